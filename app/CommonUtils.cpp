@@ -1,0 +1,159 @@
+#include "app/CommonUtils.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "Director.h"
+#include "Scheduler.h"
+#include "app/SteamAchievements.h"
+#include "os/mv_os.h"
+#include "steam/steam_api.h"
+
+namespace {
+
+CommonUtils* instance = nullptr;
+
+bool isUtf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t length;
+    uint32_t point;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if ((lead & 0xe0) == 0xc0) {
+      length = 2;
+      point = lead & 0x1f;
+    } else if ((lead & 0xf0) == 0xe0) {
+      length = 3;
+      point = lead & 0x0f;
+    } else if ((lead & 0xf8) == 0xf0) {
+      length = 4;
+      point = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xc0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3f);
+    }
+    // Overlong forms, surrogates and points past U+10FFFF.
+    static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < smallest[length] || (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+  size_t i = 0;
+  for (; prefix[i]; ++i) {
+    if (i >= text.size()) return false;
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CommonUtils* CommonUtils::getInstance() {
+  if (!instance) {
+    instance = new CommonUtils();
+  } else {
+    instance->schedulePumpIfMissing();
+  }
+  return instance;
+}
+
+CommonUtils::CommonUtils() {
+  const bool steamStarted = SteamAPI_Init();
+  // The pump runs whether or not Steam started; without it the callbacks
+  // that a later start would queue could never arrive.
+  schedulePumpIfMissing();
+  if (steamStarted) _achievements = new CSteamAchievements(mvAchievementTable(), kRefreshedAchievementCount);
+}
+
+CommonUtils::~CommonUtils() { SteamAPI_Shutdown(); }
+
+void CommonUtils::schedulePumpIfMissing() {
+  // Director::restart unschedules every timer before the runtime restarts,
+  // and the launch steps then find this instance again: that is where the
+  // pump is put back.
+  cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+  const auto pump = CC_SCHEDULE_SELECTOR(CommonUtils::pumpSteamCallbacks);
+  if (scheduler->isScheduled(pump, this)) return;
+  scheduler->schedule(pump, this, 0.0f, false);
+}
+
+void CommonUtils::pumpSteamCallbacks(float) { SteamAPI_RunCallbacks(); }
+
+void CommonUtils::destroyInstanceForTests() {
+  if (!instance) return;
+  cocos2d::Director::getInstance()->getScheduler()->unschedule(CC_SCHEDULE_SELECTOR(CommonUtils::pumpSteamCallbacks),
+                                                               instance);
+  delete instance->_achievements;
+  instance->release();
+  instance = nullptr;
+}
+
+std::string CommonUtils::queryMacAddress() {
+  unsigned char address[6];
+  if (!mv::os::firstAdapterMac(address)) return "";
+  char text[13];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x%02x%02x", address[0], address[1], address[2], address[3],
+                address[4], address[5]);
+  return text;
+}
+
+std::string CommonUtils::queryCountryCode() {
+  // The region sits at positions 3 and 4 of a "ll-RR" name; shorter names
+  // give what is there, cut at a terminator.
+  const std::string name = mv::os::userLocaleName();
+  if (name.size() <= 3) return "";
+  std::string code = name.substr(3, 2);
+  return code.substr(0, code.find('\0'));
+}
+
+std::string CommonUtils::querySteamUserId() {
+  ISteamUser* user = SteamUser();
+  if (!user) return "0";
+  char text[24];
+  std::snprintf(text, sizeof text, "%" PRIu64, static_cast<uint64_t>(user->GetSteamID().ConvertToUint64()));
+  return text;
+}
+
+bool CommonUtils::isOpenableUrl(const std::string& url) {
+  if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) return false;
+  const size_t host = url.find("://") + 3;
+  if (host >= url.size() || url[host] == '/') return false;
+  for (unsigned char c : url) {
+    if (c < 0x20 || c == 0x7f) return false;
+  }
+  return isUtf8(url);
+}
+
+void CommonUtils::openUrl(std::string url) {
+  // Only web pages: a script must not be able to open local files or start
+  // programs through the desktop's handler.
+  if (!isOpenableUrl(url)) return;
+  mv::os::openUrl(url);
+}
+
+void CommonUtils::unlockAchievement(const char* name) {
+  if (_achievements) _achievements->unlockAchievement(name);
+}
+
+bool CommonUtils::resetSteamStats() {
+  ISteamUserStats* stats = SteamUserStats();
+  return stats && stats->ResetAllStats(true);
+}
+
+bool CommonUtils::showAchievementProgress(const char* name, uint32_t current, uint32_t max) {
+  ISteamUserStats* stats = SteamUserStats();
+  return stats && stats->IndicateAchievementProgress(name, current, max);
+}

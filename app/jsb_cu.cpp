@@ -1,0 +1,96 @@
+#include "app/jsb_cu.h"
+
+#include <js/PropertyAndElement.h>
+
+#include "app/CommonUtils.h"
+#include "manual/js_manual_conversions.h"
+#include "manual/jsb_namespace.h"
+
+namespace {
+
+// A missing or unconvertible text argument is the empty text. These natives
+// report nothing, so a failed encoding must not leave an exception behind.
+std::string textArgument(JSContext* cx, const JS::CallArgs& args, unsigned index) {
+  std::string text;
+  if (!jsval_to_string(cx, args.get(index), &text)) {
+    text.clear();
+    JS_ClearPendingException(cx);
+  }
+  return text;
+}
+
+bool returnText(JSContext* cx, const JS::CallArgs& args, const std::string& text) {
+  args.rval().set(string_to_jsval(cx, text));
+  return true;
+}
+
+}  // namespace
+
+bool js_cu_getMacAddress(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  return returnText(cx, args, CommonUtils::queryMacAddress());
+}
+
+bool js_cu_getLocalCountryCode(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  return returnText(cx, args, CommonUtils::queryCountryCode());
+}
+
+bool js_cu_setAchievement(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  const std::string name = textArgument(cx, args, 0);
+  CommonUtils::getInstance()->unlockAchievement(name.c_str());
+  args.rval().setUndefined();
+  return true;
+}
+
+bool js_cu_resetAllStats(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  CommonUtils::getInstance()->resetSteamStats();
+  args.rval().setUndefined();
+  return true;
+}
+
+bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  const std::string name = textArgument(cx, args, 0);
+  uint32_t current = 0;
+  uint32_t max = 0;
+  const bool numbers = jsval_to_uint32_t(cx, args.get(1), &current) && jsval_to_uint32_t(cx, args.get(2), &max);
+  CommonUtils* utils = CommonUtils::getInstance();
+  // Progress that is not a number would show the player a made-up value.
+  if (numbers) utils->showAchievementProgress(name.c_str(), current, max);
+  // A valueOf that threw must not surface either.
+  JS_ClearPendingException(cx);
+  args.rval().setUndefined();
+  return true;
+}
+
+bool js_cu_gotoUrl(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  const std::string url = textArgument(cx, args, 0);
+  CommonUtils::getInstance();
+  CommonUtils::openUrl(url);
+  args.rval().setUndefined();
+  return true;
+}
+
+bool js_cu_getSteamUserID(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  return returnText(cx, args, CommonUtils::querySteamUserId());
+}
+
+void js_cu_register(JSContext* cx, JS::HandleObject global) {
+  JS::RootedObject cu(cx);
+  getOrCreateObjectProperty(cx, global, "cu", &cu);
+  if (!cu) return;
+  // Read-only and permanent, not enumerable.
+  constexpr unsigned attrs = JSPROP_READONLY | JSPROP_PERMANENT;
+  JS_DefineFunction(cx, cu, "getMacAddress", js_cu_getMacAddress, 0, attrs);
+  JS_DefineFunction(cx, cu, "getLocalCountryCode", js_cu_getLocalCountryCode, 0, attrs);
+  JS_DefineFunction(cx, cu, "setAchievement", js_cu_setAchievement, 0, attrs);
+  JS_DefineFunction(cx, cu, "resetAllStats", js_cu_resetAllStats, 0, attrs);
+  JS_DefineFunction(cx, cu, "indicateAchievementProgress", js_cu_indicateAchievementProgress, 0, attrs);
+  JS_DefineFunction(cx, cu, "gotoUrl", js_cu_gotoUrl, 0, attrs);
+  JS_DefineFunction(cx, cu, "getSteamUserID", js_cu_getSteamUserID, 0, attrs);
+}

@@ -1,0 +1,18 @@
+#include "app/registrars.h"
+
+#include "app/CommonUtils.h"
+#include "app/jsb_cu.h"
+
+// Registrars join this list, in this order, as their bindings land: core
+// classes, hand-written core bindings, sys and local storage, extension
+// classes and their hand-written natives, UI classes and theirs,
+// XMLHttpRequest, and the game's own cu natives.
+const std::vector<sc_register_sth>& mv_app_registrars() {
+  static const std::vector<sc_register_sth> registrars = {
+      js_cu_register,
+  };
+  return registrars;
+}
+
+// Starts Steam once per process (an acting cu native may have done so).
+void mv_app_after_launch() { CommonUtils::getInstance(); }

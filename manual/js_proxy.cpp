@@ -1,0 +1,82 @@
+#include "manual/js_proxy.h"
+
+#include <new>
+
+#include "manual/RootRegistry.h"
+
+namespace {
+
+JSObjectTable<JSProxyEntry> proxiesByObject;
+JSProxyEntry* proxiesByNative = nullptr;
+
+void removeRecord(JSProxyEntry* e) {
+  proxiesByObject.remove(e);
+  HASH_DELETE(hhNative, proxiesByNative, e);
+  delete e;  // ~Heap drops any store-buffer edge
+}
+
+void unrootAndRemove(JSProxyEntry* e) {
+  if (RootRegistry* roots = jsb_root_registry()) roots->remove(&e->obj);
+  removeRecord(e);
+}
+
+}  // namespace
+
+JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) { return proxiesByObject.find(obj); }
+
+JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native) {
+  if (!proxiesByNative || !native) return nullptr;
+  JSProxyEntry* found = nullptr;
+  HASH_FIND(hhNative, proxiesByNative, &native, sizeof(native), found);
+  return found;
+}
+
+JSProxyEntry* jsb_bind_proxy(cocos2d::Ref* native, JSObject* obj) {
+  if (!native || !obj) return nullptr;
+  // One binding per native and per object: a stale one would be found first.
+  if (JSProxyEntry* old = jsb_find_proxy_by_native(native)) unrootAndRemove(old);
+  if (JSProxyEntry* old = jsb_find_proxy_by_object(obj)) unrootAndRemove(old);
+
+  auto* e = new (std::nothrow) JSProxyEntry;
+  if (!e) return nullptr;
+  e->ptr = native;
+  e->obj = obj;
+  if (!proxiesByObject.add(e)) {
+    delete e;
+    return nullptr;
+  }
+  jsb_hash_oom = false;
+  HASH_ADD(hhNative, proxiesByNative, ptr, sizeof(e->ptr), e);
+  if (jsb_hash_oom) {
+    proxiesByObject.remove(e);
+    delete e;
+    return nullptr;
+  }
+  return e;
+}
+
+void jsb_root_proxy(JSProxyEntry* entry, const char* name) {
+  if (!entry) return;
+  if (RootRegistry* roots = jsb_root_registry()) roots->add(&entry->obj, name);
+}
+
+JSProxyEntry* jsb_bind_and_root_proxy(cocos2d::Ref* native, JSObject* obj, const char* name) {
+  JSProxyEntry* e = jsb_bind_proxy(native, obj);
+  jsb_root_proxy(e, name);
+  return e;
+}
+
+void jsb_unbind_proxy(JSProxyEntry* nativeRecord, JSProxyEntry* objectRecord) {
+  if (nativeRecord) removeRecord(nativeRecord);
+  if (objectRecord && objectRecord != nativeRecord) removeRecord(objectRecord);
+}
+
+void jsb_forget_native(const cocos2d::Ref* native) {
+  if (JSProxyEntry* e = jsb_find_proxy_by_native(native)) unrootAndRemove(e);
+}
+
+void jsb_unroot_all_proxies(JSContext*) {
+  proxiesByObject.forEach([](JSProxyEntry* e) { unrootAndRemove(e); });
+}
+
+size_t jsb_proxy_count() { return proxiesByObject.size(); }

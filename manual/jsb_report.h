@@ -1,0 +1,29 @@
+// The host's log formatting and error reports.
+#pragma once
+
+#include <jsapi.h>
+
+// Formats into the host's one reused 16,385-byte buffer (longer text is cut,
+// always terminated). The text reaches no output unless MARROWVALE_SCRIPT_LOG=1
+// mirrors it to standard error as "script: <text>".
+void jsb_log_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The buffer's current text ("" before the first call); for tests.
+const char* jsb_log_text();
+// Frees the buffer (runtime shutdown).
+void jsb_log_free();
+
+// The host's error reporter: "<file>:<line>:<message>\n" through jsb_log_format.
+void jsb_report_script_error(JSContext* cx, const char* message, JSErrorReport* report);
+
+// Reports a pending exception through jsb_report_script_error and clears it.
+// True when something was reported. Engine-driven code calls this before
+// control returns to the engine.
+bool jsb_report_pending_exception(JSContext* cx);
+
+// The logged error form: two lines through the engine's log (where, then the
+// message), then the message as a script error unless one is already pending.
+void jsb_report_logged(JSContext* cx, const char* file, int line, const char* function,
+                       const char* format, ...) __attribute__((format(printf, 5, 6)));
+
+#define JSB_REPORT_LOGGED(cx, function, ...) \
+  jsb_report_logged((cx), __FILE__, __LINE__, (function), __VA_ARGS__)

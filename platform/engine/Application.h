@@ -1,0 +1,98 @@
+// The application: owns the run loop and asks the delegate (a subclass) for
+// the launch steps.
+#pragma once
+
+#include <string>
+
+namespace cocos2d {
+
+enum class LanguageType {
+  ENGLISH,
+  CHINESE,
+  FRENCH,
+  ITALIAN,
+  GERMAN,
+  SPANISH,
+  DUTCH,
+  RUSSIAN,
+  KOREAN,
+  JAPANESE,
+  HUNGARIAN,
+  PORTUGUESE,
+  ARABIC,
+  NORWEGIAN,
+  POLISH,
+  TURKISH,
+  UKRAINIAN,
+  ROMANIAN,
+  BULGARIAN,
+};
+
+enum class Platform {
+  OS_WINDOWS,
+  OS_LINUX,
+  OS_MAC,
+  OS_ANDROID,
+  OS_IPHONE,
+  OS_IPAD,
+  OS_BLACKBERRY,
+  OS_NACL,
+  OS_EMSCRIPTEN,
+  OS_TIZEN,
+  OS_WINRT,
+  OS_WP8,
+};
+
+class ApplicationProtocol {
+ public:
+  virtual ~ApplicationProtocol();
+  virtual bool finishLaunching() = 0;
+  virtual void enterBackground() = 0;
+  virtual void enterForeground() = 0;
+  virtual void setAnimationInterval(double interval) = 0;
+  virtual void configureGLContext() {}
+  virtual LanguageType getCurrentLanguage() = 0;
+  virtual const char* getCurrentLanguageCode() = 0;
+  virtual Platform getTargetPlatform() = 0;
+  virtual bool openURL(const std::string& url) = 0;
+};
+
+class Application : public ApplicationProtocol {
+ public:
+  // The application being run; null before one is made and after its dtor.
+  static Application* getInstance();
+
+  ~Application() override;
+
+  // configureGLContext, finishLaunching (false: returns 1 at once), then
+  // frames until Director::end() took effect. Environment switches:
+  // MARROWVALE_FRAMES=N ends after frame N without sleeping between frames;
+  // MARROWVALE_BACKGROUND_AT / MARROWVALE_FOREGROUND_AT name the frames that
+  // enter the background / foreground before their main loop. Returns the
+  // exit code.
+  int run();
+
+  // The code run() returns; 0 unless the host chooses another.
+  void setExitCode(int code) { _exitCode = code; }
+  int getExitCode() const { return _exitCode; }
+
+  void setAnimationInterval(double interval) override;
+  double getAnimationInterval() const { return _animationInterval; }
+
+  // From LC_ALL, LC_MESSAGES, then LANG; English when unset or unknown.
+  LanguageType getCurrentLanguage() override;
+  const char* getCurrentLanguageCode() override;
+  Platform getTargetPlatform() override;
+  // Opening a URL belongs to the OS layer; the host overrides this.
+  bool openURL(const std::string& url) override;
+
+ protected:
+  Application();
+
+ private:
+  double _animationInterval = 1.0 / 60;
+  int _exitCode = 0;
+  std::string _languageCode;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,45 @@
+// Objects handed over with autorelease(), released once when the pool drains
+// at the end of each frame.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace cocos2d {
+
+class Ref;
+
+class AutoreleasePool {
+ public:
+  AutoreleasePool() = default;
+  ~AutoreleasePool();
+  AutoreleasePool(const AutoreleasePool&) = delete;
+  AutoreleasePool& operator=(const AutoreleasePool&) = delete;
+
+  void addObject(Ref* object);
+  // Releases every object once. Objects autoreleased while clearing are kept
+  // for the next drain.
+  void clear();
+  bool contains(Ref* object) const;
+  size_t size() const { return _objects.size(); }
+  bool isClearing() const { return _clearing; }
+
+ private:
+  std::vector<Ref*> _objects;
+  bool _clearing = false;
+};
+
+class PoolManager {
+ public:
+  static PoolManager* getInstance();
+  // Drains the pool, then frees the manager.
+  static void destroyInstance();
+
+  AutoreleasePool* getCurrentPool() { return &_pool; }
+
+ private:
+  PoolManager() = default;
+  AutoreleasePool _pool;
+};
+
+}  // namespace cocos2d

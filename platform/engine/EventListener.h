@@ -1,0 +1,72 @@
+// Base of the listeners registered with the event dispatcher.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Ref.h"
+
+namespace cocos2d {
+
+class Event;
+class Node;
+
+class EventListener : public Ref {
+ public:
+  enum class Type {
+    UNKNOWN,
+    TOUCH_ONE_BY_ONE,
+    TOUCH_ALL_AT_ONCE,
+    KEYBOARD,
+    MOUSE,
+    ACCELERATION,
+    FOCUS,
+    GAME_CONTROLLER,
+    CUSTOM,
+  };
+  // Events reach the listeners whose id matches the event's (a custom
+  // listener's id is its event name).
+  typedef std::string ListenerID;
+
+  // Whether the listener can be registered (it has its callbacks).
+  virtual bool checkAvailable() { return static_cast<bool>(_onEvent); }
+  // A new listener with the same callbacks (autoreleased), or null.
+  virtual EventListener* clone() { return nullptr; }
+
+  // A disabled listener receives nothing; it stays registered.
+  void setEnabled(bool enabled) { _isEnabled = enabled; }
+  bool isEnabled() const { return _isEnabled; }
+
+  Type getType() const { return _type; }
+  const ListenerID& getListenerID() const { return _listenerID; }
+
+  // Scene-graph listeners are paused while their node is not running.
+  void setPaused(bool paused) { _paused = paused; }
+  bool isPaused() const { return _paused; }
+  void setRegistered(bool registered) { _isRegistered = registered; }
+  bool isRegistered() const { return _isRegistered; }
+  void setFixedPriority(int priority) { _fixedPriority = priority; }
+  int getFixedPriority() const { return _fixedPriority; }
+  void setSceneGraphPriority(Node* node) { _node = node; }
+  Node* getSceneGraphPriority() const { return _node; }
+
+  // Called by the dispatcher.
+  void invoke(Event* event) {
+    if (_onEvent) _onEvent(event);
+  }
+
+ protected:
+  EventListener() = default;
+  bool init(Type type, const ListenerID& listenerID, const std::function<void(Event*)>& callback);
+
+  std::function<void(Event*)> _onEvent;
+  Type _type = Type::UNKNOWN;
+  ListenerID _listenerID;
+  bool _isRegistered = false;
+  bool _isEnabled = true;
+  bool _paused = false;
+  int _fixedPriority = 0;
+  Node* _node = nullptr;
+};
+
+}  // namespace cocos2d

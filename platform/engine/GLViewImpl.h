@@ -1,0 +1,4 @@
+// GLViewImpl lives with GLView.
+#pragma once
+
+#include "GLView.h"

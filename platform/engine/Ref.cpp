@@ -1,0 +1,28 @@
+#include "Ref.h"
+
+#include "AutoreleasePool.h"
+#include "ScriptSupport.h"
+
+namespace cocos2d {
+
+Ref::~Ref() {
+  // The script side may still map this object to a script object.
+  if (auto* manager = ScriptEngineManager::peekInstance()) {
+    if (auto* engine = manager->getScriptEngine()) engine->forgetNativeObject(this);
+  }
+}
+
+void Ref::retain() { ++_referenceCount; }
+
+void Ref::release() {
+  // A release past zero is a caller bug; ignoring it beats a double delete.
+  if (_referenceCount == 0) return;
+  if (--_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+  PoolManager::getInstance()->getCurrentPool()->addObject(this);
+  return this;
+}
+
+}  // namespace cocos2d

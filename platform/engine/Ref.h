@@ -1,0 +1,30 @@
+// Reference counting shared by every engine object.
+#pragma once
+
+namespace cocos2d {
+
+class Ref {
+ public:
+  void retain();
+  // Deletes the object when the count reaches zero.
+  void release();
+  // Hands one reference to the current autorelease pool, drained at frame end.
+  Ref* autorelease();
+  unsigned int getReferenceCount() const { return _referenceCount; }
+
+  virtual ~Ref();
+
+ protected:
+  Ref() = default;
+  Ref(const Ref&) : _referenceCount(1) {}
+  Ref& operator=(const Ref&) { return *this; }
+
+ private:
+  unsigned int _referenceCount = 1;
+};
+
+// Selector form used by the scheduler's target/selector API.
+typedef void (Ref::*SEL_SCHEDULE)(float);
+#define CC_SCHEDULE_SELECTOR(_SELECTOR) static_cast<cocos2d::SEL_SCHEDULE>(&_SELECTOR)
+
+}  // namespace cocos2d

@@ -1,0 +1,109 @@
+// Timers and per-frame updates, ticked by the director once per frame.
+#pragma once
+
+#include <climits>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Ref.h"
+
+// A repeat count that never runs out.
+#define CC_REPEAT_FOREVER (UINT_MAX - 1)
+
+namespace cocos2d {
+
+typedef std::function<void(float)> ccSchedulerFunc;
+
+// Order of one tick: functions queued from other threads, then per-frame
+// updates by priority (lower first, ties in the order scheduled), then
+// timers by target and timer in the order scheduled. Anything scheduled
+// during a tick first runs in the next tick; anything unscheduled or paused
+// during a tick is not called again in it.
+class Scheduler : public Ref {
+ public:
+  Scheduler();
+  ~Scheduler() override;
+
+  // repeat N calls the callback N+1 times, then the timer removes itself.
+  // interval 0 fires every tick. The first call comes `delay` seconds after
+  // scheduling (when delay > 0), later ones every `interval` seconds; at most
+  // one call per tick, with the time since the previous call. Scheduling the
+  // same key on the same target again only updates the interval. An empty
+  // callback is not scheduled. `paused` applies when the target has nothing
+  // scheduled yet; otherwise the target keeps its paused state.
+  void schedule(const ccSchedulerFunc& callback, void* target, float interval,
+                unsigned int repeat, float delay, bool paused, const std::string& key);
+  void schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,
+                const std::string& key);
+  // Selector timers retain their target while scheduled.
+  void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
+                float delay, bool paused);
+  void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
+
+  // Calls target->update(dt) every tick; lower priority first. A target has
+  // at most one update: scheduling again keeps the first.
+  template <class T>
+  void scheduleUpdate(T* target, int priority, bool paused) {
+    scheduleUpdateFunction([target](float dt) { target->update(dt); }, target, priority, paused);
+  }
+  void scheduleUpdateFunction(const ccSchedulerFunc& callback, void* target, int priority,
+                              bool paused);
+
+  void unschedule(const std::string& key, void* target);
+  void unschedule(SEL_SCHEDULE selector, Ref* target);
+  void unscheduleUpdate(void* target);
+  void unscheduleAllForTarget(void* target);
+  void unscheduleAll();
+
+  // Pauses or resumes the timers and the update of a target; a target with
+  // nothing scheduled is left alone.
+  void pauseTarget(void* target);
+  void resumeTarget(void* target);
+  bool isTargetPaused(void* target);
+
+  bool isScheduled(const std::string& key, void* target) const;
+  bool isScheduled(SEL_SCHEDULE selector, Ref* target) const;
+
+  // One tick: dt is multiplied by the time scale first.
+  void update(float dt);
+
+  void setTimeScale(float scale) { _timeScale = scale; }
+  float getTimeScale() const { return _timeScale; }
+
+  // Thread-safe: runs the function on the main thread at the start of the
+  // next tick.
+  void performFunctionInCocosThread(std::function<void()> function);
+  void removeAllFunctionsToBePerformedInCocosThread();
+
+ private:
+  struct TargetEntry;
+  struct Timer;
+  struct UpdateEntry;
+
+  TargetEntry* findTarget(void* target) const;
+  TargetEntry* findOrAddTarget(void* target, bool paused);
+  Timer* findTimer(const TargetEntry* entry, const std::string& key, SEL_SCHEDULE selector) const;
+  void addTimer(std::shared_ptr<Timer> timer, bool paused);
+  // Removed objects are moved to `dead` so that releasing them (which may
+  // re-enter the scheduler from a destructor) happens after our containers
+  // are consistent again.
+  void removeTimer(TargetEntry* entry, Timer* timer, std::vector<std::shared_ptr<void>>& dead);
+  void removeUpdate(void* target, std::vector<std::shared_ptr<void>>& dead);
+  void dropTargetIfEmpty(TargetEntry* entry, std::vector<std::shared_ptr<void>>& dead);
+  void fire(Timer& timer, TargetEntry& entry, float dt);
+
+  std::list<std::shared_ptr<TargetEntry>> _targets;
+  std::unordered_map<void*, std::list<std::shared_ptr<TargetEntry>>::iterator> _targetIndex;
+  std::vector<std::shared_ptr<UpdateEntry>> _updates;  // sorted by priority
+  float _timeScale = 1.0f;
+
+  std::mutex _queueLock;
+  std::vector<std::function<void()>> _queued;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,103 @@
+// The interface through which the engine talks to an installed script engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cocos2d {
+
+class Ref;
+class Touch;
+class Event;
+
+enum ScriptEventType {
+  kNodeEvent = 0,
+  kTouchEvent = 4,
+  kTouchesEvent = 5,
+  kComponentEvent = 10,
+  kRestartGame = 11,
+};
+
+enum NodeAction {
+  kNodeOnEnter = 0,
+  kNodeOnExit = 1,
+  kNodeOnEnterTransitionDidFinish = 2,
+  kNodeOnExitTransitionDidStart = 3,
+  kNodeOnCleanup = 4,
+};
+
+enum ComponentAction {
+  kComponentOnEnter = 0,
+  kComponentOnExit = 1,
+  kComponentOnUpdate = 2,
+};
+
+enum ScriptType { kScriptTypeNone = 0, kScriptTypeLua = 1, kScriptTypeJavascript = 2 };
+
+struct ScriptEvent {
+  int type;
+  void* data;
+};
+
+// Node (type 0) and component (type 10) events.
+struct BasicScriptData {
+  void* nativeObject;
+  void* value;  // points at the int action code
+};
+
+struct TouchScriptData {
+  int actionType;
+  void* nativeObject;
+  Touch* touch;
+  Event* event;
+};
+
+struct TouchesScriptData {
+  int actionType;
+  void* nativeObject;
+  const std::vector<Touch*>* touches;
+  Event* event;
+};
+
+class ScriptEngineProtocol {
+ public:
+  virtual ~ScriptEngineProtocol() = default;
+  virtual int engineKind() { return kScriptTypeNone; }
+  // The engine object is being destroyed.
+  virtual void forgetNativeObject(Ref* object) {}
+  virtual void removeScriptHandler(int handler) {}
+  virtual int reallocateScriptHandler(int handler) { return 0; }
+  virtual int runSourceText(const char* text) = 0;
+  virtual int runScriptFileFromEngine(const char* path) = 0;
+  virtual int callGlobalFunctionFromEngine(const char* name) = 0;
+  virtual int dispatchEngineEvent(ScriptEvent* event) = 0;
+  virtual bool onEngineAssert(const char* message) = 0;
+  virtual void setInScriptCall(bool value) = 0;
+  virtual bool isInScriptCall() = 0;
+  virtual bool forwardParseConfig(int type, const std::string& text) = 0;
+};
+
+class ScriptEngineManager {
+ public:
+  static ScriptEngineManager* getInstance();
+  // The manager if it exists; never creates it (safe during teardown).
+  static ScriptEngineManager* peekInstance();
+  // Destroys the installed engine, then the manager.
+  static void destroyInstance();
+
+  ScriptEngineProtocol* getScriptEngine() const { return _engine; }
+  // Installing the engine that is already installed keeps it; another one
+  // replaces (and destroys) the previous.
+  void setScriptEngine(ScriptEngineProtocol* engine);
+  void removeScriptEngine();
+
+  // Raises an event in the installed engine; 0 when none is installed.
+  static int sendEvent(int type, void* data);
+
+ private:
+  ScriptEngineManager() = default;
+  ~ScriptEngineManager();
+  ScriptEngineProtocol* _engine = nullptr;
+};
+
+}  // namespace cocos2d

@@ -1,0 +1,130 @@
+#include "SimpleAudioEngine.h"
+
+#include <algorithm>
+
+#include "mv_env.h"
+
+namespace CocosDenshion {
+
+namespace {
+
+SimpleAudioEngine* g_audio = nullptr;
+
+float clampVolume(float volume) {
+  if (!(volume > 0.0f)) return 0.0f;  // also NaN
+  return std::min(volume, 1.0f);
+}
+
+}  // namespace
+
+SimpleAudioEngine* SimpleAudioEngine::getInstance() {
+  if (!g_audio) g_audio = new SimpleAudioEngine();
+  return g_audio;
+}
+
+void SimpleAudioEngine::end() {
+  delete g_audio;
+  g_audio = nullptr;
+}
+
+void SimpleAudioEngine::preloadBackgroundMusic(const char* filePath) {}
+
+void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
+  _musicPath = filePath ? filePath : "";
+  _musicLoop = loop;
+  _musicPlaying = true;
+  _musicPaused = false;
+}
+
+void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
+  _musicPlaying = false;
+  _musicPaused = false;
+  if (releaseData) _musicPath.clear();
+}
+
+void SimpleAudioEngine::pauseBackgroundMusic() {
+  mv::trace("audio pause-music");
+  if (_musicPlaying) _musicPaused = true;
+}
+
+void SimpleAudioEngine::resumeBackgroundMusic() {
+  mv::trace("audio resume-music");
+  _musicPaused = false;
+}
+
+void SimpleAudioEngine::rewindBackgroundMusic() {
+  if (!_musicPath.empty()) {
+    _musicPlaying = true;
+    _musicPaused = false;
+  }
+}
+
+bool SimpleAudioEngine::willPlayBackgroundMusic() { return !_musicPath.empty(); }
+
+bool SimpleAudioEngine::isBackgroundMusicPlaying() { return _musicPlaying && !_musicPaused; }
+
+float SimpleAudioEngine::getBackgroundMusicVolume() { return _musicVolume; }
+
+void SimpleAudioEngine::setBackgroundMusicVolume(float volume) {
+  _musicVolume = clampVolume(volume);
+}
+
+float SimpleAudioEngine::getEffectsVolume() { return _effectsVolume; }
+
+void SimpleAudioEngine::setEffectsVolume(float volume) { _effectsVolume = clampVolume(volume); }
+
+unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float pitch,
+                                           float pan, float gain) {
+  unsigned int id = _nextEffectId++;
+  if (_nextEffectId == 0) _nextEffectId = 1;
+  Effect effect;
+  effect.path = filePath ? filePath : "";
+  effect.loop = loop;
+  _effects[id] = effect;
+  return id;
+}
+
+void SimpleAudioEngine::pauseEffect(unsigned int soundId) {
+  auto it = _effects.find(soundId);
+  if (it != _effects.end()) it->second.paused = true;
+}
+
+void SimpleAudioEngine::pauseAllEffects() {
+  mv::trace("audio pause-all-effects");
+  for (auto& [id, effect] : _effects) effect.paused = true;
+}
+
+void SimpleAudioEngine::resumeEffect(unsigned int soundId) {
+  auto it = _effects.find(soundId);
+  if (it != _effects.end()) it->second.paused = false;
+}
+
+void SimpleAudioEngine::resumeAllEffects() {
+  mv::trace("audio resume-all-effects");
+  for (auto& [id, effect] : _effects) effect.paused = false;
+}
+
+void SimpleAudioEngine::stopEffect(unsigned int soundId) { _effects.erase(soundId); }
+
+void SimpleAudioEngine::stopAllEffects() { _effects.clear(); }
+
+void SimpleAudioEngine::preloadEffect(const char* filePath) {}
+
+void SimpleAudioEngine::unloadEffect(const char* filePath) {
+  std::string path = filePath ? filePath : "";
+  for (auto it = _effects.begin(); it != _effects.end();) {
+    it = it->second.path == path ? _effects.erase(it) : std::next(it);
+  }
+}
+
+bool SimpleAudioEngine::isEffectPlaying(unsigned int soundId) const {
+  auto it = _effects.find(soundId);
+  return it != _effects.end() && !it->second.paused;
+}
+
+bool SimpleAudioEngine::isEffectPaused(unsigned int soundId) const {
+  auto it = _effects.find(soundId);
+  return it != _effects.end() && it->second.paused;
+}
+
+}  // namespace CocosDenshion

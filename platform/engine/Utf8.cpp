@@ -1,0 +1,105 @@
+#include "Utf8.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace cocos2d {
+
+namespace {
+
+// Decodes one code point at s[i]; false for malformed input.
+bool decodeOne(const unsigned char* s, size_t n, size_t& i, char32_t& out) {
+  unsigned char b = s[i];
+  size_t extra;
+  char32_t min;
+  if (b < 0x80) {
+    out = b;
+    ++i;
+    return true;
+  } else if ((b & 0xE0) == 0xC0) {
+    extra = 1, min = 0x80, out = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    extra = 2, min = 0x800, out = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    extra = 3, min = 0x10000, out = b & 0x07;
+  } else {
+    return false;  // stray continuation byte or 0xF8..0xFF
+  }
+  if (n - i <= extra) return false;
+  for (size_t k = 1; k <= extra; ++k) {
+    unsigned char c = s[i + k];
+    if ((c & 0xC0) != 0x80) return false;
+    out = (out << 6) | (c & 0x3F);
+  }
+  if (out < min || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF)) return false;
+  i += extra + 1;
+  return true;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
+  if (outLength) *outLength = 0;
+  if (!str) return nullptr;
+  size_t n = length < 0 ? std::strlen(str) : static_cast<size_t>(length);
+  const auto* s = reinterpret_cast<const unsigned char*>(str);
+
+  std::vector<char16_t> units;
+  units.reserve(n + 1);
+  for (size_t i = 0; i < n;) {
+    char32_t c;
+    if (!decodeOne(s, n, i, c)) return nullptr;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(c));
+    }
+  }
+  auto* result = new (std::nothrow) char16_t[units.size() + 1];
+  if (!result) return nullptr;
+  std::memcpy(result, units.data(), units.size() * sizeof(char16_t));
+  result[units.size()] = 0;
+  if (outLength) *outLength = static_cast<int>(units.size());
+  return result;
+}
+
+std::string cc_utf16_to_utf8(const char16_t* str, size_t length) {
+  std::string out;
+  if (!str) return out;
+  out.reserve(length);
+  for (size_t i = 0; i < length; ++i) {
+    char32_t c = str[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && str[i + 1] >= 0xDC00 &&
+        str[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (str[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    appendUtf8(out, c);
+  }
+  return out;
+}
+
+}  // namespace cocos2d

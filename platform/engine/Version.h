@@ -1,0 +1,7 @@
+#pragma once
+
+namespace cocos2d {
+
+const char* cocos2dVersion();
+
+}  // namespace cocos2d

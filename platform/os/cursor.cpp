@@ -1,0 +1,64 @@
+#include "mv_os.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <deque>
+#include <map>
+
+#include "common/mv_env.h"
+
+namespace mv::os {
+namespace {
+
+struct Cursor {
+  std::string path;
+  off_t size = 0;
+};
+
+// Handles stay valid for the process: the window system may hold them long
+// after the caller forgot them, so none is ever freed.
+std::deque<Cursor>& cursors() {
+  static std::deque<Cursor> all;
+  return all;
+}
+
+std::map<void*, void*>& classCursors() {
+  static std::map<void*, void*> byWindow;
+  return byWindow;
+}
+
+bool shown = false;
+
+}  // namespace
+
+void* loadCursorFromFile(const std::string& path) {
+  int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  bool ok = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (fd >= 0) ::close(fd);
+  trace("cursor-load %s %s", path.c_str(), ok ? "ok" : "missing");
+  if (!ok) return nullptr;
+  cursors().push_back(Cursor{path, info.st_size});
+  return &cursors().back();
+}
+
+void setWindowClassCursor(void* windowHandle, void* cursor) {
+  classCursors()[windowHandle] = cursor;
+  trace("cursor-set %s", cursor ? "ok" : "none");
+}
+
+void* windowClassCursor(void* windowHandle) {
+  auto found = classCursors().find(windowHandle);
+  return found == classCursors().end() ? nullptr : found->second;
+}
+
+void showCursor(bool show) {
+  shown = show;
+  trace("cursor-show %d", show ? 1 : 0);
+}
+
+bool cursorShown() { return shown; }
+
+}  // namespace mv::os

@@ -1,0 +1,322 @@
+#include "steam_api.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "common/mv_env.h"
+
+namespace {
+
+// One queued callback: its id and a copy of its data.
+struct Pending {
+  int callbackId;
+  std::vector<unsigned char> data;
+};
+
+struct State {
+  bool initialised = false;
+  bool loggedOn = true;
+  AppId_t appId = 480;
+  uint64 steamId = 76561197960287930ULL;
+  std::map<std::string, bool> achievements;
+  std::set<std::string> setSinceStore;
+  std::deque<Pending> queue;
+  std::vector<CCallbackBase*> registered;
+  // Display texts handed out; map nodes keep their c_str() stable.
+  std::map<std::string, std::string> displayTexts;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+ISteamUser userInterface;
+ISteamUserStats statsInterface;
+ISteamUtils utilsInterface;
+
+template <class Data>
+void queueCallback(const Data& data) {
+  Pending pending{Data::k_iCallback, std::vector<unsigned char>(sizeof(Data))};
+  std::memcpy(pending.data.data(), &data, sizeof(Data));
+  state().queue.push_back(std::move(pending));
+}
+
+std::string writableFolder() {
+  std::string folder = mv::env("MARROWVALE_WRITABLE_PATH");
+  if (folder.empty()) {
+    std::string dataHome = mv::env("XDG_DATA_HOME");
+    folder = !dataHome.empty() ? dataHome + "/marrowvale/" : mv::env("HOME") + "/.local/share/marrowvale/";
+  }
+  if (folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The names go into a line-based file, so they must be one word.
+bool validName(const char* name) {
+  if (!name || !*name) return false;
+  for (const char* p = name; *p; ++p) {
+    if (std::isspace(static_cast<unsigned char>(*p)) || std::iscntrl(static_cast<unsigned char>(*p))) return false;
+  }
+  return std::strlen(name) < sizeof(UserAchievementStored_t::achievementName);
+}
+
+void loadAchievements() {
+  State& s = state();
+  s.achievements.clear();
+  std::ifstream in(mv::steam::statsFilePath());
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string kind, name;
+    int achieved = 0;
+    if (words >> kind >> name >> achieved && kind == "achievement") s.achievements[name] = achieved != 0;
+  }
+}
+
+void makeFolders(const std::string& folder) {
+  for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+    ::mkdir(folder.substr(0, slash).c_str(), 0755);
+  }
+}
+
+// Temp file then rename, so a crash never leaves half a file behind.
+bool saveAchievements() {
+  const std::string path = mv::steam::statsFilePath();
+  makeFolders(writableFolder());
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    if (!out) return false;
+    out << "# Marrowvale Steam stand-in: achievement <name> <0|1>\n";
+    for (const auto& [name, achieved] : state().achievements) {
+      out << "achievement " << name << ' ' << (achieved ? 1 : 0) << '\n';
+    }
+    out.flush();
+    if (!out) {
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool usable() { return state().initialised; }
+
+const char* str(const char* text) { return text ? text : "(null)"; }
+
+std::string defaultDisplayText(const std::string& name, const std::string& key) {
+  if (key == "name") return name;
+  if (key == "desc") return "Unlock " + name;
+  if (key == "hidden") return "0";
+  return "";
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId) {
+  mv::trace("steam RegisterCallback %d", callbackId);
+  if (!callback) return;
+  auto& registered = state().registered;
+  if (std::find(registered.begin(), registered.end(), callback) == registered.end()) registered.push_back(callback);
+}
+
+void SteamAPI_UnregisterCallback(CCallbackBase* callback) {
+  mv::trace("steam UnregisterCallback %d", callback ? callback->GetICallback() : 0);
+  auto& registered = state().registered;
+  registered.erase(std::remove(registered.begin(), registered.end(), callback), registered.end());
+}
+
+bool SteamAPI_Init() {
+  State& s = state();
+  if (s.initialised) {
+    mv::trace("steam SteamAPI_Init ok");
+    return true;
+  }
+  if (mv::env("MARROWVALE_STEAM", "off") != "on") {
+    mv::trace("steam SteamAPI_Init failed");
+    return false;
+  }
+  s.loggedOn = mv::envInt("MARROWVALE_STEAM_LOGGED_ON", 1) != 0;
+  s.appId = static_cast<AppId_t>(mv::envInt("MARROWVALE_STEAM_APP_ID", 480));
+  const std::string id = mv::env("MARROWVALE_STEAM_ID");
+  s.steamId = 76561197960287930ULL;
+  if (!id.empty()) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long parsed = std::strtoull(id.c_str(), &end, 10);
+    if (errno == 0 && *end == '\0' && id[0] != '-') s.steamId = parsed;
+  }
+  s.setSinceStore.clear();
+  loadAchievements();
+  s.initialised = true;
+  mv::trace("steam SteamAPI_Init ok");
+  return true;
+}
+
+void SteamAPI_Shutdown() {
+  mv::trace("steam SteamAPI_Shutdown");
+  State& s = state();
+  s.initialised = false;
+  s.queue.clear();
+}
+
+void SteamAPI_RunCallbacks() {
+  mv::trace("steam RunCallbacks");
+  State& s = state();
+  // Only what was queued before this call; a handler's new requests wait for
+  // the next one.
+  std::deque<Pending> due;
+  due.swap(s.queue);
+  for (Pending& pending : due) {
+    std::vector<CCallbackBase*> receivers = s.registered;
+    for (CCallbackBase* receiver : receivers) {
+      // A handler may unregister others (or itself) while we deliver.
+      if (std::find(s.registered.begin(), s.registered.end(), receiver) == s.registered.end()) continue;
+      if (receiver->GetICallback() == pending.callbackId) receiver->Run(pending.data.data());
+    }
+  }
+}
+
+bool ISteamUser::BLoggedOn() {
+  bool on = usable() && state().loggedOn;
+  mv::trace("steam BLoggedOn %d", on ? 1 : 0);
+  return on;
+}
+
+CSteamID ISteamUser::GetSteamID() {
+  mv::trace("steam GetSteamID");
+  return usable() ? CSteamID(state().steamId) : CSteamID();
+}
+
+bool ISteamUserStats::RequestCurrentStats() {
+  mv::trace("steam RequestCurrentStats");
+  State& s = state();
+  if (!usable() || !s.loggedOn) return false;
+  UserStatsReceived_t data{};
+  data.gameId = static_cast<uint64>(mv::envInt("MARROWVALE_STEAM_STATS_GAME_ID", s.appId));
+  data.result = static_cast<EResult>(mv::envInt("MARROWVALE_STEAM_STATS_RESULT", k_EResultOK));
+  data.user = CSteamID(s.steamId);
+  queueCallback(data);
+  return true;
+}
+
+bool ISteamUserStats::GetAchievement(const char* name, bool* achieved) {
+  mv::trace("steam GetAchievement %s", str(name));
+  if (!usable() || !validName(name)) return false;
+  auto found = state().achievements.find(name);
+  if (achieved) *achieved = found != state().achievements.end() && found->second;
+  return true;
+}
+
+bool ISteamUserStats::SetAchievement(const char* name) {
+  mv::trace("steam SetAchievement %s", str(name));
+  if (!usable() || !validName(name)) return false;
+  state().achievements[name] = true;
+  state().setSinceStore.insert(name);
+  return true;
+}
+
+const char* ISteamUserStats::GetAchievementDisplayAttribute(const char* name, const char* key) {
+  mv::trace("steam GetAchievementDisplayAttribute %s %s", str(name), str(key));
+  if (!usable() || !name || !key) return "";
+  const std::string apiName = name;
+  const std::string field = key;
+  std::string text = defaultDisplayText(apiName, field);
+  if (field == "name" || field == "desc") {
+    const std::string prefix = field == "name" ? "MARROWVALE_STEAM_ACHIEVEMENT_NAME_" : "MARROWVALE_STEAM_ACHIEVEMENT_DESC_";
+    const char* exact = std::getenv((prefix + apiName).c_str());
+    const char* upperCase = std::getenv((prefix + upper(apiName)).c_str());
+    if (exact) text = exact;
+    else if (upperCase) text = upperCase;
+  }
+  std::string& kept = state().displayTexts[apiName + '\n' + field];
+  kept = text;
+  return kept.c_str();
+}
+
+bool ISteamUserStats::StoreStats() {
+  mv::trace("steam StoreStats");
+  State& s = state();
+  if (!usable() || !s.loggedOn) return false;
+  UserStatsStored_t stored{};
+  stored.gameId = s.appId;
+  stored.result = saveAchievements() ? k_EResultOK : k_EResultFail;
+  queueCallback(stored);
+  for (const std::string& name : s.setSinceStore) {
+    UserAchievementStored_t achievement{};
+    achievement.gameId = s.appId;
+    std::snprintf(achievement.achievementName, sizeof achievement.achievementName, "%s", name.c_str());
+    queueCallback(achievement);
+  }
+  s.setSinceStore.clear();
+  return true;
+}
+
+bool ISteamUserStats::IndicateAchievementProgress(const char* name, uint32 current, uint32 max) {
+  mv::trace("steam IndicateAchievementProgress %s %u %u", str(name), current, max);
+  if (!usable() || !validName(name) || max == 0 || current > max) return false;
+  UserAchievementStored_t progress{};
+  progress.gameId = state().appId;
+  std::snprintf(progress.achievementName, sizeof progress.achievementName, "%s", name);
+  progress.currentProgress = current;
+  progress.maxProgress = max;
+  queueCallback(progress);
+  return true;
+}
+
+bool ISteamUserStats::ResetAllStats(bool achievementsToo) {
+  mv::trace("steam ResetAllStats %d", achievementsToo ? 1 : 0);
+  if (!usable()) return false;
+  // The stand-in keeps no statistics besides achievements.
+  if (achievementsToo) {
+    state().achievements.clear();
+    state().setSinceStore.clear();
+  }
+  return saveAchievements();
+}
+
+AppId_t ISteamUtils::GetAppID() {
+  mv::trace("steam GetAppID");
+  return usable() ? state().appId : 0;
+}
+
+ISteamUser* SteamUser() { return usable() ? &userInterface : nullptr; }
+ISteamUserStats* SteamUserStats() { return usable() ? &statsInterface : nullptr; }
+ISteamUtils* SteamUtils() { return usable() ? &utilsInterface : nullptr; }
+
+namespace mv::steam {
+
+std::string statsFilePath() { return writableFolder() + "steam_stats.txt"; }
+
+void resetForTests() {
+  State& s = state();
+  s.initialised = false;
+  s.queue.clear();
+  s.achievements.clear();
+  s.setSinceStore.clear();
+}
+
+}  // namespace mv::steam

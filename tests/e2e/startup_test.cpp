@@ -1,0 +1,158 @@
+// The real executable in a temporary game folder: start-up, scripts, restart.
+#include <gtest/gtest.h>
+
+#include "support/game_run.h"
+
+using namespace gametest;
+
+namespace {
+
+const char* kBoot = "log('boot ran');\n";
+
+TEST(Startup, LaunchStepsRunInOrder) {
+  GameDir game;
+  game.write("script/jsb_boot.js", kBoot);
+  game.write("main.js", "log('main ran');\n");
+  game.write("cursor.cur", "cursor bytes");
+  RunResult r = runGame(game, {{"MARROWVALE_SCREEN_HEIGHT", "1080"}});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+
+  const char* order[] = {
+      "trace: gl-attrs 8 8 8 8 24 8",
+      "trace: texture-key-part 0", "trace: texture-key-part 1",
+      "trace: texture-key-part 2", "trace: texture-key-part 3",
+      "trace: window-create Marrowvale 972x972 zoom 1",
+      "trace: cursor-load cursor.cur ok",
+      "trace: cursor-set ok",
+      "trace: cursor-show 1",
+      "trace: animation-interval 0.0166666",
+      "script: boot ran",
+      "trace: script-engine-installed",
+      "script: main ran",
+  };
+  size_t at = 0;
+  for (const char* step : order) {
+    at = after(r.err, step, at);
+    ASSERT_NE(at, std::string::npos) << "missing or out of order: " << step << "\n" << r.err;
+  }
+}
+
+TEST(Startup, WindowSideIsNineTenthsOfTheScreenHeightUnrounded) {
+  GameDir game;
+  game.write("main.js", "");
+  RunResult r = runGame(game, {{"MARROWVALE_SCREEN_HEIGHT", "768"}});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("trace: window-create Marrowvale 691.2x691.2 zoom 1"), std::string::npos)
+      << r.err;
+}
+
+TEST(Startup, MissingCursorFileLeavesTheCursorUnchanged) {
+  GameDir game;
+  game.write("main.js", "");
+  RunResult r = runGame(game);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("trace: cursor-load cursor.cur missing"), std::string::npos) << r.err;
+  EXPECT_TRUE(linesWith(r.err, "trace: cursor-set").empty()) << r.err;
+}
+
+TEST(Startup, MissingScriptsDoNotStopTheLaunch) {
+  GameDir game;
+  RunResult r = runGame(game);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.err.find("trace: script-engine-installed"), std::string::npos);
+}
+
+TEST(Startup, FailingScriptLogsAndReportsThroughTheHost) {
+  GameDir game;
+  game.write("main.js", "log('before');\nnull.boom;\nlog('after');\n");
+  RunResult r = runGame(game);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("(evaluatedOK == JS_FALSE)"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("script: before"), std::string::npos);
+  EXPECT_EQ(r.err.find("script: after"), std::string::npos);
+  std::string where = (game.path() / "main.js").string() + ":2:TypeError";
+  EXPECT_NE(r.err.find("script: " + where), std::string::npos) << r.err;
+}
+
+TEST(Startup, CompileErrorIsReportedAndTheLaunchGoesOn) {
+  GameDir game;
+  game.write("script/jsb_boot.js", "this is not javascript;\n");
+  game.write("main.js", "log('main still ran');\n");
+  RunResult r = runGame(game);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("SyntaxError"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("script: main still ran"), std::string::npos) << r.err;
+}
+
+TEST(Startup, BackgroundAndForegroundPauseAndResume) {
+  GameDir game;
+  game.write("main.js", "");
+  RunResult r = runGame(game, {{"MARROWVALE_BACKGROUND_AT", "2"}, {"MARROWVALE_FOREGROUND_AT", "3"}},
+                        4);
+  ASSERT_EQ(r.exitCode, 0);
+  const char* order[] = {
+      "trace: animation-stop",        "trace: custom-event game_on_hide",
+      "trace: audio pause-music",     "trace: audio pause-all-effects",
+      "trace: animation-start",       "trace: custom-event game_on_show",
+      "trace: audio resume-music",    "trace: audio resume-all-effects",
+  };
+  size_t at = 0;
+  for (const char* step : order) {
+    at = after(r.err, step, at);
+    ASSERT_NE(at, std::string::npos) << "missing or out of order: " << step << "\n" << r.err;
+  }
+}
+
+TEST(Startup, RequireRunsTheFileEachTime) {
+  GameDir game;
+  game.write("lib/count.js", "var runs = (typeof runs === 'number') ? runs + 1 : 1;\n");
+  game.write("main.js",
+             "require('lib/count.js'); require('lib/count.js'); require('lib/count.js');\n"
+             "log('runs=' + runs);\n");
+  RunResult r = runGame(game);
+  EXPECT_NE(r.err.find("script: runs=3"), std::string::npos) << r.err;
+}
+
+TEST(Startup, RestartingTheRuntimeGivesFreshGlobalsEveryTime) {
+  GameDir game;
+  game.write("script/jsb_boot.js", "log('boot');\n");
+  game.write("main.js",
+             "log('main: leftover=' + typeof leftover + ' jsc=' + typeof __jsc__.marker);\n"
+             "var leftover = 1; __jsc__.marker = 1;\n"
+             "__restartVM();\n");
+  RunResult r = runGame(game, {}, 5);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  auto mains = linesWith(r.err, "script: main:");
+  // One launch plus a restart at the end of each of the five frames.
+  ASSERT_EQ(mains.size(), 6u) << r.err;
+  for (auto& line : mains) EXPECT_EQ(line, "script: main: leftover=undefined jsc=undefined");
+  // The window is made once; the texture key and frame rate at every launch.
+  EXPECT_EQ(linesWith(r.err, "trace: window-create").size(), 1u);
+  EXPECT_EQ(linesWith(r.err, "trace: cursor-load").size(), 1u);
+  EXPECT_EQ(linesWith(r.err, "trace: texture-key-part 0").size(), 6u);
+  EXPECT_EQ(linesWith(r.err, "trace: animation-interval").size(), 6u);
+}
+
+TEST(Startup, RestartWithArgumentsIsRefusedWithTheLoggedForm) {
+  GameDir game;
+  game.write("main.js",
+             "try { __restartVM(1); } catch (e) { log('caught: ' + e.message); }\n");
+  RunResult r = runGame(game, {}, 2);
+  EXPECT_EQ(linesWith(r.err, "trace: texture-key-part 0").size(), 1u) << "no restart expected";
+  EXPECT_NE(r.err.find("script: caught: Invalid number of arguments in JSB_core_restartVM"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.out.find("jsb: ERROR: File manual/jsb_host_globals.cpp: Line: "), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Function: JSB_core_restartVM"), std::string::npos);
+}
+
+TEST(Startup, PromiseReactionsRunOnTheNextFrame) {
+  GameDir game;
+  game.write("main.js", "Promise.resolve(7).then(function (v) { log('then ' + v); });\n");
+  RunResult r = runGame(game, {}, 2);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find("script: then 7"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Small fixtures shared by the engine tests.
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Director.h"
+#include "Ref.h"
+#include "ScriptSupport.h"
+
+namespace mvtest {
+
+// A script engine that records what the engine tells it.
+struct FakeEngine : cocos2d::ScriptEngineProtocol {
+  int* deletions = nullptr;
+  std::vector<cocos2d::Ref*> forgotten;
+  std::vector<int> events;           // event types
+  std::vector<int> nodeActions;      // actions of node events, in order
+  std::function<int(cocos2d::ScriptEvent*)> onEvent;
+  bool inScriptCall = false;
+
+  ~FakeEngine() override {
+    if (deletions) ++*deletions;
+  }
+  void forgetNativeObject(cocos2d::Ref* object) override { forgotten.push_back(object); }
+  int runSourceText(const char*) override { return 0; }
+  int runScriptFileFromEngine(const char*) override { return 0; }
+  int callGlobalFunctionFromEngine(const char*) override { return 0; }
+  int dispatchEngineEvent(cocos2d::ScriptEvent* event) override {
+    events.push_back(event->type);
+    if (event->type == cocos2d::kNodeEvent) {
+      auto* data = static_cast<cocos2d::BasicScriptData*>(event->data);
+      nodeActions.push_back(*static_cast<int*>(data->value));
+    }
+    return onEvent ? onEvent(event) : 0;
+  }
+  bool onEngineAssert(const char*) override { return false; }
+  void setInScriptCall(bool value) override { inScriptCall = value; }
+  bool isInScriptCall() override { return inScriptCall; }
+  bool forwardParseConfig(int, const std::string&) override { return false; }
+
+  bool wasForgotten(const void* object) const {
+    for (auto* o : forgotten) {
+      if (o == object) return true;
+    }
+    return false;
+  }
+};
+
+// A Ref that reports its destruction.
+struct Tracked : cocos2d::Ref {
+  explicit Tracked(bool* destroyed) : destroyed(destroyed) {}
+  ~Tracked() override {
+    if (destroyed) *destroyed = true;
+  }
+  bool* destroyed;
+};
+
+// Sets (or unsets, with nullopt) an environment variable for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
+    if (const char* old = std::getenv(name)) _old = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (_old) {
+      setenv(_name.c_str(), _old->c_str(), 1);
+    } else {
+      unsetenv(_name.c_str());
+    }
+  }
+
+ private:
+  std::string _name;
+  std::optional<std::string> _old;
+};
+
+// Brings the shared director back to an empty, running state and removes
+// any installed script engine.
+inline void resetEngine() {
+  cocos2d::ScriptEngineManager::getInstance()->removeScriptEngine();
+  auto* director = cocos2d::Director::getInstance();
+  director->end();
+  director->mainLoop();
+  director->startAnimation();
+  director->resume();
+}
+
+}  // namespace mvtest

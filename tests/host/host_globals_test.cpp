@@ -1,0 +1,211 @@
+// The host's global functions, attributes and explicit roots, on a live runtime.
+#include <gtest/gtest.h>
+
+#include <js/Object.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "manual/RootRegistry.h"
+#include "support/js_fixture.h"
+
+namespace {
+
+using jstest::JsTest;
+
+// Objects whose finalizer counts, to see what a GC collects. Objects of a
+// class with a finalizer are made tenured and never move here.
+int finalized = 0;
+void trackedFinalize(JS::GCContext*, JSObject*) { ++finalized; }
+const JSClassOps trackedOps = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                               nullptr, trackedFinalize, nullptr, nullptr, nullptr};
+const JSClass trackedClass = {"Tracked", JSCLASS_FOREGROUND_FINALIZE, &trackedOps};
+
+bool makeTracked(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSObject* obj = JS_NewObject(cx, &trackedClass);
+  if (!obj) return false;
+  JS::CallArgsFromVp(argc, vp).rval().setObject(*obj);
+  return true;
+}
+
+class HostGlobals : public JsTest {
+ protected:
+  void SetUp() override {
+    JsTest::SetUp();
+    JSAutoRealm realm(cx(), global());
+    JS::RootedObject g(cx(), global());
+    JS_DefineFunction(cx(), g, "makeTracked", makeTracked, 0, 0);
+  }
+  void gc() { JS_GC(cx()); }
+};
+
+TEST_F(HostGlobals, FunctionsHaveTheirAttributesAndLengths) {
+  struct Case {
+    const char* where;
+    const char* name;
+    const char* expected;  // enumerable writable configurable length
+  } cases[] = {
+      {"__jsc__", "garbageCollect", "true false false 0"},
+      {"__jsc__", "dumpRoot", "true false false 0"},
+      {"__jsc__", "addGCRootObject", "true false false 1"},
+      {"__jsc__", "removeGCRootObject", "true false false 1"},
+      {"__jsc__", "executeScript", "true false false 1"},
+      {"this", "require", "false false false 1"},
+      {"this", "log", "false false false 0"},
+      {"this", "executeScript", "false false false 1"},
+      {"this", "forceGC", "false false false 0"},
+      {"this", "__getPlatform", "false false false 0"},
+      {"this", "__getOS", "false false false 0"},
+      {"this", "__getVersion", "false false false 0"},
+      {"this", "__restartVM", "true false false 0"},
+      {"this", "__cleanScript", "false false false 1"},
+      {"this", "__isObjectValid", "false false false 1"},
+  };
+  for (const Case& c : cases) {
+    std::string src = std::string("(function(){ var d = Object.getOwnPropertyDescriptor(") +
+                      c.where + ", '" + c.name +
+                      "'); return [d.enumerable, d.writable, d.configurable, d.value.length]"
+                      ".join(' '); })()";
+    EXPECT_EQ(evalText(src.c_str()), c.expected) << c.where << "." << c.name;
+  }
+}
+
+TEST_F(HostGlobals, ResultsAndErrors) {
+  struct Case {
+    const char* src;
+    const char* expected;
+  } cases[] = {
+      {"__getOS()", "Linux"},
+      {"typeof __getVersion()", "string"},
+      {"typeof __getPlatform()", "number"},
+      {"String(require())", "undefined"},
+      {"String(executeScript())", "undefined"},
+      {"String(log())", "undefined"},
+      {"String(log('x', 2))", "undefined"},
+      {"String(forceGC(1, 2))", "undefined"},
+      {"String(__jsc__.dumpRoot())", "undefined"},
+      {"__isObjectValid(5)", "false"},
+      {"__isObjectValid({})", "false"},
+      {"__isObjectValid(null)", "false"},
+      {"String(__cleanScript('never/compiled.js'))", "undefined"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(evalText(c.src), c.expected) << c.src;
+
+  struct ErrorCase {
+    const char* src;
+    const char* message;
+  } errors[] = {
+      {"__getOS(0)", "Invalid number of arguments in __getOS"},
+      {"__getPlatform(1)", "Invalid number of arguments in __getPlatform"},
+      {"__getVersion(1)", "Invalid number of arguments in __getVersion"},
+      {"__isObjectValid()", "Invalid number of arguments: 0. Expecting: 1"},
+      {"__isObjectValid(1, 2)", "Invalid number of arguments: 2. Expecting: 1"},
+      {"__cleanScript()", "Invalid number of arguments in JSB_cleanScript"},
+      {"__cleanScript(null)", "Error js file in clean script"},
+      {"__cleanScript(3)", "Error js file in clean script"},
+      {"executeScript('x.js', 'dbg')", "Invalid global object: dbg"},
+      {"require({ toString: function () { throw new Error('no text'); } })", "no text"},
+      {"__jsc__.addGCRootObject({}, {})", "<uncatchable>"},
+      {"__jsc__.removeGCRootObject()", "<uncatchable>"},
+  };
+  for (const ErrorCase& c : errors) EXPECT_EQ(evalError(c.src), c.message) << c.src;
+}
+
+TEST_F(HostGlobals, LogKeepsTextInTheHostBufferOnly) {
+  evalText("log('hello ' + 42)");
+  EXPECT_STREQ(jsb_log_text(), "hello 42");
+  evalText("log({ toString: function () { return '%s%n'; } })");
+  EXPECT_STREQ(jsb_log_text(), "%s%n") << "script text is never a format";
+}
+
+TEST_F(HostGlobals, ExplicitRootsKeepObjectsUntilRemoved) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedValue v(cx());
+  ASSERT_TRUE(eval("var kept = makeTracked(); __jsc__.addGCRootObject(kept);"
+                   "__jsc__.addGCRootObject(kept); kept", &v));
+  JSObject* kept = &v.toObject();  // tenured and compacting is off: it stays put
+  v.setUndefined();
+  ASSERT_TRUE(eval("kept = null; makeTracked(); 0", &v));
+  EXPECT_EQ(jsb_root_registry()->countNamed("from-js"), 1u) << "adding twice keeps one root";
+
+  finalized = 0;
+  gc();
+  EXPECT_EQ(finalized, 1) << "only the unrooted object is collected";
+
+  JS::RootedValue arg(cx(), JS::ObjectValue(*kept));
+  JS::RootedObject jsc(cx());
+  ASSERT_TRUE(eval("__jsc__", &v));
+  jsc = &v.toObject();
+  JS::RootedValue ignored(cx());
+  ASSERT_TRUE(JS_CallFunctionName(cx(), jsc, "removeGCRootObject", JS::HandleValueArray(arg),
+                                  &ignored));
+  arg.setUndefined();
+  EXPECT_EQ(jsb_root_registry()->countNamed("from-js"), 0u);
+  gc();
+  EXPECT_EQ(finalized, 2);
+  // Values that are no roots are ignored either way.
+  EXPECT_EQ(evalText("__jsc__.addGCRootObject(5); __jsc__.removeGCRootObject({}); 'ok'"), "ok");
+  EXPECT_EQ(jsb_root_registry()->countNamed("from-js"), 0u);
+}
+
+TEST_F(HostGlobals, CcIsKeptWhenDefinedAndJscIsMadeAnew) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject g(cx(), global());
+  struct Case {
+    const char* setup;
+    const char* cc;
+  } cases[] = {
+      {"cc = null", "null"},
+      {"cc = 5", "5"},
+      {"cc = { mine: 1 }", "1"},
+      {"delete cc", "object"},
+  };
+  for (const Case& c : cases) {
+    evalText(c.setup);
+    evalText("__jsc__.marker = 1");
+    jsb_register_host_globals(cx(), g);
+    EXPECT_EQ(evalText("cc === null ? 'null' : typeof cc === 'number' ? String(cc) : "
+                       "cc.mine ? '1' : typeof cc"),
+              c.cc)
+        << c.setup;
+    EXPECT_EQ(evalText("typeof __jsc__.marker"), "undefined");
+  }
+  evalText("cc = {}");
+}
+
+TEST_F(HostGlobals, CachedScriptRunsAgainUntilForgotten) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("mv-cache-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::string path = (dir / "counter.js").string();
+  std::ofstream(path) << "var cacheRuns = (typeof cacheRuns === 'number') ? cacheRuns + 1 : 1;";
+
+  std::string req = "require('" + path + "'); cacheRuns";
+  EXPECT_EQ(evalText(req.c_str()), "1");
+  std::ofstream(path) << "var cacheRuns = 100;";
+  EXPECT_EQ(evalText(req.c_str()), "2") << "the cached compile runs, not the changed file";
+  std::string clean = "__cleanScript('" + path + "'); " + req;
+  EXPECT_EQ(evalText(clean.c_str()), "100");
+  fs::remove_all(dir);
+}
+
+TEST_F(HostGlobals, RegistrarsRunInOrderOncePerStartAndDuplicatesTwice) {
+  static std::vector<int> calls;
+  calls.clear();
+  ScriptingCore* core = ScriptingCore::getInstance();
+  core->shutdownRuntime();
+  EXPECT_TRUE(core->registrars().empty());
+  EXPECT_EQ(core->compiledScriptCount(), 0u);
+  core->addRegistrar(jsb_register_host_globals);
+  core->addRegistrar([](JSContext*, JS::HandleObject) { calls.push_back(1); });
+  core->addRegistrar([](JSContext*, JS::HandleObject) { calls.push_back(2); });
+  core->addRegistrar(core->registrars()[1]);
+  unsigned before = core->generation();
+  ASSERT_TRUE(core->startRuntime());
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
+  EXPECT_EQ(core->registrars().front(), &jsb_register_host_globals);
+  EXPECT_NE(core->generation(), before);
+  EXPECT_EQ(evalText("typeof __jsc__.executeScript"), "function");
+}
+
+}  // namespace

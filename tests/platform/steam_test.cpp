@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/scoped_env.h"
+#include "steam/steam_api.h"
+
+namespace {
+
+using mv::test::ScopedEnv;
+
+// Records what each callback delivered.
+struct Listener {
+  std::vector<UserStatsReceived_t> received;
+  std::vector<UserStatsStored_t> stored;
+  std::vector<std::string> achievementsStored;
+  bool requestAgainOnReceive = false;
+
+  void onReceived(UserStatsReceived_t* data) {
+    received.push_back(*data);
+    if (requestAgainOnReceive) SteamUserStats()->RequestCurrentStats();
+  }
+  void onStored(UserStatsStored_t* data) { stored.push_back(*data); }
+  void onAchievementStored(UserAchievementStored_t* data) { achievementsStored.push_back(data->achievementName); }
+
+  CCallback<Listener, UserStatsReceived_t> receivedCallback{this, &Listener::onReceived};
+  CCallback<Listener, UserStatsStored_t> storedCallback{this, &Listener::onStored};
+  CCallback<Listener, UserAchievementStored_t> achievementCallback{this, &Listener::onAchievementStored};
+};
+
+class Steam : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("mv_steam_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    // No trailing slash: the stand-in must add it.
+    env_.set("MARROWVALE_WRITABLE_PATH", (folder_ / "save").c_str()).set("MARROWVALE_STEAM", "on");
+    mv::steam::resetForTests();
+  }
+  void TearDown() override {
+    mv::steam::resetForTests();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string statsFile() const {
+    std::ifstream in(folder_ / "save" / "steam_stats.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::filesystem::path folder_;
+  ScopedEnv env_;
+};
+
+TEST_F(Steam, OffByDefaultAndThenNoInterfaces) {
+  ScopedEnv off("MARROWVALE_STEAM", nullptr);
+  EXPECT_FALSE(SteamAPI_Init());
+  EXPECT_EQ(SteamUser(), nullptr);
+  EXPECT_EQ(SteamUserStats(), nullptr);
+  EXPECT_EQ(SteamUtils(), nullptr);
+  SteamAPI_RunCallbacks();  // harmless without Steam
+}
+
+TEST_F(Steam, OnGivesTheConfiguredUserAndApp) {
+  {
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_TRUE(SteamUser()->BLoggedOn());
+    EXPECT_EQ(SteamUser()->GetSteamID().ConvertToUint64(), 76561197960287930ULL);
+    EXPECT_EQ(SteamUtils()->GetAppID(), 480u);
+  }
+  mv::steam::resetForTests();
+  ScopedEnv env;
+  env.set("MARROWVALE_STEAM_ID", "18446744073709551615").set("MARROWVALE_STEAM_APP_ID", "123456").set("MARROWVALE_STEAM_LOGGED_ON", "0");
+  ASSERT_TRUE(SteamAPI_Init());
+  EXPECT_FALSE(SteamUser()->BLoggedOn());
+  EXPECT_EQ(SteamUser()->GetSteamID().ConvertToUint64(), 18446744073709551615ULL);
+  EXPECT_EQ(SteamUtils()->GetAppID(), 123456u);
+  EXPECT_FALSE(SteamUserStats()->RequestCurrentStats());
+  SteamAPI_Shutdown();
+  EXPECT_EQ(SteamUser(), nullptr);
+}
+
+TEST_F(Steam, StatsArriveOnTheNextRunCallbacksNotTheRunningOne) {
+  ASSERT_TRUE(SteamAPI_Init());
+  Listener listener;
+  listener.requestAgainOnReceive = true;
+  ASSERT_TRUE(SteamUserStats()->RequestCurrentStats());
+  EXPECT_TRUE(listener.received.empty());
+
+  SteamAPI_RunCallbacks();
+  ASSERT_EQ(listener.received.size(), 1u);  // the handler's own request waits
+  EXPECT_EQ(listener.received[0].gameId, 480u);
+  EXPECT_EQ(listener.received[0].result, k_EResultOK);
+  EXPECT_EQ(listener.received[0].user.ConvertToUint64(), 76561197960287930ULL);
+
+  SteamAPI_RunCallbacks();
+  EXPECT_EQ(listener.received.size(), 2u);
+}
+
+TEST_F(Steam, ReceivedCallbackCarriesTheConfiguredResultAndGameId) {
+  ScopedEnv env;
+  env.set("MARROWVALE_STEAM_STATS_RESULT", "2").set("MARROWVALE_STEAM_STATS_GAME_ID", "999");
+  ASSERT_TRUE(SteamAPI_Init());
+  Listener listener;
+  SteamUserStats()->RequestCurrentStats();
+  SteamAPI_RunCallbacks();
+  ASSERT_EQ(listener.received.size(), 1u);
+  EXPECT_EQ(listener.received[0].result, 2);
+  EXPECT_EQ(listener.received[0].gameId, 999u);
+}
+
+TEST_F(Steam, DestroyedCallbackReceivesNothing) {
+  ASSERT_TRUE(SteamAPI_Init());
+  auto listener = std::make_unique<Listener>();
+  SteamUserStats()->RequestCurrentStats();
+  listener.reset();
+  SteamAPI_RunCallbacks();  // would touch freed memory if still registered
+  Listener later;
+  SteamAPI_RunCallbacks();
+  EXPECT_TRUE(later.received.empty());
+}
+
+TEST_F(Steam, StoreStatsPersistsAndReportsEachNewAchievement) {
+  ASSERT_TRUE(SteamAPI_Init());
+  Listener listener;
+  EXPECT_TRUE(SteamUserStats()->SetAchievement("mv_make_1"));
+  EXPECT_TRUE(SteamUserStats()->SetAchievement("mv_npc_2"));
+  EXPECT_FALSE(SteamUserStats()->SetAchievement(""));
+  EXPECT_FALSE(SteamUserStats()->SetAchievement("two words"));
+  ASSERT_TRUE(SteamUserStats()->StoreStats());
+  EXPECT_NE(statsFile().find("achievement mv_make_1 1\n"), std::string::npos);
+  EXPECT_NE(statsFile().find("achievement mv_npc_2 1\n"), std::string::npos);
+
+  SteamAPI_RunCallbacks();
+  ASSERT_EQ(listener.stored.size(), 1u);
+  EXPECT_EQ(listener.stored[0].result, k_EResultOK);
+  EXPECT_EQ(listener.achievementsStored, (std::vector<std::string>{"mv_make_1", "mv_npc_2"}));
+
+  // Nothing new since the last store: only stats-stored again.
+  SteamUserStats()->StoreStats();
+  SteamAPI_RunCallbacks();
+  EXPECT_EQ(listener.stored.size(), 2u);
+  EXPECT_EQ(listener.achievementsStored.size(), 2u);
+}
+
+TEST_F(Steam, AchievementsSurviveARestartAndResetClearsThem) {
+  ASSERT_TRUE(SteamAPI_Init());
+  SteamUserStats()->SetAchievement("mv_season_3");
+  SteamUserStats()->StoreStats();
+  SteamUserStats()->SetAchievement("mv_item_1");  // never stored: lost
+
+  mv::steam::resetForTests();
+  ASSERT_TRUE(SteamAPI_Init());
+  bool achieved = false;
+  EXPECT_TRUE(SteamUserStats()->GetAchievement("mv_season_3", &achieved));
+  EXPECT_TRUE(achieved);
+  EXPECT_TRUE(SteamUserStats()->GetAchievement("mv_item_1", &achieved));
+  EXPECT_FALSE(achieved);
+
+  EXPECT_TRUE(SteamUserStats()->ResetAllStats(true));
+  EXPECT_EQ(statsFile().find("mv_season_3"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "save" / "steam_stats.txt.tmp"));
+  mv::steam::resetForTests();
+  ASSERT_TRUE(SteamAPI_Init());
+  SteamUserStats()->GetAchievement("mv_season_3", &achieved);
+  EXPECT_FALSE(achieved);
+}
+
+TEST_F(Steam, DisplayAttributesComeFromTheSwitchesOrTheName) {
+  ScopedEnv env;
+  env.set("MARROWVALE_STEAM_ACHIEVEMENT_NAME_mv_make_1", "Maker").set("MARROWVALE_STEAM_ACHIEVEMENT_DESC_MV_MAKE_1", "Make a thing");
+  ASSERT_TRUE(SteamAPI_Init());
+  ISteamUserStats* stats = SteamUserStats();
+  const char* name = stats->GetAchievementDisplayAttribute("mv_make_1", "name");
+  EXPECT_STREQ(stats->GetAchievementDisplayAttribute("mv_make_1", "desc"), "Make a thing");
+  EXPECT_STREQ(stats->GetAchievementDisplayAttribute("mv_npc_1", "name"), "mv_npc_1");
+  EXPECT_STREQ(stats->GetAchievementDisplayAttribute("mv_npc_1", "desc"), "Unlock mv_npc_1");
+  EXPECT_STREQ(stats->GetAchievementDisplayAttribute("mv_npc_1", "colour"), "");
+  EXPECT_STREQ(name, "Maker");  // still valid after later calls
+}
+
+TEST_F(Steam, ProgressIsQueuedOnlyWhenItMakesSense) {
+  ASSERT_TRUE(SteamAPI_Init());
+  Listener listener;
+  EXPECT_TRUE(SteamUserStats()->IndicateAchievementProgress("mv_cost_1", 3, 10));
+  EXPECT_FALSE(SteamUserStats()->IndicateAchievementProgress("mv_cost_1", 11, 10));
+  EXPECT_FALSE(SteamUserStats()->IndicateAchievementProgress("", 1, 10));
+  SteamAPI_RunCallbacks();
+  EXPECT_EQ(listener.achievementsStored, std::vector<std::string>{"mv_cost_1"});
+}
+
+TEST_F(Steam, EveryCallIsTraced) {
+  testing::internal::CaptureStderr();
+  SteamAPI_Init();
+  SteamUserStats()->SetAchievement("mv_make_1");
+  SteamUserStats()->StoreStats();
+  SteamAPI_RunCallbacks();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "trace: steam SteamAPI_Init ok\ntrace: steam SetAchievement mv_make_1\n"
+            "trace: steam StoreStats\ntrace: steam RunCallbacks\n");
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// Bindings of engine objects to script objects: identity, moves, lifetimes.
+#include <gtest/gtest.h>
+
+#include <js/Array.h>
+#include <js/Object.h>
+
+#include <memory>
+#include <vector>
+
+#include "AutoreleasePool.h"
+#include "ScriptSupport.h"
+#include "manual/RootRegistry.h"
+#include "manual/js_class_registry.h"
+#include "manual/js_proxy.h"
+#include "manual/js_proxy_templates.h"
+#include "support/js_fixture.h"
+
+namespace {
+
+struct Thing : cocos2d::Ref {};
+struct SubThing : Thing {};
+struct Unregistered : cocos2d::Ref {};
+
+void emptyFinalize(JS::GCContext*, JSObject*) {}
+const JSClassOps boundOps = {nullptr, nullptr, nullptr, nullptr, nullptr,
+                             nullptr, emptyFinalize, nullptr, nullptr, nullptr};
+
+bool refuseConstruct(JSContext*, unsigned, JS::Value*) { return false; }
+
+// A script class for T on the global, recorded in the class registry.
+template <class T>
+void registerClass(JSContext* cx, JS::HandleObject global, const char* name,
+                   JS::HandleObject parent) {
+  auto* cls = static_cast<JSClass*>(calloc(1, sizeof(JSClass)));
+  cls->name = name;
+  cls->flags = JSCLASS_HAS_RESERVED_SLOTS(2) | JSCLASS_FOREGROUND_FINALIZE;
+  cls->cOps = &boundOps;
+  JS::RootedObject proto(cx, JS_InitClass(cx, global, parent, cls, refuseConstruct, 0, nullptr, nullptr,
+                                          nullptr, nullptr));
+  bool stored = false;
+  jsb_class_registry_insert(jsb_type_name(typeid(T)), cls, proto, parent, &stored);
+  if (!stored) free(cls);
+}
+
+void registerThing(JSContext* cx, JS::HandleObject global) {
+  registerClass<Thing>(cx, global, "Thing", nullptr);
+}
+
+class Proxies : public jstest::JsTest {
+ protected:
+  void SetUp() override {
+    jstest::host({registerThing});
+    JsTest::SetUp();
+    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
+  }
+  void TearDown() override {
+    for (auto& t : owned_) t->release();
+    owned_.clear();
+  }
+  template <class T>
+  T* make() {
+    T* t = new T();
+    owned_.push_back(t);
+    return t;
+  }
+  JSObject* scriptObject(cocos2d::Ref* native) {
+    JSProxyEntry* e = jsb_find_proxy_by_native(native);
+    return e ? e->obj.get() : nullptr;
+  }
+  // Allocation churn plus full collections: every young object moves.
+  void churnAndCollect() {
+    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })()");
+    JS_GC(cx());
+  }
+  std::vector<cocos2d::Ref*> owned_;
+};
+
+TEST_F(Proxies, ThousandsOfBindingsSurviveObjectMoves) {
+  JSAutoRealm realm(cx(), global());
+  constexpr int kCount = 3000;
+  // Plain script objects start young, as the `this` of script subclasses does.
+  JS::RootedValue v(cx());
+  ASSERT_TRUE(eval("var plain = []; for (var i = 0; i < 3000; i++) plain.push({n: i}); plain", &v));
+  JS::RootedObject plain(cx(), &v.toObject());
+  std::vector<Thing*> things;
+  for (int i = 0; i < kCount; ++i) {
+    JS::RootedValue elem(cx());
+    ASSERT_TRUE(JS_GetElement(cx(), plain, i, &elem));
+    things.push_back(make<Thing>());
+    ASSERT_NE(jsb_bind_and_root_proxy(things.back(), &elem.toObject(), "cocos2d::Node"), nullptr);
+  }
+  // And on-demand objects of the registered class.
+  std::vector<Thing*> demand;
+  for (int i = 0; i < kCount; ++i) {
+    demand.push_back(make<Thing>());
+    ASSERT_TRUE(jsb_script_value_for(cx(), demand.back()).isObject());
+  }
+  ASSERT_TRUE(eval("plain = null; 0", &v));
+
+  for (int step = 0; step < 3; ++step) {
+    churnAndCollect();
+    for (int i = 0; i < kCount; ++i) {
+      for (Thing* t : {things[i], demand[i]}) {
+        JSObject* obj = scriptObject(t);
+        ASSERT_NE(obj, nullptr);
+        JSProxyEntry* byObject = jsb_find_proxy_by_object(obj);
+        ASSERT_NE(byObject, nullptr) << "step " << step << " object " << i;
+        EXPECT_EQ(byObject->ptr, t);
+        EXPECT_EQ(jsb_script_value_for(cx(), t).toObjectOrNull(), obj);
+      }
+    }
+    JS::RootedValue first(cx(), JS::ObjectValue(*scriptObject(things[0])));
+    JS::RootedObject g(cx(), global());
+    JS_SetProperty(cx(), g, "probe", first);
+    EXPECT_EQ(evalText("__isObjectValid(probe) && probe.n === 0"), "true");
+  }
+  EXPECT_EQ(jsb_root_registry()->countNamed("cocos2d::Node"), size_t(kCount));
+}
+
+TEST_F(Proxies, EngineDestructionEndsTheBindingAndItsRoot) {
+  JSAutoRealm realm(cx(), global());
+  size_t roots = jsb_root_registry()->size();
+  auto* t = new Thing();
+  t->autorelease();
+  JS::RootedValue obj(cx(), jsb_script_value_for(cx(), t));
+  ASSERT_TRUE(obj.isObject());
+  JS::RootedObject g(cx(), global());
+  JS_SetProperty(cx(), g, "doomed", obj);
+  EXPECT_EQ(evalText("__isObjectValid(doomed)"), "true");
+  EXPECT_EQ(jsb_root_registry()->size(), roots + 1);
+
+  cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();  // frame end
+
+  EXPECT_EQ(evalText("__isObjectValid(doomed)"), "false");
+  EXPECT_EQ(jsb_find_proxy_by_object(&obj.toObject()), nullptr);
+  EXPECT_EQ(jsb_root_registry()->size(), roots);
+}
+
+TEST_F(Proxies, ClassFollowsTheDynamicTypeThenTheDeclaredOne) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject g(cx(), global());
+  SubThing* sub = make<SubThing>();
+  JS::RootedValue v(cx(), jsb_script_value_for<Thing>(cx(), sub));
+  ASSERT_TRUE(v.isObject());
+  EXPECT_STREQ(JS::GetClass(&v.toObject())->name, "Thing") << "unregistered subclass: T's class";
+  JS_SetProperty(cx(), g, "sub", v);
+  EXPECT_EQ(evalText("Object.getPrototypeOf(sub) === Thing.prototype"), "true");
+  EXPECT_EQ(evalText("Object.getOwnPropertyNames(sub).length"), "0");
+  // Handed over again through a more derived type: the same object.
+  EXPECT_EQ(jsb_script_value_for<SubThing>(cx(), sub).toObjectOrNull(), &v.toObject());
+
+  size_t bound = jsb_proxy_count();
+  EXPECT_TRUE(jsb_script_value_for(cx(), make<Unregistered>()).isNull());
+  EXPECT_TRUE(jsb_script_value_for<Thing>(cx(), nullptr).isNull());
+  EXPECT_EQ(jsb_proxy_count(), bound) << "nothing is bound without a class";
+}
+
+TEST_F(Proxies, RegisteredDynamicTypeWins) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject g(cx(), global());
+  JS::RootedObject thingProto(cx(), jsb_class_record_of<Thing>()->proto);
+  registerClass<SubThing>(cx(), g, "SubThing", thingProto);
+  JS::RootedValue v(cx(), jsb_script_value_for<Thing>(cx(), make<SubThing>()));
+  EXPECT_STREQ(JS::GetClass(&v.toObject())->name, "SubThing");
+  // The first registration of a type wins.
+  JSClassRecord* before = jsb_class_record_of<SubThing>();
+  registerClass<SubThing>(cx(), g, "SubThing2", thingProto);
+  EXPECT_EQ(jsb_class_record_of<SubThing>(), before);
+}
+
+TEST_F(Proxies, RebindingReplacesTheOldBindingAndRoot) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject a(cx(), JS_NewPlainObject(cx()));
+  JS::RootedObject b(cx(), JS_NewPlainObject(cx()));
+  Thing* one = make<Thing>();
+  Thing* two = make<Thing>();
+  size_t roots = jsb_root_registry()->size();
+
+  jsb_bind_and_root_proxy(one, a, "first");
+  jsb_bind_and_root_proxy(one, b, "second");  // the native moves to another object
+  EXPECT_EQ(jsb_find_proxy_by_object(a), nullptr);
+  EXPECT_EQ(jsb_find_proxy_by_object(b)->ptr, one);
+  EXPECT_EQ(jsb_root_registry()->size(), roots + 1);
+
+  jsb_bind_and_root_proxy(two, b, "third");  // the object gets another native
+  EXPECT_EQ(jsb_find_proxy_by_native(one), nullptr);
+  EXPECT_EQ(jsb_find_proxy_by_object(b)->ptr, two);
+  EXPECT_EQ(jsb_root_registry()->size(), roots + 1);
+
+  jsb_forget_native(two);
+  jsb_forget_native(two);  // a second time finds nothing
+  EXPECT_EQ(jsb_find_proxy_by_object(b), nullptr);
+  EXPECT_EQ(jsb_root_registry()->size(), roots);
+  EXPECT_EQ(jsb_find_proxy_by_object(nullptr), nullptr);
+  EXPECT_EQ(jsb_find_proxy_by_native(nullptr), nullptr);
+}
+
+TEST_F(Proxies, ShutdownEndsEveryBinding) {
+  Thing* t = make<Thing>();
+  {
+    JSAutoRealm realm(cx(), global());
+    ASSERT_TRUE(jsb_script_value_for(cx(), t).isObject());
+  }
+  ScriptingCore* core = ScriptingCore::getInstance();
+  core->shutdownRuntime();
+  EXPECT_EQ(jsb_proxy_count(), 0u);
+  EXPECT_EQ(jsb_find_proxy_by_native(t), nullptr);
+  EXPECT_EQ(jsb_class_registry_size(), 0u);
+  core->addRegistrar(jsb_register_host_globals);
+  core->addRegistrar(registerThing);
+  ASSERT_TRUE(core->startRuntime());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// Runs the real executable in a temporary game folder and collects its output.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;  // standard output: the engine's log
+  std::string err;  // standard error: trace and script lines
+};
+
+// A fresh folder under the system's temp dir, removed with the object.
+class GameDir {
+ public:
+  GameDir() {
+    std::string tmpl = (fs::temp_directory_path() / "mv-game-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    path_ = made ? made : tmpl;
+  }
+  ~GameDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+  void write(const std::string& relative, const std::string& text) const {
+    fs::path p = path_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+
+ private:
+  fs::path path_;
+};
+
+inline std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs binary with args in dir; env adds to (or, with an empty value,
+// removes from) the inherited environment. Killed after timeoutSeconds.
+inline RunResult runProgram(const std::string& binary, const std::vector<std::string>& args,
+                            const fs::path& dir,
+                            const std::vector<std::pair<std::string, std::string>>& env,
+                            int timeoutSeconds = 60) {
+  RunResult result;
+  fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    for (auto& [k, v] : env) {
+      if (v.empty()) unsetenv(k.c_str());
+      else setenv(k.c_str(), v.c_str(), 1);
+    }
+    if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.out = readFile(outFile);
+  result.err = readFile(errFile);
+  return result;
+}
+
+inline std::string gameBinary() { return std::string(MV_BINARY_DIR) + "/marrowvale"; }
+inline std::string jscWriter() { return std::string(MV_BINARY_DIR) + "/marrowvale-jsc"; }
+
+// Runs the game for a bounded number of frames with trace and script log on.
+inline RunResult runGame(const GameDir& dir,
+                         std::vector<std::pair<std::string, std::string>> env = {},
+                         int frames = 3) {
+  std::vector<std::pair<std::string, std::string>> all = {
+      {"MARROWVALE_FRAMES", std::to_string(frames)},
+      {"MARROWVALE_TRACE", "1"},
+      {"MARROWVALE_SCRIPT_LOG", "1"},
+      {"MARROWVALE_WRITABLE_PATH", (dir.path() / "writable").string()},
+      {"MARROWVALE_STEAM", "off"},
+  };
+  for (auto& e : env) all.push_back(e);
+  return runProgram(gameBinary(), {}, dir.path(), all);
+}
+
+// Lines of text that contain needle, in order.
+inline std::vector<std::string> linesWith(const std::string& text, const std::string& needle) {
+  std::vector<std::string> found;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(needle) != std::string::npos) found.push_back(line);
+  }
+  return found;
+}
+
+// Position of needle in text at or after from; npos when absent.
+inline size_t after(const std::string& text, const std::string& needle, size_t from) {
+  return from == std::string::npos ? std::string::npos : text.find(needle, from);
+}
+
+}  // namespace gametest

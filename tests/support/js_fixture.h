@@ -1,0 +1,119 @@
+// A running script host for tests: started once per test program, with the
+// host's own registrar plus whatever registrars a test program adds first.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <js/CharacterEncoding.h>
+#include <js/CompilationAndEvaluation.h>
+#include <js/Conversions.h>
+#include <js/PropertyAndElement.h>
+#include <js/SourceText.h>
+#include <jsapi.h>
+
+#include <cstring>
+#include <string>
+
+#include "ScriptSupport.h"
+#include "manual/ScriptingCore.h"
+#include "manual/jsb_report.h"
+
+namespace jstest {
+
+// Starts the runtime when it is not running (after adding extra registrars).
+inline ScriptingCore* host(std::initializer_list<sc_register_sth> registrars = {}) {
+  ScriptingCore* core = ScriptingCore::getInstance();
+  if (!core->isRunning()) {
+    for (auto r : registrars) core->addRegistrar(r);
+    if (!core->startRuntime()) ADD_FAILURE() << "the script runtime did not start";
+  }
+  return core;
+}
+
+inline std::string toUtf8(JSContext* cx, JS::HandleValue v) {
+  JS::RootedString s(cx, JS::ToString(cx, v));
+  if (!s) {
+    JS_ClearPendingException(cx);
+    return "<ToString failed>";
+  }
+  JS::UniqueChars c = JS_EncodeStringToUTF8(cx, s);
+  return c ? std::string(c.get()) : std::string("<encode failed>");
+}
+
+class JsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host(); }
+
+  JSContext* cx() const { return ScriptingCore::getInstance()->getGlobalContext(); }
+  JSObject* global() const { return ScriptingCore::getInstance()->getGlobalObject(); }
+
+  // Evaluates src; false (and the exception left pending) when it throws.
+  bool evalKeep(const char* src, JS::MutableHandleValue out) {
+    JSAutoRealm realm(cx(), global());
+    JS::CompileOptions options(cx());
+    options.setFileAndLine("test.js", 1);
+    JS::SourceText<mozilla::Utf8Unit> text;
+    if (!text.init(cx(), src, std::strlen(src), JS::SourceOwnership::Borrowed)) return false;
+    return JS::Evaluate(cx(), options, text, out);
+  }
+
+  // Evaluates src, failing the test when it throws.
+  bool eval(const char* src, JS::MutableHandleValue out) {
+    bool ok = evalKeep(src, out);
+    if (!ok) {
+      std::string msg = pendingMessage();
+      ADD_FAILURE() << "script threw: " << msg << "\n  in: " << src;
+    }
+    return ok;
+  }
+
+  // The value of an expression as text ("<threw: message>" when it throws).
+  std::string evalText(const char* src) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (!evalKeep(src, &v)) return "<threw: " + pendingMessage() + ">";
+    return toUtf8(cx(), v);
+  }
+
+  // The message of the error src throws; "" when it does not throw, and
+  // "<uncatchable>" when it fails with nothing pending.
+  std::string evalError(const char* src) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (evalKeep(src, &v)) return "";
+    if (!JS_IsExceptionPending(cx())) return "<uncatchable>";
+    return pendingMessage();
+  }
+
+  // Takes the pending exception: its "message" for error objects, else its text.
+  std::string pendingMessage() {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue exc(cx());
+    if (!JS_GetPendingException(cx(), &exc)) return "<none>";
+    JS_ClearPendingException(cx());
+    if (exc.isObject()) {
+      JS::RootedObject obj(cx(), &exc.toObject());
+      JS::RootedValue msg(cx());
+      if (JS_GetProperty(cx(), obj, "message", &msg) && msg.isString()) return toUtf8(cx(), msg);
+      JS_ClearPendingException(cx());
+    }
+    return toUtf8(cx(), exc);
+  }
+};
+
+}  // namespace jstest
+
+namespace jstest {
+
+// The runtime must end before the process does: the script engine's own
+// statics die at exit and a live context then crashes.
+class HostEnvironment : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    cocos2d::ScriptEngineManager::destroyInstance();
+    delete ScriptingCore::peekInstance();
+  }
+};
+inline ::testing::Environment* const hostEnvironment =
+    ::testing::AddGlobalTestEnvironment(new HostEnvironment);
+
+}  // namespace jstest

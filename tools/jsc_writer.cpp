@@ -1,0 +1,63 @@
+// Writes a .jsc file: the script compiled by this engine build, behind the
+// header the game checks before it decodes anything.
+//   marrowvale-jsc <in.js> <out.jsc>
+// The file name in error reports is <in.js> as given.
+#include <js/CompileOptions.h>
+#include <js/SourceText.h>
+#include <js/Transcoding.h>
+#include <js/experimental/JSStencil.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "manual/ScriptingCore.h"
+#include "manual/jsb_jsc_file.h"
+#include "manual/jsb_report.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <in.js> <out.jsc>\n", argv[0]);
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
+  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  ScriptingCore* core = ScriptingCore::getInstance();
+  if (!core->startRuntime()) {
+    std::fprintf(stderr, "the script engine could not start\n");
+    return 1;
+  }
+  JSContext* cx = core->getGlobalContext();
+  int status = 1;
+  {
+    JSAutoRealm realm(cx, core->getGlobalObject());
+    JS::CompileOptions options(cx);
+    options.setFileAndLine(argv[1], 1);
+    JS::SourceText<mozilla::Utf8Unit> text;
+    RefPtr<JS::Stencil> stencil;
+    if (text.init(cx, source.data(), source.size(), JS::SourceOwnership::Borrowed)) {
+      stencil = JS::CompileGlobalScriptToStencil(cx, options, text);
+    }
+    JS::TranscodeBuffer buffer;
+    if (!stencil) {
+      jsb_report_pending_exception(cx);
+      std::fprintf(stderr, "%s", jsb_log_text());
+    } else if (JS::EncodeStencil(cx, stencil, buffer) != JS::TranscodeResult::Ok) {
+      std::fprintf(stderr, "cannot encode %s\n", argv[1]);
+    } else {
+      std::vector<uint8_t> image = jsb_jsc_wrap(buffer.begin(), buffer.length());
+      std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+      status = out.good() ? 0 : 1;
+      if (status) std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    }
+  }
+  delete core;
+  return status;
+}
