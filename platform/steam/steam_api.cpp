@@ -1,7 +1,6 @@
 #include "steam_api.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>

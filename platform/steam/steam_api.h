@@ -22,6 +22,7 @@
 //                                      $XDG_DATA_HOME/marrowvale/, else
 //                                      $HOME/.local/share/marrowvale/)
 //   MARROWVALE_TRACE=1                 one "trace: steam ..." line per call
+//                                      (the interface accessors excepted)
 //
 // Achievements persist in "steam_stats.txt", one "achievement <name> <0|1>"
 // line each, rewritten atomically by StoreStats and ResetAllStats.
@@ -134,8 +135,9 @@ class ISteamUserStats {
   // key "name" or "desc" ("hidden" gives "0"); "" for any other key. The text
   // stays valid for the process.
   const char* GetAchievementDisplayAttribute(const char* name, const char* key);
-  // Writes the achievements and queues stats-stored, and achievement-stored
-  // for each achievement set since the last store.
+  // Writes the achievements and queues stats-stored (k_EResultFail when the
+  // file could not be written), and achievement-stored for each achievement
+  // set since the last store. False without a logged-on user.
   bool StoreStats();
   bool IndicateAchievementProgress(const char* name, uint32 current, uint32 max);
   bool ResetAllStats(bool achievementsToo);

@@ -148,8 +148,11 @@ TEST_F(CuTest, ProgressNeedsTwoNumbers) {
     std::string result;
     std::string trace = traced([&] { result = evalText(src.c_str()); });
     EXPECT_EQ(result, "undefined") << c.call;
-    if (c.sent) EXPECT_TRUE(contains(trace, c.sent)) << c.call;
-    else EXPECT_FALSE(contains(trace, "IndicateAchievementProgress")) << c.call;
+    if (c.sent) {
+      EXPECT_TRUE(contains(trace, c.sent)) << c.call;
+    } else {
+      EXPECT_FALSE(contains(trace, "IndicateAchievementProgress")) << c.call;
+    }
   }
 }
 
@@ -175,8 +178,11 @@ TEST_F(CuTest, GotoUrlOpensOnlyWebPages) {
   };
   for (const Case& c : cases) {
     std::string trace = tracedEval(c.call);
-    if (c.opened) EXPECT_TRUE(contains(trace, std::string("trace: open-url ") + c.opened + "\n")) << c.call;
-    else EXPECT_FALSE(contains(trace, "open-url")) << c.call;
+    if (c.opened) {
+      EXPECT_TRUE(contains(trace, std::string("trace: open-url ") + c.opened + "\n")) << c.call;
+    } else {
+      EXPECT_FALSE(contains(trace, "open-url")) << c.call;
+    }
   }
 }
 

@@ -1,0 +1,253 @@
+// Timers, per-frame updates and their changes during a tick.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Scheduler.h"
+#include "engine_test_util.h"
+
+using namespace cocos2d;
+
+namespace {
+
+int kTarget;  // address used as a plain timer target
+void* const target = &kTarget;
+
+struct TimerCase {
+  const char* name;
+  float interval;
+  unsigned int repeat;
+  float delay;
+  float dt;
+  int ticks;
+  std::vector<int> expectedTicks;  // ticks (from 1) in which the callback ran
+};
+
+TEST(SchedulerTest, TimerSemantics) {
+  const TimerCase cases[] = {
+      {"interval 0 fires every tick", 0.0f, CC_REPEAT_FOREVER, 0.0f, 0.1f, 4, {1, 2, 3, 4}},
+      {"interval keeps its overshoot", 0.25f, CC_REPEAT_FOREVER, 0.0f, 0.1f, 10, {3, 5, 8, 10}},
+      {"repeat 2 gives three calls", 0.0f, 2, 0.0f, 0.1f, 6, {1, 2, 3}},
+      {"repeat 0 gives one call", 0.0f, 0, 0.0f, 0.1f, 3, {1}},
+      {"delay holds the first call", 0.0f, CC_REPEAT_FOREVER, 0.35f, 0.1f, 5, {4, 5}},
+      {"delay, then interval, repeat 1", 0.2f, 1, 0.1f, 0.1f, 10, {1, 3}},
+      {"summed 1/60 frames reach 0.5", 0.5f, CC_REPEAT_FOREVER, 0.0f, 1.0f / 60, 60, {30, 60}},
+      {"a long frame gives one call", 0.1f, CC_REPEAT_FOREVER, 0.0f, 0.35f, 2, {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scheduler scheduler;
+    int tick = 0;
+    std::vector<int> calls;
+    scheduler.schedule([&](float) { calls.push_back(tick); }, target, c.interval, c.repeat,
+                       c.delay, false, "timer");
+    for (tick = 1; tick <= c.ticks; ++tick) scheduler.update(c.dt);
+    EXPECT_EQ(calls, c.expectedTicks);
+    bool finite = c.repeat != CC_REPEAT_FOREVER;
+    EXPECT_EQ(scheduler.isScheduled("timer", target), !finite) << "an exhausted timer removes itself";
+  }
+}
+
+TEST(SchedulerTest, CallbackReceivesTimeSinceItsPreviousCall) {
+  Scheduler scheduler;
+  std::vector<float> received;
+  scheduler.schedule([&](float dt) { received.push_back(dt); }, target, 0.25f, false, "k");
+  for (int i = 0; i < 5; ++i) scheduler.update(0.1f);
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_NEAR(received[0], 0.3f, 1e-5);
+  EXPECT_NEAR(received[1], 0.2f, 1e-5);
+}
+
+TEST(SchedulerTest, SchedulingTheSameKeyAgainOnlyUpdatesTheInterval) {
+  Scheduler scheduler;
+  int first = 0, second = 0;
+  scheduler.schedule([&](float) { ++first; }, target, 0.0f, false, "k");
+  scheduler.schedule([&](float) { ++second; }, target, 0.25f, false, "k");
+  for (int i = 0; i < 5; ++i) scheduler.update(0.1f);
+  EXPECT_EQ(first, 2) << "the first callback stays, now every 0.25 s";
+  EXPECT_EQ(second, 0);
+}
+
+TEST(SchedulerTest, ChangesDuringATickAreSafe) {
+  Scheduler scheduler;
+  int a = 0, b = 0, c = 0, late = 0;
+  // a unschedules itself on its second call and b on its first; c is added
+  // from a's first call and must wait for the next tick.
+  scheduler.schedule(
+      [&](float) {
+        if (++a == 1) scheduler.schedule([&](float) { ++late; }, target, 0.0f, false, "late");
+        if (a == 2) scheduler.unschedule("a", target);
+      },
+      target, 0.0f, false, "a");
+  scheduler.schedule(
+      [&](float) {
+        ++b;
+        scheduler.unschedule("b", target);
+        scheduler.unschedule("c", target);  // c comes later in this tick: not called
+      },
+      target, 0.0f, false, "b");
+  scheduler.schedule([&](float) { ++c; }, target, 0.0f, false, "c");
+
+  scheduler.update(0.1f);
+  EXPECT_EQ(late, 0) << "scheduled during the tick: runs from the next one";
+  for (int i = 0; i < 3; ++i) scheduler.update(0.1f);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 1);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(late, 3);
+}
+
+TEST(SchedulerTest, UnscheduleAllDuringATickStopsTheRest) {
+  Scheduler scheduler;
+  int other = 0, updates = 0;
+  scheduler.schedule([&](float) { scheduler.unscheduleAll(); }, target, 0.0f, false, "first");
+  scheduler.schedule([&](float) { ++other; }, target, 0.0f, false, "second");
+  scheduler.scheduleUpdateFunction([&](float) { ++updates; }, &other, 0, false);
+  scheduler.update(0.1f);
+  scheduler.update(0.1f);
+  EXPECT_EQ(other, 0);
+  EXPECT_EQ(updates, 1) << "updates run before timers";
+}
+
+TEST(SchedulerTest, PauseAndResumeByTarget) {
+  struct Obj {
+    int updates = 0;
+    void update(float) { ++updates; }
+  } obj;
+  Scheduler scheduler;
+  int timer = 0;
+  scheduler.schedule([&](float) { ++timer; }, &obj, 0.0f, false, "t");
+  scheduler.scheduleUpdate(&obj, 0, false);
+
+  scheduler.pauseTarget(&obj);
+  EXPECT_TRUE(scheduler.isTargetPaused(&obj));
+  scheduler.update(0.1f);
+  EXPECT_EQ(timer, 0);
+  EXPECT_EQ(obj.updates, 0);
+
+  scheduler.resumeTarget(&obj);
+  EXPECT_FALSE(scheduler.isTargetPaused(&obj));
+  scheduler.update(0.1f);
+  EXPECT_EQ(timer, 1);
+  EXPECT_EQ(obj.updates, 1);
+
+  // Scheduled paused from the start; a target without timers stays unknown.
+  int paused = 0;
+  scheduler.schedule([&](float) { ++paused; }, target, 0.0f, true, "p");
+  scheduler.update(0.1f);
+  EXPECT_EQ(paused, 0);
+  int nothing;
+  scheduler.pauseTarget(&nothing);
+  EXPECT_FALSE(scheduler.isTargetPaused(&nothing));
+}
+
+TEST(SchedulerTest, PausingDuringATickTakesEffectAtOnce) {
+  Scheduler scheduler;
+  int second = 0;
+  scheduler.schedule([&](float) { scheduler.pauseTarget(target); }, target, 0.0f, false, "a");
+  scheduler.schedule([&](float) { ++second; }, target, 0.0f, false, "b");
+  scheduler.update(0.1f);
+  EXPECT_EQ(second, 0);
+}
+
+TEST(SchedulerTest, UpdatesRunByPriorityLowerFirst) {
+  std::vector<std::string> order;
+  struct Obj {
+    std::vector<std::string>* order;
+    std::string name;
+    void update(float) { order->push_back(name); }
+  };
+  Obj late{&order, "late"}, first{&order, "first"}, zeroA{&order, "zeroA"}, zeroB{&order, "zeroB"};
+  Scheduler scheduler;
+  scheduler.schedule([&](float) { order.push_back("timer"); }, target, 0.0f, false, "t");
+  scheduler.scheduleUpdate(&late, 5, false);
+  scheduler.scheduleUpdate(&zeroA, 0, false);
+  scheduler.scheduleUpdate(&first, -1, false);
+  scheduler.scheduleUpdate(&zeroB, 0, false);
+  scheduler.scheduleUpdate(&zeroA, -10, false);  // a second update for a target is ignored
+  scheduler.update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "zeroA", "zeroB", "late", "timer"}));
+
+  order.clear();
+  scheduler.unscheduleUpdate(&zeroA);
+  scheduler.update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "zeroB", "late", "timer"}));
+}
+
+TEST(SchedulerTest, TimeScaleMultipliesDeltaTime) {
+  Scheduler scheduler;
+  scheduler.setTimeScale(2.0f);
+  std::vector<float> received;
+  scheduler.schedule([&](float dt) { received.push_back(dt); }, target, 0.0f, false, "k");
+  scheduler.update(0.1f);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_FLOAT_EQ(received[0], 0.2f);
+}
+
+struct Counter : Ref {
+  int calls = 0;
+  void tick(float) { ++calls; }
+  void tickOnceThenStop(float) {
+    ++calls;
+    Director::getInstance()->getScheduler()->unschedule(
+        CC_SCHEDULE_SELECTOR(Counter::tickOnceThenStop), this);
+  }
+};
+
+TEST(SchedulerTest, SelectorTimersRetainTheirTarget) {
+  Scheduler scheduler;
+  auto* counter = new Counter();
+  scheduler.schedule(CC_SCHEDULE_SELECTOR(Counter::tick), counter, 0.0f, 1, 0.0f, false);
+  EXPECT_EQ(counter->getReferenceCount(), 2u);
+  EXPECT_TRUE(scheduler.isScheduled(CC_SCHEDULE_SELECTOR(Counter::tick), counter));
+  scheduler.schedule(CC_SCHEDULE_SELECTOR(Counter::tick), counter, 0.0f, 1, 0.0f, false);
+  EXPECT_EQ(counter->getReferenceCount(), 2u) << "rescheduling adds no reference";
+
+  scheduler.update(0.1f);
+  scheduler.update(0.1f);  // repeat 1: second call removes the timer
+  EXPECT_EQ(counter->calls, 2);
+  EXPECT_EQ(counter->getReferenceCount(), 1u);
+  counter->release();
+}
+
+// The scheduler holds the only reference; the target unschedules itself in
+// its own callback and must live until that callback has returned.
+TEST(SchedulerTest, TargetUnschedulingItselfSurvivesItsCallback) {
+  mvtest::resetEngine();
+  Scheduler* scheduler = Director::getInstance()->getScheduler();
+  bool destroyed = false;
+  struct Owned : Counter {
+    bool* destroyed;
+    ~Owned() override { *destroyed = true; }
+  };
+  auto* owned = new Owned();
+  owned->destroyed = &destroyed;
+  scheduler->schedule(CC_SCHEDULE_SELECTOR(Counter::tickOnceThenStop), owned, 0.0f, false);
+  owned->release();
+  EXPECT_FALSE(destroyed);
+  scheduler->update(0.1f);
+  EXPECT_TRUE(destroyed);
+}
+
+TEST(SchedulerTest, EmptyCallbacksAreNeverScheduled) {
+  Scheduler scheduler;
+  scheduler.schedule(ccSchedulerFunc(), target, 0.0f, false, "empty");
+  EXPECT_FALSE(scheduler.isScheduled("empty", target));
+  scheduler.update(0.1f);  // nothing to call, nothing thrown
+}
+
+TEST(SchedulerTest, FunctionsFromOtherThreadsRunOnTheNextTick) {
+  Scheduler scheduler;
+  std::thread::id ranOn;
+  std::thread worker([&] {
+    scheduler.performFunctionInCocosThread([&] { ranOn = std::this_thread::get_id(); });
+  });
+  worker.join();
+  EXPECT_EQ(ranOn, std::thread::id());
+  scheduler.update(0.0f);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+}  // namespace
