@@ -2,6 +2,7 @@
 
 #include "app/CommonUtils.h"
 #include "app/jsb_cu.h"
+#include "auto/jsb_cocos2dx_auto.h"
 
 // Registrars join this list, in this order, as their bindings land: core
 // classes, hand-written core bindings, sys and local storage, extension
@@ -9,6 +10,7 @@
 // XMLHttpRequest, and the game's own cu natives.
 const std::vector<sc_register_sth>& mv_app_registrars() {
   static const std::vector<sc_register_sth> registrars = {
+      js_cocos2dx_registerAll,
       js_cu_register,
   };
   return registrars;

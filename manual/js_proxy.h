@@ -8,6 +8,8 @@
 
 #include <jsapi.h>
 
+#include <typeinfo>
+
 #include "Ref.h"
 #include "manual/jsb_object_table.h"
 
@@ -36,3 +38,13 @@ void jsb_forget_native(const cocos2d::Ref* native);
 void jsb_unroot_all_proxies(JSContext* cx);
 
 size_t jsb_proxy_count();
+
+// The bound engine object as a T, or null when the binding holds none or an
+// object of another class. Runs on every call: the exact type is the fast path.
+template <class T>
+T* jsb_native_as(const JSProxyEntry* entry) {
+  cocos2d::Ref* native = entry ? entry->ptr : nullptr;
+  if (!native) return nullptr;
+  if (typeid(*native) == typeid(T)) return static_cast<T*>(native);
+  return dynamic_cast<T*>(native);
+}

@@ -1,5 +1,5 @@
 // Objects handed over with autorelease(), released once when the pool drains
-// at the end of each frame.
+// at the end of each frame. Main thread only.
 #pragma once
 
 #include <cstddef>

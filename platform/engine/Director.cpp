@@ -168,8 +168,10 @@ void Director::restartDirector() {
   ScriptEngineManager::sendEvent(kRestartGame, nullptr);
 }
 
-Size Director::getWinSize() const {
-  return _openGLView ? _openGLView->getDesignResolutionSize() : Size::ZERO;
+const Size& Director::getWinSize() const {
+  // Read from the view each time: its design resolution can change later.
+  _winSize = _openGLView ? _openGLView->getDesignResolutionSize() : Size::ZERO;
+  return _winSize;
 }
 
 Size Director::getVisibleSize() const {

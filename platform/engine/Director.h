@@ -57,7 +57,8 @@ class Director : public Ref {
   // scheduler and switch to a pending scene; then drain the autorelease pool.
   void mainLoop();
 
-  Size getWinSize() const;
+  // The view's design resolution (zero without a view).
+  const Size& getWinSize() const;
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
 
@@ -108,6 +109,7 @@ class Director : public Ref {
   bool _nextDeltaTimeZero = true;
   std::chrono::steady_clock::time_point _lastUpdate;
   unsigned int _totalFrames = 0;
+  mutable Size _winSize;
 };
 
 }  // namespace cocos2d

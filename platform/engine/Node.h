@@ -14,7 +14,7 @@ class Scheduler;
 
 class Node : public Ref {
  public:
-  static const int INVALID_TAG = -1;
+  static constexpr int INVALID_TAG = -1;
 
   // Autoreleased.
   static Node* create();

@@ -87,7 +87,7 @@ class ScriptEngineManager {
 
   ScriptEngineProtocol* getScriptEngine() const { return _engine; }
   // Installing the engine that is already installed keeps it; another one
-  // replaces (and destroys) the previous.
+  // replaces (and destroys) the previous; null removes it.
   void setScriptEngine(ScriptEngineProtocol* engine);
   void removeScriptEngine();
 

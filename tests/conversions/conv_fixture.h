@@ -18,6 +18,9 @@ class Conv : public jstest::JsTest {
     realm_.reset();
   }
 
+  // Before a test restarts the runtime.
+  void leaveRealm() { realm_.reset(); }
+
   // The value of an expression; the test fails when it throws.
   void value(const char* src, JS::MutableHandleValue out) { eval(src, out); }
 

@@ -129,19 +129,20 @@ TEST_F(Geometry, ColourChannels) {
 }
 
 TEST_F(Geometry, BoxesAndRays) {
-  const char* box =
-      "({center: {x: 0, y: 0, z: 0}, xAxis: {x: 1, y: 0, z: 0}, yAxis: {x: 0, y: 1, z: 0},"
-      " zAxis: {x: 0, y: 0, z: 1}, extents: {x: 1, y: 2, z: 3}, extentX: {x: 1, y: 0, z: 0},"
-      " extentY: {x: 0, y: 2, z: 0}, extentZ: {x: 0, y: 0, z: 3}})";
+#define BOX_AXES                                                                                 \
+  "center: {x: 0, y: 0, z: 0}, xAxis: {x: 1, y: 0, z: 0}, yAxis: {x: 0, y: 1, z: 0},"            \
+  " zAxis: {x: 0, y: 0, z: 1}, extentX: {x: 1, y: 0, z: 0}, extentY: {x: 0, y: 2, z: 0},"         \
+  " extentZ: {x: 0, y: 0, z: 3}"
   OBB obb;
-  ASSERT_TRUE(convert(jsval_to_OBB, box, &obb));
+  ASSERT_TRUE(convert(jsval_to_OBB, "({" BOX_AXES ", extents: {x: 1, y: 2, z: 3}})", &obb));
   EXPECT_EQ(obb._extents, Vec3(1, 2, 3));
   EXPECT_EQ(obb._extentZ, Vec3(0, 0, 3));
 
-  std::string noExtents = std::string("(function(o) { delete o.extents; return o })") + box;
   OBB untouched;
-  EXPECT_FALSE(convert(jsval_to_OBB, noExtents.c_str(), &untouched));
+  EXPECT_FALSE(convert(jsval_to_OBB, "({" BOX_AXES "})", &untouched));
   EXPECT_EQ(untouched._extents, Vec3());
+  EXPECT_FALSE(convert(jsval_to_OBB, "({" BOX_AXES ", extents: {x: 1, y: NaN, z: 3}})", &untouched));
+#undef BOX_AXES
 
   Ray ray;
   ASSERT_TRUE(convert(jsval_to_Ray, "({origin: {x: 1, y: 2, z: 3}, direction: {x: 0, y: 0, z: -4}})", &ray));

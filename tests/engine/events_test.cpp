@@ -67,6 +67,7 @@ TEST_F(EventsTest, ListenersAddedOrRemovedDuringADispatchAreSafe) {
                                   [&](EventCustom*) {
                                     heard.push_back("remover");
                                     dispatcher.removeEventListener(doomed);  // frees it
+                                    doomed = nullptr;
                                     dispatcher.addEventListenerWithFixedPriority(record("e", "added"), 3);
                                   }),
       1);

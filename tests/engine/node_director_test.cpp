@@ -129,11 +129,11 @@ TEST_F(NodeDirectorTest, ReplaceSceneExitsAndCleansUpTheOldScene) {
 
 TEST_F(NodeDirectorTest, PushAndPopScenes) {
   auto* below = Scene::create();
-  auto* above = Scene::create();
   int belowTicks = 0;
   director->getScheduler()->schedule([&](float) { ++belowTicks; }, below, 0.0f, false, "t");
   director->runWithScene(below);
   director->mainLoop();
+  auto* above = Scene::create();  // made after the drain that would free it
   director->pushScene(above);
   director->mainLoop();
   EXPECT_EQ(director->getRunningScene(), above);

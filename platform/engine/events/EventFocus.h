@@ -1,0 +1,22 @@
+// Focus moving from one widget to another.
+#pragma once
+
+#include "Event.h"
+
+namespace cocos2d {
+
+namespace ui {
+class Widget;
+}  // namespace ui
+
+class EventFocus : public Event {
+ public:
+  explicit EventFocus(ui::Widget* widgetLoseFocus = nullptr, ui::Widget* widgetGetFocus = nullptr)
+      : Event(Type::FOCUS), _widgetLoseFocus(widgetLoseFocus), _widgetGetFocus(widgetGetFocus) {}
+
+ protected:
+  ui::Widget* _widgetLoseFocus;
+  ui::Widget* _widgetGetFocus;
+};
+
+}  // namespace cocos2d

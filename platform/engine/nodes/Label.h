@@ -1,0 +1,57 @@
+// Text nodes: the general label, the TTF, bitmap-font and character-map
+// labels, and the text field that takes keyboard input.
+#pragma once
+
+#include "Autoreleased.h"
+#include "FontDefinition.h"
+#include "Node.h"
+#include "nodes/AtlasNode.h"
+#include "nodes/SpriteBatchNode.h"
+
+namespace cocos2d {
+
+class FontAtlas;
+
+// Script sees a label as a sprite batch node, so it derives from one here.
+class Label : public SpriteBatchNode {
+ public:
+  static Label* create() { return makeAutoreleased<Label>(); }
+
+  Label() = default;
+  Label(FontAtlas* atlas, TextHAlignment hAlign, TextVAlignment vAlign, bool useDistanceFields,
+        bool useA8Shader)
+      : _fontAtlas(atlas),
+        _hAlignment(hAlign),
+        _vAlignment(vAlign),
+        _useDistanceField(useDistanceFields),
+        _useA8Shader(useA8Shader) {}
+
+ protected:
+  FontAtlas* _fontAtlas = nullptr;
+  TextHAlignment _hAlignment = TextHAlignment::LEFT;
+  TextVAlignment _vAlignment = TextVAlignment::TOP;
+  bool _useDistanceField = false;
+  bool _useA8Shader = false;
+};
+
+class LabelTTF : public Node {
+ public:
+  static LabelTTF* create() { return makeAutoreleased<LabelTTF>(); }
+};
+
+class LabelBMFont : public Node {
+ public:
+  static LabelBMFont* create() { return makeAutoreleased<LabelBMFont>(); }
+};
+
+class LabelAtlas : public AtlasNode {
+ public:
+  static LabelAtlas* create() { return makeAutoreleased<LabelAtlas>(); }
+};
+
+class TextFieldTTF : public Label {
+ public:
+  static TextFieldTTF* create() { return makeAutoreleased<TextFieldTTF>(); }
+};
+
+}  // namespace cocos2d
