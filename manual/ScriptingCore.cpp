@@ -256,8 +256,12 @@ bool ScriptingCore::callOwnerMethod(JS::HandleObject owner, const char* name,
 }
 
 bool ScriptingCore::setObjectReservedSlot(uint32_t index, JSObject* obj, const JS::Value& value) {
-  // An index past the class's slots would write outside the object.
-  if (!obj || index >= JSCLASS_RESERVED_SLOTS(JS::GetClass(obj))) return false;
+  // An index past the class's slots would write outside the object; the
+  // binding's own slot is not the scripts'.
+  if (!obj) return false;
+  const JSClass* cls = JS::GetClass(obj);
+  uint32_t slots = (cls->flags & kJsbClassFlag) ? kJsbUserSlots : JSCLASS_RESERVED_SLOTS(cls);
+  if (index >= slots) return false;
   JS_SetReservedSlot(obj, index, value);
   return true;
 }

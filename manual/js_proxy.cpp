@@ -9,7 +9,12 @@ namespace {
 JSObjectTable<JSProxyEntry> proxiesByObject;
 JSProxyEntry* proxiesByNative = nullptr;
 
+bool hasEntrySlot(JSObject* obj) { return JS::GetClass(obj)->flags & kJsbClassFlag; }
+
 void removeRecord(JSProxyEntry* e) {
+  if (JSObject* obj = e->obj.get(); obj && hasEntrySlot(obj)) {
+    JS::SetReservedSlot(obj, kJsbEntrySlot, JS::UndefinedValue());
+  }
   proxiesByObject.remove(e);
   HASH_DELETE(hhNative, proxiesByNative, e);
   delete e;  // ~Heap drops any store-buffer edge
@@ -22,7 +27,7 @@ void unrootAndRemove(JSProxyEntry* e) {
 
 }  // namespace
 
-JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) { return proxiesByObject.find(obj); }
+JSProxyEntry* jsb_find_proxy_in_table(JSObject* obj) { return proxiesByObject.find(obj); }
 
 JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native) {
   if (!proxiesByNative || !native) return nullptr;
@@ -52,6 +57,7 @@ JSProxyEntry* jsb_bind_proxy(cocos2d::Ref* native, JSObject* obj) {
     delete e;
     return nullptr;
   }
+  if (hasEntrySlot(obj)) JS::SetReservedSlot(obj, kJsbEntrySlot, JS::PrivateValue(e));
   return e;
 }
 

@@ -6,6 +6,8 @@
 // rooted at the record's obj slot; the engine object is not retained.
 #pragma once
 
+#include <js/Class.h>
+#include <js/Object.h>
 #include <jsapi.h>
 
 #include <typeinfo>
@@ -18,7 +20,22 @@ struct JSProxyEntry : JSObjectKeyed {
   UT_hash_handle hhNative;
 };
 
-JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj);
+// Objects of the registered classes carry their binding in a reserved slot
+// (after the two the bindings use), so the common lookup needs no hashing;
+// plain objects (the `this` of script subclasses) are found in the table.
+constexpr uint32_t kJsbClassFlag = JSCLASS_USERBIT1;
+constexpr size_t kJsbUserSlots = 2;
+constexpr size_t kJsbEntrySlot = 2;
+constexpr uint32_t kJsbClassSlots = 3;
+
+JSProxyEntry* jsb_find_proxy_in_table(JSObject* obj);
+
+inline JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) {
+  if (obj && (JS::GetClass(obj)->flags & kJsbClassFlag)) {
+    return JS::GetMaybePtrFromReservedSlot<JSProxyEntry>(obj, kJsbEntrySlot);
+  }
+  return jsb_find_proxy_in_table(obj);
+}
 JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native);
 
 // Binds native to obj and returns the record; the caller roots it at once

@@ -64,7 +64,8 @@ bool registerClass(JSContext* cx, JS::HandleObject ns, ClassDef& def) {
     return false;
   }
   jsclass->name = def.scriptName;
-  jsclass->flags = JSCLASS_HAS_RESERVED_SLOTS(2) | JSCLASS_FOREGROUND_FINALIZE;
+  jsclass->flags =
+      JSCLASS_HAS_RESERVED_SLOTS(kJsbClassSlots) | kJsbClassFlag | JSCLASS_FOREGROUND_FINALIZE;
   jsclass->cOps = &def.ops;
 
   JS::RootedObject parent(cx, def.parent ? def.parent->get() : nullptr);

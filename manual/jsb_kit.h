@@ -173,10 +173,9 @@ struct Instance {
     if (!self) return false;
     if (!B::accepts(argc)) return reportArgCount(cx, site, argc, B::minArgs);
     CallInfo ci{cx, args, site};
-    JS::RootedValue rval(cx);
-    switch (B::template run<true>(ci, self, &rval)) {
+    // The result slot is written only when the engine call was made.
+    switch (B::template run<true>(ci, self, args.rval())) {
       case Conv::Ok:
-        args.rval().set(rval);
         return true;
       case Conv::Fail:
         return reportBadArguments(cx, site);
@@ -198,10 +197,9 @@ struct Static {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (!B::accepts(argc)) return reportArgCount(cx, site);
     CallInfo ci{cx, args, site};
-    JS::RootedValue rval(cx);
-    switch (B::template run<true>(ci, static_cast<void*>(nullptr), &rval)) {
+    // The result slot is written only when the engine call was made.
+    switch (B::template run<true>(ci, static_cast<void*>(nullptr), args.rval())) {
       case Conv::Ok:
-        args.rval().set(rval);
         return true;
       case Conv::Fail:
         return reportBadArguments(cx, site);

@@ -139,7 +139,8 @@ struct Arg<T, std::enable_if_t<std::is_enum_v<T> || std::is_same_v<T, int>>> {
   using Storage = T;
   static Conv convert(const CallInfo& ci, JS::HandleValue v, Storage& out) {
     int32_t n;
-    if (!jsval_to_int(ci.cx, v, &n)) return Conv::Fail;
+    if (v.isInt32()) n = v.toInt32();  // the common case, inline
+    else if (!jsval_to_int(ci.cx, v, &n)) return Conv::Fail;
     out = static_cast<T>(n);
     return Conv::Ok;
   }
