@@ -13,10 +13,7 @@
 // The engine object bound to v when it is a T; null otherwise.
 template <class T>
 T* jsb_bound_native_as(JS::HandleValue v) {
-  if (!v.isObject()) return nullptr;
-  JSProxyEntry* entry = jsb_find_proxy_by_object(&v.toObject());
-  if (!entry || !entry->ptr) return nullptr;
-  return dynamic_cast<T*>(entry->ptr);
+  return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
 }
 
 // Appends the bound engine objects of an array that are T's (each retained

@@ -153,12 +153,20 @@ struct Block {
     } else {
       decltype(auto) result = invoke();
       rval.set(toScript(ci.cx, result));
+      // A result that could not be made (out of memory) fails the native.
+      if (rval.isNull() && JS_IsExceptionPending(ci.cx)) return Conv::Abort;
     }
     return Conv::Ok;
   }
 };
 
 // ---- the shapes ---------------------------------------------------------------
+
+// The end of a single-block native: a failed conversion is its error report.
+inline bool finish(Conv outcome, JSContext* cx, const Site& site) {
+  if (outcome == Conv::Fail) return reportBadArguments(cx, site);
+  return outcome == Conv::Ok;
+}
 
 // Instance and default-argument natives of engine class C.
 template <class C, auto method, auto... defaults>
@@ -174,15 +182,7 @@ struct Instance {
     if (!B::accepts(argc)) return reportArgCount(cx, site, argc, B::minArgs);
     CallInfo ci{cx, args, site};
     // The result slot is written only when the engine call was made.
-    switch (B::template run<true>(ci, self, args.rval())) {
-      case Conv::Ok:
-        return true;
-      case Conv::Fail:
-        return reportBadArguments(cx, site);
-      case Conv::Abort:
-        break;
-    }
-    return false;
+    return finish(B::template run<true>(ci, self, args.rval()), cx, site);
   }
 };
 
@@ -197,16 +197,7 @@ struct Static {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     if (!B::accepts(argc)) return reportArgCount(cx, site);
     CallInfo ci{cx, args, site};
-    // The result slot is written only when the engine call was made.
-    switch (B::template run<true>(ci, static_cast<void*>(nullptr), args.rval())) {
-      case Conv::Ok:
-        return true;
-      case Conv::Fail:
-        return reportBadArguments(cx, site);
-      case Conv::Abort:
-        break;
-    }
-    return false;
+    return finish(B::template run<true>(ci, static_cast<void*>(nullptr), args.rval()), cx, site);
   }
 };
 
