@@ -5,6 +5,7 @@
 
 #include "Director.h"
 #include "Scheduler.h"
+#include "Utf8.h"
 #include "app/SteamAchievements.h"
 #include "os/mv_os.h"
 #include "steam/steam_api.h"
@@ -13,40 +14,6 @@ namespace {
 
 CommonUtils* instance = nullptr;
 
-bool isUtf8(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t length;
-    uint32_t point;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xe0) == 0xc0) {
-      length = 2;
-      point = lead & 0x1f;
-    } else if ((lead & 0xf0) == 0xe0) {
-      length = 3;
-      point = lead & 0x0f;
-    } else if ((lead & 0xf8) == 0xf0) {
-      length = 4;
-      point = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xc0) != 0x80) return false;
-      point = (point << 6) | (next & 0x3f);
-    }
-    // Overlong forms, surrogates and points past U+10FFFF.
-    static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || (point >= 0xd800 && point <= 0xdfff) || point > 0x10ffff) return false;
-    i += length;
-  }
-  return true;
-}
 
 bool startsWithNoCase(const std::string& text, const char* prefix) {
   size_t i = 0;
@@ -134,7 +101,7 @@ bool CommonUtils::isOpenableUrl(const std::string& url) {
   for (unsigned char c : url) {
     if (c < 0x20 || c == 0x7f) return false;
   }
-  return isUtf8(url);
+  return cocos2d::cc_utf8_is_valid(url.data(), url.size());
 }
 
 void CommonUtils::openUrl(std::string url) {

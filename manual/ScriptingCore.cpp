@@ -217,44 +217,6 @@ void ScriptingCore::restartRuntime() {
 
 void ScriptingCore::forgetNativeObject(cocos2d::Ref* object) { jsb_forget_native(object); }
 
-int ScriptingCore::dispatchEngineEvent(cocos2d::ScriptEvent* event) {
-  if (!event) return 0;
-  if (event->type == cocos2d::kRestartGame) {
-    restartRuntime();
-    return 0;
-  }
-  return 0;
-}
-
-bool ScriptingCore::forwardParseConfig(int type, const std::string& text) {
-  if (!cx_ || !global_) return false;
-  JSAutoRealm realm(cx_, *global_);
-  JS::RootedValueArray<2> args(cx_);
-  args[0].setInt32(type);
-  JSString* str = JS_NewStringCopyUTF8N(cx_, JS::UTF8Chars(text.data(), text.size()));
-  if (!str) {
-    jsb_report_pending_exception(cx_);
-    return false;
-  }
-  args[1].setString(str);
-  JS::RootedValue result(cx_);
-  bool ok = callOwnerMethod(*global_, "__onParseConfig", args, &result);
-  // The engine started this call: its failure ends here.
-  jsb_report_pending_exception(cx_);
-  return ok;
-}
-
-bool ScriptingCore::callOwnerMethod(JS::HandleObject owner, const char* name,
-                                    const JS::HandleValueArray& args,
-                                    JS::MutableHandleValue result) {
-  if (!cx_ || !owner) return false;
-  JSAutoRealm realm(cx_, owner);
-  JS::RootedValue fn(cx_);
-  if (!JS_GetProperty(cx_, owner, name, &fn)) return false;
-  if (fn.isUndefined()) return false;
-  return JS_CallFunctionValue(cx_, owner, fn, args, result);
-}
-
 bool ScriptingCore::setObjectReservedSlot(uint32_t index, JSObject* obj, const JS::Value& value) {
   // An index past the class's slots would write outside the object; the
   // binding's own slot is not the scripts'.

@@ -12,6 +12,11 @@
 #include "ScriptSupport.h"
 
 class RootRegistry;
+struct JSProxyEntry;
+
+namespace cocos2d::ui {
+class Widget;
+}  // namespace cocos2d::ui
 
 typedef void (*sc_register_sth)(JSContext* cx, JS::HandleObject global);
 
@@ -66,10 +71,67 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   bool evalString(const char* source, JS::MutableHandleValue result,
                   const char* filename = "<eval>");
 
-  // Calls owner[name](args) inside owner's realm when the property exists
-  // and is not undefined. True only when the call completed.
+  // --- lifecycle events (the engine's node and component events)
+  // 1 when a script override was called and completed, else 0. Enter and
+  // exit resume and pause the object's script timers whatever the override
+  // did; node cleanup unschedules and forgets them.
+  int dispatchNodeEvent(cocos2d::BasicScriptData* data);
+  int dispatchComponentEvent(cocos2d::BasicScriptData* data);
+  // True when obj[name] is readable, neither null nor undefined, and not the
+  // function of `native` (the bound base method).
+  bool isScriptOverride(JS::HandleObject obj, const char* name, JSNative native);
+  // The timers listed for the entry's script object, on the scheduler that
+  // holds them: a node's own, else the director's.
+  void resumeScriptSchedules(JSProxyEntry* entry);
+  void pauseScriptSchedules(JSProxyEntry* entry);
+  void unscheduleScriptSchedules(JSProxyEntry* entry);
+
+  // --- owner-method and function calls (exceptions stay pending)
+  // Calls owner[name](args) inside owner's realm when owner has the property
+  // (own or inherited) and it is not undefined. True only when the call was
+  // made and completed. owner must hold an object.
+  bool callOwnerMethod(JS::HandleValue owner, const char* name, const JS::HandleValueArray& args,
+                       JS::MutableHandleValue result);
   bool callOwnerMethod(JS::HandleObject owner, const char* name, const JS::HandleValueArray& args,
                        JS::MutableHandleValue result);
+  bool callOwnerMethodArgs(JS::HandleValue owner, const char* name,
+                           const JS::HandleValueArray& args);
+  // argv must be rooted.
+  bool callOwnerMethodArgv(JS::HandleValue owner, const char* name, unsigned argc,
+                           JS::Value* argv);
+  // Calls fn on thisValue's object (null for null or undefined) inside the
+  // global's realm; nothing when both are null or undefined. Engine code
+  // calls this: a failure is reported and cleared here.
+  void callFunctionValue(JS::HandleValue thisValue, JS::HandleValue fn,
+                         const JS::HandleValueArray& args, JS::MutableHandleValue result);
+
+  // --- input dispatch: the handler named by kind and code, called on the
+  // owner's script object. The touch and event objects made for the call are
+  // unbound again afterwards; a failed handler is reported and cleared.
+  bool dispatchTouchEvent(cocos2d::Ref* owner, int code, cocos2d::Touch* touch,
+                          cocos2d::Event* event);
+  bool dispatchTouchEventWithResult(cocos2d::Ref* owner, int code, cocos2d::Touch* touch,
+                                    cocos2d::Event* event, JS::MutableHandleValue result);
+  bool dispatchTouchesEvent(cocos2d::Ref* owner, int code,
+                            const std::vector<cocos2d::Touch*>& touches, cocos2d::Event* event);
+  bool dispatchTouchesEventWithResult(cocos2d::Ref* owner, int code,
+                                      const std::vector<cocos2d::Touch*>& touches,
+                                      cocos2d::Event* event, JS::MutableHandleValue result);
+  bool dispatchMouseEvent(cocos2d::Ref* owner, int code, cocos2d::Event* event);
+  bool dispatchMouseEventWithResult(cocos2d::Ref* owner, int code, cocos2d::Event* event,
+                                    JS::MutableHandleValue result);
+  bool dispatchKeyboardEvent(cocos2d::Ref* owner, int keyCode, bool pressed,
+                             cocos2d::Event* event);
+  // The widgets stay bound.
+  bool dispatchFocusEvent(cocos2d::Ref* owner, cocos2d::ui::Widget* lost,
+                          cocos2d::ui::Widget* gained);
+  // Touch delegates: owner is the delegate's script object. Always true; the
+  // handler's answer is left in result.
+  bool callTouchDelegate(int code, cocos2d::Touch* touch, JS::HandleObject owner);
+  bool callTouchDelegateWithResult(int code, cocos2d::Touch* touch, JS::HandleObject owner,
+                                   JS::MutableHandleValue result);
+  bool callTouchesDelegate(int code, const std::vector<cocos2d::Touch*>& touches,
+                           JS::HandleObject owner);
 
   bool setObjectReservedSlot(uint32_t index, JSObject* obj, const JS::Value& value);
 
@@ -88,6 +150,11 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   friend RootRegistry* jsb_root_registry();
   friend class ScriptCache;
 };
+
+// Handler names by code ("" where a code has none).
+std::string jsb_touch_callback_name(int code);
+std::string jsb_touches_callback_name(int code);
+std::string jsb_mouse_callback_name(int code);
 
 // Holders of script values outside the host (timers, delegates, explicit
 // roots) release them here: hooks run at every runtime shutdown, before the

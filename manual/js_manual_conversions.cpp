@@ -1,6 +1,8 @@
 // Numbers, strings and the UTF-8 holder.
 #include "manual/js_manual_conversions.h"
 
+#include "Utf8.h"
+
 #include <js/CharacterEncoding.h>
 #include <js/Conversions.h>
 #include <js/String.h>
@@ -24,43 +26,6 @@ JSContext* hostContext(JSContext* cx) {
   return cx ? cx : ScriptingCore::getInstance()->getGlobalContext();
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-// The engine throws on such text; we refuse it first so nothing is reported.
-bool isValidUtf8(const unsigned char* s, size_t n) {
-  size_t i = 0;
-  while (i < n) {
-    unsigned char c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t extra;
-    uint32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (n - i <= extra) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      unsigned char cc = s[i + k];
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    i += extra + 1;
-  }
-  return true;
-}
 
 // The payload of the kinds that carry a plain number; false for the others.
 bool payloadWord(JS::HandleValue v, uint64_t* out) {
@@ -223,7 +188,8 @@ JS::Value charptr_to_jsval(JSContext* cx, const char* text, int length) {
   size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
   JsbHostRealm realm(cx);
   if (n == 0) return JS::StringValue(JS_GetEmptyString(cx));
-  if (!isValidUtf8(reinterpret_cast<const unsigned char*>(text), n)) return JS::NullValue();
+  // The engine throws on malformed text; refuse it first so nothing is reported.
+  if (!cocos2d::cc_utf8_is_valid(text, n)) return JS::NullValue();
   JSString* str = JS_NewStringCopyUTF8N(cx, JS::UTF8Chars(text, n));
   return str ? JS::StringValue(str) : JS::NullValue();
 }

@@ -1,5 +1,6 @@
 #include "Node.h"
 
+#include "Component.h"
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "Scheduler.h"
@@ -24,6 +25,10 @@ Node::Node() {
 Node::~Node() {
   for (Node* child : _children) child->_parent = nullptr;
   _children.clear();
+  if (_componentContainer) {
+    _scheduler->unscheduleUpdate(_componentContainer);
+    _componentContainer->release();
+  }
   // Listeners keep a plain pointer to their node.
   _eventDispatcher->removeEventListenersForTarget(this);
   _eventDispatcher->release();
@@ -40,9 +45,13 @@ bool Node::sendNodeEvent(int action) {
     engine->setInScriptCall(false);
     return false;
   }
-  BasicScriptData data{this, &action};
+  BasicScriptData data{static_cast<Ref*>(this), &action};
   ScriptEvent event{kNodeEvent, &data};
-  return engine->dispatchEngineEvent(&event) != 0;
+  unsigned runsBefore = _lifecycleRuns;
+  bool handled = engine->dispatchEngineEvent(&event) != 0;
+  // An override that failed after its base native ran must not make the
+  // engine enter or exit the children a second time.
+  return handled || _lifecycleRuns != runsBefore;
 }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
@@ -124,6 +133,11 @@ Node* Node::getChildByName(const std::string& name) const {
 
 void Node::onEnter() {
   if (sendNodeEvent(kNodeOnEnter)) return;
+  ++_lifecycleRuns;
+  if (_componentContainer && !_componentContainer->isEmpty()) {
+    _componentContainer->onEnter();
+    scheduleComponentUpdate(true);  // resumed with the node just below
+  }
   Vector<Node*> children = _children;
   for (Node* child : children) child->onEnter();
   resume();
@@ -132,18 +146,22 @@ void Node::onEnter() {
 
 void Node::onEnterTransitionDidFinish() {
   if (sendNodeEvent(kNodeOnEnterTransitionDidFinish)) return;
+  ++_lifecycleRuns;
   Vector<Node*> children = _children;
   for (Node* child : children) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
   if (sendNodeEvent(kNodeOnExitTransitionDidStart)) return;
+  ++_lifecycleRuns;
   Vector<Node*> children = _children;
   for (Node* child : children) child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
   if (sendNodeEvent(kNodeOnExit)) return;
+  ++_lifecycleRuns;
+  if (_componentContainer) _componentContainer->onExit();
   pause();
   _running = false;
   Vector<Node*> children = _children;
@@ -154,6 +172,7 @@ void Node::cleanup() {
   // Cleanup is always the engine's: scripts only hear about it.
   sendNodeEvent(kNodeOnCleanup);
   _scheduler->unscheduleAllForTarget(this);
+  if (_componentContainer) _scheduler->unscheduleUpdate(_componentContainer);
   _eventDispatcher->removeEventListenersForTarget(this);
   Vector<Node*> children = _children;
   for (Node* child : children) child->cleanup();
@@ -161,20 +180,62 @@ void Node::cleanup() {
 
 void Node::pause() {
   _scheduler->pauseTarget(this);
+  if (_componentContainer) _scheduler->pauseTarget(_componentContainer);
   _eventDispatcher->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
   _scheduler->resumeTarget(this);
+  if (_componentContainer) _scheduler->resumeTarget(_componentContainer);
   _eventDispatcher->resumeEventListenersForTarget(this);
 }
 
 void Node::setScheduler(Scheduler* scheduler) {
   if (!scheduler || scheduler == _scheduler) return;
   _scheduler->unscheduleAllForTarget(this);
+  if (_componentContainer) _scheduler->unscheduleUpdate(_componentContainer);
   scheduler->retain();
   _scheduler->release();
   _scheduler = scheduler;
+  if (_componentContainer && !_componentContainer->isEmpty()) scheduleComponentUpdate(!_running);
+}
+
+void Node::scheduleComponentUpdate(bool paused) {
+  // One update for all components; scheduling again keeps the existing one.
+  ComponentContainer* container = _componentContainer;
+  _scheduler->scheduleUpdateFunction([container](float dt) { container->visit(dt); }, container,
+                                     0, paused);
+}
+
+bool Node::addComponent(Component* component) {
+  if (!_componentContainer) _componentContainer = new ComponentContainer(this);
+  if (!_componentContainer->add(component)) return false;
+  scheduleComponentUpdate(!_running);
+  if (_running) component->onEnter();
+  return true;
+}
+
+Component* Node::getComponent(const std::string& name) {
+  return _componentContainer ? _componentContainer->get(name) : nullptr;
+}
+
+bool Node::removeComponent(const std::string& name) { return removeComponent(getComponent(name)); }
+
+bool Node::removeComponent(Component* component) {
+  if (!_componentContainer || !component || component->getOwner() != this) return false;
+  // Keep it alive through its exit callback.
+  component->retain();
+  if (_running) component->onExit();
+  bool removed = _componentContainer->remove(component);
+  component->release();
+  if (_componentContainer->isEmpty()) _scheduler->unscheduleUpdate(_componentContainer);
+  return removed;
+}
+
+void Node::removeAllComponents() {
+  if (!_componentContainer) return;
+  Vector<Component*> components = _componentContainer->getComponents();
+  for (Component* c : components) removeComponent(c);
 }
 
 }  // namespace cocos2d

@@ -9,6 +9,8 @@
 
 namespace cocos2d {
 
+class Component;
+class ComponentContainer;
 class EventDispatcher;
 class Scheduler;
 
@@ -54,10 +56,12 @@ class Node : public Ref {
 
   bool isRunning() const { return _running; }
 
-  // Lifecycle. Each first offers the event to the installed script engine;
-  // when a script override handled it (the override calls back into the
-  // native method through its super call, with the in-script-call flag set),
-  // the native part is not run a second time.
+  // Lifecycle. Each first offers the event to the installed script engine.
+  // A script override that completed (result 1) owns the engine's work: it
+  // runs only when the override calls its base native (which sets the
+  // in-script-call flag, so the event is not sent back). When no override ran,
+  // or it failed before reaching its base native, the engine does the work
+  // itself; a base native that already ran is never run a second time.
   virtual void onEnter();
   virtual void onEnterTransitionDidFinish();
   virtual void onExitTransitionDidStart();
@@ -69,6 +73,15 @@ class Node : public Ref {
   virtual void pause();
   virtual void resume();
 
+  // Components: entered and exited with the node, updated once per frame
+  // while it runs (one per-frame update on the node's scheduler, with the
+  // node's component container as target, paused and resumed with the node).
+  bool addComponent(Component* component);
+  Component* getComponent(const std::string& name);
+  bool removeComponent(const std::string& name);
+  bool removeComponent(Component* component);
+  void removeAllComponents();
+
   Scheduler* getScheduler() { return _scheduler; }
   virtual void setScheduler(Scheduler* scheduler);
   EventDispatcher* getEventDispatcher() { return _eventDispatcher; }
@@ -77,6 +90,7 @@ class Node : public Ref {
   // True when a script override took the event (the native part is skipped).
   bool sendNodeEvent(int action);
   void detachChild(Node* child, bool cleanup);
+  void scheduleComponentUpdate(bool paused);
 
   Vector<Node*> _children;
   Node* _parent = nullptr;
@@ -86,6 +100,9 @@ class Node : public Ref {
   bool _running = false;
   Scheduler* _scheduler = nullptr;              // retained
   EventDispatcher* _eventDispatcher = nullptr;  // retained
+  ComponentContainer* _componentContainer = nullptr;  // made by the first addComponent
+  // Counts the runs of the lifecycle methods' engine parts.
+  unsigned _lifecycleRuns = 0;
 };
 
 }  // namespace cocos2d

@@ -57,6 +57,15 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+bool cc_utf8_is_valid(const char* str, size_t length) {
+  auto* s = reinterpret_cast<const unsigned char*>(str);
+  char32_t ignored;
+  for (size_t i = 0; i < length;) {
+    if (!decodeOne(s, length, i, ignored)) return false;
+  }
+  return true;
+}
+
 char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
   if (outLength) *outLength = 0;
   if (!str) return nullptr;

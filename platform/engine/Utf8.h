@@ -12,6 +12,10 @@ namespace cocos2d {
 // *outLength 0. Characters above U+FFFF become surrogate pairs.
 char16_t* cc_utf8_to_utf16(const char* str, int length = -1, int* outLength = nullptr);
 
+// Strict UTF-8: no stray or missing continuation bytes, overlong forms,
+// surrogates or values above U+10FFFF.
+bool cc_utf8_is_valid(const char* str, size_t length);
+
 // An unpaired surrogate becomes U+FFFD.
 std::string cc_utf16_to_utf8(const char16_t* str, size_t length);
 

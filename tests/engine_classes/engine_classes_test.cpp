@@ -22,8 +22,8 @@ enum Made {
   kByEngine,  // never made by script: singletons and bases of other owners
 };
 
-// Application, FileUtils and SimpleAudioEngine are not Refs yet (their owner
-// is told); TransitionEaseScene is a mixin interface and never a Ref.
+// Application, FileUtils and SimpleAudioEngine are not Refs yet;
+// TransitionEaseScene is a mixin interface and never a Ref.
 enum RefBase { kRef, kNotRef };
 
 // Script name, engine class, engine class of the script parent, Made, RefBase.

@@ -1,0 +1,271 @@
+#include "manual/JSScheduleWrapper.h"
+
+#include <vector>
+
+#include "manual/RootRegistry.h"
+#include "manual/ScriptingCore.h"
+#include "manual/jsb_object_table.h"
+#include "manual/jsb_report.h"
+
+namespace {
+
+const char kCallbackRoot[] = "JSCallbackWrapper_callback_func";
+const char kThisRoot[] = "JSCallbackWrapper_callback_this";
+const char kExtraRoot[] = "JSCallbackWrapper_extra";
+const char kScriptTargetRoot[] = "Pure JS target";
+
+struct ScheduleTargetEntry : JSObjectKeyed {
+  JSScheduleWrapperArray wrappers;
+};
+
+JSObjectTable<ScheduleTargetEntry> scheduleWrappersByTarget;
+JSObjectTable<ScheduleTargetEntry> scheduleWrappersByCallback;
+
+void addWrapper(JSObjectTable<ScheduleTargetEntry>& table, JSObject* key,
+                JSScheduleWrapper* wrapper) {
+  if (!key || !wrapper) return;
+  ScheduleTargetEntry* entry = table.find(key);
+  if (!entry) {
+    entry = new ScheduleTargetEntry;
+    entry->obj = key;
+    if (!table.add(entry)) {
+      delete entry;
+      return;
+    }
+  }
+  entry->wrappers.pushBack(wrapper);
+}
+
+// Releases the entry's wrappers and frees it.
+void deleteEntry(JSObjectTable<ScheduleTargetEntry>& table, ScheduleTargetEntry* entry) {
+  table.remove(entry);
+  delete entry;
+}
+
+void removeAll(JSObjectTable<ScheduleTargetEntry>& table) {
+  table.forEach([&table](ScheduleTargetEntry* e) { deleteEntry(table, e); });
+}
+
+void rootValue(JS::Heap<JS::Value>* slot, const char* name) {
+  if (RootRegistry* roots = jsb_root_registry()) roots->add(slot, name);
+}
+
+void unrootSlot(void* slot) {
+  if (RootRegistry* roots = jsb_root_registry()) roots->remove(slot);
+}
+
+}  // namespace
+
+// Every wrapper alive, so that a runtime shutdown can take the script values
+// of those the engine still holds (a scheduler keeps its targets).
+struct JSCallbackWrapperList {
+  static JSCallbackWrapper*& head() {
+    static JSCallbackWrapper* first = nullptr;
+    return first;
+  }
+  static void link(JSCallbackWrapper* w) {
+    w->_nextLive = head();
+    if (head()) head()->_prevLive = w;
+    head() = w;
+  }
+  static void unlink(JSCallbackWrapper* w) {
+    if (w->_prevLive) w->_prevLive->_nextLive = w->_nextLive;
+    else head() = w->_nextLive;
+    if (w->_nextLive) w->_nextLive->_prevLive = w->_prevLive;
+  }
+  // Runtime shutdown: the tables first (wrappers only they held die), then
+  // the values of every survivor, while the context still lives.
+  static void shutdown(JSContext*) {
+    JSScheduleWrapper::removeAllWrappers();
+    for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) w->releaseScriptValues();
+  }
+};
+
+// ---- JSCallbackWrapper ---------------------------------------------------------
+
+JSCallbackWrapper::JSCallbackWrapper() {
+  ScriptingCore* core = ScriptingCore::getInstance();
+  _generation = core->generation();
+  JSCallbackWrapperList::link(this);
+  jsb_add_shutdown_hook(JSCallbackWrapperList::shutdown);
+}
+
+JSCallbackWrapper::~JSCallbackWrapper() {
+  JSCallbackWrapperList::unlink(this);
+  if (isLive()) {
+    unrootSlot(&_callback);
+    unrootSlot(&_this);
+    unrootSlot(&_extra);
+    return;
+  }
+  // The runtime these belonged to is gone, and with it its store buffer.
+  _callback.unbarrieredSet(JS::UndefinedValue());
+  _this.unbarrieredSet(JS::UndefinedValue());
+  _extra.unbarrieredSet(JS::UndefinedValue());
+}
+
+bool JSCallbackWrapper::isLive() const {
+  ScriptingCore* core = ScriptingCore::peekInstance();
+  return core && core->isRunning() && core->generation() == _generation;
+}
+
+void JSCallbackWrapper::setCallbackFunction(const JS::Value& value) {
+  if (!isLive()) return;
+  _callback = value;
+  rootValue(&_callback, kCallbackRoot);
+}
+
+void JSCallbackWrapper::setThisObject(const JS::Value& value) {
+  if (!isLive()) return;
+  _this = value;
+  rootValue(&_this, kThisRoot);
+}
+
+void JSCallbackWrapper::setExtraValue(const JS::Value& value) {
+  if (!isLive()) return;
+  _extra = value;
+  rootValue(&_extra, kExtraRoot);
+}
+
+void JSCallbackWrapper::releaseScriptValues() {
+  if (!isLive()) return;
+  unrootSlot(&_callback);
+  unrootSlot(&_this);
+  unrootSlot(&_extra);
+  _callback = JS::UndefinedValue();
+  _this = JS::UndefinedValue();
+  _extra = JS::UndefinedValue();
+}
+
+// ---- JSScheduleWrapper ---------------------------------------------------------
+
+JSScheduleWrapper::~JSScheduleWrapper() {
+  if (isLive()) {
+    unrootSlot(&_scriptTarget);
+  } else {
+    _scriptTarget.unbarrieredSet(nullptr);
+  }
+}
+
+void JSScheduleWrapper::setScriptTarget(JSObject* target) {
+  if (!isLive()) return;
+  _scriptTarget = target;
+  if (RootRegistry* roots = jsb_root_registry()) roots->add(&_scriptTarget, kScriptTargetRoot);
+}
+
+void JSScheduleWrapper::releaseScriptValues() {
+  if (!isLive()) return;
+  unrootSlot(&_scriptTarget);
+  _scriptTarget = nullptr;
+  JSCallbackWrapper::releaseScriptValues();
+}
+
+void JSScheduleWrapper::onScheduleTick(float dt) {
+  if (!isLive()) return;
+  ScriptingCore* core = ScriptingCore::getInstance();
+  JSContext* cx = core->getGlobalContext();
+  JS::RootedObject global(cx, core->getGlobalObject());
+  if (!global) return;
+  JSAutoRealm realm(cx, global);
+  JS::RootedValue callback(cx, getCallbackFunction());
+  if (callback.isNullOrUndefined()) return;
+  JS::RootedValue thisValue(cx, getThisObject());
+  JS::RootedObject thisObj(cx, thisValue.isObject() ? &thisValue.toObject() : nullptr);
+  JS::RootedValueArray<1> args(cx);
+  args[0].set(JS::NumberValue(JS::CanonicalizeNaN(double(dt))));
+  JS::RootedValue rval(cx);
+  // The callback may unschedule its own timer, which can free this wrapper.
+  retain();
+  // The scheduler started this call: a failure ends here.
+  if (!JS_CallFunctionValue(cx, thisObj, callback, args, &rval)) jsb_report_pending_exception(cx);
+  release();
+}
+
+void JSScheduleWrapper::update(float dt) {
+  if (!isLive()) return;
+  ScriptingCore* core = ScriptingCore::getInstance();
+  JSContext* cx = core->getGlobalContext();
+  JS::RootedValue owner(cx, getThisObject());
+  if (!owner.isObject()) return;
+  JS::RootedValue arg(cx, JS::NumberValue(JS::CanonicalizeNaN(double(dt))));
+  retain();
+  if (!core->callOwnerMethodArgv(owner, "update", 1, arg.address())) {
+    jsb_report_pending_exception(cx);
+  }
+  release();
+}
+
+// ---- tables ----------------------------------------------------------------------
+
+JSScheduleWrapperArray* JSScheduleWrapper::wrappersForTarget(JSObject* target) {
+  ScheduleTargetEntry* entry = scheduleWrappersByTarget.find(target);
+  return entry ? &entry->wrappers : nullptr;
+}
+
+JSScheduleWrapperArray* JSScheduleWrapper::wrappersForCallback(JSObject* callback) {
+  ScheduleTargetEntry* entry = scheduleWrappersByCallback.find(callback);
+  return entry ? &entry->wrappers : nullptr;
+}
+
+void JSScheduleWrapper::addWrapperForTarget(JSObject* target, JSScheduleWrapper* wrapper) {
+  addWrapper(scheduleWrappersByTarget, target, wrapper);
+}
+
+void JSScheduleWrapper::addWrapperForCallback(JSObject* callback, JSScheduleWrapper* wrapper) {
+  addWrapper(scheduleWrappersByCallback, callback, wrapper);
+}
+
+void JSScheduleWrapper::removeAllWrappers() {
+  removeAll(scheduleWrappersByCallback);
+  removeAll(scheduleWrappersByTarget);
+}
+
+void JSScheduleWrapper::removeWrappersOfTarget(JSObject* target) {
+  ScheduleTargetEntry* targetEntry = scheduleWrappersByTarget.find(target);
+  if (!targetEntry) return;
+  scheduleWrappersByTarget.remove(targetEntry);
+  const JSScheduleWrapperArray& ours = targetEntry->wrappers;
+  scheduleWrappersByCallback.forEach([&ours](ScheduleTargetEntry* e) {
+    std::vector<JSScheduleWrapper*> found;
+    for (JSScheduleWrapper* w : e->wrappers) {
+      if (ours.contains(w)) found.push_back(w);
+    }
+    for (JSScheduleWrapper* w : found) e->wrappers.eraseObject(w);
+    if (e->wrappers.empty()) deleteEntry(scheduleWrappersByCallback, e);
+  });
+  delete targetEntry;
+}
+
+void JSScheduleWrapper::removeWrappersWithMinPriority(int minPriority) {
+  auto sweep = [minPriority](JSObjectTable<ScheduleTargetEntry>& table) {
+    table.forEach([&table, minPriority](ScheduleTargetEntry* e) {
+      std::vector<JSScheduleWrapper*> found;
+      for (JSScheduleWrapper* w : e->wrappers) {
+        if (!(w->isPerFrameUpdate() && w->getSchedulePriority() < minPriority)) found.push_back(w);
+      }
+      for (JSScheduleWrapper* w : found) e->wrappers.eraseObject(w);
+      if (e->wrappers.empty()) deleteEntry(table, e);
+    });
+  };
+  sweep(scheduleWrappersByCallback);
+  sweep(scheduleWrappersByTarget);
+}
+
+void JSScheduleWrapper::removeWrapperOfTarget(JSObject* target, JSScheduleWrapper* wrapper) {
+  if (!wrapper) return;
+  // Held until both tables are done with it.
+  wrapper->retain();
+  if (ScheduleTargetEntry* entry = scheduleWrappersByTarget.find(target)) {
+    entry->wrappers.eraseObject(wrapper);
+    if (entry->wrappers.empty()) deleteEntry(scheduleWrappersByTarget, entry);
+  }
+  ScheduleTargetEntry* holder = nullptr;
+  scheduleWrappersByCallback.forEach([&holder, wrapper](ScheduleTargetEntry* e) {
+    if (!holder && e->wrappers.contains(wrapper)) holder = e;
+  });
+  if (holder) {
+    holder->wrappers.eraseObject(wrapper);
+    if (holder->wrappers.empty()) deleteEntry(scheduleWrappersByCallback, holder);
+  }
+  wrapper->release();
+}

@@ -1,0 +1,83 @@
+#include "Component.h"
+
+#include "ScriptSupport.h"
+
+namespace cocos2d {
+
+bool Component::sendComponentEvent(int action) {
+  ScriptEngineManager* manager = ScriptEngineManager::peekInstance();
+  ScriptEngineProtocol* engine = manager ? manager->getScriptEngine() : nullptr;
+  if (!engine) return false;
+  // A script override calling its native base method: the event came from
+  // script, so it is not sent back.
+  if (engine->isInScriptCall()) {
+    engine->setInScriptCall(false);
+    return false;
+  }
+  if (_inScriptEvent) return false;
+  BasicScriptData data{static_cast<Ref*>(this), &action};
+  ScriptEvent event{kComponentEvent, &data};
+  // The script may drop the last other reference while its handler runs.
+  retain();
+  _inScriptEvent = true;
+  bool handled = engine->dispatchEngineEvent(&event) != 0;
+  _inScriptEvent = false;
+  release();
+  return handled;
+}
+
+void Component::onEnter() { sendComponentEvent(kComponentOnEnter); }
+
+void Component::onExit() { sendComponentEvent(kComponentOnExit); }
+
+void Component::update(float) { sendComponentEvent(kComponentOnUpdate); }
+
+ComponentContainer::~ComponentContainer() { removeAll(); }
+
+Component* ComponentContainer::get(const std::string& name) const {
+  for (Component* c : _components) {
+    if (c->getName() == name) return c;
+  }
+  return nullptr;
+}
+
+bool ComponentContainer::add(Component* component) {
+  if (!component || component->getOwner()) return false;
+  _components.pushBack(component);
+  component->setOwner(_owner);
+  return true;
+}
+
+bool ComponentContainer::remove(Component* component) {
+  if (!component || !_components.contains(component)) return false;
+  component->setOwner(nullptr);
+  _components.eraseObject(component);
+  return true;
+}
+
+bool ComponentContainer::remove(const std::string& name) { return remove(get(name)); }
+
+void ComponentContainer::removeAll() {
+  for (Component* c : _components) c->setOwner(nullptr);
+  _components.clear();
+}
+
+void ComponentContainer::visit(float dt) {
+  // Components may add or remove others from their updates: work on a copy.
+  Vector<Component*> components = _components;
+  for (Component* c : components) {
+    if (c->isEnabled() && c->getOwner() == _owner) c->update(dt);
+  }
+}
+
+void ComponentContainer::onEnter() {
+  Vector<Component*> components = _components;
+  for (Component* c : components) c->onEnter();
+}
+
+void ComponentContainer::onExit() {
+  Vector<Component*> components = _components;
+  for (Component* c : components) c->onExit();
+}
+
+}  // namespace cocos2d

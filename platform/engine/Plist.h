@@ -1,0 +1,22 @@
+// XML property lists to engine values and back (tinyxml2 underneath).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "Value.h"
+
+namespace cocos2d {
+
+// Parses `size` bytes of a property list (never more). The value of the
+// document's top element (inside <plist> when present): a dict gives a map,
+// an array a vector. Malformed XML gives the null value. Elements of types
+// we do not know are skipped; <date> and <data> keep their text.
+Value plistParse(const char* xml, size_t size);
+
+// The XML document of a map or a vector; "" for any other value. Dict keys
+// are written sorted, so the same value always gives the same text. Null
+// values are left out: a property list has no null.
+std::string plistWrite(const Value& root);
+
+}  // namespace cocos2d
