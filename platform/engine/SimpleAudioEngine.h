@@ -4,9 +4,12 @@
 #include <map>
 #include <string>
 
+#include "Ref.h"
+
 namespace CocosDenshion {
 
-class SimpleAudioEngine {
+// A Ref like every object scripts can hold, so it can be bound.
+class SimpleAudioEngine : public cocos2d::Ref {
  public:
   static SimpleAudioEngine* getInstance();
   // Destroys the instance.

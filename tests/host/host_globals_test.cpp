@@ -209,3 +209,28 @@ TEST_F(HostGlobals, RegistrarsRunInOrderOncePerStartAndDuplicatesTwice) {
 }
 
 }  // namespace
+
+#include "manual/jsb_namespace.h"
+
+namespace {
+
+TEST_F(HostGlobals, NamespacesAreMadeOnceAndNonObjectsAreSkipped) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject g(cx(), global());
+  JS::RootedObject first(cx()), again(cx());
+  getOrCreateObjectProperty(cx(), g, "nsProbe", &first);
+  ASSERT_TRUE(first);
+  getOrCreateObjectProperty(cx(), g, "nsProbe", &again);
+  EXPECT_EQ(first.get(), again.get());
+  EXPECT_EQ(evalText("typeof nsProbe + ' ' + Object.keys(nsProbe).length"), "object 0");
+  evalText("nsKept = { mine: 1 }; nsNumber = 5; nsNull = null");
+  getOrCreateObjectProperty(cx(), g, "nsKept", &again);
+  EXPECT_EQ(evalText("nsKept.mine"), "1");
+  for (const char* name : {"nsNumber", "nsNull"}) {
+    getOrCreateObjectProperty(cx(), g, name, &again);
+    EXPECT_FALSE(again) << name;
+  }
+  EXPECT_EQ(evalText("nsNumber + ' ' + nsNull"), "5 null");
+}
+
+}  // namespace

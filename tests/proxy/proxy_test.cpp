@@ -212,3 +212,19 @@ TEST_F(Proxies, ShutdownEndsEveryBinding) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Proxies, ReservedSlotsStayWithinTheScriptsShare) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject bound(cx(), &jsb_script_value_for(cx(), make<Thing>()).toObject());
+  JS::RootedObject plain(cx(), JS_NewPlainObject(cx()));
+  ScriptingCore* core = ScriptingCore::getInstance();
+  EXPECT_TRUE(core->setObjectReservedSlot(0, bound, JS::Int32Value(7)));
+  EXPECT_TRUE(core->setObjectReservedSlot(1, bound, JS::Int32Value(8)));
+  EXPECT_FALSE(core->setObjectReservedSlot(5, bound, JS::Int32Value(9)));
+  EXPECT_FALSE(core->setObjectReservedSlot(0, plain, JS::Int32Value(9))) << "no slots at all";
+  EXPECT_EQ(JS::GetReservedSlot(bound, 1).toInt32(), 8);
+}
+
+}  // namespace
