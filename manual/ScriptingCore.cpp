@@ -26,6 +26,7 @@
 #include "manual/jsb_object_table.h"
 #include "manual/jsb_report.h"
 #include "manual/jsb_script_cache.h"
+#include "mv_env.h"
 
 namespace {
 
@@ -106,11 +107,17 @@ ScriptingCore* ScriptingCore::getInstance() {
 
 ScriptingCore* ScriptingCore::peekInstance() { return instance; }
 
-ScriptingCore::ScriptingCore() { addRegistrar(jsb_register_host_globals); }
+ScriptingCore::ScriptingCore() {
+  addRegistrar(jsb_register_host_globals);
+  // Objects bound while the boot script runs die before the host is the
+  // engine's script engine; their bindings must end with them too.
+  cocos2d::ScriptEngineManager::setBindingOwner(this);
+}
 
 ScriptingCore::~ScriptingCore() {
   shutdownRuntime();
   if (instance == this) instance = nullptr;
+  cocos2d::ScriptEngineManager::setBindingOwner(nullptr);
   jsb_engine_shutdown();
 }
 
@@ -187,6 +194,9 @@ void ScriptingCore::runPendingJobs() {
   JSAutoRealm realm(cx_, *global_);
   js::RunJobs(cx_);
   jsb_report_pending_exception(cx_);
+  // GC stress: a full collection every frame shakes out unrooted values.
+  static const bool gcStress = mv::env("MARROWVALE_GC_STRESS") == "1";
+  if (gcStress) JS_GC(cx_);
 }
 
 void ScriptingCore::shutdownRuntime() {

@@ -7,9 +7,7 @@ namespace cocos2d {
 
 Ref::~Ref() {
   // The script side may still map this object to a script object.
-  if (auto* manager = ScriptEngineManager::peekInstance()) {
-    if (auto* engine = manager->getScriptEngine()) engine->forgetNativeObject(this);
-  }
+  if (auto* engine = ScriptEngineManager::destructionListener()) engine->forgetNativeObject(this);
 }
 
 void Ref::retain() { ++_referenceCount; }

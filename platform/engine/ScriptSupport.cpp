@@ -15,6 +15,17 @@ ScriptEngineManager* ScriptEngineManager::getInstance() {
 
 ScriptEngineManager* ScriptEngineManager::peekInstance() { return g_scriptEngineManager; }
 
+namespace {
+ScriptEngineProtocol* g_bindingOwner = nullptr;
+}
+
+void ScriptEngineManager::setBindingOwner(ScriptEngineProtocol* owner) { g_bindingOwner = owner; }
+
+ScriptEngineProtocol* ScriptEngineManager::destructionListener() {
+  if (g_scriptEngineManager && g_scriptEngineManager->_engine) return g_scriptEngineManager->_engine;
+  return g_bindingOwner;
+}
+
 void ScriptEngineManager::destroyInstance() {
   ScriptEngineManager* manager = g_scriptEngineManager;
   if (!manager) return;

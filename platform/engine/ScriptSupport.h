@@ -94,6 +94,12 @@ class ScriptEngineManager {
   // Raises an event in the installed engine; 0 when none is installed.
   static int sendEvent(int type, void* data);
 
+  // The engine that must hear of every destroyed object: the installed one,
+  // else the one that bound objects before it was installed (the host runs
+  // its boot script before it becomes the script engine).
+  static void setBindingOwner(ScriptEngineProtocol* owner);
+  static ScriptEngineProtocol* destructionListener();
+
  private:
   ScriptEngineManager() = default;
   ~ScriptEngineManager();

@@ -234,3 +234,22 @@ TEST_F(HostGlobals, NamespacesAreMadeOnceAndNonObjectsAreSkipped) {
 }
 
 }  // namespace
+
+#include "manual/js_proxy.h"
+
+namespace {
+
+struct Doomed : cocos2d::Ref {};
+
+TEST_F(HostGlobals, BindingsEndWithTheirObjectBeforeTheHostIsInstalled) {
+  ASSERT_EQ(cocos2d::ScriptEngineManager::peekInstance(), nullptr) << "nothing installed here";
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject obj(cx(), JS_NewPlainObject(cx()));
+  auto* doomed = new Doomed();
+  ASSERT_TRUE(jsb_bind_and_root_proxy(doomed, obj, "boot"));
+  doomed->release();
+  EXPECT_EQ(jsb_find_proxy_by_object(obj), nullptr);
+  EXPECT_EQ(jsb_root_registry()->countNamed("boot"), 0u);
+}
+
+}  // namespace
