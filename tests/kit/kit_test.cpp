@@ -5,12 +5,14 @@
 #include "auto/jsb_cocos2dx_auto.h"
 #include "support/js_fixture.h"
 
+void registerKitProbe(JSContext* cx, JS::HandleObject global);
+
 namespace {
 
 class Kit : public jstest::JsTest {
  protected:
   void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll});
+    jstest::host({js_cocos2dx_registerAll, registerKitProbe});
     JsTest::SetUp();
     evalText("var node = new cc.Node(); var child = new cc.Node(); var plain = {};"
              "var unbound = Object.create(cc.Node.prototype);");

@@ -1,0 +1,78 @@
+// Callback-taking natives and their closures, on a small probe class.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "manual/RootRegistry.h"
+#include "manual/jsb_class.h"
+#include "support/js_fixture.h"
+
+namespace probe {
+
+// An engine object that keeps a callable and calls it when asked.
+struct Keeper : cocos2d::Ref {
+  void setHandler(const std::function<bool(int, cocos2d::Ref*)>& handler) { _handler = handler; }
+  bool hasHandler() const { return static_cast<bool>(_handler); }
+  // The engine never invokes an empty callable.
+  bool fire(int n) { return _handler ? _handler(n, this) : false; }
+  std::function<bool(int, cocos2d::Ref*)> _handler;
+};
+
+}  // namespace probe
+
+jsb::ProtoSlot& js_probe_none_prototype = js_cocos2dx_none_prototype;
+JSB_CLASS_T(js_probe_, "Keeper", probe::Keeper, Keeper, none, generated)
+JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "setHandler", setHandler);
+JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "hasHandler", hasHandler);
+JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "fire", fire);
+
+#include "auto/jsb_cocos2dx_auto.h"
+
+// The probe class beside the core classes; every fixture of this program
+// starts the same runtime.
+void registerKitProbe(JSContext* cx, JS::HandleObject global) {
+  js_probe_Keeper_register(cx, global);
+}
+
+namespace {
+
+class Callbacks : public jstest::JsTest {
+ protected:
+  void SetUp() override {
+    jstest::host({js_cocos2dx_registerAll, registerKitProbe});
+    JsTest::SetUp();
+  }
+};
+
+TEST_F(Callbacks, AFunctionBecomesAClosureCalledWithConvertedArguments) {
+  EXPECT_EQ(evalText("var k = new Keeper(), got = [];"
+                     "k.setHandler(function (n, who) { got.push(n, who === k, this === k); return n > 1; });"
+                     "[k.fire(1), k.fire(2), got.join()].join(' ')"),
+            "false true 1,true,true,2,true,true");
+}
+
+TEST_F(Callbacks, NonFunctionsGiveAnEmptyCallableAndNoError) {
+  for (const char* value : {"undefined", "null", "{}", "5", "'f'"}) {
+    std::string src = std::string("var e = new Keeper(); e.setHandler(function () { return true; });"
+                                  "e.setHandler(") + value + "); [e.hasHandler(), e.fire(3)].join()";
+    EXPECT_EQ(evalText(src.c_str()), "false,false") << value;
+  }
+}
+
+TEST_F(Callbacks, AThrowingCallbackIsReportedAndClearedForTheEngine) {
+  EXPECT_EQ(evalText("var t = new Keeper(); t.setHandler(function () { throw new Error('cb'); });"
+                     "String(t.fire(1))"),
+            "false");
+  EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  EXPECT_NE(std::string(jsb_log_text()).find("Error: cb"), std::string::npos) << jsb_log_text();
+}
+
+TEST_F(Callbacks, TheWrapperIsRootedWhileTheEngineKeepsTheCallable) {
+  size_t before = jsb_root_registry()->countNamed("JSFunctionWrapper");
+  evalText("var r = new Keeper(); r.setHandler(function () { return true; })");
+  EXPECT_GT(jsb_root_registry()->countNamed("JSFunctionWrapper"), before);
+  evalText("r.setHandler(null)");
+  EXPECT_EQ(jsb_root_registry()->countNamed("JSFunctionWrapper"), before);
+}
+
+}  // namespace
