@@ -1,0 +1,133 @@
+// A running host installed as the engine's script engine, with the lifecycle
+// natives on cc.Node.prototype and cc.Component.prototype (the hand-written
+// registrar will install them for the game) and a probe for bound natives.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <js/PropertyAndElement.h>
+
+#include <string>
+#include <vector>
+
+#include "Component.h"
+#include "Director.h"
+#include "Event.h"
+#include "Node.h"
+#include "Scheduler.h"
+#include "ScriptSupport.h"
+#include "Touch.h"
+#include "auto/jsb_cocos2dx_auto.h"
+#include "manual/js_class_registry.h"
+#include "manual/js_proxy.h"
+#include "manual/js_proxy_templates.h"
+#include "manual/jsb_lifecycle.h"
+#include "manual/jsb_report.h"
+#include "support/js_fixture.h"
+#include "ui/Widget.h"
+
+namespace evtest {
+
+// nativeTag(v): what a script object is bound to ("touch 3", "event mouse",
+// "widget 2", "node 5", "component", "unbound").
+inline bool nativeTag(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  std::string tag = "unbound";
+  JSProxyEntry* e = args.get(0).isObject() ? jsb_find_proxy_by_object(&args[0].toObject()) : nullptr;
+  cocos2d::Ref* native = e ? e->ptr : nullptr;
+  if (auto* t = dynamic_cast<cocos2d::Touch*>(native)) {
+    tag = "touch " + std::to_string(t->getID());
+  } else if (auto* w = dynamic_cast<cocos2d::ui::Widget*>(native)) {
+    tag = "widget " + std::to_string(w->getTag());
+  } else if (auto* n = dynamic_cast<cocos2d::Node*>(native)) {
+    tag = "node " + std::to_string(n->getTag());
+  } else if (dynamic_cast<cocos2d::Component*>(native)) {
+    tag = "component";
+  } else if (auto* ev = dynamic_cast<cocos2d::Event*>(native)) {
+    static const char* const kinds[] = {"touch", "keyboard", "acceleration", "mouse",
+                                        "focus", "controller", "custom"};
+    tag = std::string("event ") + kinds[static_cast<int>(ev->getType())];
+  }
+  args.rval().set(JS::StringValue(JS_NewStringCopyZ(cx, tag.c_str())));
+  return true;
+}
+
+inline void registrar(JSContext* cx, JS::HandleObject global) {
+  constexpr unsigned attrs = JSPROP_ENUMERATE | JSPROP_PERMANENT;
+  JS::RootedObject node(cx, jsb_class_record_of<cocos2d::Node>()->proto);
+  JS_DefineFunction(cx, node, "onEnter", js_cocos2dx_CCNode_onEnter, 0, attrs);
+  JS_DefineFunction(cx, node, "onExit", js_cocos2dx_CCNode_onExit, 0, attrs);
+  JS_DefineFunction(cx, node, "onEnterTransitionDidFinish",
+                    js_cocos2dx_CCNode_onEnterTransitionDidFinish, 0, attrs);
+  JS_DefineFunction(cx, node, "onExitTransitionDidStart",
+                    js_cocos2dx_CCNode_onExitTransitionDidStart, 0, attrs);
+  JS::RootedObject component(cx, jsb_class_record_of<cocos2d::Component>()->proto);
+  JS_DefineFunction(cx, component, "onEnter", js_cocos2dx_Component_onEnter, 0, attrs);
+  JS_DefineFunction(cx, component, "onExit", js_cocos2dx_Component_onExit, 0, attrs);
+  JS_DefineFunction(cx, global, "nativeTag", nativeTag, 1, 0);
+}
+
+class EventsTest : public jstest::JsTest {
+ protected:
+  void SetUp() override {
+    jstest::host({js_cocos2dx_registerAll, registrar});
+    JsTest::SetUp();
+    // Owned by the manager from here on, for the whole program.
+    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
+    core()->setInScriptCall(false);
+    root = new cocos2d::Node();
+    root->onEnter();
+  }
+  void TearDown() override {
+    root->onExit();
+    root->cleanup();
+    root->release();
+    for (cocos2d::Ref* r : owned_) r->release();
+    owned_.clear();
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
+    EXPECT_FALSE(core()->isInScriptCall()) << "the engine cleared the flag";
+  }
+
+  ScriptingCore* core() const { return ScriptingCore::getInstance(); }
+
+  // An engine object the test owns until it ends.
+  template <class T, class... A>
+  T* make(A&&... a) {
+    T* t = new T(std::forward<A>(a)...);
+    owned_.push_back(t);
+    return t;
+  }
+
+  // The value of a script expression that must be a bound object, as T.
+  template <class T>
+  T* nativeOf(const char* expr) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (!eval(expr, &v) || !v.isObject()) return nullptr;
+    return jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
+  }
+
+  JSObject* objectOf(cocos2d::Ref* native) {
+    JSProxyEntry* e = jsb_find_proxy_by_native(native);
+    return e ? e->obj.get() : nullptr;
+  }
+
+  // Stores native's script object (made on demand) in the global `name`.
+  void expose(const char* name, JS::HandleValue value) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedObject g(cx(), global());
+    JS_SetProperty(cx(), g, name, value);
+  }
+  template <class T>
+  void expose(const char* name, T* native) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx(), jsb_script_value_for<T>(cx(), native));
+    expose(name, v);
+  }
+
+  void frame() { cocos2d::Director::getInstance()->mainLoop(); }
+
+  cocos2d::Node* root = nullptr;  // a running node: children added to it enter
+  std::vector<cocos2d::Ref*> owned_;
+};
+
+}  // namespace evtest

@@ -1,0 +1,185 @@
+// Schedule wrappers: their tables, their calls into script and their roots.
+#include "manual/JSScheduleWrapper.h"
+#include "manual/RootRegistry.h"
+#include "events_fixture.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class Wrappers : public evtest::EventsTest {
+ protected:
+  void SetUp() override {
+    EventsTest::SetUp();
+    JSScheduleWrapper::removeAllWrappers();
+  }
+  void TearDown() override {
+    JSScheduleWrapper::removeAllWrappers();
+    EventsTest::TearDown();
+  }
+
+  // A wrapper entered in both tables (callback first, as the natives do),
+  // held only by them once this returns.
+  JSScheduleWrapper* enter(const char* targetExpr, const char* callbackExpr, bool perFrame = false,
+                           int priority = 0) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue target(cx()), callback(cx());
+    EXPECT_TRUE(eval(targetExpr, &target));
+    EXPECT_TRUE(eval(callbackExpr, &callback));
+    auto* w = new JSScheduleWrapper();
+    w->setThisObject(target);
+    w->setCallbackFunction(callback);
+    w->setPerFrameUpdate(perFrame);
+    w->setSchedulePriority(priority);
+    JSScheduleWrapper::addWrapperForCallback(&callback.toObject(), w);
+    JSScheduleWrapper::addWrapperForTarget(&target.toObject(), w);
+    w->release();
+    return w;
+  }
+
+  JSObject* object(const char* expr) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    EXPECT_TRUE(eval(expr, &v));
+    return v.isObject() ? &v.toObject() : nullptr;
+  }
+  ptrdiff_t byTarget(const char* expr) {
+    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForTarget(object(expr));
+    return a ? a->size() : 0;
+  }
+  ptrdiff_t byCallback(const char* expr) {
+    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForCallback(object(expr));
+    return a ? a->size() : 0;
+  }
+
+  void churnAndCollect() {
+    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })()");
+    JS_GC(cx());
+  }
+};
+
+TEST_F(Wrappers, TablesFollowTargetsAndCallbacks) {
+  // Fresh objects are young: every key below moves at the first collection.
+  evalText("var n1 = {}, n2 = {}, f = function () {}, g = function () {};");
+  JSScheduleWrapper* n1f = enter("n1", "f");
+  enter("n1", "g");
+  JSScheduleWrapper* n2f = enter("n2", "f");
+  churnAndCollect();
+  EXPECT_EQ(byTarget("n1"), 2);
+  EXPECT_EQ(byTarget("n2"), 1);
+  EXPECT_EQ(byCallback("f"), 2);
+  EXPECT_EQ(byCallback("g"), 1);
+
+  // One wrapper out of both tables; the node's other timer stays.
+  JSScheduleWrapper::removeWrapperOfTarget(object("n1"), n1f);
+  EXPECT_EQ(byTarget("n1"), 1);
+  EXPECT_EQ(byCallback("f"), 1);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("f"))->at(0), n2f);
+
+  // All of a target's wrappers; the shared callback keeps the other node's.
+  enter("n1", "f");
+  churnAndCollect();
+  JSScheduleWrapper::removeWrappersOfTarget(object("n1"));
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("n1")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("g")), nullptr);
+  EXPECT_EQ(byCallback("f"), 1);
+  EXPECT_EQ(byTarget("n2"), 1);
+
+  JSScheduleWrapper::removeAllWrappers();
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("n2")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("f")), nullptr);
+  enter("n2", "g");
+  EXPECT_EQ(byTarget("n2"), 1) << "the next add makes the table again";
+}
+
+TEST_F(Wrappers, MinPriorityKeepsOnlyLowerPerFrameUpdates) {
+  evalText("var t = {}, u = {}, tick = function () {}, upd = function () {}, low = function () {};");
+  enter("t", "tick");               // timer, removed whatever its priority
+  enter("u", "upd", true, 0);       // per-frame at the minimum: removed
+  enter("u", "low", true, -1);      // per-frame below it: kept
+  JSScheduleWrapper::removeWrappersWithMinPriority(0);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("t")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("tick")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("upd")), nullptr);
+  EXPECT_EQ(byTarget("u"), 1);
+  EXPECT_EQ(byCallback("low"), 1);
+}
+
+TEST_F(Wrappers, TicksAndUpdatesCallIntoScript) {
+  evalText("var heard = [];"
+           "var owner = { update: function (dt) { heard.push('update ' + dt + ' ' + (this === owner)); } };"
+           "var cb = function (dt) { heard.push('tick ' + dt + ' ' + (this === owner)); };"
+           "var bare = {};"
+           "var bad = function () { throw new Error('tick broke'); };");
+  enter("owner", "cb")->onScheduleTick(0.5f);
+  enter("owner", "cb", true)->update(0.25f);
+  enter("bare", "cb", true)->update(1);  // no "update": nothing
+  enter("owner", "bad")->onScheduleTick(1);
+  EXPECT_NE(std::string(jsb_log_text()).find("tick broke"), std::string::npos);
+  EXPECT_FALSE(JS_IsExceptionPending(cx()));
+
+  auto* empty = new JSScheduleWrapper();
+  empty->onScheduleTick(1);  // no callback: nothing
+  empty->release();
+  EXPECT_EQ(evalText("heard.join()"), "tick 0.5 true,update 0.25 true");
+}
+
+TEST_F(Wrappers, ValuesAreRootedByNameWhileHeld) {
+  RootRegistry* roots = jsb_root_registry();
+  size_t funcs = roots->countNamed("JSCallbackWrapper_callback_func");
+  size_t thises = roots->countNamed("JSCallbackWrapper_callback_this");
+  size_t pure = roots->countNamed("Pure JS target");
+  auto* w = new JSScheduleWrapper();
+  {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    ASSERT_TRUE(eval("({})", &v));
+    w->setThisObject(v);
+    w->setCallbackFunction(v);
+    w->setCallbackFunction(v);  // again: still one root
+    w->setScriptTarget(&v.toObject());
+  }
+  EXPECT_EQ(roots->countNamed("JSCallbackWrapper_callback_func"), funcs + 1);
+  EXPECT_EQ(roots->countNamed("JSCallbackWrapper_callback_this"), thises + 1);
+  EXPECT_EQ(roots->countNamed("Pure JS target"), pure + 1);
+  churnAndCollect();
+  EXPECT_TRUE(w->getScriptTarget() == w->getThisObject().toObjectOrNull());
+  w->release();
+  EXPECT_EQ(roots->countNamed("JSCallbackWrapper_callback_func"), funcs);
+  EXPECT_EQ(roots->countNamed("JSCallbackWrapper_callback_this"), thises);
+  EXPECT_EQ(roots->countNamed("Pure JS target"), pure);
+}
+
+}  // namespace
+
+namespace {
+
+// After a restart a wrapper the engine still holds calls nothing and owns no
+// script value of the old runtime; the in-script-call flag outlives it.
+TEST_F(Wrappers, RestartLeavesHeldWrappersInert) {
+  evalText("var fired = 0; var t = { update: function () { fired++; } };"
+           "var f = function () { fired++; };");
+  JSScheduleWrapper* timer = enter("t", "f");
+  JSScheduleWrapper* perFrame = enter("t", "f", true);
+  timer->retain();  // as a scheduler holds its targets
+  perFrame->retain();
+  core()->setInScriptCall(true);
+
+  core()->restartRuntime();
+  EXPECT_TRUE(core()->isInScriptCall());
+  core()->setInScriptCall(false);
+  jstest::host({js_cocos2dx_registerAll, evtest::registrar});
+  ASSERT_TRUE(core()->isRunning());
+
+  EXPECT_TRUE(timer->getCallbackFunction().isUndefined());
+  EXPECT_TRUE(perFrame->getThisObject().isUndefined());
+  evalText("var fired = 0; var t = {};");
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("t")), nullptr);
+  timer->onScheduleTick(1);
+  perFrame->update(1);
+  EXPECT_EQ(evalText("fired"), "0");
+  timer->release();
+  perFrame->release();
+}
+
+}  // namespace
