@@ -1,5 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "GLView.h"
@@ -11,6 +16,7 @@
 #include "ZipUtils.h"
 #include "app/registrars.h"
 #include "manual/ScriptingCore.h"
+#include "mv_env.h"
 #include "os/mv_os.h"
 
 #ifndef MV_TEXTURE_KEY_0
@@ -58,6 +64,21 @@ bool openWindow(Director* director) {
   return true;
 }
 
+// MARROWVALE_TRACE_RSS=1: the resident memory at every launch and restart,
+// so a soak test can see what the runtimes before left behind.
+void traceResidentMemory() {
+  static const bool on = mv::env("MARROWVALE_TRACE_RSS") == "1";
+  if (!on) return;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      std::fprintf(stderr, "trace: rss-kb %lld\n", std::atoll(line.c_str() + 6));
+      std::fflush(stderr);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 AppDelegate::~AppDelegate() {
@@ -72,6 +93,7 @@ void AppDelegate::configureGLContext() {
 }
 
 bool AppDelegate::finishLaunching() {
+  traceResidentMemory();
   ZipUtils::setPvrEncryptionKeyPart(0, MV_TEXTURE_KEY_0);
   ZipUtils::setPvrEncryptionKeyPart(1, MV_TEXTURE_KEY_1);
   ZipUtils::setPvrEncryptionKeyPart(2, MV_TEXTURE_KEY_2);
@@ -109,3 +131,5 @@ void AppDelegate::enterForeground() {
   CocosDenshion::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
   CocosDenshion::SimpleAudioEngine::getInstance()->resumeAllEffects();
 }
+
+bool AppDelegate::openURL(const std::string& url) { return mv::os::openUrl(url); }

@@ -14,4 +14,6 @@ class AppDelegate : public cocos2d::Application {
   bool finishLaunching() override;
   void enterBackground() override;
   void enterForeground() override;
+  // Hands the URL to the desktop's handler as one argument, never a shell.
+  bool openURL(const std::string& url) override;
 };

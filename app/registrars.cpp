@@ -3,6 +3,7 @@
 #include "app/CommonUtils.h"
 #include "app/jsb_cu.h"
 #include "auto/jsb_cocos2dx_auto.h"
+#include "manual/cocos2d_specifics.h"
 
 // Registrars join this list, in this order, as their bindings land: core
 // classes, hand-written core bindings, sys and local storage, extension
@@ -11,6 +12,7 @@
 const std::vector<sc_register_sth>& mv_app_registrars() {
   static const std::vector<sc_register_sth> registrars = {
       js_cocos2dx_registerAll,
+      registerSpecificsBindings,
       js_cu_register,
   };
   return registrars;

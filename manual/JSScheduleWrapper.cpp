@@ -1,7 +1,9 @@
 #include "manual/JSScheduleWrapper.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "Scheduler.h"
 #include "manual/RootRegistry.h"
 #include "manual/ScriptingCore.h"
 #include "manual/jsb_object_table.h"
@@ -73,11 +75,21 @@ struct JSCallbackWrapperList {
     else head() = w->_nextLive;
     if (w->_nextLive) w->_nextLive->_prevLive = w->_prevLive;
   }
-  // Runtime shutdown: the tables first (wrappers only they held die), then
-  // the values of every survivor, while the context still lives.
+  // Runtime shutdown, while the context still lives: no scheduler may call a
+  // wrapper after this, then the tables go (wrappers only they held die),
+  // then the values of every survivor.
   static void shutdown(JSContext*) {
+    std::vector<JSScheduleWrapper*> held;
+    for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) {
+      if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
+        s->retain();  // unscheduling must not free it under the walk
+        held.push_back(s);
+      }
+    }
+    for (JSScheduleWrapper* s : held) s->unscheduleEverywhere();
     JSScheduleWrapper::removeAllWrappers();
     for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) w->releaseScriptValues();
+    for (JSScheduleWrapper* s : held) s->release();
   }
 };
 
@@ -140,6 +152,7 @@ void JSCallbackWrapper::releaseScriptValues() {
 // ---- JSScheduleWrapper ---------------------------------------------------------
 
 JSScheduleWrapper::~JSScheduleWrapper() {
+  for (cocos2d::Scheduler* s : _schedulers) s->release();
   if (isLive()) {
     unrootSlot(&_scriptTarget);
   } else {
@@ -158,6 +171,24 @@ void JSScheduleWrapper::releaseScriptValues() {
   unrootSlot(&_scriptTarget);
   _scriptTarget = nullptr;
   JSCallbackWrapper::releaseScriptValues();
+}
+
+void JSScheduleWrapper::noteScheduler(cocos2d::Scheduler* scheduler) {
+  if (!scheduler) return;
+  if (std::find(_schedulers.begin(), _schedulers.end(), scheduler) != _schedulers.end()) return;
+  scheduler->retain();
+  _schedulers.push_back(scheduler);
+}
+
+void JSScheduleWrapper::unscheduleEverywhere() {
+  std::vector<cocos2d::Scheduler*> schedulers;
+  schedulers.swap(_schedulers);
+  retain();
+  for (cocos2d::Scheduler* s : schedulers) {
+    s->unscheduleAllForTarget(this);
+    s->release();
+  }
+  release();
 }
 
 void JSScheduleWrapper::onScheduleTick(float dt) {
@@ -185,6 +216,9 @@ void JSScheduleWrapper::update(float dt) {
   if (!isLive()) return;
   ScriptingCore* core = ScriptingCore::getInstance();
   JSContext* cx = core->getGlobalContext();
+  JS::RootedObject global(cx, core->getGlobalObject());
+  if (!global) return;
+  JSAutoRealm realm(cx, global);
   JS::RootedValue owner(cx, getThisObject());
   if (!owner.isObject()) return;
   JS::RootedValue arg(cx, JS::NumberValue(JS::CanonicalizeNaN(double(dt))));
@@ -205,6 +239,14 @@ JSScheduleWrapperArray* JSScheduleWrapper::wrappersForTarget(JSObject* target) {
 JSScheduleWrapperArray* JSScheduleWrapper::wrappersForCallback(JSObject* callback) {
   ScheduleTargetEntry* entry = scheduleWrappersByCallback.find(callback);
   return entry ? &entry->wrappers : nullptr;
+}
+
+std::vector<JSScheduleWrapper*> JSScheduleWrapper::registeredWrappers() {
+  std::vector<JSScheduleWrapper*> all;
+  scheduleWrappersByTarget.forEach([&all](ScheduleTargetEntry* e) {
+    all.insert(all.end(), e->wrappers.begin(), e->wrappers.end());
+  });
+  return all;
 }
 
 void JSScheduleWrapper::addWrapperForTarget(JSObject* target, JSScheduleWrapper* wrapper) {

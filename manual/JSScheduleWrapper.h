@@ -11,10 +11,16 @@
 
 #include <jsapi.h>
 
+#include <vector>
+
 #include "Ref.h"
 #include "Vector.h"
 
 class JSScheduleWrapper;
+
+namespace cocos2d {
+class Scheduler;
+}  // namespace cocos2d
 
 // The live array of one table entry, in the order the wrappers were added.
 typedef cocos2d::Vector<JSScheduleWrapper*> JSScheduleWrapperArray;
@@ -71,6 +77,12 @@ class JSScheduleWrapper : public JSCallbackWrapper {
 
   void releaseScriptValues() override;
 
+  // Every native that hands the wrapper to a scheduler notes it here (the
+  // scheduler is retained): a runtime shutdown takes the wrapper out of each
+  // before its script values go.
+  void noteScheduler(cocos2d::Scheduler* scheduler);
+  void unscheduleEverywhere();
+
   // The timer's selector: calls the callback on the this-value with dt.
   void onScheduleTick(float dt);
   // The per-frame call: this-value's "update"(dt), when it has one.
@@ -81,6 +93,8 @@ class JSScheduleWrapper : public JSCallbackWrapper {
   static JSScheduleWrapperArray* wrappersForCallback(JSObject* callback);
   static void addWrapperForTarget(JSObject* target, JSScheduleWrapper* wrapper);
   static void addWrapperForCallback(JSObject* callback, JSScheduleWrapper* wrapper);
+  // Every wrapper of scheduleWrappersByTarget, entry by entry.
+  static std::vector<JSScheduleWrapper*> registeredWrappers();
   // Empties both tables (callbacks first); wrappers only they held die.
   static void removeAllWrappers();
   // Drops the target's entry and its wrappers from every callback entry.
@@ -97,4 +111,5 @@ class JSScheduleWrapper : public JSCallbackWrapper {
   JS::Heap<JSObject*> _scriptTarget;
   int _priority = 0;
   bool _perFrame = false;
+  std::vector<cocos2d::Scheduler*> _schedulers;
 };

@@ -85,6 +85,8 @@ const char* Application::getCurrentLanguageCode() {
 
 Platform Application::getTargetPlatform() { return Platform::OS_LINUX; }
 
+std::string Application::getVersion() { return "1.0"; }
+
 bool Application::openURL(const std::string& url) {
   mv::trace("open-url %s", url.c_str());
   return false;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Ref.h"
+
 namespace cocos2d {
 
 enum class LanguageType {
@@ -57,7 +59,9 @@ class ApplicationProtocol {
   virtual bool openURL(const std::string& url) = 0;
 };
 
-class Application : public ApplicationProtocol {
+// A Ref so that script can hold it like any engine object; the program owns
+// it (normally on main's stack), so nothing releases it.
+class Application : public Ref, public ApplicationProtocol {
  public:
   // The application being run; null before one is made and after its dtor.
   static Application* getInstance();
@@ -83,7 +87,10 @@ class Application : public ApplicationProtocol {
   LanguageType getCurrentLanguage() override;
   const char* getCurrentLanguageCode() override;
   Platform getTargetPlatform() override;
-  // Opening a URL belongs to the OS layer; the host overrides this.
+  // The game's version; there is no bundle to read it from, so it is fixed.
+  virtual std::string getVersion();
+  // Opening a URL belongs to the OS layer: this only traces and answers
+  // false; the host's delegate overrides it.
   bool openURL(const std::string& url) override;
 
  protected:

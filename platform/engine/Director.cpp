@@ -1,13 +1,19 @@
 #include "Director.h"
 
+#include <cmath>
+
 #include "Application.h"
 #include "AutoreleasePool.h"
+#include "Configuration.h"
 #include "EventDispatcher.h"
+#include "FileUtils.h"
 #include "GLView.h"
 #include "Scene.h"
 #include "Scheduler.h"
 #include "ScriptSupport.h"
+#include "actions/ActionManager.h"
 #include "mv_env.h"
+#include "textures/TextureCache.h"
 
 namespace cocos2d {
 
@@ -15,11 +21,56 @@ namespace {
 
 Director* g_director = nullptr;
 
+// 2 * tan(30 degrees): a 60 degree field of view sees this much height per
+// unit of distance.
+constexpr float kFovHeightPerDistance = 1.1547005f;
+
 // A drain can free objects whose destructors autorelease others; drain
 // again until nothing is left (bounded, in case something keeps refilling).
 void drainPoolCompletely() {
   AutoreleasePool* pool = PoolManager::getInstance()->getCurrentPool();
   for (int round = 0; round < 64 && pool->size() > 0; ++round) pool->clear();
+}
+
+template <class T>
+void replaceRetained(T*& slot, T* value) {
+  if (!value || value == slot) return;
+  value->retain();
+  if (slot) slot->release();
+  slot = value;
+}
+
+// Column-major, as Mat4 stores them.
+Mat4 orthographic(float left, float right, float bottom, float top, float zNear, float zFar) {
+  Mat4 m;
+  m.setZero();
+  m.m[0] = 2.0f / (right - left);
+  m.m[5] = 2.0f / (top - bottom);
+  m.m[10] = 2.0f / (zNear - zFar);
+  m.m[12] = (left + right) / (left - right);
+  m.m[13] = (top + bottom) / (bottom - top);
+  m.m[14] = (zNear + zFar) / (zNear - zFar);
+  m.m[15] = 1.0f;
+  return m;
+}
+
+Mat4 perspective(float fieldOfViewDegrees, float aspect, float zNear, float zFar) {
+  const float f = 1.0f / std::tan(fieldOfViewDegrees * 3.14159265358979f / 360.0f);
+  Mat4 m;
+  m.setZero();
+  m.m[0] = f / aspect;
+  m.m[5] = f;
+  m.m[10] = (zFar + zNear) / (zNear - zFar);
+  m.m[11] = -1.0f;
+  m.m[14] = 2.0f * zFar * zNear / (zNear - zFar);
+  return m;
+}
+
+// A camera at eye looking straight down the -z axis with y up: a translation.
+Mat4 lookDownZ(float eyeX, float eyeY, float eyeZ) {
+  Mat4 m;
+  Mat4::createTranslation(-eyeX, -eyeY, -eyeZ, &m);
+  return m;
 }
 
 }  // namespace
@@ -31,15 +82,37 @@ Director* Director::getInstance() {
 
 Director::Director()
     : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
       _eventDispatcher(new EventDispatcher()),
-      _lastUpdate(std::chrono::steady_clock::now()) {}
+      _textureCache(new TextureCache()),
+      _lastUpdate(std::chrono::steady_clock::now()) {
+  init();
+}
 
 Director::~Director() {
   tearDown();
   if (_openGLView) _openGLView->release();
+  _textureCache->release();
   _eventDispatcher->release();
+  _actionManager->release();
   _scheduler->release();
   if (g_director == this) g_director = nullptr;
+}
+
+bool Director::init() {
+  // The animation interval is left alone: the run loop paces with it, and
+  // only setAnimationInterval tells the application.
+  _displayStats = false;
+  _contentScaleFactor = 1.0f;
+  _projection = Projection::DEFAULT;
+  _alphaBlending = true;
+  _depthTest = false;
+  _clearColor = Color4F(0, 0, 0, 1);
+  _frameRate = 0.0f;
+  _rateTime = 0.0f;
+  _rateFrames = 0;
+  resetMatrixStack();
+  return true;
 }
 
 void Director::setOpenGLView(GLView* view) {
@@ -75,6 +148,35 @@ void Director::resume() {
   _paused = false;
 }
 
+void Director::setScheduler(Scheduler* scheduler) { replaceRetained(_scheduler, scheduler); }
+
+void Director::setActionManager(ActionManager* actionManager) {
+  replaceRetained(_actionManager, actionManager);
+}
+
+void Director::setEventDispatcher(EventDispatcher* dispatcher) {
+  replaceRetained(_eventDispatcher, dispatcher);
+}
+
+void Director::setNotificationNode(Node* node) {
+  if (node == _notificationNode) return;
+  if (node) node->retain();
+  if (Node* old = _notificationNode) {
+    _notificationNode = nullptr;
+    if (old->isRunning()) {
+      old->onExitTransitionDidStart();
+      old->onExit();
+    }
+    old->cleanup();
+    old->release();
+  }
+  _notificationNode = node;
+  if (node && !node->isRunning()) {
+    node->onEnter();
+    node->onEnterTransitionDidFinish();
+  }
+}
+
 void Director::end() { _purgeNextLoop = true; }
 
 void Director::restart() { _restartNextLoop = true; }
@@ -100,6 +202,17 @@ float Director::computeDeltaTime() {
   return _deltaTime;
 }
 
+void Director::measureFrame(float dt, std::chrono::steady_clock::time_point start) {
+  _secondsPerFrame = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+  _rateTime += dt;
+  ++_rateFrames;
+  if (_rateTime >= 0.5f) {
+    _frameRate = static_cast<float>(_rateFrames) / _rateTime;
+    _rateTime = 0.0f;
+    _rateFrames = 0;
+  }
+}
+
 void Director::mainLoop() {
   // A script calling mainLoop from inside a frame must not nest frames.
   if (_inMainLoop) return;
@@ -113,15 +226,26 @@ void Director::mainLoop() {
     _restartNextLoop = false;
     restartDirector();
   } else {
-    if (!_invalid) {
-      float dt = computeDeltaTime();
-      if (!_paused) _scheduler->update(dt);
-      if (_nextScene) setNextScene();
-      ++_totalFrames;
-    }
+    if (!_invalid) drawScene();
     PoolManager::getInstance()->getCurrentPool()->clear();
   }
   _inMainLoop = false;
+}
+
+void Director::drawScene() {
+  if (_drawing) return;
+  _drawing = true;
+  auto start = std::chrono::steady_clock::now();
+  float dt = computeDeltaTime();
+  // The scheduler may be replaced by a callback during its own tick.
+  Scheduler* scheduler = _scheduler;
+  scheduler->retain();
+  if (!_paused) scheduler->update(dt);
+  scheduler->release();
+  if (_nextScene) setNextScene();
+  ++_totalFrames;
+  measureFrame(dt, start);
+  _drawing = false;
 }
 
 void Director::tearDown() {
@@ -139,6 +263,7 @@ void Director::tearDown() {
   stack.swap(_scenesStack);
   for (Scene* scene : stack) scene->release();
   _sendCleanupToScene = false;
+  setNotificationNode(nullptr);
 
   _scheduler->unscheduleAll();
   _eventDispatcher->removeAllEventListeners();
@@ -164,6 +289,7 @@ void Director::restartDirector() {
   _eventDispatcher->setEnabled(true);
   _paused = false;
   _nextDeltaTimeZero = true;
+  resetMatrixStack();
   // The host restarts its script runtime from here, inside the main loop.
   ScriptEngineManager::sendEvent(kRestartGame, nullptr);
 }
@@ -174,12 +300,31 @@ const Size& Director::getWinSize() const {
   return _winSize;
 }
 
+Size Director::getWinSizeInPixels() const {
+  const Size& size = getWinSize();
+  return Size(size.width * _contentScaleFactor, size.height * _contentScaleFactor);
+}
+
 Size Director::getVisibleSize() const {
   return _openGLView ? _openGLView->getVisibleSize() : Size::ZERO;
 }
 
 Vec2 Director::getVisibleOrigin() const {
   return _openGLView ? _openGLView->getVisibleOrigin() : Vec2::ZERO;
+}
+
+void Director::setContentScaleFactor(float scaleFactor) {
+  if (scaleFactor == _contentScaleFactor) return;
+  _contentScaleFactor = scaleFactor;
+  setProjection(_projection);
+}
+
+Vec2 Director::convertToGL(const Vec2& uiPoint) {
+  return Vec2(uiPoint.x, getWinSize().height - uiPoint.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) {
+  return Vec2(glPoint.x, getWinSize().height - glPoint.y);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -229,9 +374,15 @@ void Director::popScene() {
   _sendCleanupToScene = true;
 }
 
-void Director::popToRootScene() {
-  if (_scenesStack.size() <= 1) return;
-  while (_scenesStack.size() > 1) {
+void Director::popToRootScene() { popToSceneStackLevel(1); }
+
+void Director::popToSceneStackLevel(int level) {
+  if (level <= 0) {
+    end();
+    return;
+  }
+  if (static_cast<size_t>(level) >= _scenesStack.size()) return;
+  while (_scenesStack.size() > static_cast<size_t>(level)) {
     Scene* top = _scenesStack.back();
     _scenesStack.pop_back();
     top->release();
@@ -255,6 +406,120 @@ void Director::setNextScene() {
   _runningScene = next;
   next->onEnter();
   next->onEnterTransitionDidFinish();
+}
+
+std::vector<Mat4>* Director::stackFor(MATRIX_STACK_TYPE type) {
+  switch (type) {
+    case MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW:
+      return &_modelViewStack;
+    case MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION:
+      return &_projectionStack;
+    case MATRIX_STACK_TYPE::MATRIX_STACK_TEXTURE:
+      return &_textureStack;
+  }
+  return nullptr;
+}
+
+const std::vector<Mat4>* Director::stackFor(MATRIX_STACK_TYPE type) const {
+  return const_cast<Director*>(this)->stackFor(type);
+}
+
+void Director::pushMatrix(MATRIX_STACK_TYPE type) {
+  if (auto* stack = stackFor(type)) stack->push_back(stack->back());
+}
+
+void Director::popMatrix(MATRIX_STACK_TYPE type) {
+  auto* stack = stackFor(type);
+  if (stack && stack->size() > 1) stack->pop_back();
+}
+
+void Director::loadIdentityMatrix(MATRIX_STACK_TYPE type) {
+  if (auto* stack = stackFor(type)) stack->back() = Mat4::IDENTITY;
+}
+
+void Director::loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+  if (auto* stack = stackFor(type)) stack->back() = mat;
+}
+
+void Director::multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat) {
+  if (auto* stack = stackFor(type)) stack->back() *= mat;
+}
+
+const Mat4& Director::getMatrix(MATRIX_STACK_TYPE type) const {
+  const auto* stack = stackFor(type);
+  return stack ? stack->back() : Mat4::IDENTITY;
+}
+
+size_t Director::getMatrixStackDepth(MATRIX_STACK_TYPE type) const {
+  const auto* stack = stackFor(type);
+  return stack ? stack->size() : 0;
+}
+
+void Director::resetMatrixStack() {
+  _modelViewStack.assign(1, Mat4::IDENTITY);
+  _projectionStack.assign(1, Mat4::IDENTITY);
+  _textureStack.assign(1, Mat4::IDENTITY);
+}
+
+float Director::getZEye() const { return getWinSize().height / kFovHeightPerDistance; }
+
+void Director::setProjection(Projection projection) {
+  _projection = projection;
+  const Size size = getWinSize();
+  // Without a window there is nothing to project.
+  if (size.width <= 0.0f || size.height <= 0.0f) return;
+  switch (projection) {
+    case Projection::_2D:
+      loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION,
+                 orthographic(0, size.width, 0, size.height, -1024, 1024));
+      loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+      break;
+    case Projection::_3D: {
+      const float zeye = getZEye();
+      Mat4 projectionMatrix = perspective(60, size.width / size.height, 10, zeye + size.height / 2);
+      Mat4 view = lookDownZ(size.width / 2, size.height / 2, zeye);
+      loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION, projectionMatrix * view);
+      loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Director::setViewport() {
+  if (!_openGLView) {
+    _viewport = Rect();
+    return;
+  }
+  const Size& size = getWinSize();
+  _viewport = Rect(0, 0, size.width * _openGLView->getScaleX(), size.height * _openGLView->getScaleY());
+}
+
+void Director::setGLDefaultValues() {
+  setAlphaBlending(true);
+  setDepthTest(false);
+  setClearColor(Color4F(0, 0, 0, 1));
+  setProjection(_projection);
+}
+
+void Director::setDefaultValues() {
+  Configuration* config = Configuration::getInstance();
+  double fps = config->getValue("cocos2d.x.fps", Value(60)).asDouble();
+  setAnimationInterval(fps > 0 ? 1.0 / fps : 1.0 / 60);
+  _displayStats = config->getValue("cocos2d.x.display_fps", Value(false)).asBool();
+  std::string projection = config->getValue("cocos2d.x.gl.projection", Value("3d")).asString();
+  if (projection == "2d") {
+    _projection = Projection::_2D;
+  } else if (projection == "custom") {
+    _projection = Projection::CUSTOM;
+  } else {
+    _projection = Projection::DEFAULT;
+  }
+}
+
+void Director::purgeCachedData() {
+  FileUtils::getInstance()->purgeCachedEntries();
 }
 
 }  // namespace cocos2d

@@ -1,23 +1,46 @@
 // The director: the scene stack, the animation loop and the frame's timing,
-// and the engine's shared scheduler and event dispatcher.
+// the matrix stacks and projection, and the engine's shared scheduler, action
+// manager, event dispatcher and texture cache.
 #pragma once
 
 #include <chrono>
 #include <vector>
 
+#include "Color.h"
 #include "Geometry.h"
 #include "Ref.h"
+#include "math/Mat4.h"
 
 namespace cocos2d {
 
+class ActionManager;
 class EventDispatcher;
 class GLView;
+class Node;
 class Scene;
 class Scheduler;
+class TextureCache;
+
+enum class MATRIX_STACK_TYPE {
+  MATRIX_STACK_MODELVIEW,
+  MATRIX_STACK_PROJECTION,
+  MATRIX_STACK_TEXTURE,
+};
 
 class Director : public Ref {
  public:
+  enum class Projection {
+    _2D,
+    _3D,
+    CUSTOM,
+    DEFAULT = _3D,
+  };
+
   static Director* getInstance();
+
+  // Puts the default GL state, projection and matrix stacks in place (the
+  // animation interval stays); true.
+  bool init();
 
   GLView* getOpenGLView() { return _openGLView; }
   // Retains the view; the window size follows its design resolution.
@@ -34,13 +57,33 @@ class Director : public Ref {
   void resume();
   bool isPaused() const { return _paused; }
 
+  // The shared objects. A setter retains the new one and releases the old;
+  // null is ignored, since the director always needs one.
   Scheduler* getScheduler() { return _scheduler; }
+  void setScheduler(Scheduler* scheduler);
+  ActionManager* getActionManager() { return _actionManager; }
+  void setActionManager(ActionManager* actionManager);
   EventDispatcher* getEventDispatcher() { return _eventDispatcher; }
+  void setEventDispatcher(EventDispatcher* dispatcher);
+  TextureCache* getTextureCache() { return _textureCache; }
+
+  // A node that runs beside the scenes (entered when set, exited and cleaned
+  // up when replaced); retained. Null removes it.
+  Node* getNotificationNode() { return _notificationNode; }
+  void setNotificationNode(Node* node);
 
   float getDeltaTime() const { return _deltaTime; }
   unsigned int getTotalFrames() const { return _totalFrames; }
   void setNextDeltaTimeZero(bool zero) { _nextDeltaTimeZero = zero; }
   bool isNextDeltaTimeZero() const { return _nextDeltaTimeZero; }
+  // Frames per second, measured over about half a second of frames.
+  float getFrameRate() const { return _frameRate; }
+  // Seconds the last frame's work took.
+  float getSecondsPerFrame() const { return _secondsPerFrame; }
+
+  // Headless: the statistics are a flag; nothing is drawn.
+  bool isDisplayStats() const { return _displayStats; }
+  void setDisplayStats(bool displayStats) { _displayStats = displayStats; }
 
   // Asks the next main loop to purge the director and finish the loop.
   void end();
@@ -53,14 +96,28 @@ class Director : public Ref {
 
   // One frame. Ending: purge and finish. Restarting: tear down (scene,
   // timers, listeners, autorelease pool), then raise the restart event to
-  // the script engine. Otherwise: unless the animation is stopped, tick the
-  // scheduler and switch to a pending scene; then drain the autorelease pool.
+  // the script engine. Otherwise: unless the animation is stopped, draw the
+  // scene; then drain the autorelease pool.
   void mainLoop();
+  // The frame's work: tick the scheduler (unless paused), switch to a
+  // pending scene, count the frame. Called from inside a frame it does
+  // nothing: frames never nest.
+  void drawScene();
 
   // The view's design resolution (zero without a view).
   const Size& getWinSize() const;
+  // The window size times the content scale factor.
+  Size getWinSizeInPixels() const;
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
+  float getContentScaleFactor() const { return _contentScaleFactor; }
+  // Stored as given; the projection is made again for the new factor.
+  void setContentScaleFactor(float scaleFactor);
+
+  // View coordinates (origin top left, y down) to scene coordinates (origin
+  // bottom left, y up) and back: the y axis flips across the window height.
+  Vec2 convertToGL(const Vec2& uiPoint);
+  Vec2 convertToUI(const Vec2& glPoint);
 
   Scene* getRunningScene() { return _runningScene; }
   // Runs the first scene; with a scene already running it replaces it.
@@ -71,8 +128,51 @@ class Director : public Ref {
   // Returns to the scene below; popping the last scene ends the director.
   void popScene();
   void popToRootScene();
+  // Keeps the lowest `level` scenes: 0 ends the director, a level at or
+  // above the stack's size changes nothing.
+  void popToSceneStackLevel(int level);
   bool isSendCleanupToScene() const { return _sendCleanupToScene; }
   size_t getSceneStackSize() const { return _scenesStack.size(); }
+
+  // Matrix stacks: each always holds at least one matrix (a pop of the last
+  // one is ignored). An unknown stack type changes nothing and reads as the
+  // identity.
+  void pushMatrix(MATRIX_STACK_TYPE type);
+  void popMatrix(MATRIX_STACK_TYPE type);
+  void loadIdentityMatrix(MATRIX_STACK_TYPE type);
+  void loadMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
+  void multiplyMatrix(MATRIX_STACK_TYPE type, const Mat4& mat);
+  const Mat4& getMatrix(MATRIX_STACK_TYPE type) const;
+  // Every stack back to a single identity.
+  void resetMatrixStack();
+  size_t getMatrixStackDepth(MATRIX_STACK_TYPE type) const;
+
+  // _2D: an orthographic projection of the window; _3D: a 60 degree
+  // perspective from getZEye() above the window's centre; both reset the
+  // model-view matrix. CUSTOM and unknown kinds are stored and leave the
+  // matrices alone.
+  void setProjection(Projection projection);
+  Projection getProjection() const { return _projection; }
+  // The distance from which a 60 degree field of view sees the window's height.
+  float getZEye() const;
+  // Headless GL state, kept for scripts that read it back.
+  void setViewport();
+  const Rect& getViewport() const { return _viewport; }
+  void setAlphaBlending(bool on) { _alphaBlending = on; }
+  bool isAlphaBlending() const { return _alphaBlending; }
+  void setDepthTest(bool on) { _depthTest = on; }
+  bool isDepthTest() const { return _depthTest; }
+  void setClearColor(const Color4F& clearColor) { _clearColor = clearColor; }
+  const Color4F& getClearColor() const { return _clearColor; }
+  // Alpha blending on, depth test off, black clear colour, projection again.
+  void setGLDefaultValues();
+  // Frame rate 60, statistics off, the default projection; the values
+  // "cocos2d.x.fps", "cocos2d.x.display_fps" and "cocos2d.x.gl.projection"
+  // ("2d", "3d" or "custom") of the configuration override them.
+  void setDefaultValues();
+
+  // Drops what can be loaded again: the file utilities' path cache.
+  void purgeCachedData();
 
  private:
   friend class Application;
@@ -81,16 +181,22 @@ class Director : public Ref {
   ~Director() override;
 
   void setNextScene();
-  // Scene, scene stack, timers, listeners, autorelease pool.
+  // Scene, scene stack, notification node, timers, listeners, autorelease pool.
   void tearDown();
   void purgeDirector();
   void restartDirector();
   float computeDeltaTime();
+  void measureFrame(float dt, std::chrono::steady_clock::time_point start);
   void beginRunLoop();
+  std::vector<Mat4>* stackFor(MATRIX_STACK_TYPE type);
+  const std::vector<Mat4>* stackFor(MATRIX_STACK_TYPE type) const;
 
   GLView* _openGLView = nullptr;
   Scheduler* _scheduler = nullptr;
+  ActionManager* _actionManager = nullptr;
   EventDispatcher* _eventDispatcher = nullptr;
+  TextureCache* _textureCache = nullptr;
+  Node* _notificationNode = nullptr;  // retained
 
   std::vector<Scene*> _scenesStack;  // each retained
   Scene* _runningScene = nullptr;    // retained
@@ -104,12 +210,28 @@ class Director : public Ref {
   bool _restartNextLoop = false;
   bool _loopFinished = false;
   bool _inMainLoop = false;
+  bool _drawing = false;
+  bool _displayStats = false;
 
   float _deltaTime = 0.0f;
   bool _nextDeltaTimeZero = true;
   std::chrono::steady_clock::time_point _lastUpdate;
   unsigned int _totalFrames = 0;
+  float _frameRate = 0.0f;
+  float _secondsPerFrame = 0.0f;
+  float _rateTime = 0.0f;
+  unsigned int _rateFrames = 0;
   mutable Size _winSize;
+  float _contentScaleFactor = 1.0f;
+
+  std::vector<Mat4> _modelViewStack;
+  std::vector<Mat4> _projectionStack;
+  std::vector<Mat4> _textureStack;
+  Projection _projection = Projection::DEFAULT;
+  Rect _viewport;
+  bool _alphaBlending = true;
+  bool _depthTest = false;
+  Color4F _clearColor;
 };
 
 }  // namespace cocos2d

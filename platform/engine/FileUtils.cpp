@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "Plist.h"
 #include "mv_env.h"
 
 namespace fs = std::filesystem;
@@ -17,17 +19,17 @@ FileUtils* g_fileUtils = nullptr;
 
 bool isRegularFile(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(fs::path(path), ec);
+  return !path.empty() && fs::is_regular_file(fs::path(path), ec);
 }
 
 bool isDirectory(const std::string& path) {
   std::error_code ec;
-  return fs::is_directory(fs::path(path), ec);
+  return !path.empty() && fs::is_directory(fs::path(path), ec);
 }
 
 bool exists(const std::string& path) {
   std::error_code ec;
-  return fs::exists(fs::path(path), ec);
+  return !path.empty() && fs::exists(fs::path(path), ec);
 }
 
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
@@ -39,6 +41,18 @@ bool writeBytes(const std::string& path, const void* bytes, size_t size) {
   return ok;
 }
 
+// Adds entry unless listed; at the front or the back.
+void addUnique(std::vector<std::string>& list, const std::string& entry, bool front) {
+  for (const std::string& existing : list) {
+    if (existing == entry) return;
+  }
+  if (front) {
+    list.insert(list.begin(), entry);
+  } else {
+    list.push_back(entry);
+  }
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -47,13 +61,25 @@ FileUtils* FileUtils::getInstance() {
 }
 
 void FileUtils::destroyInstance() {
-  delete g_fileUtils;
+  // Cleared before the release, so getInstance never hands out a dying object.
+  FileUtils* files = g_fileUtils;
   g_fileUtils = nullptr;
+  if (files) files->release();
 }
 
-FileUtils::FileUtils() : _searchPaths{""} {}
+void FileUtils::setDelegate(FileUtils* delegate) {
+  // Handing us the instance we have must not free it.
+  if (delegate == g_fileUtils) return;
+  FileUtils* old = g_fileUtils;
+  g_fileUtils = delegate;
+  if (old) old->release();
+}
 
-FileUtils::~FileUtils() = default;
+FileUtils::FileUtils() : _searchPaths{""}, _searchResolutionsOrder{""} {}
+
+FileUtils::~FileUtils() {
+  if (g_fileUtils == this) g_fileUtils = nullptr;
+}
 
 std::string FileUtils::withTrailingSlash(const std::string& path) {
   if (path.empty() || path.back() == '/') return path;
@@ -71,7 +97,7 @@ std::string FileUtils::absolutePath(const std::string& path) {
 }
 
 bool FileUtils::readFile(const std::string& fullPath, std::string* out) {
-  if (fullPath.empty() || !isRegularFile(fullPath)) return false;
+  if (!isRegularFile(fullPath)) return false;
   FILE* file = std::fopen(fullPath.c_str(), "rb");
   if (!file) return false;
   std::string content;
@@ -88,26 +114,59 @@ bool FileUtils::isAbsolutePath(const std::string& path) const {
   return !path.empty() && path[0] == '/';
 }
 
+std::string FileUtils::getNewFilename(const std::string& filename) const {
+  auto found = _filenameLookupDict.find(filename);
+  if (found == _filenameLookupDict.end() || found->second.getType() != Value::Type::STRING) {
+    return filename;
+  }
+  return found->second.asString();
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
   if (filename.empty()) return "";
-  if (isAbsolutePath(filename)) return exists(filename) ? filename : "";
+  // The cache keeps the path as joined, so a change of working directory
+  // is seen; a file removed since is looked for again.
+  auto cached = _fullPathCache.find(filename);
+  if (cached != _fullPathCache.end()) {
+    if (exists(cached->second)) return absolutePath(cached->second);
+    _fullPathCache.erase(cached);
+  }
+  const std::string name = getNewFilename(filename);
+  if (name.empty()) return "";
+  if (isAbsolutePath(name)) return exists(name) ? name : "";
   for (const std::string& searchPath : _searchPaths) {
-    std::string candidate = searchPath + filename;
-    if (exists(candidate)) return absolutePath(candidate);
+    const std::string base = isAbsolutePath(searchPath) ? searchPath : _defaultResRootPath + searchPath;
+    for (const std::string& resolution : _searchResolutionsOrder) {
+      std::string candidate = base + resolution + name;
+      if (exists(candidate)) {
+        _fullPathCache[filename] = candidate;
+        return absolutePath(candidate);
+      }
+    }
   }
   return "";
 }
 
+std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,
+                                                const std::string& relativeFile) {
+  const std::string name = getNewFilename(filename);
+  if (isAbsolutePath(name)) return name;
+  size_t slash = relativeFile.rfind('/');
+  return (slash == std::string::npos ? std::string() : relativeFile.substr(0, slash + 1)) + name;
+}
+
 bool FileUtils::isFileExist(const std::string& filename) const {
-  std::string full = fullPathForFilename(filename);
-  return !full.empty() && isRegularFile(full);
+  return isRegularFile(fullPathForFilename(filename));
 }
 
 bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
   if (dirPath.empty()) return false;
   if (isAbsolutePath(dirPath)) return isDirectory(dirPath);
   for (const std::string& searchPath : _searchPaths) {
-    if (isDirectory(searchPath + dirPath)) return true;
+    const std::string base = isAbsolutePath(searchPath) ? searchPath : _defaultResRootPath + searchPath;
+    for (const std::string& resolution : _searchResolutionsOrder) {
+      if (isDirectory(base + resolution + dirPath)) return true;
+    }
   }
   return false;
 }
@@ -135,6 +194,43 @@ bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
   return writeBytes(fullPath, data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()));
 }
 
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
+  std::string content;
+  if (!readFile(fullPathForFilename(filename), &content)) return ValueMap();
+  Value root = plistParse(content.data(), content.size());
+  if (root.getType() != Value::Type::MAP) return ValueMap();
+  return std::move(root.asValueMap());
+}
+
+ValueMap FileUtils::getValueMapFromData(const char* filedata, int filesize) {
+  if (!filedata || filesize <= 0) return ValueMap();
+  // Stops at the text's end even when the size says more.
+  size_t size = strnlen(filedata, static_cast<size_t>(filesize));
+  Value root = plistParse(filedata, size);
+  if (root.getType() != Value::Type::MAP) return ValueMap();
+  return std::move(root.asValueMap());
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
+  std::string content;
+  if (!readFile(fullPathForFilename(filename), &content)) return ValueVector();
+  Value root = plistParse(content.data(), content.size());
+  if (root.getType() != Value::Type::VECTOR) return ValueVector();
+  return std::move(root.asValueVector());
+}
+
+bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
+  return writeValueMapToFile(dict, fullPath);
+}
+
+bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) {
+  return writeStringToFile(plistWrite(Value(dict)), fullPath);
+}
+
+bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath) {
+  return writeStringToFile(plistWrite(Value(vecData)), fullPath);
+}
+
 std::string FileUtils::getWritablePath() const {
   std::string path = _writablePath;
   if (path.empty()) path = mv::env("MARROWVALE_WRITABLE_PATH");
@@ -158,20 +254,46 @@ void FileUtils::setWritablePath(const std::string& writablePath) {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
   _searchPaths.clear();
-  for (const std::string& path : searchPaths) addSearchPath(path, false);
+  for (const std::string& path : searchPaths) addUnique(_searchPaths, withTrailingSlash(path), false);
+  _fullPathCache.clear();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-  std::string entry = withTrailingSlash(path);
-  for (const std::string& existing : _searchPaths) {
-    if (existing == entry) return;
-  }
-  if (front) {
-    _searchPaths.insert(_searchPaths.begin(), entry);
-  } else {
-    _searchPaths.push_back(entry);
-  }
+  addUnique(_searchPaths, withTrailingSlash(path), front);
+  _fullPathCache.clear();
 }
+
+void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder) {
+  _searchResolutionsOrder.clear();
+  for (const std::string& order : searchResolutionsOrder) {
+    addUnique(_searchResolutionsOrder, withTrailingSlash(order), false);
+  }
+  _fullPathCache.clear();
+}
+
+void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) {
+  addUnique(_searchResolutionsOrder, withTrailingSlash(order), front);
+  _fullPathCache.clear();
+}
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path) {
+  _defaultResRootPath = withTrailingSlash(path);
+  _fullPathCache.clear();
+}
+
+void FileUtils::setFilenameLookupDictionary(const ValueMap& filenameLookupDict) {
+  _filenameLookupDict = filenameLookupDict;
+  _fullPathCache.clear();
+}
+
+void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename) {
+  ValueMap dict = getValueMapFromFile(filename);
+  auto found = dict.find("filenames");
+  if (found == dict.end() || found->second.getType() != Value::Type::MAP) return;
+  setFilenameLookupDictionary(found->second.asValueMap());
+}
+
+void FileUtils::purgeCachedEntries() { _fullPathCache.clear(); }
 
 bool FileUtils::createDirectory(const std::string& dirPath) {
   if (dirPath.empty()) return false;
@@ -203,7 +325,7 @@ bool FileUtils::renameFile(const std::string& path, const std::string& oldname,
 
 long FileUtils::getFileSize(const std::string& filepath) {
   std::string full = fullPathForFilename(filepath);
-  if (full.empty() || !isRegularFile(full)) return -1;
+  if (!isRegularFile(full)) return -1;
   std::error_code ec;
   auto size = fs::file_size(fs::path(full), ec);
   return ec ? -1 : static_cast<long>(size);

@@ -1,31 +1,49 @@
-// Files on the real file system: search paths, reading, writing and the
-// writable path. Relative names are resolved against the search paths;
-// relative search paths against the working directory at the time of use.
+// Files on the real file system: search paths and resolution orders, the
+// filename lookup dictionary, reading, writing and the writable path.
+// Relative names are resolved against the search paths; relative search
+// paths against the default resource root (the working directory unless
+// set). Paths reach the file system exactly as given, joined by these rules
+// only: no shell, no expansion of "~" or variables.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Data.h"
+#include "Ref.h"
+#include "Value.h"
 
 namespace cocos2d {
 
-class FileUtils {
+class FileUtils : public Ref {
  public:
   static FileUtils* getInstance();
+  // Releases the shared instance; the next getInstance makes a new one.
   static void destroyInstance();
+  // Makes delegate the shared instance, taking over the caller's reference,
+  // and releases the old one. The current instance is a no-op; null just
+  // destroys the instance.
+  static void setDelegate(FileUtils* delegate);
 
-  virtual ~FileUtils();
+  ~FileUtils() override;
 
   // A regular file (directly for an absolute path, else in a search path).
   virtual bool isFileExist(const std::string& filename) const;
   virtual bool isDirectoryExist(const std::string& dirPath) const;
   virtual bool isAbsolutePath(const std::string& path) const;
 
-  // An absolute path is returned as is when it exists. Otherwise the first
-  // search path holding the name, made absolute and normalised (for example
-  // "/tmp/game/main.js"). "" when not found.
+  // The name goes through the lookup dictionary first. An absolute path is
+  // returned as is when it exists. Otherwise, for each search path in order
+  // and within it each resolution order in order, the first existing
+  // <root><search path><resolution><name>, made absolute and normalised (for
+  // example "/tmp/game/main.js"). "" when not found. Found paths are cached
+  // until purgeCachedEntries or a change of the search settings.
   virtual std::string fullPathForFilename(const std::string& filename) const;
+  // filename in the folder of relativeFile ("a/b.plist" + "c.png" ->
+  // "a/c.png"); an absolute filename is returned as is.
+  virtual std::string fullPathFromRelativeFile(const std::string& filename,
+                                               const std::string& relativeFile);
 
   // Null Data when the file is missing, unreadable or empty.
   virtual Data getDataFromFile(const std::string& filename);
@@ -35,6 +53,17 @@ class FileUtils {
   virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
   virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
 
+  // XML property lists. A file that is missing, malformed or of the other
+  // kind gives an empty map or vector.
+  virtual ValueMap getValueMapFromFile(const std::string& filename);
+  // Reads at most `size` bytes and never past the first NUL, so a size
+  // larger than the text is harmless.
+  virtual ValueMap getValueMapFromData(const char* filedata, int filesize);
+  virtual ValueVector getValueVectorFromFile(const std::string& filename);
+  virtual bool writeToFile(const ValueMap& dict, const std::string& fullPath);
+  virtual bool writeValueMapToFile(const ValueMap& dict, const std::string& fullPath);
+  virtual bool writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath);
+
   // Always ends with "/", and the folder exists. Set explicitly, else
   // MARROWVALE_WRITABLE_PATH, else "$XDG_DATA_HOME/marrowvale/", else
   // "$HOME/.local/share/marrowvale/".
@@ -42,18 +71,45 @@ class FileUtils {
   // "" returns to the default; a missing trailing "/" is added.
   virtual void setWritablePath(const std::string& writablePath);
 
-  // Paths are kept with a trailing "/" ("" stays "", the working directory).
+  // Paths are kept with a trailing "/" ("" stays "", the resource root).
   // The default list is [""].
   virtual void setSearchPaths(const std::vector<std::string>& searchPaths);
   // An already listed path is not added twice.
   virtual void addSearchPath(const std::string& path, bool front = false);
   virtual const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
 
+  // Sub-folders tried inside every search path, in order ("hd/", then "").
+  // Kept with a trailing "/"; the default list is [""].
+  virtual void setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder);
+  virtual void addSearchResolutionsOrder(const std::string& order, bool front = false);
+  virtual const std::vector<std::string>& getSearchResolutionsOrder() const {
+    return _searchResolutionsOrder;
+  }
+
+  // The folder that relative search paths start from; "" is the working
+  // directory. A missing trailing "/" is added.
+  virtual void setDefaultResourceRootPath(const std::string& path);
+  const std::string& getDefaultResourceRootPath() const { return _defaultResRootPath; }
+
+  // Names to replace before resolving: {"old.png": "new.png"}.
+  virtual void setFilenameLookupDictionary(const ValueMap& filenameLookupDict);
+  // A plist whose "filenames" dict becomes the lookup dictionary; a file
+  // without one leaves the dictionary as it was.
+  virtual void loadFilenameLookupDictionaryFromFile(const std::string& filename);
+
+  virtual void purgeCachedEntries();
+
+  // Headless: nothing pops up; the flag is kept for scripts that read it.
+  virtual void setPopupNotify(bool notify) { _popupNotify = notify; }
+  virtual bool isPopupNotify() const { return _popupNotify; }
+
   // Creates the directory and its missing parents; true when it exists after.
   virtual bool createDirectory(const std::string& dirPath);
   // Removes the directory with its contents; false when it is no directory.
+  // A symbolic link inside is removed, not followed.
   virtual bool removeDirectory(const std::string& dirPath);
   virtual bool removeFile(const std::string& filepath);
+  // Renames path/oldname to path/name.
   virtual bool renameFile(const std::string& path, const std::string& oldname,
                           const std::string& name);
   // Bytes of the (resolved) file; -1 when it is missing or no regular file.
@@ -62,6 +118,8 @@ class FileUtils {
  protected:
   FileUtils();
 
+  // The lookup dictionary's replacement for filename, or filename.
+  std::string getNewFilename(const std::string& filename) const;
   // The absolute, normalised form of a path relative to the working directory.
   static std::string absolutePath(const std::string& path);
   static std::string withTrailingSlash(const std::string& path);
@@ -69,7 +127,12 @@ class FileUtils {
   static bool readFile(const std::string& fullPath, std::string* out);
 
   std::vector<std::string> _searchPaths;
+  std::vector<std::string> _searchResolutionsOrder;
+  std::string _defaultResRootPath;
+  ValueMap _filenameLookupDict;
   std::string _writablePath;  // explicit setting, or ""
+  bool _popupNotify = true;
+  mutable std::unordered_map<std::string, std::string> _fullPathCache;  // name -> joined path
 };
 
 }  // namespace cocos2d

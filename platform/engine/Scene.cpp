@@ -1,11 +1,46 @@
 #include "Scene.h"
 
+#include "Director.h"
+#include "nodes/Camera.h"
+
 namespace cocos2d {
 
 Scene* Scene::create() {
-  auto* scene = new Scene();
+  auto* scene = new (std::nothrow) Scene();
+  if (!scene) return nullptr;
+  scene->init();
   scene->autorelease();
   return scene;
+}
+
+Scene* Scene::createWithSize(const Size& size) {
+  auto* scene = new (std::nothrow) Scene();
+  if (!scene) return nullptr;
+  scene->initWithSize(size);
+  scene->autorelease();
+  return scene;
+}
+
+Scene::Scene() {
+  _ignoreAnchorPointForPosition = true;
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  _defaultCamera = new (std::nothrow) Camera();
+}
+
+Scene::~Scene() {
+  if (_defaultCamera) _defaultCamera->release();
+}
+
+bool Scene::init() { return initWithSize(Director::getInstance()->getWinSize()); }
+
+bool Scene::initWithSize(const Size& size) {
+  setContentSize(size);
+  return true;
+}
+
+void Scene::render(Renderer* renderer) {
+  _cameraOrderDirty = false;
+  visit(renderer, Mat4::IDENTITY, 0);
 }
 
 }  // namespace cocos2d

@@ -5,12 +5,37 @@
 
 namespace cocos2d {
 
+class Camera;
+class EventCustom;
+class Renderer;
+
+// A scene's content size is the window's when it is made (zero without a
+// window), or the size it is made with. Its default camera is its own (made
+// with the scene, retained, not one of its children).
 class Scene : public Node {
  public:
   // Autoreleased.
   static Scene* create();
+  static Scene* createWithSize(const Size& size);
 
-  Scene() = default;
+  Scene();
+  ~Scene() override;
+
+  bool init() override;
+  bool initWithSize(const Size& size);
+
+  Camera* getDefaultCamera() const { return _defaultCamera; }
+  // The cameras are sorted again before the next render.
+  void setCameraOrderDirty() { _cameraOrderDirty = true; }
+  bool isCameraOrderDirty() const { return _cameraOrderDirty; }
+  // Headless: visits the tree (nothing is drawn) and settles the camera order.
+  virtual void render(Renderer* renderer);
+  // Nothing to do without a real projection.
+  void onProjectionChanged(EventCustom* event) {}
+
+ private:
+  Camera* _defaultCamera = nullptr;  // retained
+  bool _cameraOrderDirty = true;
 };
 
 }  // namespace cocos2d

@@ -233,6 +233,32 @@ void Scheduler::unscheduleAll() {
   _updates.clear();
 }
 
+void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
+  std::vector<std::shared_ptr<void>> dead;
+  std::vector<void*> targets;
+  for (auto& entry : _targets) targets.push_back(entry->target);
+  for (void* target : targets) {
+    TargetEntry* entry = findTarget(target);
+    if (!entry) continue;
+    for (auto& timer : entry->timers) {
+      timer->removed = true;
+      dead.push_back(std::move(timer));
+    }
+    entry->timers.clear();
+    dropTargetIfEmpty(entry, dead);
+  }
+  std::vector<void*> updated;
+  for (auto& update : _updates) {
+    if (update->priority >= minPriority) updated.push_back(update->target);
+  }
+  for (void* target : updated) {
+    removeUpdate(target, dead);
+    if (TargetEntry* entry = findTarget(target)) dropTargetIfEmpty(entry, dead);
+  }
+}
+
+void Scheduler::unscheduleScriptEntry(unsigned int) {}
+
 void Scheduler::pauseTarget(void* target) {
   if (TargetEntry* entry = findTarget(target)) entry->paused = true;
 }
@@ -323,10 +349,10 @@ void Scheduler::update(float dt) {
   }
 }
 
-void Scheduler::performFunctionInCocosThread(std::function<void()> function) {
+void Scheduler::performFunctionInCocosThread(const std::function<void()>& function) {
   if (!function) return;
   std::lock_guard<std::mutex> guard(_queueLock);
-  _queued.push_back(std::move(function));
+  _queued.push_back(function);
 }
 
 void Scheduler::removeAllFunctionsToBePerformedInCocosThread() {

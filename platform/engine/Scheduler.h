@@ -26,6 +26,10 @@ typedef std::function<void(float)> ccSchedulerFunc;
 // during a tick is not called again in it.
 class Scheduler : public Ref {
  public:
+  // Engine updates (the action manager) run before every other update.
+  static constexpr int PRIORITY_SYSTEM = INT_MIN;
+  static constexpr int PRIORITY_NON_SYSTEM_MIN = PRIORITY_SYSTEM + 1;
+
   Scheduler();
   ~Scheduler() override;
 
@@ -59,6 +63,11 @@ class Scheduler : public Ref {
   void unscheduleUpdate(void* target);
   void unscheduleAllForTarget(void* target);
   void unscheduleAll();
+  // Timers have no priority: every timer goes. Per-frame updates go when
+  // their priority is at least minPriority.
+  void unscheduleAllWithMinPriority(int minPriority);
+  // The stand-in makes no script entries: nothing has this id.
+  void unscheduleScriptEntry(unsigned int scheduleScriptEntryID);
 
   // Pauses or resumes the timers and the update of a target; a target with
   // nothing scheduled is left alone.
@@ -76,8 +85,8 @@ class Scheduler : public Ref {
   float getTimeScale() const { return _timeScale; }
 
   // Thread-safe: runs the function on the main thread at the start of the
-  // next tick.
-  void performFunctionInCocosThread(std::function<void()> function);
+  // next tick. An empty function is dropped.
+  void performFunctionInCocosThread(const std::function<void()>& function);
   void removeAllFunctionsToBePerformedInCocosThread();
 
  private:

@@ -10,6 +10,7 @@
 #include <js/SourceText.h>
 #include <jsapi.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -53,7 +54,18 @@ class JsTest : public ::testing::Test {
     options.setFileAndLine("test.js", 1);
     JS::SourceText<mozilla::Utf8Unit> text;
     if (!text.init(cx(), src, std::strlen(src), JS::SourceOwnership::Borrowed)) return false;
-    return JS::Evaluate(cx(), options, text, out);
+    bool ok = JS::Evaluate(cx(), options, text, out);
+    if (gcStress()) JS_GC(cx());
+    return ok;
+  }
+
+  // MARROWVALE_GC_STRESS=1: a full collection after every test step.
+  static bool gcStress() {
+    static const bool on = [] {
+      const char* v = std::getenv("MARROWVALE_GC_STRESS");
+      return v && std::strcmp(v, "1") == 0;
+    }();
+    return on;
   }
 
   // Evaluates src, failing the test when it throws.

@@ -1,10 +1,57 @@
 // Runs the actions of every target; the director owns the engine's one.
 #pragma once
 
+#include <sys/types.h>
+
+#include <memory>
+#include <vector>
+
 #include "Ref.h"
 
 namespace cocos2d {
 
-class ActionManager : public Ref {};
+class Action;
+class Node;
+
+// Targets and their actions are retained while the manager holds them. Each
+// update steps every action of every unpaused target in the order added, then
+// stops and removes the actions that are done. Actions added during an update
+// first step in the next one; actions removed during it are not stepped again.
+// A node's runAction makes sure its scheduler updates the node's manager once
+// per frame (at system priority, before every other update).
+class ActionManager : public Ref {
+ public:
+  ActionManager() = default;
+  ~ActionManager() override;
+
+  // Starts the action on the target. An action that is already running (on
+  // any target of this manager) is refused.
+  void addAction(Action* action, Node* target, bool paused);
+  void removeAllActions();
+  void removeAllActionsFromTarget(Node* target);
+  // Stops the action and forgets it.
+  void removeAction(Action* action);
+  // The first action of the target with the tag.
+  void removeActionByTag(int tag, Node* target);
+  void removeAllActionsByTag(int tag, Node* target);
+  Action* getActionByTag(int tag, const Node* target) const;
+  ssize_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+  void pauseTarget(Node* target);
+  void resumeTarget(Node* target);
+  bool isTargetPaused(Node* target) const;
+
+  void update(float dt);
+
+ private:
+  struct Entry;
+  Entry* find(const Node* target) const;
+  // Removed entries and actions are released once our lists are consistent.
+  void removeAt(Entry* entry, size_t index, std::vector<Ref*>& dead);
+  void dropIfEmpty(Entry* entry, std::vector<Ref*>& dead);
+  static void releaseAll(std::vector<Ref*>& dead);
+
+  std::vector<std::shared_ptr<Entry>> _entries;
+};
 
 }  // namespace cocos2d

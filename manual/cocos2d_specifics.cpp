@@ -1,0 +1,155 @@
+// The registrar of the hand-written core bindings. Its table lists every
+// definition in the order scripts see them made; a definition replaces any
+// function of the same name that a class registration put there.
+#include "manual/cocos2d_specifics.h"
+
+#include <js/PropertyAndElement.h>
+
+#include <vector>
+
+#include "Log.h"
+#include "manual/jsb_lifecycle.h"
+#include "manual/jsb_namespace.h"
+
+namespace {
+
+// Read-only and permanent: constructors, namespaces, the global object.
+constexpr unsigned kFixed = JSPROP_READONLY | JSPROP_PERMANENT;
+// Enumerable and permanent: prototypes.
+constexpr unsigned kProto = JSPROP_ENUMERATE | JSPROP_PERMANENT;
+
+enum class On {
+  Constructor,  // cc's property `name`
+  Prototype,    // the class registration's prototype
+  Cc,
+  CcMath,       // made here when absent
+  Console,      // made here when absent
+  Global,
+};
+
+struct Fn {
+  const char* name;
+  JSNative native;
+  unsigned nargs;  // the function's declared length
+};
+
+struct Row {
+  On on;
+  const char* name;  // constructors: cc's property; otherwise the target's name for log lines
+  jsb::ProtoSlot* proto;
+  unsigned attrs;
+  std::vector<Fn> fns;
+};
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> table = {
+      {On::Prototype, "cc.Node.prototype", &js_cocos2dx_Node_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0},
+        {"release", js_cocos2dx_release, 0},
+        {"onEnter", js_cocos2dx_CCNode_onEnter, 0},
+        {"onExit", js_cocos2dx_CCNode_onExit, 0},
+        {"onEnterTransitionDidFinish", js_cocos2dx_CCNode_onEnterTransitionDidFinish, 0},
+        {"onExitTransitionDidStart", js_cocos2dx_CCNode_onExitTransitionDidStart, 0},
+        {"schedule", js_CCNode_schedule, 1},
+        {"scheduleOnce", js_CCNode_scheduleOnce, 1},
+        {"scheduleUpdateWithPriority", js_cocos2dx_CCNode_scheduleUpdateWithPriority, 1},
+        {"unscheduleUpdate", js_cocos2dx_CCNode_unscheduleUpdate, 0},
+        {"scheduleUpdate", js_cocos2dx_CCNode_scheduleUpdate, 0},
+        {"unschedule", js_CCNode_unschedule, 1},
+        {"unscheduleAllCallbacks", js_cocos2dx_CCNode_unscheduleAllCallbacks, 0},
+        {"pause", js_cocos2dx_CCNode_pause, 0},
+        {"resume", js_cocos2dx_CCNode_resume, 0}}},
+      {On::Prototype, "cc.EventListener.prototype", &js_cocos2dx_EventListener_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Touch.prototype", &js_cocos2dx_Touch_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.GLProgram.prototype", &js_cocos2dx_GLProgram_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Component.prototype", &js_cocos2dx_Component_prototype, kProto,
+       {{"onEnter", js_cocos2dx_Component_onEnter, 0},
+        {"onExit", js_cocos2dx_Component_onExit, 0}}},
+      {On::Prototype, "cc.Scheduler.prototype", &js_cocos2dx_Scheduler_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0},
+        {"release", js_cocos2dx_release, 0},
+        {"resumeTarget", js_cocos2dx_CCScheduler_resumeTarget, 1},
+        {"pauseTarget", js_cocos2dx_CCScheduler_pauseTarget, 1},
+        {"scheduleUpdateForTarget", js_CCScheduler_scheduleUpdateForTarget, 1},
+        {"unscheduleUpdate", js_cocos2dx_CCScheduler_unscheduleUpdateForTarget, 1},
+        {"schedule", js_CCScheduler_schedule, 2},
+        {"scheduleCallbackForTarget", js_CCScheduler_scheduleCallbackForTarget, 2},
+        {"unschedule", js_CCScheduler_unscheduleCallbackForTarget, 2},
+        {"unscheduleCallbackForTarget", js_CCScheduler_unscheduleCallbackForTarget, 2},
+        {"unscheduleAllForTarget", js_cocos2dx_CCScheduler_unscheduleAllForTarget, 1},
+        {"unscheduleAllCallbacks", js_cocos2dx_CCScheduler_unscheduleAll, 1},
+        {"unscheduleAllCallbacksWithMinPriority",
+         js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority, 1},
+        {"isTargetPaused", js_cocos2dx_CCScheduler_isTargetPaused, 1}}},
+      {On::Prototype, "cc.ActionManager.prototype", &js_cocos2dx_ActionManager_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Action.prototype", &js_cocos2dx_Action_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Animation.prototype", &js_cocos2dx_Animation_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.SpriteFrame.prototype", &js_cocos2dx_SpriteFrame_prototype, kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Global, "the global object", nullptr, kFixed, {{"garbageCollect", js_forceGC, 1}}},
+      // The math namespace exists from here on, even before it has functions.
+      {On::CcMath, "cc.math", nullptr, kFixed, {}},
+      // cc.EventKeyboard registers here, between cc.math and console.
+      {On::Console, "console", nullptr, kFixed, {{"log", js_console_log, 1}}},
+  };
+  return table;
+}
+
+// Where the row's functions go; null (logged) when that is not an object, so
+// nothing is defined on a value that a script or an earlier registrar put
+// under the name.
+JSObject* targetOf(JSContext* cx, const Row& row, JS::HandleObject global, JS::HandleObject cc) {
+  JS::RootedObject target(cx);
+  switch (row.on) {
+    case On::Global:
+      target = global;
+      break;
+    case On::Cc:
+      target = cc;
+      break;
+    case On::CcMath:
+      if (cc) getOrCreateObjectProperty(cx, cc, "math", &target);
+      break;
+    case On::Console:
+      getOrCreateObjectProperty(cx, global, "console", &target);
+      break;
+    case On::Prototype:
+      target = row.proto->get();
+      break;
+    case On::Constructor: {
+      JS::RootedValue ctor(cx);
+      if (cc && JS_GetProperty(cx, cc, row.name, &ctor) && ctor.isObject()) {
+        target = &ctor.toObject();
+      }
+      JS_ClearPendingException(cx);
+      break;
+    }
+  }
+  if (!target) {
+    cocos2d::log("jsb: %s%s is not an object; its functions are not defined",
+                 row.on == On::Constructor ? "cc." : "", row.name);
+  }
+  return target;
+}
+
+}  // namespace
+
+void registerSpecificsBindings(JSContext* cx, JS::HandleObject global) {
+  JS::RootedObject cc(cx);
+  getOrCreateObjectProperty(cx, global, "cc", &cc);
+  if (!cc) cocos2d::log("jsb: %s is not an object; its functions are not defined", "cc");
+
+  for (const Row& row : rows()) {
+    JS::RootedObject target(cx, targetOf(cx, row, global, cc));
+    if (!target) continue;
+    for (const Fn& fn : row.fns) {
+      JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, row.attrs);
+    }
+  }
+}

@@ -1,0 +1,54 @@
+// The hand-written core bindings: their registrar and the natives it defines
+// on cc, on cc classes' constructors and prototypes, on console and on the
+// global object.
+#pragma once
+
+#include <jsapi.h>
+
+#include "manual/jsb_class.h"
+
+// Prototype slots filled by the core class registrations.
+extern jsb::ProtoSlot js_cocos2dx_Node_prototype;
+extern jsb::ProtoSlot js_cocos2dx_EventListener_prototype;
+extern jsb::ProtoSlot js_cocos2dx_Touch_prototype;
+extern jsb::ProtoSlot js_cocos2dx_GLProgram_prototype;
+extern jsb::ProtoSlot js_cocos2dx_Component_prototype;
+extern jsb::ProtoSlot js_cocos2dx_Scheduler_prototype;
+extern jsb::ProtoSlot js_cocos2dx_ActionManager_prototype;
+extern jsb::ProtoSlot js_cocos2dx_Action_prototype;
+extern jsb::ProtoSlot js_cocos2dx_Animation_prototype;
+extern jsb::ProtoSlot js_cocos2dx_SpriteFrame_prototype;
+
+// Runs after the core class registrations, at every runtime start.
+void registerSpecificsBindings(JSContext* cx, JS::HandleObject global);
+
+// ---- timers and per-frame updates on cc.Node.prototype
+bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_scheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_scheduleUpdateWithPriority(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_pause(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_resume(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- the same on cc.Scheduler.prototype, for any target object
+bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx, unsigned argc,
+                                                                   JS::Value* vp);
+bool js_cocos2dx_CCScheduler_pauseTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_resumeTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- references and diagnostics
+bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_release(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp);

@@ -1,0 +1,165 @@
+#include "actions/ActionManager.h"
+
+#include <algorithm>
+
+#include "Node.h"
+#include "actions/Action.h"
+
+namespace cocos2d {
+
+struct ActionManager::Entry {
+  Node* target = nullptr;  // retained
+  bool paused = false;
+  bool dropped = false;
+  std::vector<Action*> actions;  // each retained
+};
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+ActionManager::Entry* ActionManager::find(const Node* target) const {
+  for (const auto& e : _entries) {
+    if (e->target == target) return e.get();
+  }
+  return nullptr;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+  if (!action || !target) return;
+  for (const auto& e : _entries) {
+    if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
+  }
+  Entry* entry = find(target);
+  if (!entry) {
+    auto made = std::make_shared<Entry>();
+    made->target = target;
+    made->paused = paused;
+    target->retain();
+    _entries.push_back(made);
+    entry = made.get();
+  }
+  action->retain();
+  entry->actions.push_back(action);
+  action->startWithTarget(target);
+}
+
+void ActionManager::removeAt(Entry* entry, size_t index, std::vector<Ref*>& dead) {
+  Action* action = entry->actions[index];
+  entry->actions.erase(entry->actions.begin() + static_cast<ptrdiff_t>(index));
+  dead.push_back(action);
+}
+
+void ActionManager::dropIfEmpty(Entry* entry, std::vector<Ref*>& dead) {
+  if (!entry->actions.empty()) return;
+  auto it = std::find_if(_entries.begin(), _entries.end(),
+                         [entry](const std::shared_ptr<Entry>& e) { return e.get() == entry; });
+  if (it == _entries.end()) return;
+  entry->dropped = true;
+  dead.push_back(entry->target);
+  _entries.erase(it);
+}
+
+void ActionManager::releaseAll(std::vector<Ref*>& dead) {
+  for (Ref* r : dead) r->release();
+  dead.clear();
+}
+
+void ActionManager::removeAllActions() {
+  std::vector<Ref*> dead;
+  auto entries = _entries;
+  for (auto& e : entries) {
+    while (!e->actions.empty()) {
+      Action* action = e->actions.back();
+      action->stop();
+      removeAt(e.get(), e->actions.size() - 1, dead);
+    }
+    dropIfEmpty(e.get(), dead);
+  }
+  releaseAll(dead);
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  Entry* entry = find(target);
+  if (!entry) return;
+  std::vector<Ref*> dead;
+  // Keep the entry alive: stop() may reach back into the manager.
+  std::shared_ptr<Entry> keep;
+  for (auto& e : _entries) {
+    if (e.get() == entry) keep = e;
+  }
+  while (!entry->actions.empty()) {
+    Action* action = entry->actions.back();
+    removeAt(entry, entry->actions.size() - 1, dead);
+    action->stop();
+  }
+  dropIfEmpty(entry, dead);
+  releaseAll(dead);
+}
+
+void ActionManager::removeAction(Action* action) {
+  if (!action) return;
+  for (auto e : _entries) {
+    auto it = std::find(e->actions.begin(), e->actions.end(), action);
+    if (it == e->actions.end()) continue;
+    std::vector<Ref*> dead;
+    removeAt(e.get(), static_cast<size_t>(it - e->actions.begin()), dead);
+    action->stop();
+    dropIfEmpty(e.get(), dead);
+    releaseAll(dead);
+    return;
+  }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+  if (Action* action = getActionByTag(tag, target)) removeAction(action);
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+  while (Action* action = getActionByTag(tag, target)) removeAction(action);
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+  if (tag == Action::INVALID_TAG) return nullptr;
+  Entry* entry = find(target);
+  if (!entry) return nullptr;
+  for (Action* action : entry->actions) {
+    if (action->getTag() == tag) return action;
+  }
+  return nullptr;
+}
+
+ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+  Entry* entry = find(target);
+  return entry ? static_cast<ssize_t>(entry->actions.size()) : 0;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+  if (Entry* entry = find(target)) entry->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+  if (Entry* entry = find(target)) entry->paused = false;
+}
+
+bool ActionManager::isTargetPaused(Node* target) const {
+  Entry* entry = find(target);
+  return entry && entry->paused;
+}
+
+void ActionManager::update(float dt) {
+  // Snapshots: actions may run, stop or remove anything while they step.
+  auto entries = _entries;
+  for (auto& e : entries) {
+    if (e->dropped || e->paused) continue;
+    std::vector<Action*> actions = e->actions;
+    for (Action* a : actions) a->retain();
+    for (Action* a : actions) {
+      if (e->dropped || e->paused) break;
+      if (std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
+      a->step(dt);
+      if (a->isDone()) removeAction(a);
+    }
+    for (Action* a : actions) a->release();
+  }
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,70 @@
+// A running host with the core classes, installed as the engine's script
+// engine, and a running root node that children enter when added.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Director.h"
+#include "Node.h"
+#include "ScriptSupport.h"
+#include "auto/jsb_cocos2dx_auto.h"
+#include "manual/js_proxy.h"
+#include "manual/js_proxy_templates.h"
+#include "support/js_fixture.h"
+
+namespace nodetest {
+
+struct Case {
+  const char* src;
+  const char* expected;  // value text, or the message of the error thrown
+};
+
+class NodesTest : public jstest::JsTest {
+ protected:
+  void SetUp() override {
+    jstest::host({js_cocos2dx_registerAll});
+    JsTest::SetUp();
+    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
+    root = new cocos2d::Node();
+    root->onEnter();
+    expose("root", root);
+    // r(v): v rounded to 3 places, -0 as 0, for comparing computed floats.
+    evalText("var r = function (v) { return Math.round(v * 1000) / 1000 + 0; };");
+  }
+  void TearDown() override {
+    root->onExit();
+    root->cleanup();
+    root->release();
+    EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  }
+
+  // The error message of src, or its value when it does not throw.
+  std::string run(const char* src) {
+    std::string got = evalError(src);
+    return got.empty() ? evalText(src) : got;
+  }
+  void expectCases(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
+  }
+
+  template <class T>
+  T* nativeOf(const char* expr) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (!eval(expr, &v) || !v.isObject()) return nullptr;
+    return jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
+  }
+  template <class T>
+  void expose(const char* name, T* native) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx(), jsb_script_value_for<T>(cx(), native));
+    JS::RootedObject g(cx(), global());
+    JS_SetProperty(cx(), g, name, v);
+  }
+
+  cocos2d::Node* root = nullptr;
+};
+
+}  // namespace nodetest

@@ -1,0 +1,108 @@
+// Restart soak: the real executable restarts its script runtime 50 times
+// with scenes, timers, listeners, callbacks, promises and roots alive, and
+// its resident memory must level off.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "support/game_run.h"
+
+using namespace gametest;
+
+namespace {
+
+// One cycle: everything a game keeps alive across frames, then a restart
+// asked for from a timer (or, without timers, a promise reaction) while it
+// all still lives. Bindings that have not landed are skipped; the first line
+// says which kinds were alive.
+const char* kMain = R"JS(
+var alive = [];
+var director = cc.Director && cc.Director.getInstance ? cc.Director.getInstance() : null;
+
+var scene = new cc.Scene();
+for (var i = 0; i < 40; i++) {
+  var branch = new cc.Node();
+  for (var j = 0; j < 10; j++) branch.addChild(new cc.Node(), j, i * 10 + j);
+  scene.addChild(branch);
+}
+if (director && director.runWithScene) {
+  director.runWithScene(scene);
+  alive.push('scene');
+}
+
+var kept = { payload: new Array(2000).fill('kept'), node: new cc.Node() };
+__jsc__.addGCRootObject(kept);
+alive.push('roots');
+
+var ticks = 0;
+function restartSoon() {
+  if (++ticks === 3) __restartVM();
+}
+if (typeof scene.schedule === 'function') {
+  scene.schedule(restartSoon, 0);
+  scene.scheduleOnce(function () { kept.late = true; }, 1000);
+  alive.push('timers');
+} else {
+  Promise.resolve().then(function () { __restartVM(); });
+}
+if (director && director.getScheduler && typeof director.getScheduler().schedule === 'function') {
+  // Callbacks held by native wrappers, on a plain target and on a node.
+  director.getScheduler().schedule(function () { ticks += 0; }, {}, 0, cc.REPEAT_FOREVER || 4294967295, 0, false, 'soak');
+  director.getScheduler().schedule(function () { kept.t = ticks; }, kept.node, 0.5, 4294967295, 0, false, 'soak');
+  alive.push('callbacks');
+}
+if (cc.EventListenerCustom && cc.EventListenerCustom.create && director && director.getEventDispatcher) {
+  var dispatcher = director.getEventDispatcher();
+  var listener = cc.EventListenerCustom.create('soak_event', function () { kept.heard = true; });
+  if (dispatcher.addEventListenerWithFixedPriority) {
+    dispatcher.addEventListenerWithFixedPriority(listener, 1);
+    alive.push('listeners');
+  }
+}
+
+Promise.resolve(kept).then(function (k) { k.resolved = true; });
+var never = new Promise(function () {});
+never.then(function () { kept.never = true; });
+alive.push('promises');
+
+log('soak: alive ' + alive.join(','));
+)JS";
+
+std::vector<long long> rssLines(const std::string& err) {
+  std::vector<long long> kb;
+  for (const std::string& line : linesWith(err, "trace: rss-kb ")) {
+    kb.push_back(std::atoll(line.c_str() + std::string("trace: rss-kb ").size()));
+  }
+  return kb;
+}
+
+TEST(Soak, FiftyRestartsWithEverythingAliveLevelOffInMemory) {
+  GameDir game;
+  game.write("main.js", kMain);
+  // A cycle takes at most four frames; the run ends after 50 restarts or more.
+  RunResult r = runProgram(gameBinary(), {}, game.path(),
+                           {{"MARROWVALE_FRAMES", "210"},
+                            {"MARROWVALE_TRACE_RSS", "1"},
+                            {"MARROWVALE_SCRIPT_LOG", "1"},
+                            {"MARROWVALE_WRITABLE_PATH", (game.path() / "writable").string()},
+                            {"MARROWVALE_STEAM", "off"}},
+                           600);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+
+  std::vector<long long> kb = rssLines(r.err);
+  // The launch, then one line per restart.
+  ASSERT_GE(kb.size(), 51u) << r.err;
+  auto cycles = linesWith(r.err, "script: soak: alive ");
+  ASSERT_EQ(cycles.size(), kb.size()) << r.err;
+  std::cout << cycles.front() << "; rss-kb after restart 5: " << kb[5]
+            << ", after the last: " << kb.back() << "\n";
+  EXPECT_TRUE(linesWith(r.err, "Error").empty()) << r.err;
+  EXPECT_TRUE(linesWith(r.out, "jsb: ERROR").empty()) << r.out;
+
+  EXPECT_LE(kb.back(), kb[5] + kb[5] / 10) << "resident memory grew by more than 10%";
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// A running host with the core classes and the hand-written core bindings,
+// installed as the engine's script engine, and a running root node.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AutoreleasePool.h"
+#include "Director.h"
+#include "Node.h"
+#include "Scheduler.h"
+#include "ScriptSupport.h"
+#include "auto/jsb_cocos2dx_auto.h"
+#include "manual/JSScheduleWrapper.h"
+#include "manual/RootRegistry.h"
+#include "manual/cocos2d_specifics.h"
+#include "manual/js_proxy.h"
+#include "manual/js_proxy_templates.h"
+#include "support/js_fixture.h"
+
+namespace timerstest {
+
+inline void startHost() { jstest::host({js_cocos2dx_registerAll, registerSpecificsBindings}); }
+
+class TimersTest : public jstest::JsTest {
+ protected:
+  void SetUp() override {
+    startHost();
+    JsTest::SetUp();
+    // Owned by the manager from here on, for the whole program.
+    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
+    root = new cocos2d::Node();
+    root->onEnter();
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx(), jsb_script_value_for(cx(), root));
+    JS::RootedObject g(cx(), global());
+    JS_SetProperty(cx(), g, "root", v);
+    evalText("var heard = []; var f = function (dt) { heard.push(dt); };");
+  }
+
+  void TearDown() override {
+    root->onExit();
+    root->cleanup();
+    root->release();
+    // Timers of private schedulers and script targets end with the test.
+    for (JSScheduleWrapper* w : JSScheduleWrapper::registeredWrappers()) w->unscheduleEverywhere();
+    JSScheduleWrapper::removeAllWrappers();
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
+  }
+
+  // One tick of the director's scheduler (nodes' timers run there).
+  void tick(float dt = 0.25f, int times = 1) {
+    for (int i = 0; i < times; ++i) cocos2d::Director::getInstance()->getScheduler()->update(dt);
+  }
+
+  // Lets go of what only the frame's autorelease pool still holds.
+  void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
+
+  JSObject* object(const char* expr) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (!eval(expr, &v) || !v.isObject()) return nullptr;
+    return &v.toObject();
+  }
+
+  template <class T>
+  T* nativeOf(const char* expr) {
+    return jsb_native_as<T>(jsb_find_proxy_by_object(object(expr)));
+  }
+
+  // How many wrappers the tables list for the object of expr.
+  ptrdiff_t byTarget(const char* expr) {
+    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForTarget(object(expr));
+    return a ? a->size() : 0;
+  }
+  ptrdiff_t byCallback(const char* expr) {
+    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForCallback(object(expr));
+    return a ? a->size() : 0;
+  }
+
+  // Young objects move at the next minor collection: keys must follow.
+  void churnAndCollect() {
+    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })();"
+             "garbageCollect();");
+  }
+
+  static size_t roots(const char* name) {
+    RootRegistry* r = jsb_root_registry();
+    return r ? r->countNamed(name) : 0;
+  }
+
+  cocos2d::Node* root = nullptr;  // running: children added to it enter
+};
+
+}  // namespace timerstest
