@@ -30,7 +30,11 @@ void Component::onEnter() { sendComponentEvent(kComponentOnEnter); }
 
 void Component::onExit() { sendComponentEvent(kComponentOnExit); }
 
-void Component::update(float) { sendComponentEvent(kComponentOnUpdate); }
+void Component::update(float) {}
+
+void Component::frameUpdate(float dt) {
+  if (!sendComponentEvent(kComponentOnUpdate)) update(dt);
+}
 
 ComponentContainer::~ComponentContainer() { removeAll(); }
 
@@ -66,7 +70,7 @@ void ComponentContainer::visit(float dt) {
   // Components may add or remove others from their updates: work on a copy.
   Vector<Component*> components = _components;
   for (Component* c : components) {
-    if (c->isEnabled() && c->getOwner() == _owner) c->update(dt);
+    if (c->isEnabled() && c->getOwner() == _owner) c->frameUpdate(dt);
   }
 }
 

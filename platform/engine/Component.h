@@ -26,7 +26,13 @@ class Component : public Ref {
 
   virtual void onEnter();
   virtual void onExit();
+  // The engine's own per-frame work (none in the base component). It raises
+  // nothing: a script calling it, even from its own "update", is not called
+  // back. The frame loop raises the event through frameUpdate.
   virtual void update(float dt);
+  // One frame: raises the update event; when no script override took it,
+  // runs update(dt).
+  void frameUpdate(float dt);
 
   // A disabled component is not updated.
   virtual bool isEnabled() const { return _enabled; }

@@ -1,5 +1,6 @@
 // cc.Node: its table, the tree, names and tags, enumeration, lifecycle
 // callbacks, colour, opacity and camera masks.
+#include "Scene.h"
 #include "nodes_fixture.h"
 
 using namespace cocos2d;
@@ -187,23 +188,23 @@ TEST_F(NodeBindings, EnumerateChildrenSearchSyntax) {
 }
 
 TEST_F(NodeBindings, LifecycleCallbacksRunOncePerStepWithTheNodeAsThis) {
-  evalText("var log = []; var n = new cc.Node();"
-           "n.setOnEnterCallback(function () { log.push('enter:' + (this === n) + ':' + arguments.length); });"
-           "n.setOnExitCallback(function () { log.push('exit'); });"
-           "n.setonEnterTransitionDidFinishCallback(function () { log.push('finish'); });"
-           "n.setonExitTransitionDidStartCallback(function () { log.push('start'); });");
+  evalText("var journal = []; var n = new cc.Node();"
+           "n.setOnEnterCallback(function () { journal.push('enter:' + (this === n) + ':' + arguments.length); });"
+           "n.setOnExitCallback(function () { journal.push('exit'); });"
+           "n.setonEnterTransitionDidFinishCallback(function () { journal.push('finish'); });"
+           "n.setonExitTransitionDidStartCallback(function () { journal.push('start'); });");
   Node* n = nativeOf<Node>("n");
   ASSERT_NE(n, nullptr);
   root->addChild(n);
   root->removeChild(n, false);
-  EXPECT_EQ(evalText("log.join()"), "enter:true:0,finish,start,exit");
+  EXPECT_EQ(evalText("journal.join()"), "enter:true:0,finish,start,exit");
 
   expectCases({
       // replaced, then cleared by non-functions
-      {"log = []; n.setOnEnterCallback(function () { log.push('second'); }); root.addChild(n); n.removeFromParent(false); log.join()",
+      {"journal = []; n.setOnEnterCallback(function () { journal.push('second'); }); root.addChild(n); n.removeFromParent(false); journal.join()",
        "second,finish,start,exit"},
-      {"log = []; n.setOnEnterCallback(null); n.setOnExitCallback(5); n.setonEnterTransitionDidFinishCallback(undefined);"
-       "n.setonExitTransitionDidStartCallback({}); root.addChild(n); n.removeFromParent(false); log.join()", ""},
+      {"journal = []; n.setOnEnterCallback(null); n.setOnExitCallback(5); n.setonEnterTransitionDidFinishCallback(undefined);"
+       "n.setonExitTransitionDidStartCallback({}); root.addChild(n); n.removeFromParent(false); journal.join()", ""},
       {"n.setOnEnterCallback()", "js_cocos2dx_Node_setOnEnterCallback : wrong number of arguments: 0, was expecting 1"},
       // the getters never have a script form
       {"n.setOnEnterCallback(function () {}); [n.getOnEnterCallback(), n.getOnExitCallback(),"

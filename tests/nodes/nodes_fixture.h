@@ -40,10 +40,14 @@ class NodesTest : public jstest::JsTest {
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
   }
 
-  // The error message of src, or its value when it does not throw.
+  // The value of src as text, or the message of the error it throws (src
+  // runs once).
   std::string run(const char* src) {
-    std::string got = evalError(src);
-    return got.empty() ? evalText(src) : got;
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (evalKeep(src, &v)) return jstest::toUtf8(cx(), v);
+    if (!JS_IsExceptionPending(cx())) return "<uncatchable>";
+    return pendingMessage();
   }
   void expectCases(std::initializer_list<Case> cases) {
     for (const Case& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;

@@ -130,7 +130,6 @@ TEST_F(SceneScheduler, ActionsRunThroughTheActionManager) {
   action->initWithDuration(1.0f);
   expose("n", n);
   expose("act", static_cast<Action*>(action));
-  action->release();
   expectCases({
       {"n.runAction(act) === act", "true"},
       {"n.getActionByTag(7) === act && n.getActionByTag(8) === null", "true"},
@@ -145,6 +144,7 @@ TEST_F(SceneScheduler, ActionsRunThroughTheActionManager) {
   });
   root->removeChild(n);
   n->release();
+  action->release();
 }
 
 TEST_F(SceneScheduler, ComponentTablesAndEdges) {
@@ -181,7 +181,6 @@ TEST_F(SceneScheduler, ComponentTablesAndEdges) {
   // The container natives, on a container bound by hand.
   auto* container = new ComponentContainer();
   expose("box", container);
-  container->release();
   expectCases({
       {"var seven = new cc.Component(); seven.setName('7'); box.isEmpty() + ':' + box.add(seven) + ':' + box.isEmpty()",
        "true:true:false"},
@@ -193,6 +192,7 @@ TEST_F(SceneScheduler, ComponentTablesAndEdges) {
       {"box.add(seven); box.visit(0.5); box.removeAll(); box.isEmpty()", "true"},
       {"box.visit('x')", "js_cocos2dx_ComponentContainer_visit : Error processing arguments"},
   });
+  container->release();
 }
 
 // The "update" event goes to script only from the frame loop: a script that
