@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -65,10 +67,12 @@ bool openWindow(Director* director) {
 }
 
 // MARROWVALE_TRACE_RSS=1: the resident memory at every launch and restart,
-// so a soak test can see what the runtimes before left behind.
+// so a soak test can see what the runtimes before left behind. Free pages
+// the allocator still holds go back first: they are not what was kept.
 void traceResidentMemory() {
   static const bool on = mv::env("MARROWVALE_TRACE_RSS") == "1";
   if (!on) return;
+  malloc_trim(0);
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmRSS:", 0) == 0) {

@@ -129,7 +129,7 @@ struct Block {
     std::tuple<typename A<I>::Storage...> storage{};
     const unsigned argc = ci.args.length();
     bool failed = false, aborted = false;
-    auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
+    [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
       if (aborted || (failed && !convertAll)) return;
       if (K < argc) {
         Conv c = A<K>::convert(ci, ci.args[K], std::get<K>(storage));

@@ -11,6 +11,8 @@
 namespace mv::os {
 
 bool openUrl(const std::string& utf8Url) {
+  // The handler would read a leading "-" as one of its own options.
+  if (utf8Url.empty() || utf8Url[0] == '-') return false;
   if (tracing()) {
     // Traced runs are tests and demos: they must never start a browser.
     trace("open-url %s", utf8Url.c_str());

@@ -93,6 +93,13 @@ TEST(OsUrl, TracedRunOnlyTracesTheUrl) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "trace: open-url https://example.org/a b?c=\"d\";rm -rf\n");
 }
 
+TEST(OsUrl, TextTheHandlerWouldReadAsAnOptionIsRefused) {
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(mv::os::openUrl("--help"));
+  EXPECT_FALSE(mv::os::openUrl(""));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 class OsCursor : public testing::Test {
  protected:
   void SetUp() override {
