@@ -22,7 +22,6 @@ enum Made {
   kByEngine,  // never made by script: singletons and bases of other owners
 };
 
-// Application, FileUtils and SimpleAudioEngine are not Refs yet;
 // TransitionEaseScene is a mixin interface and never a Ref.
 enum RefBase { kRef, kNotRef };
 
@@ -34,9 +33,9 @@ enum RefBase { kRef, kNotRef };
   X("Animation",                    Animation,                         NoParent,                kNew,      kRef) \
   X("AnimationCache",               AnimationCache,                    NoParent,                kNew,      kRef) \
   X("AnimationFrame",               AnimationFrame,                    NoParent,                kNew,      kRef) \
-  X("Application",                  Application,                       NoParent,                kByEngine, kNotRef) \
+  X("Application",                  Application,                       NoParent,                kByEngine, kRef   ) \
   X("AsyncTaskPool",                AsyncTaskPool,                     NoParent,                kNew,      kRef) \
-  X("AudioEngine",                  CocosDenshion::SimpleAudioEngine,  NoParent,                kByEngine, kNotRef) \
+  X("AudioEngine",                  CocosDenshion::SimpleAudioEngine,  NoParent,                kByEngine, kRef   ) \
   X("Component",                    Component,                         NoParent,                kNew,      kRef) \
   X("ComponentContainer",           ComponentContainer,                NoParent,                kNew,      kRef) \
   X("Configuration",                Configuration,                     NoParent,                kNew,      kRef) \
@@ -45,7 +44,7 @@ enum RefBase { kRef, kNotRef };
   X("Event",                        Event,                             NoParent,                kFromArgs, kRef) \
   X("EventDispatcher",              EventDispatcher,                   NoParent,                kNew,      kRef) \
   X("EventListener",                EventListener,                     NoParent,                kByEngine, kRef) \
-  X("FileUtils",                    FileUtils,                         NoParent,                kByEngine, kNotRef) \
+  X("FileUtils",                    FileUtils,                         NoParent,                kByEngine, kRef   ) \
   X("GLProgram",                    GLProgram,                         NoParent,                kNew,      kRef) \
   X("GLProgramState",               GLProgramState,                    NoParent,                kNew,      kRef) \
   X("GLView",                       GLView,                            NoParent,                kByEngine, kRef) \
