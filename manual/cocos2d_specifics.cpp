@@ -4,6 +4,7 @@
 #include "manual/cocos2d_specifics.h"
 
 #include <js/PropertyAndElement.h>
+#include <js/PropertyDescriptor.h>
 
 #include <vector>
 
@@ -138,6 +139,21 @@ JSObject* targetOf(JSContext* cx, const Row& row, JS::HandleObject global, JS::H
   return target;
 }
 
+// A class registration may already have put a permanent function under the
+// name. Its attributes cannot change, but a writable one can take the new
+// function: it is replaced keeping them.
+void defineFunction(JSContext* cx, JS::HandleObject target, const Fn& fn, unsigned attrs) {
+  if (JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, attrs)) return;
+  JS_ClearPendingException(cx);
+  JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> existing(cx);
+  if (JS_GetOwnPropertyDescriptor(cx, target, fn.name, &existing) && existing.isSome() &&
+      existing->hasWritable() && existing->writable()) {
+    unsigned kept = JSPROP_PERMANENT | (existing->enumerable() ? JSPROP_ENUMERATE : 0);
+    JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, kept);
+  }
+  JS_ClearPendingException(cx);
+}
+
 }  // namespace
 
 void registerSpecificsBindings(JSContext* cx, JS::HandleObject global) {
@@ -148,8 +164,6 @@ void registerSpecificsBindings(JSContext* cx, JS::HandleObject global) {
   for (const Row& row : rows()) {
     JS::RootedObject target(cx, targetOf(cx, row, global, cc));
     if (!target) continue;
-    for (const Fn& fn : row.fns) {
-      JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, row.attrs);
-    }
+    for (const Fn& fn : row.fns) defineFunction(cx, target, fn, row.attrs);
   }
 }

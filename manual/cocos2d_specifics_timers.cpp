@@ -175,7 +175,8 @@ cocos2d::ccSchedulerFunc perFrameCall(JSScheduleWrapper* w) {
 bool readUpdate(JSContext* cx, JS::HandleObject obj, JS::MutableHandleValue out) {
   out.setUndefined();
   bool has = false;
-  if (!JS_HasProperty(cx, obj, "update", &has) || (has && !JS_GetProperty(cx, obj, "update", out))) {
+  if (!JS_HasProperty(cx, obj, "update", &has) ||
+      (has && !JS_GetProperty(cx, obj, "update", out))) {
     JS_ClearPendingException(cx);
     return false;
   }
@@ -602,12 +603,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx
   if (argc != 1) return reportCount(cx, argc, 1);
   int minPriority = 0;
   if (!readPriority(cx, args, 0, &minPriority)) return REPORT_LOGGED(cx, function, kBadArguments);
-  // Every script timer, and every script update at or above the minimum,
-  // leaves this scheduler and then the tables.
-  for (JSScheduleWrapper* w : JSScheduleWrapper::registeredWrappers()) {
-    if (w->isPerFrameUpdate() && w->getSchedulePriority() < minPriority) continue;
-    scheduler->unscheduleAllForTarget(w);
-  }
+  scheduler->unscheduleAllWithMinPriority(minPriority);
   JSScheduleWrapper::removeWrappersWithMinPriority(minPriority);
   return succeed(args);
 }

@@ -69,7 +69,7 @@ TEST_F(TimersTest, PausingANodePausesItsScriptTimers) {
   EXPECT_EQ(evalText("heard.length"), "1");
 
   // Scheduled before it runs: paused until it enters; exit pauses again.
-  evalText("heard = []; var m = new cc.Node(); m.schedule(f);");
+  evalText("root.removeChild(n); heard = []; var m = new cc.Node(); m.schedule(f);");
   tick();
   EXPECT_EQ(evalText("heard.length"), "0");
   evalText("root.addChild(m)");

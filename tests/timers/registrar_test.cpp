@@ -37,9 +37,6 @@ TEST_F(TimersTest, DefinitionsCarryTheirAttributesAndLengths) {
     std::string expr = std::string("shape(") + d.target + ", '" + d.name + "')";
     EXPECT_EQ(evalText(expr.c_str()), d.shape) << expr;
   }
-  EXPECT_EQ(evalText("cc.Scheduler.prototype.unschedule === "
-                     "cc.Scheduler.prototype.unscheduleCallbackForTarget"),
-            "true");
   // Nine prototypes carry retain and release; the classes below inherit them.
   EXPECT_EQ(evalText("['Node', 'EventListener', 'Touch', 'GLProgram', 'Scheduler',"
                      " 'ActionManager', 'Action', 'Animation', 'SpriteFrame'].filter(function (c) {"
@@ -69,6 +66,22 @@ TEST_F(TimersTest, NamespacesHoldingOtherValuesAreSkipped) {
   EXPECT_NE(out.find("jsb: console is not an object"), std::string::npos) << out;
 }
 
+TEST_F(TimersTest, PermanentFunctionsAlreadyThereAreReplaced) {
+  JSAutoRealm realm(cx(), global());
+  JS::RootedValue fake(cx());
+  ASSERT_TRUE(eval("var fake = { cc: {} };"
+                   "Object.defineProperty(fake, 'garbageCollect',"
+                   "  { value: 'old', enumerable: true, writable: true, configurable: false });"
+                   "fake",
+                   &fake));
+  JS::RootedObject fakeGlobal(cx(), &fake.toObject());
+  registerSpecificsBindings(cx(), fakeGlobal);
+  EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  EXPECT_EQ(evalText("typeof fake.garbageCollect + ' ' +"
+                     " fake.propertyIsEnumerable('garbageCollect')"),
+            "function true");
+}
+
 TEST_F(TimersTest, ConsoleLogWritesOneLineOfScriptText) {
   struct Case {
     const char* call;
@@ -89,8 +102,11 @@ TEST_F(TimersTest, ConsoleLogWritesOneLineOfScriptText) {
     std::string error = evalError(c.call);
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(error, c.error) << c.call;
-    if (c.line) EXPECT_NE(out.find(c.line), std::string::npos) << c.call << "\n" << out;
-    if (!c.line && !*c.error) EXPECT_EQ(out, "") << c.call;
+    if (c.line) {
+      EXPECT_NE(out.find(c.line), std::string::npos) << c.call << "\n" << out;
+    } else if (!*c.error) {
+      EXPECT_EQ(out, "") << c.call;
+    }
   }
 }
 

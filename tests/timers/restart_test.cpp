@@ -79,7 +79,8 @@ TEST(TimersEndToEnd, RestartVMStopsTheOldRuntimesTimers) {
              "  log('tick ' + id);\n"
              "  if (ticks === 2) __restartVM();\n"
              "});\n"
-             "scheduler.schedule(function () { log('tick ' + id); }, {}, 0, 1e9, 0, false, 'k');\n");
+             "scheduler.schedule(function () { log('tick ' + id); },\n"
+             "                   {}, 0, 1e9, 0, false, 'k');\n");
   gametest::RunResult r = gametest::runGame(game, {}, 9);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 

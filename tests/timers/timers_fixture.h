@@ -46,6 +46,7 @@ class TimersTest : public jstest::JsTest {
     // Timers of private schedulers and script targets end with the test.
     for (JSScheduleWrapper* w : JSScheduleWrapper::registeredWrappers()) w->unscheduleEverywhere();
     JSScheduleWrapper::removeAllWrappers();
+    drainPool();
     EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
 
