@@ -5,15 +5,8 @@
 namespace cocos2d {
 
 bool Component::sendComponentEvent(int action) {
-  ScriptEngineManager* manager = ScriptEngineManager::peekInstance();
-  ScriptEngineProtocol* engine = manager ? manager->getScriptEngine() : nullptr;
+  ScriptEngineProtocol* engine = ScriptEngineManager::engineForEvent();
   if (!engine) return false;
-  // A script override calling its native base method: the event came from
-  // script, so it is not sent back.
-  if (engine->isInScriptCall()) {
-    engine->setInScriptCall(false);
-    return false;
-  }
   if (_inScriptEvent) return false;
   BasicScriptData data{static_cast<Ref*>(this), &action};
   ScriptEvent event{kComponentEvent, &data};

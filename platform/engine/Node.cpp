@@ -66,15 +66,8 @@ Node::~Node() {
 }
 
 bool Node::sendNodeEvent(int action) {
-  ScriptEngineManager* manager = ScriptEngineManager::peekInstance();
-  ScriptEngineProtocol* engine = manager ? manager->getScriptEngine() : nullptr;
+  ScriptEngineProtocol* engine = ScriptEngineManager::engineForEvent();
   if (!engine) return false;
-  // The flag says a script override is calling its native super method:
-  // the event came from script, so it is not sent back.
-  if (engine->isInScriptCall()) {
-    engine->setInScriptCall(false);
-    return false;
-  }
   BasicScriptData data{static_cast<Ref*>(this), &action};
   ScriptEvent event{kNodeEvent, &data};
   unsigned runsBefore = _lifecycleRuns;

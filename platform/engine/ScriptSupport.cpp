@@ -21,6 +21,16 @@ ScriptEngineProtocol* g_bindingOwner = nullptr;
 
 void ScriptEngineManager::setBindingOwner(ScriptEngineProtocol* owner) { g_bindingOwner = owner; }
 
+ScriptEngineProtocol* ScriptEngineManager::engineForEvent() {
+  ScriptEngineProtocol* engine = g_scriptEngineManager ? g_scriptEngineManager->_engine : nullptr;
+  if (!engine) return nullptr;
+  if (engine->isInScriptCall()) {
+    engine->setInScriptCall(false);
+    return nullptr;
+  }
+  return engine;
+}
+
 ScriptEngineProtocol* ScriptEngineManager::destructionListener() {
   if (g_scriptEngineManager && g_scriptEngineManager->_engine) return g_scriptEngineManager->_engine;
   return g_bindingOwner;

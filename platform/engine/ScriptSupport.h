@@ -98,6 +98,12 @@ class ScriptEngineManager {
   // else the one that bound objects before it was installed (the host runs
   // its boot script before it becomes the script engine).
   static void setBindingOwner(ScriptEngineProtocol* owner);
+
+  // The installed engine to send a node or component event to; null when
+  // none is installed or when the event comes from script itself (a script
+  // override calling its native base sets the in-script-call flag, which is
+  // read and cleared here, so the event is not sent back).
+  static ScriptEngineProtocol* engineForEvent();
   static ScriptEngineProtocol* destructionListener();
 
  private:
