@@ -1,46 +1,107 @@
-// A running script host for benchmarks, and a reporter that prints each
-// result as a ratio to a baseline measured in the same run.
+// A running script host for benchmarks, and a reporter that prints every
+// result per operation and as a ratio to the empty native measured in the
+// same run.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <js/CallArgs.h>
+#include <js/PropertyAndElement.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/registrars.h"
 #include "manual/ScriptingCore.h"
 
 namespace bench {
 
+inline bool emptyNative(JSContext*, unsigned argc, JS::Value* vp) {
+  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+  return true;
+}
+
+// benchHolder.nop(): the baseline every ratio is taken against.
+inline void registerBaseline(JSContext* cx, JS::HandleObject global) {
+  JS::RootedObject holder(cx, JS_NewPlainObject(cx));
+  JS_DefineFunction(cx, holder, "nop", emptyNative, 0, 0);
+  JS::RootedValue v(cx, JS::ObjectValue(*holder));
+  JS_SetProperty(cx, global, "benchHolder", v);
+}
+
+// The game's registrars plus the baseline, started once for the whole run.
 inline ScriptingCore* host() {
   ScriptingCore* core = ScriptingCore::getInstance();
-  if (!core->isRunning()) core->startRuntime();
+  if (!core->isRunning()) {
+    for (sc_register_sth registrar : mv_app_registrars()) core->addRegistrar(registrar);
+    core->addRegistrar(registerBaseline);
+    core->startRuntime();
+  }
   return core;
 }
 
-// Collects per-iteration times by benchmark name, then prints ratios.
+// An iteration that does n operations: results are then per operation.
+inline void perOperation(benchmark::State& state, int64_t n) {
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+constexpr const char* kBaseline = "BM_EmptyNative";
+
+// Collects each benchmark's time per operation, then prints the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.run_type != Run::RT_Iteration || r.iterations <= 0 || r.error_occurred) continue;
+      Result& out = results_[r.benchmark_name()];
+      auto items = r.counters.find("items_per_second");
+      if (items != r.counters.end() && items->second.value > 0) {
+        out.seconds = 1.0 / items->second.value;
+      } else {
+        out.seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
       }
+      auto bytes = r.counters.find("bytes_per_object");
+      out.memory = bytes != r.counters.end();
+      if (out.memory) out.bytes = bytes->second.value;
+      order_.push_back(r.benchmark_name());
     }
   }
-  // Prints "name / baseline = ratio" for every pair that was measured.
+
+  // Every timing per operation and as a ratio to the baseline; memory
+  // results as bytes; then the extra pairs each file asked for.
   void printRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const {
-    std::printf("\nratios (same run):\n");
-    for (const auto& [name, base] : pairs) {
-      auto a = times_.find(name), b = times_.find(base);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("  %-44s / %-36s = %.2f\n", name.c_str(), base.c_str(), a->second / b->second);
+    auto base = results_.find(kBaseline);
+    std::printf("\nper operation, and as a ratio to %s (same run):\n", kBaseline);
+    for (const std::string& name : order_) {
+      const Result& r = results_.at(name);
+      if (r.memory) {
+        std::printf("  %-52s %12.0f bytes per object\n", name.c_str(), r.bytes);
+      } else if (base != results_.end() && base->second.seconds > 0) {
+        std::printf("  %-52s %12.1f ns %12.1f x\n", name.c_str(), r.seconds * 1e9,
+                    r.seconds / base->second.seconds);
+      } else {
+        std::printf("  %-52s %12.1f ns\n", name.c_str(), r.seconds * 1e9);
+      }
+    }
+    if (!pairs.empty()) std::printf("\nother ratios (same run):\n");
+    for (const auto& [name, other] : pairs) {
+      auto a = results_.find(name), b = results_.find(other);
+      if (a == results_.end() || b == results_.end() || b->second.seconds <= 0) continue;
+      std::printf("  %-44s / %-36s = %.2f\n", name.c_str(), other.c_str(),
+                  a->second.seconds / b->second.seconds);
     }
   }
 
  private:
-  std::map<std::string, double> times_;
+  struct Result {
+    double seconds = 0;
+    bool memory = false;
+    double bytes = 0;
+  };
+  std::map<std::string, Result> results_;
+  std::vector<std::string> order_;
 };
 
 // Ratio pairs each benchmark file adds at static-initialisation time.
@@ -49,8 +110,8 @@ inline std::vector<std::pair<std::string, std::string>>& ratioPairs() {
   return pairs;
 }
 struct RatioPair {
-  RatioPair(std::string name, std::string base) {
-    ratioPairs().emplace_back(std::move(name), std::move(base));
+  RatioPair(std::string name, std::string other) {
+    ratioPairs().emplace_back(std::move(name), std::move(other));
   }
 };
 

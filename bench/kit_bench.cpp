@@ -6,35 +6,23 @@
 #include <cstring>
 #include <string>
 
-#include "auto/jsb_cocos2dx_auto.h"
 #include "bench/bench_support.h"
 
 namespace {
 
 constexpr int kCalls = 1000;
 
-bool emptyNative(JSContext*, unsigned argc, JS::Value* vp) {
-  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
-  return true;
-}
-
-void registerBench(JSContext* cx, JS::HandleObject global) {
-  JS::RootedObject holder(cx, JS_NewPlainObject(cx));
-  JS_DefineFunction(cx, holder, "nop", emptyNative, 0, 0);
-  JS::RootedValue v(cx, JS::ObjectValue(*holder));
-  JS_SetProperty(cx, global, "benchHolder", v);
-}
-
 ScriptingCore* benchHost() {
-  ScriptingCore* core = ScriptingCore::getInstance();
-  if (!core->isRunning()) {
-    core->addRegistrar(js_cocos2dx_registerAll);
-    core->addRegistrar(registerBench);
-    core->startRuntime();
+  ScriptingCore* core = bench::host();
+  static bool ready = false;
+  if (!ready) {
+    ready = true;
     JS::RootedValue ignored(core->getGlobalContext());
     core->evalString(
         "var benchNode = new cc.Node(); var benchParent = new cc.Node();"
+        "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
         "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
+        "var benchKid = benchParent.getChildren()[0];"
         "function benchLoop(body) { return new Function('n', 'for (var i = 0; i < n; i++) ' + body); }",
         &ignored);
   }
@@ -61,25 +49,31 @@ void runLoop(benchmark::State& state, const char* body) {
       break;
     }
   }
-  state.SetItemsProcessed(state.iterations() * kCalls);
-  state.counters["ns_per_call"] = benchmark::Counter(
-      double(state.iterations()) * kCalls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::perOperation(state, kCalls);
 }
 
 void BM_EmptyNative(benchmark::State& s) { runLoop(s, "benchHolder.nop();"); }
 void BM_GetTag(benchmark::State& s) { runLoop(s, "benchNode.getTag();"); }
 void BM_SetTag(benchmark::State& s) { runLoop(s, "benchNode.setTag(1);"); }
+void BM_TwoNumberSetter_setScale(benchmark::State& s) { runLoop(s, "benchNode.setScale(1.5, 2);"); }
 void BM_TwoArgDefaults(benchmark::State& s) { runLoop(s, "benchNode.removeChildByTag(99, true);"); }
+// A value-object result: a new {x, y} per call.
+void BM_ObjectResult_getPosition(benchmark::State& s) { runLoop(s, "benchNode.getPosition();"); }
+// An engine-object result: the bound parent is found, not made.
+void BM_ObjectResult_getParent(benchmark::State& s) { runLoop(s, "benchKid.getParent();"); }
 void BM_GetChildren10(benchmark::State& s) { runLoop(s, "benchParent.getChildren();"); }
+// One add and one remove per operation; the child is retained, so it lives on.
+void BM_AddRemoveChildChurn(benchmark::State& s) {
+  runLoop(s, "benchParent.addChild(benchChild); benchParent.removeChild(benchChild, false);");
+}
 BENCHMARK(BM_EmptyNative);
 BENCHMARK(BM_GetTag);
 BENCHMARK(BM_SetTag);
+BENCHMARK(BM_TwoNumberSetter_setScale);
 BENCHMARK(BM_TwoArgDefaults);
+BENCHMARK(BM_ObjectResult_getPosition);
+BENCHMARK(BM_ObjectResult_getParent);
 BENCHMARK(BM_GetChildren10);
-
-bench::RatioPair r1("BM_GetTag", "BM_EmptyNative");
-bench::RatioPair r2("BM_SetTag", "BM_EmptyNative");
-bench::RatioPair r3("BM_TwoArgDefaults", "BM_EmptyNative");
-bench::RatioPair r4("BM_GetChildren10", "BM_EmptyNative");
+BENCHMARK(BM_AddRemoveChildChurn);
 
 }  // namespace

@@ -36,7 +36,9 @@
 namespace {
 
 // Collects the natives. Skipped: those that restart the runtime, end the
-// director or run the main loop (the fuzzer would stop or lose its state).
+// director or run the main loop (the fuzzer would stop or lose its state),
+// and `retain`, whose whole point is to keep an object past every release
+// (the leak check at exit would report what the fuzzer kept).
 const char* kEnumerate = R"JS(
 (function () {
   var skip = { end: 'cc.Director', mainLoop: 'cc.Director', run: 'cc.Application' };
@@ -45,7 +47,7 @@ const char* kEnumerate = R"JS(
     Object.getOwnPropertyNames(holder).forEach(function (key) {
       var d = Object.getOwnPropertyDescriptor(holder, key);
       if (!d || typeof d.value !== 'function' || key === 'constructor') return;
-      if (/restart/i.test(key) || skip[key] === className) return;
+      if (/restart/i.test(key) || key === 'retain' || skip[key] === className) return;
       out.natives.push(d.value);
       out.labels.push(className + where + key);
       out.owners.push(owner);
@@ -125,6 +127,7 @@ struct State {
   JS::PersistentRootedObject* makeValues = nullptr;
   std::vector<Native> natives;
   uint32_t classCount = 0;
+  bool trace = false;  // MARROWVALE_FUZZ_TRACE=1: each call on standard error
 };
 State state;
 
@@ -318,6 +321,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   state.classes = new JS::PersistentRootedObject(cx, property(cx, all, "classes"));
   state.makeValues = new JS::PersistentRootedObject(cx, &fn.toObject());
   state.classCount = arrayLength(cx, *state.classes);
+  const char* trace = std::getenv("MARROWVALE_FUZZ_TRACE");
+  state.trace = trace && std::strcmp(trace, "1") == 0;
 
   uint32_t n = arrayLength(cx, *state.functions);
   for (uint32_t i = 0; i < n; ++i) {
@@ -379,6 +384,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!args.append(v)) return 0;
     }
     element(cx, functions, uint32_t(&native - state.natives.data()), &fn);
+    if (state.trace) std::fprintf(stderr, "fuzz: call %s, %u arguments\n", native.label.c_str(), argc);
 
     // Class constructors mostly run with `new`; sometimes as plain calls.
     if (native.construct && !(op & 0x10)) {

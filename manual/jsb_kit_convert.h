@@ -268,18 +268,20 @@ struct Arg<std::function<R(A...)>> {
     }
     JSContext* cx = ci.cx;
     out = [cx, wrapper](A... params) -> R {
-      bool ok = false;
-      JS::RootedValue rval(cx);
+      bool ok = false, result = false;
       ScriptingCore* core = ScriptingCore::getInstance();
+      // After a restart cx is gone: nothing may root on it.
       if (wrapper->isLive() && core->getGlobalObject()) {
         JSAutoRealm realm(cx, core->getGlobalObject());
+        JS::RootedValue rval(cx);
         JS::RootedValueArray<sizeof...(A) ? sizeof...(A) : 1> argv(cx);
         size_t i = 0;
         ((argv[i++].set(toScript(cx, params))), ...);
         ok = wrapper->callWithThis(JS::HandleValueArray::subarray(argv, 0, sizeof...(A)), &rval);
         if (!ok) jsb_report_pending_exception(cx);
+        result = ok && JS::ToBoolean(rval);
       }
-      if constexpr (std::is_same_v<R, bool>) return ok && JS::ToBoolean(rval);
+      if constexpr (std::is_same_v<R, bool>) return result;
       else if constexpr (!std::is_void_v<R>) return R{};
     };
     return Conv::Ok;

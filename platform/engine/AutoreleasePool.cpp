@@ -21,14 +21,34 @@ void AutoreleasePool::clear() {
   // others, and those belong to the next drain.
   std::vector<Ref*> draining;
   draining.swap(_objects);
+  bool nested = _clearing;
+  if (!nested) _draining.swap(draining);
+  std::vector<Ref*>& list = nested ? draining : _draining;
   _clearing = true;
-  for (Ref* object : draining) object->release();
-  _clearing = false;
+  // By index: a destroyed object's later entries are nulled as we go.
+  for (size_t i = 0; i < list.size(); ++i) {
+    Ref* object = list[i];
+    if (!object) continue;
+    list[i] = nullptr;
+    --object->_autoreleasePending;
+    object->release();
+  }
+  if (!nested) {
+    _draining.clear();
+    _clearing = false;
+  }
+}
+
+void AutoreleasePool::forget(Ref* object) {
+  _objects.erase(std::remove(_objects.begin(), _objects.end(), object), _objects.end());
+  std::replace(_draining.begin(), _draining.end(), object, static_cast<Ref*>(nullptr));
 }
 
 bool AutoreleasePool::contains(Ref* object) const {
   return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
 }
+
+PoolManager* PoolManager::peekInstance() { return g_poolManager; }
 
 PoolManager* PoolManager::getInstance() {
   if (!g_poolManager) g_poolManager = new PoolManager();

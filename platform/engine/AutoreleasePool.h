@@ -21,17 +21,22 @@ class AutoreleasePool {
   // for the next drain.
   void clear();
   bool contains(Ref* object) const;
+  // Drops every release owed to an object that is being destroyed.
+  void forget(Ref* object);
   size_t size() const { return _objects.size(); }
   bool isClearing() const { return _clearing; }
 
  private:
   std::vector<Ref*> _objects;
+  std::vector<Ref*> _draining;  // the objects of the drain in progress
   bool _clearing = false;
 };
 
 class PoolManager {
  public:
   static PoolManager* getInstance();
+  // The manager if it exists; never makes one.
+  static PoolManager* peekInstance();
   // Drains the pool, then frees the manager.
   static void destroyInstance();
 

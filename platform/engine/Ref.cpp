@@ -8,6 +8,11 @@ namespace cocos2d {
 Ref::~Ref() {
   // The script side may still map this object to a script object.
   if (auto* engine = ScriptEngineManager::destructionListener()) engine->forgetNativeObject(this);
+  // Released once too often (a script's unbalanced release): the pool must
+  // not release it again when it drains.
+  if (_autoreleasePending) {
+    if (PoolManager* manager = PoolManager::peekInstance()) manager->getCurrentPool()->forget(this);
+  }
 }
 
 void Ref::retain() { ++_referenceCount; }
@@ -19,6 +24,7 @@ void Ref::release() {
 }
 
 Ref* Ref::autorelease() {
+  ++_autoreleasePending;
   PoolManager::getInstance()->getCurrentPool()->addObject(this);
   return this;
 }

@@ -20,7 +20,10 @@ class Ref {
   Ref& operator=(const Ref&) { return *this; }
 
  private:
+  friend class AutoreleasePool;
   unsigned int _referenceCount = 1;
+  // Releases the autorelease pool still owes this object.
+  unsigned int _autoreleasePending = 0;
 };
 
 // Selector form used by the scheduler's target/selector API.

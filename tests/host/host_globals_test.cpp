@@ -125,10 +125,11 @@ TEST_F(HostGlobals, ExplicitRootsKeepObjectsUntilRemoved) {
                    "__jsc__.addGCRootObject(kept); kept", &v));
   JSObject* kept = &v.toObject();  // tenured and compacting is off: it stays put
   v.setUndefined();
+  // Counted from here: under GC stress the step below already collects.
+  finalized = 0;
   ASSERT_TRUE(eval("kept = null; makeTracked(); 0", &v));
   EXPECT_EQ(jsb_root_registry()->countNamed("from-js"), 1u) << "adding twice keeps one root";
 
-  finalized = 0;
   gc();
   EXPECT_EQ(finalized, 1) << "only the unrooted object is collected";
 

@@ -239,6 +239,7 @@ TEST_F(NodeBindings, ColourAndOpacityCascade) {
   Node* parent = new Node();
   Node* child = new Node();
   parent->addChild(child);
+  child->release();  // the parent holds it now
   parent->setCascadeColorEnabled(true);
   parent->setCascadeOpacityEnabled(true);
   child->setColor(Color3B(128, 255, 0));

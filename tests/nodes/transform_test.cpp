@@ -120,6 +120,7 @@ TEST_F(NodeGeometry, PositionsAndTransformsThatAreSetOutright) {
   Node* child = new Node();
   parent->setContentSize(Size(200, 100));
   parent->addChild(child);
+  child->release();  // the parent holds it now
   child->setNormalizedPosition(Vec2(0.5f, 0.25f));
   EXPECT_EQ(child->getPosition(), Vec2(100, 25));
   EXPECT_FLOAT_EQ(child->getNodeToParentTransform().m[12], 100);

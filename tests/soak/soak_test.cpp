@@ -22,10 +22,11 @@ const char* kMain = R"JS(
 var alive = [];
 var director = cc.Director && cc.Director.getInstance ? cc.Director.getInstance() : null;
 
+// A level's worth of nodes: a leak of one cycle's scene shows up at once.
 var scene = new cc.Scene();
-for (var i = 0; i < 40; i++) {
+for (var i = 0; i < 100; i++) {
   var branch = new cc.Node();
-  for (var j = 0; j < 10; j++) branch.addChild(new cc.Node(), j, i * 10 + j);
+  for (var j = 0; j < 30; j++) branch.addChild(new cc.Node(), j, i * 30 + j);
   scene.addChild(branch);
 }
 if (director && director.runWithScene) {
@@ -81,10 +82,11 @@ std::vector<long long> rssLines(const std::string& err) {
 
 TEST(Soak, FiftyRestartsWithEverythingAliveLevelOffInMemory) {
   GameDir game;
+  game.write("script/jsb_boot.js", "");
   game.write("main.js", kMain);
-  // A cycle takes at most four frames; the run ends after 50 restarts or more.
+  // A cycle takes five frames; the frame bound leaves room for more than 50.
   RunResult r = runProgram(gameBinary(), {}, game.path(),
-                           {{"MARROWVALE_FRAMES", "210"},
+                           {{"MARROWVALE_FRAMES", "320"},
                             {"MARROWVALE_TRACE_RSS", "1"},
                             {"MARROWVALE_SCRIPT_LOG", "1"},
                             {"MARROWVALE_WRITABLE_PATH", (game.path() / "writable").string()},
@@ -98,11 +100,18 @@ TEST(Soak, FiftyRestartsWithEverythingAliveLevelOffInMemory) {
   auto cycles = linesWith(r.err, "script: soak: alive ");
   ASSERT_EQ(cycles.size(), kb.size()) << r.err;
   std::cout << cycles.front() << "; rss-kb after restart 5: " << kb[5]
-            << ", after the last: " << kb.back() << "\n";
+            << ", after restart 50: " << kb[50] << "\n";
   EXPECT_TRUE(linesWith(r.err, "Error").empty()) << r.err;
   EXPECT_TRUE(linesWith(r.out, "jsb: ERROR").empty()) << r.out;
 
-  EXPECT_LE(kb.back(), kb[5] + kb[5] / 10) << "resident memory grew by more than 10%";
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator keeps freed memory in quarantine, so resident
+  // memory says nothing here; LeakSanitizer checks the process at exit.
+  GTEST_SKIP() << "resident memory is not comparable under AddressSanitizer";
+#endif
+  // The first cycles still grow the allocator's and the engine's caches
+  // (a few percent); a leak of one cycle's scene is more than 10% in all.
+  EXPECT_LE(kb[50], kb[5] + kb[5] / 10) << "resident memory grew by more than 10%";
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Every test of the project, as CI runs them: the normal build and its tests;
+# the script-facing and end-to-end tests again under GC stress; the build with
+# AddressSanitizer and UndefinedBehaviorSanitizer and its tests; a bounded
+# fuzz run of the script boundary. Any failure or sanitizer report fails it.
+#
+#   MARROWVALE_FUZZ_SECONDS=n   length of the fuzz run (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+fuzz_seconds=${MARROWVALE_FUZZ_SECONDS:-60}
+
+step() { echo "==== $1 (at ${SECONDS}s)"; }
+
+step "build"
+cmake -S . -B build -G Ninja
+cmake --build build
+
+step "tests"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+step "script-facing and end-to-end tests under GC stress"
+# The test programs that run scripts: their sources use the script fixture
+# or the game runner.
+programs=$(grep -rlE 'support/(js_fixture|game_run)\.h' tests --include='*.cpp' --include='*.h' |
+           cut -d/ -f2 | grep -vx support | sort -u)
+mkdir -p build/gc-stress
+for name in $programs; do
+  if [ ! -x "build/tests/test_$name" ]; then
+    echo "missing test program test_$name"
+    exit 1
+  fi
+done
+# shellcheck disable=SC2016
+printf '%s\n' $programs | xargs -P "$jobs" -I{} bash -c '
+  log="$1/build/gc-stress/$2.log"
+  if (cd "$1/build/tests" && MARROWVALE_TEST=1 MARROWVALE_GC_STRESS=1 "./test_$2") > "$log" 2>&1; then
+    echo "test_$2 under GC stress: $(grep -E "^\[  PASSED  \]" "$log")"
+  else
+    cat "$log"
+    echo "test_$2 FAILED under GC stress"
+    exit 1
+  fi' _ "$root" {}
+
+step "sanitizer build"
+cmake -S . -B build-asan -G Ninja -DMARROWVALE_SANITIZE=ON -DMARROWVALE_BENCH=OFF
+cmake --build build-asan
+
+step "tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1" \
+LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+step "fuzz run of the script boundary (${fuzz_seconds}s)"
+bash fuzz/run.sh "$fuzz_seconds"
+
+step "all passed"
