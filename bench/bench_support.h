@@ -77,12 +77,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const std::string& name : order_) {
       const Result& r = results_.at(name);
       if (r.memory) {
-        std::printf("  %-52s %12.0f bytes per object\n", name.c_str(), r.bytes);
+        std::printf("  %-52s %9.0f bytes per object\n", name.c_str(), r.bytes);
       } else if (base != results_.end() && base->second.seconds > 0) {
-        std::printf("  %-52s %12.1f ns %12.1f x\n", name.c_str(), r.seconds * 1e9,
+        std::printf("  %-52s %s %14.1f x\n", name.c_str(), duration(r.seconds).c_str(),
                     r.seconds / base->second.seconds);
       } else {
-        std::printf("  %-52s %12.1f ns\n", name.c_str(), r.seconds * 1e9);
+        std::printf("  %-52s %s\n", name.c_str(), duration(r.seconds).c_str());
       }
     }
     if (!pairs.empty()) std::printf("\nother ratios (same run):\n");
@@ -95,6 +95,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
+  static std::string duration(double seconds) {
+    char text[32];
+    if (seconds >= 1e-3) std::snprintf(text, sizeof text, "%9.2f ms", seconds * 1e3);
+    else if (seconds >= 1e-6) std::snprintf(text, sizeof text, "%9.2f us", seconds * 1e6);
+    else std::snprintf(text, sizeof text, "%9.1f ns", seconds * 1e9);
+    return text;
+  }
+
   struct Result {
     double seconds = 0;
     bool memory = false;

@@ -5,12 +5,14 @@
 // a sanitizer report, or a native that returns true with an exception still
 // pending is a failure.
 //
-// Input: a sequence of steps. Step byte s: s % 16 == 0 runs a full GC (the
-// first time in an input), 1
-// drains the autorelease pool (the engine objects made so far die), anything
-// else calls a native: u16 native, value `this`, u8 argc (% 7), then argc
-// values. A value is one byte: below the plain corpus's size it picks a plain
-// value, above it an engine object (see pickValue).
+// Input: up to 32 steps. Step byte s: s % 16 == 0 runs a full GC (once per
+// input), 1 drains the autorelease pool (the engine objects made so far die),
+// anything else calls a native: u16 native, value `this`, u8 argc (% 7), then
+// argc values. A value is one byte: below the plain corpus's size it picks a
+// plain value, above it an engine object (see pickValue).
+//
+// MARROWVALE_FUZZ_TRACE=1 writes each call to standard error (to replay a
+// saved input: marrowvale-fuzz FILE).
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
 #include <js/CharacterEncoding.h>
@@ -127,7 +129,7 @@ struct State {
   JS::PersistentRootedObject* makeValues = nullptr;
   std::vector<Native> natives;
   uint32_t classCount = 0;
-  bool trace = false;  // MARROWVALE_FUZZ_TRACE=1: each call on standard error
+  bool trace = false;
 };
 State state;
 
@@ -140,7 +142,10 @@ class Bytes {
     --n_;
     return *p_++;
   }
-  uint16_t u16() { return uint16_t(u8() | (u8() << 8)); }
+  uint16_t u16() {
+    uint16_t low = u8();
+    return uint16_t(low | (u8() << 8));
+  }
 
  private:
   const uint8_t* p_;
@@ -384,7 +389,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!args.append(v)) return 0;
     }
     element(cx, functions, uint32_t(&native - state.natives.data()), &fn);
-    if (state.trace) std::fprintf(stderr, "fuzz: call %s, %u arguments\n", native.label.c_str(), argc);
+    if (state.trace) {
+      std::fprintf(stderr, "fuzz: call %s, %u arguments\n", native.label.c_str(), argc);
+    }
 
     // Class constructors mostly run with `new`; sometimes as plain calls.
     if (native.construct && !(op & 0x10)) {

@@ -33,7 +33,8 @@ TEST_F(FuzzRegressions, UnbalancedReleaseOfANewNodeEndsItOnce) {
   drainPool();
   EXPECT_EQ(evalError("once.getTag()"), "js_cocos2dx_Node_getTag : Invalid Native Object");
   // Retained once more first: the drain then ends it, and only the drain.
-  EXPECT_EQ(evalText("var kept = new cc.Node(); kept.retain(); kept.release(); __isObjectValid(kept)"),
+  EXPECT_EQ(evalText("var kept = new cc.Node(); kept.retain(); kept.release();"
+                     "__isObjectValid(kept)"),
             "true");
   drainPool();
   EXPECT_EQ(evalText("__isObjectValid(kept)"), "false");

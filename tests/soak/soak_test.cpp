@@ -51,11 +51,13 @@ if (typeof scene.schedule === 'function') {
 }
 if (director && director.getScheduler && typeof director.getScheduler().schedule === 'function') {
   // Callbacks held by native wrappers, on a plain target and on a node.
-  director.getScheduler().schedule(function () { ticks += 0; }, {}, 0, cc.REPEAT_FOREVER || 4294967295, 0, false, 'soak');
-  director.getScheduler().schedule(function () { kept.t = ticks; }, kept.node, 0.5, 4294967295, 0, false, 'soak');
+  var scheduler = director.getScheduler(), forever = 4294967295;
+  scheduler.schedule(function () { ticks += 0; }, {}, 0, forever, 0, false, 'soak');
+  scheduler.schedule(function () { kept.t = ticks; }, kept.node, 0.5, forever, 0, false, 'soak');
   alive.push('callbacks');
 }
-if (cc.EventListenerCustom && cc.EventListenerCustom.create && director && director.getEventDispatcher) {
+if (cc.EventListenerCustom && cc.EventListenerCustom.create && director &&
+    director.getEventDispatcher) {
   var dispatcher = director.getEventDispatcher();
   var listener = cc.EventListenerCustom.create('soak_event', function () { kept.heard = true; });
   if (dispatcher.addEventListenerWithFixedPriority) {
