@@ -191,42 +191,45 @@ void JSScheduleWrapper::unscheduleEverywhere() {
   release();
 }
 
-void JSScheduleWrapper::onScheduleTick(float dt) {
-  if (!isLive()) return;
+namespace {
+
+// Calls into script with dt, inside the global's realm. The wrapper is held
+// across the call: the script may unschedule its own timer, which can free
+// it. The scheduler started the call, so a failure is reported here.
+template <class Call>
+void callWithDelta(JSScheduleWrapper* wrapper, float dt, Call call) {
+  if (!wrapper->isLive()) return;
   ScriptingCore* core = ScriptingCore::getInstance();
   JSContext* cx = core->getGlobalContext();
   JS::RootedObject global(cx, core->getGlobalObject());
   if (!global) return;
   JSAutoRealm realm(cx, global);
-  JS::RootedValue callback(cx, getCallbackFunction());
-  if (callback.isNullOrUndefined()) return;
-  JS::RootedValue thisValue(cx, getThisObject());
-  JS::RootedObject thisObj(cx, thisValue.isObject() ? &thisValue.toObject() : nullptr);
-  JS::RootedValueArray<1> args(cx);
-  args[0].set(JS::NumberValue(JS::CanonicalizeNaN(double(dt))));
-  JS::RootedValue rval(cx);
-  // The callback may unschedule its own timer, which can free this wrapper.
-  retain();
-  // The scheduler started this call: a failure ends here.
-  if (!JS_CallFunctionValue(cx, thisObj, callback, args, &rval)) jsb_report_pending_exception(cx);
-  release();
+  JS::RootedValue delta(cx, JS::NumberValue(JS::CanonicalizeNaN(double(dt))));
+  wrapper->retain();
+  if (!call(cx, delta)) jsb_report_pending_exception(cx);
+  wrapper->release();
+}
+
+}  // namespace
+
+void JSScheduleWrapper::onScheduleTick(float dt) {
+  callWithDelta(this, dt, [this](JSContext* cx, JS::HandleValue delta) {
+    JS::RootedValue callback(cx, getCallbackFunction());
+    if (callback.isNullOrUndefined()) return true;
+    JS::RootedValue thisValue(cx, getThisObject());
+    JS::RootedObject thisObj(cx, thisValue.isObject() ? &thisValue.toObject() : nullptr);
+    JS::RootedValue rval(cx);
+    return JS_CallFunctionValue(cx, thisObj, callback, JS::HandleValueArray(delta), &rval);
+  });
 }
 
 void JSScheduleWrapper::update(float dt) {
-  if (!isLive()) return;
-  ScriptingCore* core = ScriptingCore::getInstance();
-  JSContext* cx = core->getGlobalContext();
-  JS::RootedObject global(cx, core->getGlobalObject());
-  if (!global) return;
-  JSAutoRealm realm(cx, global);
-  JS::RootedValue owner(cx, getThisObject());
-  if (!owner.isObject()) return;
-  JS::RootedValue arg(cx, JS::NumberValue(JS::CanonicalizeNaN(double(dt))));
-  retain();
-  if (!core->callOwnerMethodArgv(owner, "update", 1, arg.address())) {
-    jsb_report_pending_exception(cx);
-  }
-  release();
+  callWithDelta(this, dt, [this](JSContext* cx, JS::HandleValue delta) {
+    JS::RootedValue owner(cx, getThisObject());
+    if (!owner.isObject()) return true;
+    JS::RootedValue arg(cx, delta);
+    return ScriptingCore::getInstance()->callOwnerMethodArgv(owner, "update", 1, arg.address());
+  });
 }
 
 // ---- tables ----------------------------------------------------------------------

@@ -117,6 +117,22 @@ JSScheduleWrapper* findWrapper(JSObject* target, bool perFrame, const JS::Value*
   return nullptr;
 }
 
+// Stops the target's per-frame wrapper and drops it from the tables.
+void dropUpdateWrapper(Scheduler* scheduler, JSObject* target) {
+  if (JSScheduleWrapper* w = findWrapper(target, true, nullptr)) {
+    scheduler->unscheduleUpdate(w);
+    JSScheduleWrapper::removeWrapperOfTarget(target, w);
+  }
+}
+
+// Stops every wrapper of the target and drops them from the tables.
+void dropAllWrappers(Scheduler* scheduler, JSObject* target) {
+  if (scheduler) {
+    for (JSScheduleWrapper* w : wrappersOf(target)) scheduler->unscheduleAllForTarget(w);
+  }
+  JSScheduleWrapper::removeWrappersOfTarget(target);
+}
+
 // A new wrapper, autoreleased: once entered, the tables hold it.
 JSScheduleWrapper* makeWrapper(JSContext* cx, JS::HandleValue thisValue, JS::HandleValue callback,
                                bool perFrame) {
@@ -428,11 +444,7 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
   Scheduler* scheduler = node->getScheduler();
   if (!scheduler) return succeed(args);
   scheduler->unscheduleUpdate(node);
-  JSObject* self = &args.thisv().toObject();
-  if (JSScheduleWrapper* w = findWrapper(self, true, nullptr)) {
-    scheduler->unscheduleUpdate(w);
-    JSScheduleWrapper::removeWrapperOfTarget(self, w);
-  }
+  dropUpdateWrapper(scheduler, &args.thisv().toObject());
   return succeed(args);
 }
 
@@ -441,12 +453,9 @@ bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS:
   Node* node = nativeThis<Node>(args);
   if (!node) return reportPlain(cx, kInvalid);
   if (argc != 0) return reportCount(cx, argc, 0);
-  JSObject* self = &args.thisv().toObject();
-  if (Scheduler* scheduler = node->getScheduler()) {
-    scheduler->unscheduleAllForTarget(node);
-    for (JSScheduleWrapper* w : wrappersOf(self)) scheduler->unscheduleAllForTarget(w);
-  }
-  JSScheduleWrapper::removeWrappersOfTarget(self);
+  Scheduler* scheduler = node->getScheduler();
+  if (scheduler) scheduler->unscheduleAllForTarget(node);
+  dropAllWrappers(scheduler, &args.thisv().toObject());
   return succeed(args);
 }
 
@@ -564,11 +573,7 @@ bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned a
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
   if (argc != 1) return reportCount(cx, argc, 1);
-  JSObject* target = keyOf(args[0]);
-  if (JSScheduleWrapper* w = findWrapper(target, true, nullptr)) {
-    scheduler->unscheduleUpdate(w);
-    JSScheduleWrapper::removeWrapperOfTarget(target, w);
-  }
+  dropUpdateWrapper(scheduler, keyOf(args[0]));
   return succeed(args);
 }
 
@@ -577,9 +582,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
   if (argc != 1) return reportCount(cx, argc, 1);
-  JSObject* target = keyOf(args[0]);
-  for (JSScheduleWrapper* w : wrappersOf(target)) scheduler->unscheduleAllForTarget(w);
-  JSScheduleWrapper::removeWrappersOfTarget(target);
+  dropAllWrappers(scheduler, keyOf(args[0]));
   return succeed(args);
 }
 

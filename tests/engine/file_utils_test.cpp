@@ -12,6 +12,7 @@
 
 #include "FileUtils.h"
 #include "engine_test_util.h"
+#include "support/game_run.h"
 
 using namespace cocos2d;
 using mvtest::ScopedEnv;
@@ -22,9 +23,7 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/mv-fileutils-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = dir.path().string();
     oldCwd = fs::current_path();
     fs::current_path(root);
     files = FileUtils::getInstance();
@@ -35,15 +34,11 @@ class FileUtilsTest : public ::testing::Test {
     files->setSearchPaths({""});
     files->setWritablePath("");
     fs::current_path(oldCwd);
-    fs::remove_all(root);
   }
 
-  void write(const std::string& relative, const std::string& content) {
-    fs::path p = fs::path(root) / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-  }
+  void write(const std::string& relative, const std::string& content) { dir.write(relative, content); }
 
+  gametest::GameDir dir;  // removed with the fixture
   std::string root;
   fs::path oldCwd;
   FileUtils* files = nullptr;

@@ -97,15 +97,7 @@ class EventsTest : public jstest::JsTest {
     return t;
   }
 
-  // The value of a script expression that must be a bound object, as T.
-  template <class T>
-  T* nativeOf(const char* expr) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx());
-    if (!eval(expr, &v) || !v.isObject()) return nullptr;
-    return jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
-  }
-
+  using JsTest::objectOf;
   JSObject* objectOf(cocos2d::Ref* native) {
     JSProxyEntry* e = jsb_find_proxy_by_native(native);
     return e ? e->obj.get() : nullptr;

@@ -2,6 +2,7 @@
 #include "manual/JSScheduleWrapper.h"
 #include "manual/RootRegistry.h"
 #include "events_fixture.h"
+#include "support/schedule_tables.h"
 
 using namespace cocos2d;
 
@@ -37,20 +38,8 @@ class Wrappers : public evtest::EventsTest {
     return w;
   }
 
-  JSObject* object(const char* expr) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx());
-    EXPECT_TRUE(eval(expr, &v));
-    return v.isObject() ? &v.toObject() : nullptr;
-  }
-  ptrdiff_t byTarget(const char* expr) {
-    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForTarget(object(expr));
-    return a ? a->size() : 0;
-  }
-  ptrdiff_t byCallback(const char* expr) {
-    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForCallback(object(expr));
-    return a ? a->size() : 0;
-  }
+  ptrdiff_t byTarget(const char* expr) { return jstest::wrappersByTarget(objectOf(expr)); }
+  ptrdiff_t byCallback(const char* expr) { return jstest::wrappersByCallback(objectOf(expr)); }
 
   void churnAndCollect() {
     evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })()");
@@ -71,23 +60,23 @@ TEST_F(Wrappers, TablesFollowTargetsAndCallbacks) {
   EXPECT_EQ(byCallback("g"), 1);
 
   // One wrapper out of both tables; the node's other timer stays.
-  JSScheduleWrapper::removeWrapperOfTarget(object("n1"), n1f);
+  JSScheduleWrapper::removeWrapperOfTarget(objectOf("n1"), n1f);
   EXPECT_EQ(byTarget("n1"), 1);
   EXPECT_EQ(byCallback("f"), 1);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("f"))->at(0), n2f);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("f"))->at(0), n2f);
 
   // All of a target's wrappers; the shared callback keeps the other node's.
   enter("n1", "f");
   churnAndCollect();
-  JSScheduleWrapper::removeWrappersOfTarget(object("n1"));
-  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("n1")), nullptr);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("g")), nullptr);
+  JSScheduleWrapper::removeWrappersOfTarget(objectOf("n1"));
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(objectOf("n1")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("g")), nullptr);
   EXPECT_EQ(byCallback("f"), 1);
   EXPECT_EQ(byTarget("n2"), 1);
 
   JSScheduleWrapper::removeAllWrappers();
-  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("n2")), nullptr);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("f")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(objectOf("n2")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("f")), nullptr);
   enter("n2", "g");
   EXPECT_EQ(byTarget("n2"), 1) << "the next add makes the table again";
 }
@@ -98,9 +87,9 @@ TEST_F(Wrappers, MinPriorityKeepsOnlyLowerPerFrameUpdates) {
   enter("u", "upd", true, 0);       // per-frame at the minimum: removed
   enter("u", "low", true, -1);      // per-frame below it: kept
   JSScheduleWrapper::removeWrappersWithMinPriority(0);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("t")), nullptr);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("tick")), nullptr);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(object("upd")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(objectOf("t")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("tick")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("upd")), nullptr);
   EXPECT_EQ(byTarget("u"), 1);
   EXPECT_EQ(byCallback("low"), 1);
 }
@@ -174,7 +163,7 @@ TEST_F(Wrappers, RestartLeavesHeldWrappersInert) {
   EXPECT_TRUE(timer->getCallbackFunction().isUndefined());
   EXPECT_TRUE(perFrame->getThisObject().isUndefined());
   evalText("var fired = 0; var t = {};");
-  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(object("t")), nullptr);
+  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(objectOf("t")), nullptr);
   timer->onScheduleTick(1);
   perFrame->update(1);
   EXPECT_EQ(evalText("fired"), "0");

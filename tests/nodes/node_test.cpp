@@ -4,7 +4,6 @@
 #include "nodes_fixture.h"
 
 using namespace cocos2d;
-using nodetest::Case;
 
 namespace {
 

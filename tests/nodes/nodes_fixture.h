@@ -16,11 +16,6 @@
 
 namespace nodetest {
 
-struct Case {
-  const char* src;
-  const char* expected;  // value text, or the message of the error thrown
-};
-
 class NodesTest : public jstest::JsTest {
  protected:
   void SetUp() override {
@@ -40,26 +35,6 @@ class NodesTest : public jstest::JsTest {
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
   }
 
-  // The value of src as text, or the message of the error it throws (src
-  // runs once).
-  std::string run(const char* src) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx());
-    if (evalKeep(src, &v)) return jstest::toUtf8(cx(), v);
-    if (!JS_IsExceptionPending(cx())) return "<uncatchable>";
-    return pendingMessage();
-  }
-  void expectCases(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
-  }
-
-  template <class T>
-  T* nativeOf(const char* expr) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx());
-    if (!eval(expr, &v) || !v.isObject()) return nullptr;
-    return jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
-  }
   template <class T>
   void expose(const char* name, T* native) {
     JSAutoRealm realm(cx(), global());

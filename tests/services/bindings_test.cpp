@@ -28,11 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Case {
-  const char* src;
-  const char* expected;  // value text, or the message of the error thrown
-};
-
 class Services : public jstest::JsTest {
  protected:
   void SetUp() override {
@@ -42,20 +37,6 @@ class Services : public jstest::JsTest {
   }
   void TearDown() override { mvtest::resetEngine(); }
 
-  // Runs each case once: its value as text, or the message it throws.
-  void check(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      JSAutoRealm realm(cx(), global());
-      JS::RootedValue v(cx());
-      std::string got;
-      if (evalKeep(c.src, &v)) {
-        got = jstest::toUtf8(cx(), v);
-      } else {
-        got = JS_IsExceptionPending(cx()) ? pendingMessage() : "<uncatchable>";
-      }
-      EXPECT_EQ(got, c.expected) << c.src;
-    }
-  }
 };
 
 // ---- director -----------------------------------------------------------------
@@ -63,7 +44,7 @@ class Services : public jstest::JsTest {
 TEST_F(Services, DirectorCountsConversionsAndMessages) {
   Director::getInstance()->setOpenGLView(GLViewImpl::createWithRect("t", Rect(0, 0, 400, 300), 1));
   evalText("var d = cc.Director.getInstance(); var plain = {};");
-  check({
+  expectCases({
       {"d === cc.Director.getInstance() && d instanceof cc.Director", "true"},
       {"cc.Director.getInstance(1)", "js_cocos2dx_Director_getInstance : wrong number of arguments"},
       {"new cc.Director()", "<uncatchable>"},
@@ -115,7 +96,7 @@ TEST_F(Services, DirectorCountsConversionsAndMessages) {
 }
 
 TEST_F(Services, DirectorSceneStackTakesEffectOnTheNextFrame) {
-  check({
+  expectCases({
       {"var d = cc.Director.getInstance(); var a = new cc.Scene(); d.runWithScene(a);"
        "String(d.getRunningScene())",
        "null"},
@@ -161,7 +142,7 @@ class ScriptFiles : public Services {
 };
 
 TEST_F(ScriptFiles, TableShapeAndMessages) {
-  check({
+  expectCases({
       {"fu === cc.FileUtils.getInstance() && fu instanceof cc.FileUtils", "true"},
       {"fu.addSearchPath('a', true, 3)",
        "js_cocos2dx_FileUtils_addSearchPath : wrong number of arguments: 3, was expecting 1"},
@@ -184,7 +165,7 @@ TEST_F(ScriptFiles, TableShapeAndMessages) {
 }
 
 TEST_F(ScriptFiles, SetDelegateWithTheCurrentInstanceChangesNothing) {
-  check({
+  expectCases({
       {"cc.FileUtils.setDelegate(fu)", "undefined"},
       {"fu === cc.FileUtils.getInstance() && fu.isAbsolutePath('/x')", "true"},
   });
@@ -195,14 +176,14 @@ TEST_F(ScriptFiles, SearchPathOrderAndAddSearchPathDefaults) {
   write("low/a.txt", "low");
   write("high/a.txt", "high");
   write("mid/b.txt", "mid");
-  check({
+  expectCases({
       {"fu.addSearchPath(root + '/low'); fu.getStringFromFile('a.txt')", "low"},
       {"fu.addSearchPath(root + '/high', 1); fu.getStringFromFile('a.txt')", "high"},
       {"fu.addSearchPath(root + '/mid', ''); fu.getStringFromFile('b.txt')", "mid"},
   });
   EXPECT_EQ(files->getSearchPaths(),
             (std::vector<std::string>{root + "/high/", root + "/", root + "/low/", root + "/mid/"}));
-  check({
+  expectCases({
       {"fu.addSearchResolutionsOrder('hd'); fu.addSearchResolutionsOrder('sd', true)", "undefined"},
   });
   EXPECT_EQ(files->getSearchResolutionsOrder(), (std::vector<std::string>{"sd/", "", "hd/"}));
@@ -212,7 +193,7 @@ TEST_F(ScriptFiles, SearchPathOrderAndAddSearchPathDefaults) {
 TEST_F(ScriptFiles, RealFilesWithOddNames) {
   write("with space \xC3\xA9t\xC3\xA9.txt", "caf\xC3\xA9");
   write("\xE6\x97\xA5\xE6\x9C\xAC/f.txt", "jp");
-  check({
+  expectCases({
       {"fu.getStringFromFile('with space \xC3\xA9t\xC3\xA9.txt')", "caf\xC3\xA9"},
       {"fu.getFileSize('with space \xC3\xA9t\xC3\xA9.txt')", "5"},
       {"fu.isFileExist('\xE6\x97\xA5\xE6\x9C\xAC/f.txt') && fu.isDirectoryExist('\xE6\x97\xA5\xE6\x9C\xAC')", "true"},
@@ -239,7 +220,7 @@ TEST_F(ScriptFiles, RealFilesWithOddNames) {
 }
 
 TEST_F(ScriptFiles, PlistRoundTripAndValueMapFromData) {
-  check({
+  expectCases({
       {"fu.writeToFile({a: 1, b: 'x <&> \xC3\xA9', c: [1, 'two'], d: {e: true}}, root + '/s.plist')", "true"},
       {"var m = fu.getValueMapFromFile(root + '/s.plist'); JSON.stringify([m.a, m.b, m.c, m.d.e])",
        "[1,\"x <&> \xC3\xA9\",[1,\"two\"],true]"},
@@ -259,7 +240,7 @@ TEST_F(ScriptFiles, PlistRoundTripAndValueMapFromData) {
         "<plist><dict><key>filenames</key><dict><key>alias.txt</key><string>real.txt</string></dict>"
         "</dict></plist>");
   write("real.txt", "real");
-  check({
+  expectCases({
       {"JSON.stringify(fu.getValueVectorFromFile('list.plist'))", "[\"a\",2]"},
       {"fu.loadFilenameLookup('lookup.plist'); fu.getStringFromFile('alias.txt')", "real"},
   });
@@ -275,7 +256,7 @@ TEST_F(ScriptFiles, SearchPathNativesWithoutRows) {
   ASSERT_TRUE(JS_DefineFunction(cx(), g, "__setSearchPaths", js_cocos2dx_FileUtils_setSearchPaths, 1, 0));
   ASSERT_TRUE(JS_DefineFunction(cx(), g, "__getOrders", js_cocos2dx_FileUtils_getSearchResolutionsOrder, 0, 0));
   ASSERT_TRUE(JS_DefineFunction(cx(), g, "__setOrders", js_cocos2dx_FileUtils_setSearchResolutionsOrder, 1, 0));
-  check({
+  expectCases({
       {"__setSearchPaths.call(fu, ['x', root]); __getSearchPaths.call(fu).join() === 'x/,' + root + '/'", "true"},
       {"__setOrders.call(fu, ['hd']); __getOrders.call(fu).join()", "hd/"},
       {"__getSearchPaths.call(fu, 1)",
@@ -301,12 +282,12 @@ class RecordingApp : public Application {
 };
 
 TEST_F(Services, ApplicationIsTheRunningDelegate) {
-  check({{"cc.Application.getInstance()", "null"}});
+  expectCases({{"cc.Application.getInstance()", "null"}});
   {
     mvtest::ScopedEnv all("LC_ALL", std::nullopt), messages("LC_MESSAGES", std::nullopt);
     mvtest::ScopedEnv lang("LANG", "de_DE.UTF-8");
     RecordingApp app;
-    check({
+    expectCases({
         {"var app = cc.Application.getInstance(); app === cc.Application.getInstance()", "true"},
         {"app instanceof cc.Application", "true"},
         {"app.getTargetPlatform()", "1"},
@@ -318,14 +299,14 @@ TEST_F(Services, ApplicationIsTheRunningDelegate) {
     });
     EXPECT_EQ(app.urls, std::vector<std::string>{"https://example.invalid/a b?x=1&y=$(touch pwned);"});
   }
-  check({
+  expectCases({
       {"app.getTargetPlatform()", "js_cocos2dx_Application_getTargetPlatform : Invalid Native Object"},
       {"cc.Application.getInstance()", "null"},
   });
 }
 
 TEST_F(Services, DeviceHasOnlyStaticFunctions) {
-  check({
+  expectCases({
       {"Object.getOwnPropertyNames(cc.Device.prototype).filter(function (n) {"
        "  return n !== 'constructor' && typeof cc.Device.prototype[n] === 'function'; }).length",
        "0"},
@@ -349,7 +330,7 @@ TEST_F(Services, DeviceHasOnlyStaticFunctions) {
 }
 
 TEST_F(Services, ConfigurationValuesAndNames) {
-  check({
+  expectCases({
       {"var c = cc.Configuration.getInstance(); c === cc.Configuration.getInstance()", "true"},
       {"typeof c.dumpInfo + ' ' + typeof c.getInfo", "function undefined"},
       {"c.dumpInfo().indexOf('gl.max_texture_size: 4096') >= 0", "true"},
@@ -370,7 +351,7 @@ TEST_F(Services, ConfigurationValuesAndNames) {
 }
 
 TEST_F(Services, DestroyedSingletonsLeaveInvalidObjectsAndComeBackNew) {
-  check({
+  expectCases({
       {"var old = cc.Configuration.getInstance(); old.setValue('k', 1); cc.Configuration.destroyInstance();"
        "var fresh = cc.Configuration.getInstance(); fresh !== old",
        "true"},

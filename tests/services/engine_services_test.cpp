@@ -23,6 +23,7 @@
 #include "Scheduler.h"
 #include "actions/ActionManager.h"
 #include "engine/engine_test_util.h"
+#include "support/game_run.h"
 
 using namespace cocos2d;
 namespace fs = std::filesystem;
@@ -229,9 +230,7 @@ TEST_F(DirectorState, DefaultValuesComeFromTheConfiguration) {
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/mv-services-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = dir.path().string();
     oldCwd = fs::current_path();
     fs::current_path(root);
     files = FileUtils::getInstance();
@@ -242,14 +241,10 @@ class Files : public ::testing::Test {
     files->setDefaultResourceRootPath("");
     files->setFilenameLookupDictionary({});
     fs::current_path(oldCwd);
-    fs::remove_all(root);
   }
-  void write(const std::string& relative, const std::string& content) {
-    fs::path p = fs::path(root) / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-  }
+  void write(const std::string& relative, const std::string& content) { dir.write(relative, content); }
 
+  gametest::GameDir dir;  // removed with the fixture
   std::string root;
   fs::path oldCwd;
   FileUtils* files = nullptr;

@@ -13,9 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ScriptSupport.h"
 #include "manual/ScriptingCore.h"
+#include "manual/js_proxy.h"
 #include "manual/jsb_report.h"
 
 namespace jstest {
@@ -94,6 +96,40 @@ class JsTest : public ::testing::Test {
     if (evalKeep(src, &v)) return "";
     if (!JS_IsExceptionPending(cx())) return "<uncatchable>";
     return pendingMessage();
+  }
+
+  // The value of src as text, or the message of the error it throws
+  // ("<uncatchable>" when it fails with nothing pending).
+  std::string run(const char* src) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (evalKeep(src, &v)) return toUtf8(cx(), v);
+    if (!JS_IsExceptionPending(cx())) return "<uncatchable>";
+    return pendingMessage();
+  }
+
+  struct Case {
+    const char* src;
+    const char* expected;  // value text, or the message of the error thrown
+  };
+  // Runs each case once.
+  void expectCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
+  }
+
+  // The object an expression evaluates to; null (and a failure when it
+  // throws) otherwise.
+  JSObject* objectOf(const char* expr) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx());
+    if (!eval(expr, &v) || !v.isObject()) return nullptr;
+    return &v.toObject();
+  }
+  // The native bound to the object of expr, as T.
+  template <class T>
+  T* nativeOf(const char* expr) {
+    JSObject* obj = objectOf(expr);
+    return obj ? jsb_native_as<T>(jsb_find_proxy_by_object(obj)) : nullptr;
   }
 
   // Takes the pending exception: its "message" for error objects, else its text.

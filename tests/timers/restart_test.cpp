@@ -38,7 +38,7 @@ TEST_F(TimersTest, RestartEndsEveryTimerOfTheOldRuntime) {
            "n.update = old; n.schedule(old); n.scheduleUpdate();"
            "s.scheduleCallbackForTarget({}, old); s.scheduleUpdateForTarget({ update: old });"
            "s.schedule(old, {}, 0, 1e9, 0, false, 'k');");
-  JSScheduleWrapper* nodeTimer = JSScheduleWrapper::wrappersForTarget(object("n"))->at(0);
+  JSScheduleWrapper* nodeTimer = JSScheduleWrapper::wrappersForTarget(objectOf("n"))->at(0);
   nodeTimer->retain();  // as an engine holder that outlives the runtime
   cocos2d::Scheduler* director = cocos2d::Director::getInstance()->getScheduler();
   const auto tickSelector = CC_SCHEDULE_SELECTOR(JSScheduleWrapper::onScheduleTick);

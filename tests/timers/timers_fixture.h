@@ -18,6 +18,7 @@
 #include "manual/js_proxy.h"
 #include "manual/js_proxy_templates.h"
 #include "support/js_fixture.h"
+#include "support/schedule_tables.h"
 
 namespace timerstest {
 
@@ -58,27 +59,9 @@ class TimersTest : public jstest::JsTest {
   // Lets go of what only the frame's autorelease pool still holds.
   void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
 
-  JSObject* object(const char* expr) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx());
-    if (!eval(expr, &v) || !v.isObject()) return nullptr;
-    return &v.toObject();
-  }
-
-  template <class T>
-  T* nativeOf(const char* expr) {
-    return jsb_native_as<T>(jsb_find_proxy_by_object(object(expr)));
-  }
-
   // How many wrappers the tables list for the object of expr.
-  ptrdiff_t byTarget(const char* expr) {
-    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForTarget(object(expr));
-    return a ? a->size() : 0;
-  }
-  ptrdiff_t byCallback(const char* expr) {
-    JSScheduleWrapperArray* a = JSScheduleWrapper::wrappersForCallback(object(expr));
-    return a ? a->size() : 0;
-  }
+  ptrdiff_t byTarget(const char* expr) { return jstest::wrappersByTarget(objectOf(expr)); }
+  ptrdiff_t byCallback(const char* expr) { return jstest::wrappersByCallback(objectOf(expr)); }
 
   // Young objects move at the next minor collection: keys must follow.
   void churnAndCollect() {
