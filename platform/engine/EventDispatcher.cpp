@@ -1,12 +1,20 @@
 #include "EventDispatcher.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "Director.h"
 #include "EventCustom.h"
 #include "EventListenerCustom.h"
 #include "Scene.h"
+#include "Touch.h"
+#include "events/EventListenerAcceleration.h"
+#include "events/EventListenerFocus.h"
+#include "events/EventListenerKeyboard.h"
+#include "events/EventListenerMouse.h"
+#include "events/EventListenerTouch.h"
+#include "events/EventTouch.h"
 #include "mv_env.h"
 
 namespace cocos2d {
@@ -35,29 +43,105 @@ bool isInSubtree(Node* node, Node* root) {
   return false;
 }
 
+// Holds a reference to each object for a scope.
+template <class T>
+class Held {
+ public:
+  explicit Held(std::vector<T*> objects) : _objects(std::move(objects)) {
+    for (T* object : _objects) object->retain();
+  }
+  ~Held() {
+    for (T* object : _objects) object->release();
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  const std::vector<T*>& get() const { return _objects; }
+
+ private:
+  std::vector<T*> _objects;
+};
+
+// The listeners that hear an event of a kind other than touch.
+struct Route {
+  EventListener::ListenerID id;
+  EventListener::Type type;
+};
+
+std::optional<Route> routeFor(Event* event) {
+  using LT = EventListener::Type;
+  switch (event->getType()) {
+    case Event::Type::KEYBOARD:
+      return Route{EventListenerKeyboard::LISTENER_ID, LT::KEYBOARD};
+    case Event::Type::MOUSE:
+      return Route{EventListenerMouse::LISTENER_ID, LT::MOUSE};
+    case Event::Type::FOCUS:
+      return Route{EventListenerFocus::LISTENER_ID, LT::FOCUS};
+    case Event::Type::ACCELERATION:
+      return Route{EventListenerAcceleration::LISTENER_ID, LT::ACCELERATION};
+    case Event::Type::CUSTOM:
+      return Route{static_cast<EventCustom*>(event)->getEventName(), LT::CUSTOM};
+    default:
+      return std::nullopt;  // no listener kind hears game controllers
+  }
+}
+
 }  // namespace
+
+// The listeners of one id and kind in delivery order, held for a whole
+// dispatch: a callback may remove any of them.
+class EventDispatcher::Delivery {
+ public:
+  Delivery(const EventDispatcher& dispatcher, const EventListener::ListenerID& id,
+           EventListener::Type type)
+      : _held(dispatcher.orderedListeners(id)),
+        _id(id),
+        _type(type),
+        _startedAt(dispatcher._registrations) {}
+
+  // Calls fn(listener) for each listener that may hear the event now, until
+  // fn returns true or the event is stopped.
+  template <class Fn>
+  void run(Event* event, Fn fn) {
+    for (EventListener* listener : _held.get()) {
+      if (!hears(listener)) continue;
+      event->setCurrentTarget(listener->getSceneGraphPriority());
+      if (fn(listener) || event->isStopped()) return;
+    }
+  }
+
+  // Every listener taken at the start, whether it may hear or not.
+  const std::vector<EventListener*>& all() const { return _held.get(); }
+
+ private:
+  bool hears(EventListener* listener) const {
+    // The kind and id are checked again: a custom event may carry the name
+    // of an input kind's id, and a listener may be initialised anew.
+    return listener->isRegistered() && listener->_registeredAt <= _startedAt &&
+           listener->isEnabled() && !listener->isPaused() && listener->getType() == _type &&
+           listener->getListenerID() == _id;
+  }
+
+  Held<EventListener> _held;
+  EventListener::ListenerID _id;
+  EventListener::Type _type;
+  std::uint64_t _startedAt;
+};
 
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
 
-EventListener::ListenerID EventDispatcher::listenerIdFor(Event* event) {
-  if (event->getType() == Event::Type::CUSTOM) {
-    return static_cast<EventCustom*>(event)->getEventName();
-  }
-  return EventListener::ListenerID();  // input events come with their listeners
-}
-
 void EventDispatcher::addListener(EventListener* listener) {
   listener->retain();
   listener->setRegistered(true);
+  listener->_registeredAt = ++_registrations;
   _listeners[listener->getListenerID()].push_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                                                         int fixedPriority) {
   if (!listener || fixedPriority == 0 || listener->isRegistered() ||
-      !listener->checkAvailable()) {
+      listener->getType() == EventListener::Type::UNKNOWN || !listener->checkAvailable()) {
     return;
   }
   listener->setFixedPriority(fixedPriority);
@@ -68,7 +152,10 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener,
                                                              Node* node) {
-  if (!listener || !node || listener->isRegistered() || !listener->checkAvailable()) return;
+  if (!listener || !node || listener->isRegistered() ||
+      listener->getType() == EventListener::Type::UNKNOWN || !listener->checkAvailable()) {
+    return;
+  }
   listener->setFixedPriority(0);
   listener->setSceneGraphPriority(node);
   listener->setPaused(!node->isRunning());
@@ -100,7 +187,10 @@ void EventDispatcher::removeListenersIf(Pred pred) {
     }
     it = list.empty() ? _listeners.erase(it) : std::next(it);
   }
-  for (EventListener* listener : removed) listener->release();
+  for (EventListener* listener : removed) {
+    listener->onRemoved();
+    listener->release();
+  }
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -130,22 +220,25 @@ void EventDispatcher::removeAllEventListeners() {
   removeListenersIf([](EventListener*) { return true; });
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+template <class Fn>
+void EventDispatcher::forEachListenerOfTarget(Node* target, bool recursive, Fn fn) {
+  if (!target) return;
   for (auto& [id, list] : _listeners) {
     for (EventListener* l : list) {
       Node* node = l->getSceneGraphPriority();
-      if (node && (recursive ? isInSubtree(node, target) : node == target)) l->setPaused(true);
+      if (node && (recursive ? isInSubtree(node, target) : node == target)) fn(l);
     }
   }
 }
 
+void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
+  forEachListenerOfTarget(target, recursive, [](EventListener* l) { l->setPaused(true); });
+}
+
+// An explicit resume holds even for a node that is not running; its next
+// exit pauses the listeners again.
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
-  for (auto& [id, list] : _listeners) {
-    for (EventListener* l : list) {
-      Node* node = l->getSceneGraphPriority();
-      if (node && (recursive ? isInSubtree(node, target) : node == target)) l->setPaused(false);
-    }
-  }
+  forEachListenerOfTarget(target, recursive, [](EventListener* l) { l->setPaused(false); });
 }
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
@@ -183,23 +276,70 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(
 
 void EventDispatcher::dispatchEvent(Event* event) {
   if (!_isEnabled || !event) return;
-  std::vector<EventListener*> listeners = orderedListeners(listenerIdFor(event));
-  // Held for the whole dispatch: a callback may remove any of them.
-  for (EventListener* l : listeners) l->retain();
-  for (EventListener* l : listeners) {
-    if (!l->isRegistered() || !l->isEnabled() || l->isPaused()) continue;
-    event->setCurrentTarget(l->getSceneGraphPriority());
-    l->invoke(event);
-    if (event->isStopped()) break;
+  // A callback may drop every other reference to this dispatcher.
+  Held<EventDispatcher> self({this});
+  if (event->getType() == Event::Type::TOUCH) {
+    dispatchTouchEvent(static_cast<EventTouch*>(event));
+    return;
   }
-  for (EventListener* l : listeners) l->release();
+  std::optional<Route> route = routeFor(event);
+  if (!route) return;
+  Delivery delivery(*this, route->id, route->type);
+  delivery.run(event, [event](EventListener* l) {
+    l->invoke(event);
+    return false;
+  });
+}
+
+void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
+  using Code = EventTouch::EventCode;
+  const Code code = event->getEventCode();
+  if (code != Code::BEGAN && code != Code::MOVED && code != Code::ENDED &&
+      code != Code::CANCELLED) {
+    return;
+  }
+  // A copy, held: callbacks may change the event's touches or drop theirs.
+  Held<Touch> touches(event->getTouches());
+  std::vector<Touch*> left = touches.get();
+  {
+    Delivery oneByOne(*this, EventListenerTouchOneByOne::LISTENER_ID,
+                      EventListener::Type::TOUCH_ONE_BY_ONE);
+    for (Touch* touch : touches.get()) {
+      bool swallowed = false;
+      oneByOne.run(event, [&](EventListener* l) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
+        swallowed = listener->handleTouch(code, touch, event) && listener->isSwallowTouches();
+        return swallowed;
+      });
+      if (swallowed) std::erase(left, touch);
+      if (event->isStopped()) break;
+    }
+    // An ended touch leaves no claim behind, whoever heard it.
+    if (code == Code::ENDED || code == Code::CANCELLED) {
+      for (EventListener* l : oneByOne.all()) {
+        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        for (Touch* touch : touches.get()) {
+          static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
+        }
+      }
+    }
+  }
+  if (left.empty() || event->isStopped()) return;
+  Delivery allAtOnce(*this, EventListenerTouchAllAtOnce::LISTENER_ID,
+                     EventListener::Type::TOUCH_ALL_AT_ONCE);
+  allAtOnce.run(event, [&](EventListener* l) {
+    static_cast<EventListenerTouchAllAtOnce*>(l)->handleTouches(code, left, event);
+    return false;
+  });
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* optionalUserData) {
   mv::trace("custom-event %s", eventName.c_str());
-  EventCustom event(eventName);
-  event.setUserData(optionalUserData);
-  dispatchEvent(&event);
+  // On the heap: a listener may keep the event beyond the dispatch.
+  auto* event = new EventCustom(eventName);
+  event->setUserData(optionalUserData);
+  dispatchEvent(event);
+  event->release();
 }
 
 bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listenerID) const {

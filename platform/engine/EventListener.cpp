@@ -7,8 +7,6 @@ bool EventListener::init(Type type, const ListenerID& listenerID,
   _type = type;
   _listenerID = listenerID;
   _onEvent = callback;
-  _isRegistered = false;
-  _paused = false;
   _isEnabled = true;
   return true;
 }

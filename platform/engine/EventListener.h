@@ -1,6 +1,7 @@
 // Base of the listeners registered with the event dispatcher.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace cocos2d {
 
 class Event;
+class EventDispatcher;
 class Node;
 
 class EventListener : public Ref {
@@ -25,10 +27,10 @@ class EventListener : public Ref {
     CUSTOM,
   };
   // Events reach the listeners whose id matches the event's (a custom
-  // listener's id is its event name).
+  // listener's id is its event name; each input kind has an id of its own).
   typedef std::string ListenerID;
 
-  // Whether the listener can be registered (it has its callbacks).
+  // Whether the listener can be registered (initialised, with its callbacks).
   virtual bool checkAvailable() { return static_cast<bool>(_onEvent); }
   // A new listener with the same callbacks (autoreleased), or null.
   virtual EventListener* clone() { return nullptr; }
@@ -50,13 +52,16 @@ class EventListener : public Ref {
   void setSceneGraphPriority(Node* node) { _node = node; }
   Node* getSceneGraphPriority() const { return _node; }
 
-  // Called by the dispatcher.
+  // Called by the dispatcher for every kind but touches.
   void invoke(Event* event) {
     if (_onEvent) _onEvent(event);
   }
 
  protected:
   EventListener() = default;
+  // Sets the kind and the delivery; the registration state is the
+  // dispatcher's and is left alone, so a registered listener may be
+  // initialised again.
   bool init(Type type, const ListenerID& listenerID, const std::function<void(Event*)>& callback);
 
   std::function<void(Event*)> _onEvent;
@@ -67,6 +72,14 @@ class EventListener : public Ref {
   bool _paused = false;
   int _fixedPriority = 0;
   Node* _node = nullptr;
+
+ private:
+  friend class EventDispatcher;
+  // Told when the dispatcher drops the listener.
+  virtual void onRemoved() {}
+  // When the dispatcher last registered it: a dispatch skips listeners
+  // registered after it began.
+  std::uint64_t _registeredAt = 0;
 };
 
 }  // namespace cocos2d

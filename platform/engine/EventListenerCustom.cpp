@@ -6,7 +6,7 @@ namespace cocos2d {
 
 EventListenerCustom* EventListenerCustom::create(
     const std::string& eventName, const std::function<void(EventCustom*)>& callback) {
-  if (!callback) return nullptr;
+  // An empty callback still makes a listener; the dispatcher refuses it.
   auto* listener = new EventListenerCustom();
   listener->init(eventName, callback);
   listener->autorelease();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Director.h"
+#include "EventDispatcher.h"
+#include "Touch.h"
 #include "mv_env.h"
 
 namespace cocos2d {
@@ -19,7 +22,9 @@ void GLView::setGLContextAttrs(GLContextAttrs& attrs) {
 
 GLContextAttrs GLView::getGLContextAttrs() { return g_glContextAttrs; }
 
-GLView::~GLView() = default;
+GLView::~GLView() {
+  for (auto& [id, touch] : _liveTouches) touch->release();
+}
 
 void GLView::setFrameSize(float width, float height) {
   _frameSize = Size(width, height);
@@ -84,6 +89,70 @@ void* GLView::getWindowHandle() const {
 }
 
 void GLView::end() { _open = false; }
+
+void GLView::handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[]) {
+  if (!ids || !xs || !ys) return;
+  std::vector<Touch*> began;
+  for (int i = 0; i < num; ++i) {
+    bool live = std::any_of(_liveTouches.begin(), _liveTouches.end(),
+                            [id = ids[i]](const auto& entry) { return entry.first == id; });
+    if (live || _liveTouches.size() >= kMaxTouches) continue;
+    auto* touch = new Touch();  // the live table's reference
+    // The window's id, narrowed: what scripts see as the touch's id.
+    touch->setTouchInfo(static_cast<int>(ids[i]), xs[i], ys[i]);
+    _liveTouches.emplace_back(ids[i], touch);
+    began.push_back(touch);
+  }
+  dispatchTouches(EventTouch::EventCode::BEGAN, began);
+}
+
+void GLView::handleTouchesMove(int num, intptr_t ids[], float xs[], float ys[]) {
+  handleLiveTouches(EventTouch::EventCode::MOVED, num, ids, xs, ys);
+}
+
+void GLView::handleTouchesEnd(int num, intptr_t ids[], float xs[], float ys[]) {
+  handleLiveTouches(EventTouch::EventCode::ENDED, num, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int num, intptr_t ids[], float xs[], float ys[]) {
+  handleLiveTouches(EventTouch::EventCode::CANCELLED, num, ids, xs, ys);
+}
+
+void GLView::handleLiveTouches(EventTouch::EventCode code, int num, intptr_t ids[], float xs[],
+                               float ys[]) {
+  if (!ids || !xs || !ys) return;
+  const bool ending = code == EventTouch::EventCode::ENDED ||
+                      code == EventTouch::EventCode::CANCELLED;
+  std::vector<Touch*> touches;
+  std::vector<Touch*> ended;
+  for (int i = 0; i < num; ++i) {
+    auto it = std::find_if(_liveTouches.begin(), _liveTouches.end(),
+                           [id = ids[i]](const auto& entry) { return entry.first == id; });
+    if (it == _liveTouches.end()) continue;
+    Touch* touch = it->second;
+    touch->setTouchInfo(static_cast<int>(ids[i]), xs[i], ys[i]);
+    touches.push_back(touch);
+    if (ending) {
+      // Off the table before the dispatch, so a handler may begin the id anew.
+      ended.push_back(touch);
+      _liveTouches.erase(it);
+    }
+  }
+  dispatchTouches(code, touches);
+  for (Touch* touch : ended) touch->release();
+}
+
+void GLView::dispatchTouches(EventTouch::EventCode code, const std::vector<Touch*>& touches) {
+  if (touches.empty()) return;
+  EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+  if (!dispatcher) return;
+  // On the heap: a listener may keep the event beyond the dispatch.
+  auto* event = new EventTouch();
+  event->setEventCode(code);
+  event->setTouches(touches);
+  dispatcher->dispatchEvent(event);
+  event->release();
+}
 
 GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, const Rect& rect,
                                        float frameZoomFactor) {

@@ -2,12 +2,17 @@
 // state; nothing is drawn.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Geometry.h"
 #include "Ref.h"
+#include "events/EventTouch.h"
 
 namespace cocos2d {
+
+class Touch;
 
 struct GLContextAttrs {
   int redBits;
@@ -62,9 +67,26 @@ class GLView : public Ref {
   virtual void end();
   virtual bool isOpenGLReady() { return _open; }
 
+  // Touches as the window reports them: ids and points in view coordinates
+  // (y down). Each call dispatches one touch event through the director's
+  // dispatcher with the touches it names. A new id on begin starts a touch
+  // (at most kMaxTouches live at once); an id already live on begin, and
+  // an unknown id on move, end or cancel, are ignored.
+  void handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[]);
+  void handleTouchesMove(int num, intptr_t ids[], float xs[], float ys[]);
+  void handleTouchesEnd(int num, intptr_t ids[], float xs[], float ys[]);
+  void handleTouchesCancel(int num, intptr_t ids[], float xs[], float ys[]);
+
+  static constexpr size_t kMaxTouches = 15;
+  size_t getLiveTouchCount() const { return _liveTouches.size(); }
+
  protected:
   GLView() = default;
   void updateDesignResolution();
+  // Updates the live touches named (and ends them, for end and cancel).
+  void handleLiveTouches(EventTouch::EventCode code, int num, intptr_t ids[], float xs[],
+                         float ys[]);
+  void dispatchTouches(EventTouch::EventCode code, const std::vector<Touch*>& touches);
 
   std::string _viewName;
   Size _frameSize;
@@ -75,6 +97,8 @@ class GLView : public Ref {
   float _scaleY = 1.0f;
   bool _cursorVisible = true;
   bool _open = false;
+  // The live touches by window id, each retained until it ends.
+  std::vector<std::pair<intptr_t, Touch*>> _liveTouches;
 };
 
 class GLViewImpl : public GLView {

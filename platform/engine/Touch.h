@@ -6,28 +6,26 @@
 
 namespace cocos2d {
 
+// Points are kept as the window reports them (view coordinates, y down); the
+// plain getters give them in scene coordinates.
 class Touch : public Ref {
  public:
   Touch() = default;
 
   // The old current point becomes the previous one; the first call also
   // makes (x, y) the start and the previous point.
-  void setTouchInfo(int id, float x, float y) {
-    _id = id;
-    _prevPoint = _point;
-    _point.set(x, y);
-    if (!_startPointCaptured) {
-      _startPoint = _point;
-      _prevPoint = _point;
-      _startPointCaptured = true;
-    }
-  }
+  void setTouchInfo(int id, float x, float y);
 
   int getID() const { return _id; }
-  Vec2 getLocation() const { return _point; }
-  Vec2 getPreviousLocation() const { return _prevPoint; }
-  Vec2 getStartLocation() const { return _startPoint; }
-  Vec2 getDelta() const { return Vec2(_point.x - _prevPoint.x, _point.y - _prevPoint.y); }
+  Vec2 getLocationInView() const { return _point; }
+  Vec2 getPreviousLocationInView() const { return _prevPoint; }
+  Vec2 getStartLocationInView() const { return _startPoint; }
+  // Scene coordinates, through the director's window size.
+  Vec2 getLocation() const;
+  Vec2 getPreviousLocation() const;
+  Vec2 getStartLocation() const;
+  // Current minus previous location, in scene coordinates.
+  Vec2 getDelta() const;
 
  private:
   int _id = 0;

@@ -109,7 +109,12 @@ TEST_F(EventsTest, InvalidRegistrationsAreRefused) {
   dispatcher.addEventListenerWithFixedPriority(listener, 2);  // already registered
   EXPECT_EQ(dispatcher.getListenerCount(), 1u);
   EXPECT_EQ(listener->getFixedPriority(), 1);
-  EXPECT_EQ(EventListenerCustom::create("e", nullptr), nullptr);
+  // Without a callback: made, but not registered.
+  EventListenerCustom* silent = EventListenerCustom::create("e", nullptr);
+  ASSERT_NE(silent, nullptr);
+  EXPECT_FALSE(silent->checkAvailable());
+  dispatcher.addEventListenerWithFixedPriority(silent, 3);
+  EXPECT_FALSE(silent->isRegistered());
 }
 
 TEST_F(EventsTest, SceneGraphListenersFollowTheirNode) {

@@ -126,9 +126,10 @@ TEST_F(NodeGeometry, PositionsAndTransformsThatAreSetOutright) {
   EXPECT_FLOAT_EQ(child->getNodeToParentTransform().m[12], 100);
   child->setPosition(Vec2(3, 4));
   EXPECT_EQ(child->getPosition(), Vec2(3, 4));
-  // Touches convert like points, by their location.
+  // Touches convert like points, by their location in the scene (the
+  // window's point flipped by the window height).
   auto* touch = new Touch();
-  touch->setTouchInfo(0, 103, 29);
+  touch->setTouchInfo(0, 103, Director::getInstance()->getWinSize().height - 29);
   EXPECT_EQ(child->convertTouchToNodeSpace(touch), Vec2(100, 25));
   child->setContentSize(Size(10, 10));
   child->setAnchorPoint(Vec2(1, 1));

@@ -11,6 +11,8 @@ class EventAcceleration : public Event {
   explicit EventAcceleration(const Acceleration& acc = Acceleration())
       : Event(Type::ACCELERATION), _acc(acc) {}
 
+  const Acceleration& getAcceleration() const { return _acc; }
+
  protected:
   Acceleration _acc;
 };

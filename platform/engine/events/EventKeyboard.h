@@ -14,6 +14,9 @@ class EventKeyboard : public Event {
   explicit EventKeyboard(KeyCode keyCode = KeyCode::KEY_NONE, bool isPressed = false)
       : Event(Type::KEYBOARD), _keyCode(keyCode), _isPressed(isPressed) {}
 
+  KeyCode getKeyCode() const { return _keyCode; }
+  bool isPressed() const { return _isPressed; }
+
  protected:
   KeyCode _keyCode;
   bool _isPressed;

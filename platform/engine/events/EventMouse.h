@@ -2,9 +2,12 @@
 #pragma once
 
 #include "Event.h"
+#include "Geometry.h"
 
 namespace cocos2d {
 
+// The cursor is kept as the window reports it (view coordinates, y down);
+// getLocation and its kin give it in scene coordinates.
 class EventMouse : public Event {
  public:
   // Numbered as the mouse handlers are (down 1, up 2, move 3, scroll 4).
@@ -13,8 +16,44 @@ class EventMouse : public Event {
   explicit EventMouse(MouseEventType mouseEventType = MouseEventType::MOUSE_NONE)
       : Event(Type::MOUSE), _mouseEventType(mouseEventType) {}
 
+  MouseEventType getMouseEventType() const { return _mouseEventType; }
+
+  // -1 until a button is set.
+  int getMouseButton() const { return _mouseButton; }
+  void setMouseButton(int button) { _mouseButton = button; }
+
+  // The cursor as last set (view coordinates).
+  float getCursorX() const { return _point.x; }
+  float getCursorY() const { return _point.y; }
+  // The old point becomes the previous one; the first call also makes
+  // (x, y) the start and the previous point.
+  void setCursorPosition(float x, float y);
+
+  void setScrollData(float scrollX, float scrollY) {
+    _scrollX = scrollX;
+    _scrollY = scrollY;
+  }
+  float getScrollX() const { return _scrollX; }
+  float getScrollY() const { return _scrollY; }
+
+  Vec2 getLocation() const;
+  Vec2 getPreviousLocation() const;
+  Vec2 getStartLocation() const;
+  Vec2 getLocationInView() const { return _point; }
+  Vec2 getPreviousLocationInView() const { return _prevPoint; }
+  Vec2 getStartLocationInView() const { return _startPoint; }
+  // Current minus previous location, in scene coordinates.
+  Vec2 getDelta() const;
+
  protected:
   MouseEventType _mouseEventType;
+  int _mouseButton = -1;
+  float _scrollX = 0.0f;
+  float _scrollY = 0.0f;
+  bool _startPointCaptured = false;
+  Vec2 _point;
+  Vec2 _prevPoint;
+  Vec2 _startPoint;
 };
 
 }  // namespace cocos2d

@@ -1,0 +1,31 @@
+#include "events/EventMouse.h"
+
+#include "Director.h"
+
+namespace cocos2d {
+
+namespace {
+Vec2 toScene(const Vec2& viewPoint) { return Director::getInstance()->convertToGL(viewPoint); }
+}  // namespace
+
+void EventMouse::setCursorPosition(float x, float y) {
+  _prevPoint = _point;
+  _point.set(x, y);
+  if (!_startPointCaptured) {
+    _startPoint = _point;
+    _prevPoint = _point;
+    _startPointCaptured = true;
+  }
+}
+
+Vec2 EventMouse::getLocation() const { return toScene(_point); }
+Vec2 EventMouse::getPreviousLocation() const { return toScene(_prevPoint); }
+Vec2 EventMouse::getStartLocation() const { return toScene(_startPoint); }
+
+Vec2 EventMouse::getDelta() const {
+  Vec2 location = getLocation();
+  Vec2 previous = getPreviousLocation();
+  return Vec2(location.x - previous.x, location.y - previous.y);
+}
+
+}  // namespace cocos2d
