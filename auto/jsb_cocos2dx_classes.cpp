@@ -214,10 +214,10 @@ JSB_CLASS (ScaleBy,                      ScaleBy,                      ScaleTo, 
 JSB_CLASS (SkewBy,                       SkewBy,                       SkewTo,                       generated)
 
 // Children of cc.Event.
-JSB_CLASS (EventAcceleration,            EventAcceleration,            Event,                        generated)
+JSB_CLASS (EventAcceleration,            EventAcceleration,            Event,                        custom)
 JSB_CLASS (EventCustom,                  EventCustom,                  Event,                        custom)
-JSB_CLASS (EventFocus,                   EventFocus,                   Event,                        generated)
-JSB_CLASS (EventMouse,                   EventMouse,                   Event,                        generated)
+JSB_CLASS (EventFocus,                   EventFocus,                   Event,                        custom)
+JSB_CLASS (EventMouse,                   EventMouse,                   Event,                        custom)
 JSB_CLASS (EventTouch,                   EventTouch,                   Event,                        generated)
 
 // Children of cc.EventListener.
@@ -362,19 +362,6 @@ JSB_CLASS (TMXLayer,                     TMXLayer,                     SpriteBat
 
 // Children of cc.Label.
 JSB_CLASS (TextFieldTTF,                 TextFieldTTF,                 Label,                        generated)
-
-// Script constructors of cc.Event and cc.EventCustom. The engine events have
-// no default constructor; until the event bindings convert the type and the
-// name, scripts get an event of the engine's custom type.
-static Event* makeEvent() { return new (std::nothrow) Event(Event::Type::CUSTOM); }
-static EventCustom* makeEventCustom() { return new (std::nothrow) EventCustom(""); }
-
-bool js_cocos2dx_Event_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return jsb::construct<Event, makeEvent>(cx, argc, vp);
-}
-bool js_cocos2dx_EventCustom_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return jsb::construct<EventCustom, makeEventCustom>(cx, argc, vp);
-}
 
 // "ctor" of the classes that scripts subclass (cc.Node's is with its natives).
 // cc.Label has no atlas yet: its engine object comes from the five-parameter constructor.

@@ -18,5 +18,7 @@ if (typeof cu === "object") {
   cu.setAchievement("mv_season_1");
 }
 
+require("src/input.js");
+
 Promise.resolve("promise jobs run once per frame").then(function (text) { boot.say(text); });
 boot.say("main.js done; the engine runs frames until it ends");

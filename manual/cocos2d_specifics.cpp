@@ -40,6 +40,8 @@ struct Row {
   jsb::ProtoSlot* proto;
   unsigned attrs;
   std::vector<Fn> fns;
+  // A class registered by hand on the target, after the row's functions.
+  void (*registerClass)(JSContext* cx, JS::HandleObject target) = nullptr;
 };
 
 const std::vector<Row>& rows() {
@@ -64,6 +66,9 @@ const std::vector<Row>& rows() {
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Prototype, "cc.Touch.prototype", &js_cocos2dx_Touch_prototype, kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.EventTouch.prototype", &js_cocos2dx_EventTouch_prototype, kProto,
+       {{"getTouches", js_cocos2dx_EventTouch_getTouches, 0},
+        {"setTouches", js_cocos2dx_EventTouch_setTouches, 0}}},
       {On::Prototype, "cc.GLProgram.prototype", &js_cocos2dx_GLProgram_prototype, kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Prototype, "cc.Component.prototype", &js_cocos2dx_Component_prototype, kProto,
@@ -87,6 +92,16 @@ const std::vector<Row>& rows() {
         {"isTargetPaused", js_cocos2dx_CCScheduler_isTargetPaused, 1}}},
       {On::Prototype, "cc.ActionManager.prototype", &js_cocos2dx_ActionManager_prototype, kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Constructor, "EventListenerTouchOneByOne", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerTouchOneByOne_create, 0}}},
+      {On::Constructor, "EventListenerTouchAllAtOnce", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerTouchAllAtOnce_create, 0}}},
+      {On::Constructor, "EventListenerMouse", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerMouse_create, 0}}},
+      {On::Constructor, "EventListenerKeyboard", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerKeyboard_create, 0}}},
+      {On::Constructor, "EventListenerFocus", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerFocus_create, 0}}},
       {On::Prototype, "cc.Action.prototype", &js_cocos2dx_Action_prototype, kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Prototype, "cc.Animation.prototype", &js_cocos2dx_Animation_prototype, kProto,
@@ -94,9 +109,13 @@ const std::vector<Row>& rows() {
       {On::Prototype, "cc.SpriteFrame.prototype", &js_cocos2dx_SpriteFrame_prototype, kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Global, "the global object", nullptr, kFixed, {{"garbageCollect", js_forceGC, 1}}},
+      {On::Cc, "cc", nullptr, kFixed,
+       {{"registerTargetedDelegate", js_cocos2dx_JSTouchDelegate_registerTargetedDelegate, 1},
+        {"registerStandardDelegate", js_cocos2dx_JSTouchDelegate_registerStandardDelegate, 1},
+        {"unregisterTouchDelegate", js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate, 1}}},
       // The math namespace exists from here on, even before it has functions.
       {On::CcMath, "cc.math", nullptr, kFixed, {}},
-      // cc.EventKeyboard registers here, between cc.math and console.
+      {On::Cc, "cc", nullptr, kFixed, {}, js_cocos2dx_EventKeyboard_register},
       {On::Console, "console", nullptr, kFixed, {{"log", js_console_log, 1}}},
   };
   return table;
@@ -165,5 +184,6 @@ void registerSpecificsBindings(JSContext* cx, JS::HandleObject global) {
     JS::RootedObject target(cx, targetOf(cx, row, global, cc));
     if (!target) continue;
     for (const Fn& fn : row.fns) defineFunction(cx, target, fn, row.attrs);
+    if (row.registerClass) row.registerClass(cx, target);
   }
 }

@@ -18,6 +18,8 @@ extern jsb::ProtoSlot js_cocos2dx_ActionManager_prototype;
 extern jsb::ProtoSlot js_cocos2dx_Action_prototype;
 extern jsb::ProtoSlot js_cocos2dx_Animation_prototype;
 extern jsb::ProtoSlot js_cocos2dx_SpriteFrame_prototype;
+extern jsb::ProtoSlot js_cocos2dx_Event_prototype;
+extern jsb::ProtoSlot js_cocos2dx_EventTouch_prototype;
 
 // Runs after the core class registrations, at every runtime start.
 void registerSpecificsBindings(JSContext* cx, JS::HandleObject global);
@@ -52,3 +54,22 @@ bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_release(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- input: listener create natives, touch delegates, cc.EventKeyboard, and
+// the touch list of cc.EventTouch
+bool js_cocos2dx_EventListenerTouchOneByOne_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerTouchAllAtOnce_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerMouse_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerKeyboard_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerFocus_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigned argc,
+                                                          JS::Value* vp);
+bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigned argc,
+                                                          JS::Value* vp);
+bool js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate(JSContext* cx, unsigned argc,
+                                                         JS::Value* vp);
+bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Value* vp);
+// Makes the class cc.EventKeyboard on cc (a child of cc.Event).
+void js_cocos2dx_EventKeyboard_register(JSContext* cx, JS::HandleObject cc);

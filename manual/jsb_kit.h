@@ -262,6 +262,26 @@ T* makeEngineObject() {
 
 // The script constructor: a new engine object, autoreleased, bound to a new
 // object of the class and rooted under the engine class's name; then "_ctor".
+// A new object of record's class bound to native (just made, not yet
+// autoreleased; null when its allocation failed) and rooted under the engine
+// class's name. Null, with an error pending, when it cannot be made.
+template <class T>
+JSObject* bindConstructed(JSContext* cx, JSClassRecord* record, T* native) {
+  if (!native) {
+    JS_ReportOutOfMemory(cx);
+    return nullptr;
+  }
+  native->autorelease();
+  JS::RootedObject proto(cx, record->proto);
+  JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, record->jsclass, proto));
+  if (!obj) return nullptr;
+  if (!jsb_bind_and_root_proxy(native, obj, jsb_type_name(typeid(T)).c_str())) {
+    JS_ReportOutOfMemory(cx);
+    return nullptr;
+  }
+  return obj;
+}
+
 template <class T, T* (*make)() = makeEngineObject<T>>
 bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -270,22 +290,54 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
     JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
     return false;
   }
-  T* native = make();
-  if (!native) {
-    JS_ReportOutOfMemory(cx);
-    return false;
-  }
-  native->autorelease();
-  JS::RootedObject proto(cx, record->proto);
-  JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, record->jsclass, proto));
+  JS::RootedObject obj(cx, bindConstructed<T>(cx, record, make()));
   if (!obj) return false;
-  if (!jsb_bind_and_root_proxy(native, obj, jsb_type_name(typeid(T)).c_str())) {
-    JS_ReportOutOfMemory(cx);
-    return false;
-  }
   args.rval().setObject(*obj);
   return callUnderscoreCtor(cx, obj, args);
 }
+
+// The script constructor of an engine class without a default constructor:
+// the arguments (missing ones read as undefined, extra ones ignored) are
+// converted for the engine constructor T(P...), all of them even after one
+// failed; a failure is "<constructor> : Error processing arguments" and makes
+// nothing. Then as the plain constructor: bind, root, "_ctor".
+template <class T, class... P>
+struct Converting {
+  static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    JSClassRecord* record = jsb_class_record_of<T>();
+    if (!record) {
+      JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
+      return false;
+    }
+    CallInfo ci{cx, args, site};
+    return run(ci, record, std::index_sequence_for<P...>());
+  }
+
+ private:
+  template <size_t K>
+  using A = Arg<Plain<std::tuple_element_t<K, std::tuple<P...>>>>;
+
+  template <size_t... I>
+  static bool run(const CallInfo& ci, JSClassRecord* record, std::index_sequence<I...>) {
+    std::tuple<typename A<I>::Storage...> storage{};
+    bool failed = false, aborted = false;
+    [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
+      if (aborted) return;
+      Conv c = A<K>::convert(ci, ci.args.get(K), std::get<K>(storage));
+      if (c == Conv::Abort) aborted = true;
+      else if (c == Conv::Fail) failed = true;
+    };
+    (convertOne(std::integral_constant<size_t, I>{}), ...);
+    if (aborted) return false;
+    if (failed) return reportBadArguments(ci.cx, ci.site);
+    T* native = new (std::nothrow) T(A<I>::get(std::get<I>(storage))...);
+    JS::RootedObject obj(ci.cx, bindConstructed<T>(ci.cx, record, native));
+    if (!obj) return false;
+    ci.args.rval().setObject(*obj);
+    return callUnderscoreCtor(ci.cx, obj, ci.args);
+  }
+};
 
 // "ctor": gives the script object under construction (`this`) its engine object.
 template <class T, T* (*make)() = makeEngineObject<T>>
@@ -396,6 +448,18 @@ struct Row {
   JSB_OVERLOAD_T(js_cocos2dx_, cocos2d::Class, Class, #method, method, __VA_ARGS__)
 #define JSB_OVERLOAD_AS(Class, script, method, ...) \
   JSB_OVERLOAD_T(js_cocos2dx_, cocos2d::Class, Class, script, method, __VA_ARGS__)
+
+// A script constructor that converts its arguments for the engine
+// constructor Type(params...): defines prefix<Name>_constructor.
+#define JSB_CONVERTING_CTOR_FN(fn, Type, ...)                                  \
+  bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                       \
+    static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
+    return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
+  }
+#define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
+  JSB_CONVERTING_CTOR_FN(prefix##Name##_constructor, Type, __VA_ARGS__)
+#define JSB_CONVERTING_CTOR(Class, ...) \
+  JSB_CONVERTING_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
 
 // The "ctor" of a core class (last entry of its prototype table).
 #define JSB_CTOR_T(prefix, Type, Name, ...)                                    \

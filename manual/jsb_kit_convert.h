@@ -317,6 +317,9 @@ JS::Value toScript(JSContext* cx, const T& value) {
     return string_to_jsval(cx, value);
   } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
     return charptr_to_jsval(cx, value);
+  } else if constexpr (std::is_same_v<D, cocos2d::Acceleration*> ||
+                       std::is_same_v<D, const cocos2d::Acceleration*>) {
+    return value ? Acceleration_to_jsval(cx, *value) : JS::NullValue();  // a fresh object
   } else if constexpr (is_engine_pointer_v<D>) {
     return jsb_script_value_for(cx, const_cast<std::remove_cv_t<std::remove_pointer_t<D>>*>(value));
   } else if constexpr (is_engine_vector<D>::value) {

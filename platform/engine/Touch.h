@@ -3,6 +3,7 @@
 
 #include "Geometry.h"
 #include "Ref.h"
+#include "events/PointerTrack.h"
 
 namespace cocos2d {
 
@@ -14,25 +15,25 @@ class Touch : public Ref {
 
   // The old current point becomes the previous one; the first call also
   // makes (x, y) the start and the previous point.
-  void setTouchInfo(int id, float x, float y);
+  void setTouchInfo(int id, float x, float y) {
+    _id = id;
+    _points.moveTo(x, y);
+  }
 
   int getID() const { return _id; }
-  Vec2 getLocationInView() const { return _point; }
-  Vec2 getPreviousLocationInView() const { return _prevPoint; }
-  Vec2 getStartLocationInView() const { return _startPoint; }
+  Vec2 getLocationInView() const { return _points.current(); }
+  Vec2 getPreviousLocationInView() const { return _points.previous(); }
+  Vec2 getStartLocationInView() const { return _points.start(); }
   // Scene coordinates, through the director's window size.
-  Vec2 getLocation() const;
-  Vec2 getPreviousLocation() const;
-  Vec2 getStartLocation() const;
+  Vec2 getLocation() const { return _points.currentInScene(); }
+  Vec2 getPreviousLocation() const { return _points.previousInScene(); }
+  Vec2 getStartLocation() const { return _points.startInScene(); }
   // Current minus previous location, in scene coordinates.
-  Vec2 getDelta() const;
+  Vec2 getDelta() const { return _points.deltaInScene(); }
 
  private:
   int _id = 0;
-  bool _startPointCaptured = false;
-  Vec2 _startPoint;
-  Vec2 _point;
-  Vec2 _prevPoint;
+  PointerTrack _points;
 };
 
 }  // namespace cocos2d

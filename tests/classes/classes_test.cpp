@@ -161,13 +161,15 @@ TEST_F(Classes, RenamedRowsAreRecordedUnderTheirEngineTypes) {
 
 TEST_F(Classes, ConstructorKindsOfEveryClass) {
   // Refusing constructors fail with nothing pending, so each `new` runs alone.
-  std::set<std::string> refused, unavailable;
+  std::set<std::string> refused, unavailable, needArguments;
   size_t made = 0;
   for (const std::string& name : split(evalText(kClassNames))) {
     std::string got = evalError(("new cc." + name + "()").c_str());
     if (got == "<uncatchable>") refused.insert(name);
     else if (got == "Constructor for the requested class is not available, please refer to the API reference.")
       unavailable.insert(name);
+    else if (got == "js_cocos2dx_" + name + "_constructor : Error processing arguments")
+      needArguments.insert(name);
     else if (got.empty()) ++made;
     else ADD_FAILURE() << "new cc." << name << "(): " << got;
   }
@@ -181,7 +183,11 @@ TEST_F(Classes, ConstructorKindsOfEveryClass) {
       "ActionTween", "CatmullRomBy", "CatmullRomTo", "Device", "GLProgramState", "GridBase", "PageTurn3D"};
   EXPECT_EQ(refused, expectedRefused);
   EXPECT_EQ(unavailable, expectedUnavailable);
-  EXPECT_EQ(made, 222u);
+  // The events that convert their arguments for the engine's constructor.
+  const std::set<std::string> expectedNeedArguments = {"Event", "EventAcceleration", "EventCustom",
+                                                        "EventFocus", "EventMouse"};
+  EXPECT_EQ(needArguments, expectedNeedArguments);
+  EXPECT_EQ(made, 217u);
 }
 
 TEST_F(Classes, UnavailableConstructorGivesABareObjectWhileInitializing) {

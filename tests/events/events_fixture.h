@@ -103,18 +103,6 @@ class EventsTest : public jstest::JsTest {
     return e ? e->obj.get() : nullptr;
   }
 
-  // Stores native's script object (made on demand) in the global `name`.
-  void expose(const char* name, JS::HandleValue value) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedObject g(cx(), global());
-    JS_SetProperty(cx(), g, name, value);
-  }
-  template <class T>
-  void expose(const char* name, T* native) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx(), jsb_script_value_for<T>(cx(), native));
-    expose(name, v);
-  }
 
   void frame() { cocos2d::Director::getInstance()->mainLoop(); }
 

@@ -41,10 +41,6 @@ class Wrappers : public evtest::EventsTest {
   ptrdiff_t byTarget(const char* expr) { return jstest::wrappersByTarget(objectOf(expr)); }
   ptrdiff_t byCallback(const char* expr) { return jstest::wrappersByCallback(objectOf(expr)); }
 
-  void churnAndCollect() {
-    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })()");
-    JS_GC(cx());
-  }
 };
 
 TEST_F(Wrappers, TablesFollowTargetsAndCallbacks) {

@@ -23,7 +23,6 @@ class FuzzRegressions : public jstest::JsTest {
     }
     JsTest::SetUp();
   }
-  void drainPool() { PoolManager::getInstance()->getCurrentPool()->clear(); }
 };
 
 // cc.Node.prototype.release on a new node: its only reference was the

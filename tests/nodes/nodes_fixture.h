@@ -35,13 +35,6 @@ class NodesTest : public jstest::JsTest {
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
   }
 
-  template <class T>
-  void expose(const char* name, T* native) {
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx(), jsb_script_value_for<T>(cx(), native));
-    JS::RootedObject g(cx(), global());
-    JS_SetProperty(cx(), g, name, v);
-  }
 
   cocos2d::Node* root = nullptr;
 };

@@ -67,11 +67,6 @@ class Proxies : public jstest::JsTest {
     JSProxyEntry* e = jsb_find_proxy_by_native(native);
     return e ? e->obj.get() : nullptr;
   }
-  // Allocation churn plus full collections: every young object moves.
-  void churnAndCollect() {
-    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })()");
-    JS_GC(cx());
-  }
   std::vector<cocos2d::Ref*> owned_;
 };
 

@@ -17,7 +17,10 @@
 
 #include "ScriptSupport.h"
 #include "manual/ScriptingCore.h"
+#include "AutoreleasePool.h"
+#include "manual/RootRegistry.h"
 #include "manual/js_proxy.h"
+#include "manual/js_proxy_templates.h"
 #include "manual/jsb_report.h"
 
 namespace jstest {
@@ -130,6 +133,35 @@ class JsTest : public ::testing::Test {
   T* nativeOf(const char* expr) {
     JSObject* obj = objectOf(expr);
     return obj ? jsb_native_as<T>(jsb_find_proxy_by_object(obj)) : nullptr;
+  }
+
+  // Stores a value, or native's script object (made on demand), in the global `name`.
+  void expose(const char* name, JS::HandleValue value) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedObject g(cx(), global());
+    JS_SetProperty(cx(), g, name, value);
+  }
+  template <class T>
+  void expose(const char* name, T* native) {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedValue v(cx(), jsb_script_value_for<T>(cx(), native));
+    expose(name, v);
+  }
+
+  // Lets go of what only the frame's autorelease pool still holds.
+  static void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
+
+  // Allocation churn plus a full collection: every young object moves, and
+  // tables keyed by script objects must follow.
+  void churnAndCollect() {
+    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })()");
+    JS_GC(cx());
+  }
+
+  // How many roots the registry holds under name.
+  static size_t roots(const char* name) {
+    RootRegistry* r = jsb_root_registry();
+    return r ? r->countNamed(name) : 0;
   }
 
   // Takes the pending exception: its "message" for error objects, else its text.

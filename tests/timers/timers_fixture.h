@@ -56,23 +56,10 @@ class TimersTest : public jstest::JsTest {
     for (int i = 0; i < times; ++i) cocos2d::Director::getInstance()->getScheduler()->update(dt);
   }
 
-  // Lets go of what only the frame's autorelease pool still holds.
-  void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
-
   // How many wrappers the tables list for the object of expr.
   ptrdiff_t byTarget(const char* expr) { return jstest::wrappersByTarget(objectOf(expr)); }
   ptrdiff_t byCallback(const char* expr) { return jstest::wrappersByCallback(objectOf(expr)); }
 
-  // Young objects move at the next minor collection: keys must follow.
-  void churnAndCollect() {
-    evalText("(function(){ var a = []; for (var i = 0; i < 20000; i++) a.push({i: i}); })();"
-             "garbageCollect();");
-  }
-
-  static size_t roots(const char* name) {
-    RootRegistry* r = jsb_root_registry();
-    return r ? r->countNamed(name) : 0;
-  }
 
   cocos2d::Node* root = nullptr;  // running: children added to it enter
 };

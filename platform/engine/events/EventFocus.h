@@ -9,11 +9,11 @@ namespace ui {
 class Widget;
 }  // namespace ui
 
-// The widgets are not retained: the event lives as long as its dispatch.
+// The widgets are retained while the event lives.
 class EventFocus : public Event {
  public:
-  explicit EventFocus(ui::Widget* widgetLoseFocus = nullptr, ui::Widget* widgetGetFocus = nullptr)
-      : Event(Type::FOCUS), _widgetLoseFocus(widgetLoseFocus), _widgetGetFocus(widgetGetFocus) {}
+  explicit EventFocus(ui::Widget* widgetLoseFocus = nullptr, ui::Widget* widgetGetFocus = nullptr);
+  ~EventFocus() override;
 
   ui::Widget* getWidgetLoseFocus() const { return _widgetLoseFocus; }
   ui::Widget* getWidgetGetFocus() const { return _widgetGetFocus; }

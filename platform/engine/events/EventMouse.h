@@ -3,6 +3,7 @@
 
 #include "Event.h"
 #include "Geometry.h"
+#include "events/PointerTrack.h"
 
 namespace cocos2d {
 
@@ -23,11 +24,11 @@ class EventMouse : public Event {
   void setMouseButton(int button) { _mouseButton = button; }
 
   // The cursor as last set (view coordinates).
-  float getCursorX() const { return _point.x; }
-  float getCursorY() const { return _point.y; }
+  float getCursorX() const { return _points.current().x; }
+  float getCursorY() const { return _points.current().y; }
   // The old point becomes the previous one; the first call also makes
   // (x, y) the start and the previous point.
-  void setCursorPosition(float x, float y);
+  void setCursorPosition(float x, float y) { _points.moveTo(x, y); }
 
   void setScrollData(float scrollX, float scrollY) {
     _scrollX = scrollX;
@@ -36,24 +37,21 @@ class EventMouse : public Event {
   float getScrollX() const { return _scrollX; }
   float getScrollY() const { return _scrollY; }
 
-  Vec2 getLocation() const;
-  Vec2 getPreviousLocation() const;
-  Vec2 getStartLocation() const;
-  Vec2 getLocationInView() const { return _point; }
-  Vec2 getPreviousLocationInView() const { return _prevPoint; }
-  Vec2 getStartLocationInView() const { return _startPoint; }
+  Vec2 getLocation() const { return _points.currentInScene(); }
+  Vec2 getPreviousLocation() const { return _points.previousInScene(); }
+  Vec2 getStartLocation() const { return _points.startInScene(); }
+  Vec2 getLocationInView() const { return _points.current(); }
+  Vec2 getPreviousLocationInView() const { return _points.previous(); }
+  Vec2 getStartLocationInView() const { return _points.start(); }
   // Current minus previous location, in scene coordinates.
-  Vec2 getDelta() const;
+  Vec2 getDelta() const { return _points.deltaInScene(); }
 
  protected:
   MouseEventType _mouseEventType;
   int _mouseButton = -1;
   float _scrollX = 0.0f;
   float _scrollY = 0.0f;
-  bool _startPointCaptured = false;
-  Vec2 _point;
-  Vec2 _prevPoint;
-  Vec2 _startPoint;
+  PointerTrack _points;
 };
 
 }  // namespace cocos2d

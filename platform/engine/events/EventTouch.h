@@ -15,13 +15,14 @@ class EventTouch : public Event {
   enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
   EventTouch() : Event(Type::TOUCH) {}
+  ~EventTouch() override;
 
   EventCode getEventCode() const { return _eventCode; }
   void setEventCode(EventCode eventCode) { _eventCode = eventCode; }
-  // The touches are not retained: they live as long as the dispatch that
-  // carries them.
+  // The touches are retained while the event carries them: a script may
+  // release its own reference to a touch it put here.
   const std::vector<Touch*>& getTouches() const { return _touches; }
-  void setTouches(const std::vector<Touch*>& touches) { _touches = touches; }
+  void setTouches(const std::vector<Touch*>& touches);
 
  private:
   EventCode _eventCode = EventCode::BEGAN;
