@@ -19,7 +19,7 @@ void emptyFinalize(JS::GCContext*, JSObject*) {}
 const JSClassOps ops = {nullptr, nullptr, nullptr, nullptr, nullptr,
                         nullptr, emptyFinalize, nullptr, nullptr, nullptr};
 const JSClass boundClass = {"Bound", JSCLASS_HAS_RESERVED_SLOTS(2) | JSCLASS_FOREGROUND_FINALIZE,
-                            &ops};
+                            &ops, nullptr, nullptr, nullptr};
 
 // N engine objects bound to script objects. The lookups visit the same 100
 // objects, spread over the table, in a scattered order: the comparison of

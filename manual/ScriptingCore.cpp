@@ -49,7 +49,7 @@ const JSClassOps jsb_global_ops = {
     jsb_global_finalize, nullptr, nullptr,
     JS_GlobalObjectTraceHook};
 const JSClass jsb_global_class = {"global", JSCLASS_GLOBAL_FLAGS | JSCLASS_FOREGROUND_FINALIZE,
-                                  &jsb_global_ops};
+                                  &jsb_global_ops, nullptr, nullptr, nullptr};
 
 std::vector<jsb_shutdown_hook>& shutdownHooks() {
   static std::vector<jsb_shutdown_hook> hooks;

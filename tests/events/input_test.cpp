@@ -175,7 +175,9 @@ TEST_F(Input, FailedOrMissingHandlers) {
     EXPECT_FALSE(core()->dispatchTouchEvent(listener, 0, touch, touchEvent));
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
     EXPECT_NE(std::string(jsb_log_text()).find(c.logged), std::string::npos) << jsb_log_text();
-    if (!*c.logged) EXPECT_STREQ(jsb_log_text(), "");
+    if (!*c.logged) {
+      EXPECT_STREQ(jsb_log_text(), "");
+    }
     EXPECT_FALSE(bound(touch));
     EXPECT_FALSE(bound(touchEvent));
   }

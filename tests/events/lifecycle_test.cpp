@@ -69,7 +69,9 @@ TEST_F(Lifecycle, OverrideCallingItsBaseRunsOncePerEnter) {
     EXPECT_EQ(evalText("journal.join()"), "enter 1 1,kid");
     EXPECT_TRUE(sub->isRunning());
     EXPECT_TRUE(kid->isRunning());
-    if (!c.completes) EXPECT_NE(std::string(jsb_log_text()).find("after base"), std::string::npos);
+    if (!c.completes) {
+      EXPECT_NE(std::string(jsb_log_text()).find("after base"), std::string::npos);
+    }
     root->removeChild(sub);
     EXPECT_FALSE(kid->isRunning());
   }

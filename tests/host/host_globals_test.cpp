@@ -19,7 +19,8 @@ int finalized = 0;
 void trackedFinalize(JS::GCContext*, JSObject*) { ++finalized; }
 const JSClassOps trackedOps = {nullptr, nullptr, nullptr, nullptr, nullptr,
                                nullptr, trackedFinalize, nullptr, nullptr, nullptr};
-const JSClass trackedClass = {"Tracked", JSCLASS_FOREGROUND_FINALIZE, &trackedOps};
+const JSClass trackedClass = {"Tracked", JSCLASS_FOREGROUND_FINALIZE, &trackedOps,
+                              nullptr, nullptr, nullptr};
 
 bool makeTracked(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSObject* obj = JS_NewObject(cx, &trackedClass);
