@@ -1,6 +1,6 @@
 // Fuzzes the script boundary. Every native of every class the game registers
-// (the prototypes' and the constructors' own functions, and the constructors
-// themselves) is called with `this` and arguments drawn, as the input bytes
+// (the prototypes' and the constructors' own functions, the constructors
+// themselves, and the plain functions on the namespaces) is called with `this` and arguments drawn, as the input bytes
 // choose, from a corpus of awkward script values and engine objects. A crash,
 // a sanitizer report, or a native that returns true with an exception still
 // pending is a failure.
@@ -73,6 +73,21 @@ const char* kEnumerate = R"JS(
       out.owners.push(owner);
       out.constructs.push(true);
     });
+  });
+  // Plain functions on the namespaces (cc.registerTargetedDelegate and the
+  // like): their engine-object values come from some class, spread by index.
+  ['cc', 'ccui', 'ccs', 'jsb'].forEach(function (nsName) {
+    var ns = globalThis[nsName];
+    if (!ns || typeof ns !== 'object' || !out.classes.length) return;
+    var plain = {};
+    Object.getOwnPropertyNames(ns).forEach(function (name) {
+      var d = Object.getOwnPropertyDescriptor(ns, name);
+      var fn = d && d.value;
+      if (typeof fn === 'function' && !(fn.prototype && typeof fn.prototype === 'object')) {
+        plain[name] = fn;
+      }
+    });
+    add(out.natives.length % out.classes.length, nsName, plain, '.');
   });
   return out;
 })()

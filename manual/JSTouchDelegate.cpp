@@ -23,10 +23,11 @@ struct DelegatesOf : JSObjectKeyed {
   std::vector<JSTouchDelegate*> delegates;
 };
 
-JSObjectTable<DelegatesOf>& delegatesByObject() {
-  static JSObjectTable<DelegatesOf> table;
-  return table;
-}
+// A namespace-scope table, made before main: it must outlive the host,
+// whose shutdown at exit unregisters what is still in it.
+JSObjectTable<DelegatesOf> delegatesTable;
+
+JSObjectTable<DelegatesOf>& delegatesByObject() { return delegatesTable; }
 
 // The delegates of the ending runtime let go of their listeners and roots
 // while the context still lives.
