@@ -51,10 +51,10 @@ const JSClassOps jsb_global_ops = {
 const JSClass jsb_global_class = {"global", JSCLASS_GLOBAL_FLAGS | JSCLASS_FOREGROUND_FINALIZE,
                                   &jsb_global_ops, nullptr, nullptr, nullptr};
 
-std::vector<jsb_shutdown_hook>& shutdownHooks() {
-  static std::vector<jsb_shutdown_hook> hooks;
-  return hooks;
-}
+// Made before main, so it outlives a host that is destroyed at exit.
+std::vector<jsb_shutdown_hook> registeredShutdownHooks;
+
+std::vector<jsb_shutdown_hook>& shutdownHooks() { return registeredShutdownHooks; }
 
 void warningReporter(JSContext* cx, JSErrorReport* report) {
   jsb_report_script_error(cx, report && report->message() ? report->message().c_str() : "",
