@@ -23,9 +23,6 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = dir.path().string();
-    oldCwd = fs::current_path();
-    fs::current_path(root);
     files = FileUtils::getInstance();
     files->setSearchPaths({""});
     files->setWritablePath("");
@@ -33,14 +30,12 @@ class FileUtilsTest : public ::testing::Test {
   void TearDown() override {
     files->setSearchPaths({""});
     files->setWritablePath("");
-    fs::current_path(oldCwd);
   }
 
   void write(const std::string& relative, const std::string& content) { dir.write(relative, content); }
 
-  gametest::GameDir dir;  // removed with the fixture
-  std::string root;
-  fs::path oldCwd;
+  gametest::WorkingDir dir;  // the working directory while the test runs
+  const std::string root = dir.root();
   FileUtils* files = nullptr;
 };
 

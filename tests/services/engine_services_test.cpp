@@ -229,25 +229,17 @@ TEST_F(DirectorState, DefaultValuesComeFromTheConfiguration) {
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root = dir.path().string();
-    oldCwd = fs::current_path();
-    fs::current_path(root);
-    files = FileUtils::getInstance();
-  }
   void TearDown() override {
     files->setSearchPaths({""});
     files->setSearchResolutionsOrder({""});
     files->setDefaultResourceRootPath("");
     files->setFilenameLookupDictionary({});
-    fs::current_path(oldCwd);
   }
   void write(const std::string& relative, const std::string& content) { dir.write(relative, content); }
 
-  gametest::GameDir dir;  // removed with the fixture
-  std::string root;
-  fs::path oldCwd;
-  FileUtils* files = nullptr;
+  gametest::WorkingDir dir;  // the working directory while the test runs
+  const std::string root = dir.root();
+  FileUtils* files = FileUtils::getInstance();
 };
 
 ValueMap sampleMap() {

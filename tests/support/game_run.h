@@ -48,6 +48,24 @@ class GameDir {
   fs::path path_;
 };
 
+// A fresh folder that is the working directory while the object lives.
+class WorkingDir {
+ public:
+  WorkingDir() : old_(fs::current_path()) { fs::current_path(dir_.path()); }
+  ~WorkingDir() {
+    std::error_code ec;
+    fs::current_path(old_, ec);
+  }
+  std::string root() const { return dir_.path().string(); }
+  void write(const std::string& relative, const std::string& text) const {
+    dir_.write(relative, text);
+  }
+
+ private:
+  GameDir dir_;
+  fs::path old_;
+};
+
 inline std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;
