@@ -210,4 +210,25 @@ TEST_F(InputEngineTest, UninitialisedListenersAreRefused) {
 }
 
 }  // namespace
+TEST_F(InputEngineTest, EventsHoldTheTouchesAndWidgetsTheyCarry) {
+  auto* touch = new Touch();
+  auto* widget = new ui::Widget();
+  {
+    auto* touches = new EventTouch();
+    touches->setTouches({touch, touch});
+    auto* focus = new EventFocus(widget, nullptr);
+    EXPECT_EQ(touch->getReferenceCount(), 3u);
+    EXPECT_EQ(widget->getReferenceCount(), 2u);
+    touches->setTouches({});
+    EXPECT_EQ(touch->getReferenceCount(), 1u);
+    touches->setTouches({touch});
+    touches->release();
+    focus->release();
+  }
+  EXPECT_EQ(touch->getReferenceCount(), 1u);
+  EXPECT_EQ(widget->getReferenceCount(), 1u);
+  touch->release();
+  widget->release();
+}
+
 }  // namespace inputtest
