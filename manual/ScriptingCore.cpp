@@ -20,6 +20,7 @@
 #include "Log.h"
 #include "Scheduler.h"
 #include "manual/RootRegistry.h"
+#include "manual/cocos2d_specifics.h"
 #include "manual/js_class_registry.h"
 #include "manual/js_proxy.h"
 #include "manual/jsb_engine_init.h"
@@ -112,12 +113,15 @@ ScriptingCore::ScriptingCore() {
   // Objects bound while the boot script runs die before the host is the
   // engine's script engine; their bindings must end with them too.
   cocos2d::ScriptEngineManager::setBindingOwner(this);
+  // Objects that died while no host listened may have left counts behind.
+  jsb_forget_script_references(nullptr);
 }
 
 ScriptingCore::~ScriptingCore() {
   shutdownRuntime();
   if (instance == this) instance = nullptr;
   cocos2d::ScriptEngineManager::setBindingOwner(nullptr);
+  jsb_forget_script_references(nullptr);
   jsb_engine_shutdown();
 }
 
@@ -225,7 +229,10 @@ void ScriptingCore::restartRuntime() {
   if (auto* app = cocos2d::Application::getInstance()) app->finishLaunching();
 }
 
-void ScriptingCore::forgetNativeObject(cocos2d::Ref* object) { jsb_forget_native(object); }
+void ScriptingCore::forgetNativeObject(cocos2d::Ref* object) {
+  jsb_forget_native(object);
+  jsb_forget_script_references(object);
+}
 
 bool ScriptingCore::setObjectReservedSlot(uint32_t index, JSObject* obj, const JS::Value& value) {
   // An index past the class's slots would write outside the object; the

@@ -52,6 +52,9 @@ bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Va
 // ---- references and diagnostics
 bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_release(JSContext* cx, unsigned argc, JS::Value* vp);
+// Drops the script-taken references recorded for a destroyed object, or all
+// of them (null) when a host begins or ends.
+void jsb_forget_script_references(const cocos2d::Ref* native);
 bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp);
 

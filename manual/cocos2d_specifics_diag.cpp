@@ -1,6 +1,9 @@
 // References and diagnostics: retain and release on bound objects, the
 // global garbageCollect, console.log.
 #include <string>
+#include <unordered_map>
+
+#include "AutoreleasePool.h"
 
 #include "Log.h"
 #include "Ref.h"
@@ -10,6 +13,22 @@
 #include "manual/jsb_report.h"
 
 namespace {
+
+// The references scripts took with retain, per engine object. A script's
+// release gives back one of these, or the one the frame's pool holds; every
+// other reference is the engine's (a parent, the director, the scheduler),
+// and taking it would free an object the engine still uses.
+std::unordered_map<const cocos2d::Ref*, uint32_t> scriptReferences;
+
+bool takeScriptReference(cocos2d::Ref* native) {
+  auto held = scriptReferences.find(native);
+  if (held != scriptReferences.end()) {
+    if (--held->second == 0) scriptReferences.erase(held);
+    return true;
+  }
+  cocos2d::PoolManager* pools = cocos2d::PoolManager::peekInstance();
+  return pools && pools->getCurrentPool()->takeBack(native);
+}
 
 // `this` as any bound engine object (computed when it is not an object);
 // null with "Invalid Native Object." reported.
@@ -35,6 +54,7 @@ bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) {
   cocos2d::Ref* native = boundThis(cx, args);
   if (!native) return false;
   native->retain();
+  ++scriptReferences[native];
   args.rval().setUndefined();
   return true;
 }
@@ -44,9 +64,17 @@ bool js_cocos2dx_release(JSContext* cx, unsigned argc, JS::Value* vp) {
   cocos2d::Ref* native = boundThis(cx, args);
   if (!native) return false;
   // The last reference ends the engine object, and with it the binding.
-  native->release();
+  if (takeScriptReference(native)) native->release();
   args.rval().setUndefined();
   return true;
+}
+
+void jsb_forget_script_references(const cocos2d::Ref* native) {
+  if (native) {
+    scriptReferences.erase(native);
+  } else {
+    scriptReferences.clear();
+  }
 }
 
 bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {

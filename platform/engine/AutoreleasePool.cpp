@@ -44,6 +44,21 @@ void AutoreleasePool::forget(Ref* object) {
   std::replace(_draining.begin(), _draining.end(), object, static_cast<Ref*>(nullptr));
 }
 
+bool AutoreleasePool::takeBack(Ref* object) {
+  if (!object) return false;
+  auto queued = std::find(_objects.begin(), _objects.end(), object);
+  if (queued != _objects.end()) {
+    _objects.erase(queued);
+  } else {
+    // Not yet reached by the drain in progress.
+    auto draining = std::find(_draining.begin(), _draining.end(), object);
+    if (draining == _draining.end()) return false;
+    *draining = nullptr;
+  }
+  --object->_autoreleasePending;
+  return true;
+}
+
 bool AutoreleasePool::contains(Ref* object) const {
   return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
 }

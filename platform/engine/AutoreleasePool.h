@@ -23,6 +23,9 @@ class AutoreleasePool {
   bool contains(Ref* object) const;
   // Drops every release owed to an object that is being destroyed.
   void forget(Ref* object);
+  // Hands one release the pool owes an object back to the caller, who then
+  // makes it: false when the pool owes it none.
+  bool takeBack(Ref* object);
   size_t size() const { return _objects.size(); }
   bool isClearing() const { return _clearing; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AutoreleasePool.h"
+#include "Director.h"
 #include "Ref.h"
 #include "app/registrars.h"
 #include "support/js_fixture.h"
@@ -37,6 +38,30 @@ TEST_F(FuzzRegressions, UnbalancedReleaseOfANewNodeEndsItOnce) {
             "true");
   drainPool();
   EXPECT_EQ(evalText("__isObjectValid(kept)"), "false");
+}
+
+// A script's release gives back only what the script or the frame's pool
+// holds. Each of these freed an object the engine still used, and the next
+// call or frame touched freed memory.
+TEST_F(FuzzRegressions, ReleaseCannotTakeTheEnginesReferences) {
+  const char* cases[] = {
+      // the director, through a prototype it does not have
+      "cc.Node.prototype.release.call(cc.Director.getInstance()); new cc.Node();",
+      // the director's scheduler and action manager, with their own release
+      "cc.Director.getInstance().getScheduler().release();"
+      "cc.Director.getInstance().getActionManager().release();",
+      // a child that its parent holds, released past the pool's reference
+      "var parent = new cc.Node(); parent.retain(); var child = new cc.Node();"
+      "parent.addChild(child); child.release(); child.release(); child.release();",
+  };
+  for (const char* src : cases) {
+    evalText(src);
+    cocos2d::Director::getInstance()->mainLoop();
+    cocos2d::Director::getInstance()->mainLoop();
+  }
+  EXPECT_EQ(evalText("parent.getChildrenCount() + ' ' + __isObjectValid(child)"), "1 true");
+  evalText("parent.removeAllChildren(); parent.release();");
+  EXPECT_EQ(evalText("__isObjectValid(child) + ' ' + __isObjectValid(parent)"), "false false");
 }
 
 struct Counted : Ref {
