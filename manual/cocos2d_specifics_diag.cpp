@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "AutoreleasePool.h"
-
 #include "Log.h"
 #include "Ref.h"
 #include "manual/cocos2d_specifics.h"
