@@ -17,7 +17,7 @@
 #include "SimpleAudioEngine.h"
 #include "ZipUtils.h"
 #include "app/registrars.h"
-#include "manual/ScriptingCore.h"
+#include "host/scripting_core.h"
 #include "mv_env.h"
 #include "os/mv_os.h"
 

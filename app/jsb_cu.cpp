@@ -3,8 +3,8 @@
 #include <js/PropertyAndElement.h>
 
 #include "app/CommonUtils.h"
-#include "manual/js_manual_conversions.h"
-#include "manual/jsb_namespace.h"
+#include "convert/conversions.h"
+#include "kit/namespace.h"
 
 namespace {
 

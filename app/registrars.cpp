@@ -2,8 +2,8 @@
 
 #include "app/CommonUtils.h"
 #include "app/jsb_cu.h"
-#include "auto/jsb_cocos2dx_auto.h"
-#include "manual/cocos2d_specifics.h"
+#include "auto/core/register_all.h"
+#include "core/registrar.h"
 
 // Registrars join this list, in this order, as their bindings land: core
 // classes, hand-written core bindings, sys and local storage, extension

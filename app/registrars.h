@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "manual/ScriptingCore.h"
+#include "host/scripting_core.h"
 
 // The registrars queued after the host's own, in order.
 const std::vector<sc_register_sth>& mv_app_registrars();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/registrars.h"
-#include "manual/ScriptingCore.h"
+#include "host/scripting_core.h"
 
 namespace bench {
 

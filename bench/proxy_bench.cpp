@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "manual/js_class_registry.h"
-#include "manual/js_proxy.h"
-#include "manual/js_proxy_templates.h"
+#include "host/class_registry.h"
+#include "host/proxy.h"
+#include "host/script_object.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "AutoreleasePool.h"
 #include "Value.h"
 #include "bench/bench_support.h"
-#include "manual/js_manual_conversions.h"
+#include "convert/conversions.h"
 
 extern char** environ;
 

@@ -32,8 +32,8 @@
 #include "AutoreleasePool.h"
 #include "ScriptSupport.h"
 #include "app/registrars.h"
-#include "manual/ScriptingCore.h"
-#include "manual/js_proxy.h"
+#include "host/scripting_core.h"
+#include "host/proxy.h"
 
 namespace {
 

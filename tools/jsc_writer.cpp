@@ -12,9 +12,9 @@
 #include <iterator>
 #include <string>
 
-#include "manual/ScriptingCore.h"
-#include "manual/jsb_jsc_file.h"
-#include "manual/jsb_report.h"
+#include "host/scripting_core.h"
+#include "host/jsc_file.h"
+#include "host/report.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

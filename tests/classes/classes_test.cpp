@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "auto/jsb_cocos2dx_auto.h"
-#include "manual/RootRegistry.h"
-#include "manual/ScriptingCore.h"
-#include "manual/js_class_registry.h"
-#include "manual/js_proxy.h"
-#include "manual/jsb_namespace.h"
+#include "auto/core/register_all.h"
+#include "host/root_registry.h"
+#include "host/scripting_core.h"
+#include "host/class_registry.h"
+#include "host/proxy.h"
+#include "kit/namespace.h"
 #include "support/js_fixture.h"
 
 namespace {

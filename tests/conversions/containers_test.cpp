@@ -2,7 +2,7 @@
 #include <string>
 
 #include "conv_fixture.h"
-#include "manual/js_manual_conversions.h"
+#include "convert/conversions.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;

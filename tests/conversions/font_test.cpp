@@ -3,7 +3,7 @@
 #include <string>
 
 #include "conv_fixture.h"
-#include "manual/js_manual_conversions.h"
+#include "convert/conversions.h"
 
 using cocos2d::Color3B;
 using cocos2d::FontDefinition;

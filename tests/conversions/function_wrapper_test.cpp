@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "conv_fixture.h"
-#include "manual/JSFunctionWrapper.h"
-#include "manual/RootRegistry.h"
+#include "kit/function_wrapper.h"
+#include "host/root_registry.h"
 
 namespace {
 

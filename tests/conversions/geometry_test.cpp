@@ -4,7 +4,7 @@
 #include <string>
 
 #include "conv_fixture.h"
-#include "manual/js_manual_conversions.h"
+#include "convert/conversions.h"
 
 using namespace cocos2d;
 

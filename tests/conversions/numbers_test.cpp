@@ -5,8 +5,8 @@
 #include <string>
 
 #include "conv_fixture.h"
-#include "manual/js_manual_conversions.h"
-#include "manual/js_number.h"
+#include "convert/conversions.h"
+#include "convert/number.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "conv_fixture.h"
-#include "manual/js_class_registry.h"
-#include "manual/js_conversions_vector.h"
+#include "host/class_registry.h"
+#include "kit/object_arrays.h"
 
 namespace {
 

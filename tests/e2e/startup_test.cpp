@@ -142,7 +142,7 @@ TEST(Startup, RestartWithArgumentsIsRefusedWithTheLoggedForm) {
   EXPECT_NE(r.err.find("script: caught: Invalid number of arguments in JSB_core_restartVM"),
             std::string::npos)
       << r.err;
-  EXPECT_NE(r.out.find("jsb: ERROR: File manual/jsb_host_globals.cpp: Line: "), std::string::npos)
+  EXPECT_NE(r.out.find("jsb: ERROR: File host/host_globals.cpp: Line: "), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("Function: JSB_core_restartVM"), std::string::npos);
 }

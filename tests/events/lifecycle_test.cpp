@@ -1,7 +1,7 @@
 // Node and component lifecycle events into script, and the script timers
 // that follow them.
 #include "events_fixture.h"
-#include "manual/JSScheduleWrapper.h"
+#include "core/schedule_wrapper.h"
 
 using namespace cocos2d;
 

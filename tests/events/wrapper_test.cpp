@@ -1,6 +1,6 @@
 // Schedule wrappers: their tables, their calls into script and their roots.
-#include "manual/JSScheduleWrapper.h"
-#include "manual/RootRegistry.h"
+#include "core/schedule_wrapper.h"
+#include "host/root_registry.h"
 #include "events_fixture.h"
 #include "support/schedule_tables.h"
 

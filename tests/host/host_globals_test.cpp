@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "manual/RootRegistry.h"
+#include "host/root_registry.h"
 #include "support/js_fixture.h"
 
 namespace {
@@ -212,7 +212,7 @@ TEST_F(HostGlobals, RegistrarsRunInOrderOncePerStartAndDuplicatesTwice) {
 
 }  // namespace
 
-#include "manual/jsb_namespace.h"
+#include "kit/namespace.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST_F(HostGlobals, NamespacesAreMadeOnceAndNonObjectsAreSkipped) {
 
 }  // namespace
 
-#include "manual/js_proxy.h"
+#include "host/proxy.h"
 
 namespace {
 

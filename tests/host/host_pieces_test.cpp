@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "manual/ScriptingCore.h"
-#include "manual/jsb_jsc_file.h"
-#include "manual/jsb_report.h"
+#include "host/scripting_core.h"
+#include "host/jsc_file.h"
+#include "host/report.h"
 
 namespace {
 

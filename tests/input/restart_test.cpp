@@ -1,6 +1,7 @@
 // A runtime restart with delegates and listeners alive: the old runtime's
 // delegates are unregistered before its context goes, and nothing of it is
 // called afterwards, in the host and in the real executable.
+#include "host/hooks.h"
 #include "EventCustom.h"
 #include "events/EventAcceleration.h"
 #include "events/EventListenerTouch.h"
@@ -50,7 +51,7 @@ TEST_F(InputTest, RestartUnregistersDelegatesAndSilencesTheOldHandlers) {
   evalText("armed = true");
 
   // Added after the delegates' hook, so it sees what that one left.
-  jsb_add_shutdown_hook(recordAtShutdown);
+  static const jsb::OnShutdown recorder(recordAtShutdown);
   ScriptingCore::getInstance()->restartRuntime();
   inputtest::startHost();
   ASSERT_TRUE(seen.ran);

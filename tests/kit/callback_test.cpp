@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "manual/RootRegistry.h"
-#include "manual/jsb_class.h"
+#include "host/root_registry.h"
+#include "kit/class_rows.h"
 #include "support/js_fixture.h"
 
 namespace probe {
@@ -26,7 +26,7 @@ JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "setHandler", setHandler);
 JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "hasHandler", hasHandler);
 JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "fire", fire);
 
-#include "auto/jsb_cocos2dx_auto.h"
+#include "auto/core/register_all.h"
 
 // The probe class beside the core classes; every fixture of this program
 // starts the same runtime.

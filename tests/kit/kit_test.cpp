@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptSupport.h"
-#include "auto/jsb_cocos2dx_auto.h"
+#include "auto/core/register_all.h"
 #include "support/js_fixture.h"
 
 void registerKitProbe(JSContext* cx, JS::HandleObject global);
@@ -89,7 +89,7 @@ TEST_F(Kit, ErrorReportsLogTwoLinesCountReportsNone) {
   evalError("node.setTag('x')");
   evalError("node.setTag()");
   std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("jsb: ERROR: File auto/jsb_cocos2dx_node.cpp: Line: "), std::string::npos) << out;
+  EXPECT_NE(out.find("jsb: ERROR: File auto/core/node.cpp: Line: "), std::string::npos) << out;
   EXPECT_NE(out.find("Function: js_cocos2dx_Node_setTag\njs_cocos2dx_Node_setTag : Error processing arguments\n"),
             std::string::npos)
       << out;

@@ -9,9 +9,9 @@
 #include "Director.h"
 #include "Node.h"
 #include "ScriptSupport.h"
-#include "auto/jsb_cocos2dx_auto.h"
-#include "manual/js_proxy.h"
-#include "manual/js_proxy_templates.h"
+#include "auto/core/register_all.h"
+#include "host/proxy.h"
+#include "host/script_object.h"
 #include "support/js_fixture.h"
 
 namespace nodetest {

@@ -9,10 +9,10 @@
 
 #include "AutoreleasePool.h"
 #include "ScriptSupport.h"
-#include "manual/RootRegistry.h"
-#include "manual/js_class_registry.h"
-#include "manual/js_proxy.h"
-#include "manual/js_proxy_templates.h"
+#include "host/root_registry.h"
+#include "host/class_registry.h"
+#include "host/proxy.h"
+#include "host/script_object.h"
 #include "support/js_fixture.h"
 
 namespace {

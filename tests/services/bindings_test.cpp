@@ -13,9 +13,9 @@
 #include "Device.h"
 #include "FileUtils.h"
 #include "GLView.h"
-#include "auto/jsb_cocos2dx_auto.h"
+#include "auto/core/register_all.h"
 #include "engine/engine_test_util.h"
-#include "manual/jsb_kit.h"
+#include "kit/shapes.h"
 #include "support/js_fixture.h"
 
 bool js_cocos2dx_FileUtils_getSearchPaths(JSContext* cx, unsigned argc, JS::Value* vp);

@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "ScriptSupport.h"
-#include "manual/ScriptingCore.h"
+#include "host/scripting_core.h"
 #include "AutoreleasePool.h"
-#include "manual/RootRegistry.h"
-#include "manual/js_proxy.h"
-#include "manual/js_proxy_templates.h"
-#include "manual/jsb_report.h"
+#include "host/root_registry.h"
+#include "host/proxy.h"
+#include "host/script_object.h"
+#include "host/report.h"
 
 namespace jstest {
 

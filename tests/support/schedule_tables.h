@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "manual/JSScheduleWrapper.h"
+#include "core/schedule_wrapper.h"
 
 namespace jstest {
 

@@ -1,5 +1,6 @@
 // A runtime restart ends every script timer of the old runtime: in the host,
 // and in the real executable through __restartVM.
+#include "host/hooks.h"
 #include "support/game_run.h"
 #include "timers_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(TimersTest, RestartEndsEveryTimerOfTheOldRuntime) {
   ASSERT_TRUE(director->isScheduled(tickSelector, nodeTimer));
 
   // Registered after the timers' own hooks, so it sees what they left.
-  jsb_add_shutdown_hook(recordAtShutdown);
+  static const jsb::OnShutdown recorder(recordAtShutdown);
   ScriptingCore::getInstance()->restartRuntime();
   timerstest::startHost();
   ASSERT_TRUE(seen.ran);

@@ -1,0 +1,431 @@
+// Engine value containers: cocos2d::Value, its maps and vectors, string vectors.
+#include <js/Array.h>
+#include <js/String.h>
+
+#include <climits>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "convert/object_fields.h"
+#include "convert/conversions.h"
+
+using cocos2d::Value;
+using cocos2d::ValueMap;
+using cocos2d::ValueMapIntKey;
+using cocos2d::ValueVector;
+
+namespace {
+
+// --- script to native
+
+// One conversion from script: the objects on the path being read catch a
+// structure that contains itself before the depth limit would.
+class ReadGuard {
+ public:
+  explicit ReadGuard(JSContext* cx) : _path(cx) {}
+
+  // False when obj is already on the path, the path is too deep, or the path
+  // cannot grow: the whole conversion then fails.
+  bool enter(JS::HandleObject obj) {
+    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return fail();
+    for (JSObject* o : _path)
+      if (o == obj) return fail();
+    if (!_path.append(obj)) return fail();
+    return true;
+  }
+  void leave() { _path.popBack(); }
+  bool fail() {
+    _fatal = true;
+    return false;
+  }
+  bool fatal() const { return _fatal; }
+
+ private:
+  JS::RootedObjectVector _path;
+  bool _fatal = false;
+};
+
+// A failure that drops one entry must not leave its exception behind.
+bool dropEntry(JSContext* cx) {
+  JS_ClearPendingException(cx);
+  return false;
+}
+
+bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made);
+
+bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVector* out) {
+  if (!guard.enter(arr)) return false;
+  uint32_t length = 0;
+  if (!JS::GetArrayLength(cx, arr, &length)) {
+    dropEntry(cx);
+    length = 0;
+  }
+  JS::RootedValue element(cx);
+  for (uint32_t i = 0; i < length; ++i) {
+    if (!JS_GetElement(cx, arr, i, &element)) {
+      dropEntry(cx);
+      continue;
+    }
+    Value item;
+    bool made = false;
+    readValue(cx, guard, element, &item, &made);
+    if (guard.fatal()) return false;
+    if (made) out->push_back(std::move(item));
+  }
+  guard.leave();
+  return true;
+}
+
+// The key of a property of a string-keyed map: 1 use it, 0 skip it, -1 fail.
+int stringKey(JSContext* cx, JS::HandleId id, std::string* key) {
+  if (!id.isString()) return 0;  // index names and symbols
+  JS::RootedString name(cx, id.toString());
+  JSStringUTF8Holder text(name, cx);
+  if (text.isNull()) return -1;
+  key->assign(text.get());
+  return 1;
+}
+
+// Only the text an int key is written as: optional "-", no leading zeros.
+bool parseIntKey(const char* s, int* out) {
+  const char* p = s;
+  bool negative = *p == '-';
+  if (negative) ++p;
+  if (*p < '0' || *p > '9') return false;
+  if (*p == '0' && (p[1] != '\0' || negative)) return false;
+  long long value = 0;
+  for (; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    value = value * 10 + (*p - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negative) value = -value;
+  if (value < INT_MIN || value > INT_MAX) return false;
+  *out = static_cast<int>(value);
+  return true;
+}
+
+int intKey(JSContext* cx, JS::HandleId id, int* key) {
+  if (id.isInt()) {
+    *key = id.toInt();
+    return 1;
+  }
+  if (!id.isString()) return 0;
+  JS::RootedString name(cx, id.toString());
+  JSStringUTF8Holder text(name, cx);
+  if (text.isNull()) return -1;
+  return parseIntKey(text.get(), key) ? 1 : 0;
+}
+
+template <class Map, class KeyOf>
+bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, KeyOf keyOf) {
+  if (!guard.enter(obj)) return false;
+  JS::Rooted<JS::IdVector> ids(cx, JS::IdVector(cx));
+  if (!JS_Enumerate(cx, obj, &ids)) {
+    guard.leave();
+    return false;
+  }
+  JS::RootedId id(cx);
+  JS::RootedValue value(cx);
+  for (size_t i = 0; i < ids.length(); ++i) {
+    id = ids[i];
+    typename Map::key_type key{};
+    int use = keyOf(cx, id, &key);
+    if (use < 0) return guard.fail();
+    if (use == 0) continue;
+    if (!JS_GetPropertyById(cx, obj, id, &value)) {
+      dropEntry(cx);
+      value.setUndefined();
+    }
+    Value item;
+    bool made = false;
+    readValue(cx, guard, value, &item, &made);
+    if (guard.fatal()) return false;
+    if (made) out->insert({std::move(key), std::move(item)});
+  }
+  guard.leave();
+  return true;
+}
+
+bool isArray(JSContext* cx, JS::HandleObject obj, bool* result) {
+  return JS::IsArrayObject(cx, obj, result);
+}
+
+// Converts one value by the container rule. *made tells whether a value came
+// out; false is returned for a dropped value, and guard.fatal() tells whether
+// the whole conversion must fail.
+bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made) {
+  *made = false;
+  if (v.isObject()) {
+    JS::RootedObject obj(cx, &v.toObject());
+    bool array = false;
+    if (!isArray(cx, obj, &array)) return dropEntry(cx);
+    if (array) {
+      ValueVector vec;
+      if (!readVector(cx, guard, obj, &vec)) return guard.fatal() ? false : dropEntry(cx);
+      *out = Value(std::move(vec));
+    } else {
+      ValueMap map;
+      if (!readMap(cx, guard, obj, &map, stringKey)) return guard.fatal() ? false : dropEntry(cx);
+      *out = Value(std::move(map));
+    }
+  } else if (v.isString()) {
+    JS::RootedString str(cx, v.toString());
+    JSStringUTF8Holder text(str, cx);
+    if (text.isNull()) return guard.fail();
+    *out = Value(text.get());
+  } else if (v.isNumber()) {
+    *out = Value(v.toNumber());
+  } else if (v.isBoolean()) {
+    *out = Value(v.toBoolean());
+  } else {
+    return false;
+  }
+  *made = true;
+  return true;
+}
+
+// Runs one conversion from script; an allocation failure fails it with a report.
+template <class F>
+bool guarded(JSContext* cx, F&& body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+}
+
+template <class Map, class KeyOf>
+bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf) {
+  if (v.isNullOrUndefined()) return true;
+  if (!v.isObject()) return false;
+  return guarded(cx, [&] {
+    ReadGuard guard(cx);
+    JS::RootedObject obj(cx, &v.toObject());
+    return readMap(cx, guard, obj, out, keyOf);
+  });
+}
+
+// --- native to script
+
+bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue out);
+
+// Strings made here may fail for bad UTF-8 (null, no report) or for memory
+// (null with the engine's report); only the second fails the conversion.
+bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out) {
+  out.set(string_to_jsval(cx, s));
+  return !(out.isNull() && JS_IsExceptionPending(cx));
+}
+
+bool writeVector(JSContext* cx, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
+  if (depth > kJsbMaxValueDepth) return false;
+  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  if (!arr) return false;
+  JS::RootedValue element(cx);
+  for (size_t i = 0; i < vec.size() && i < UINT32_MAX; ++i) {
+    if (!writeValue(cx, vec[i], depth, &element)) return false;
+    if (!JS_SetElement(cx, arr, static_cast<uint32_t>(i), element)) {
+      // The array keeps the elements set so far.
+      JS_ClearPendingException(cx);
+      break;
+    }
+  }
+  out.setObject(*arr);
+  return true;
+}
+
+// Sets arr[key] by ordinary assignment, the key being UTF-8 text. A key that
+// is not valid UTF-8, or an assignment that fails (a "length" that is not a
+// valid length), is skipped with its exception cleared.
+bool setKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS::HandleValue value) {
+  JS::RootedValue name(cx);
+  if (!writeString(cx, key, &name)) return false;
+  if (name.isNull()) return true;
+  JS::RootedString nameStr(cx, name.toString());
+  JS::RootedId id(cx);
+  if (!JS_StringToId(cx, nameStr, &id)) return false;
+  if (!JS_SetPropertyById(cx, arr, id, value)) JS_ClearPendingException(cx);
+  return true;
+}
+
+bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleValue out) {
+  if (depth > kJsbMaxValueDepth) return false;
+  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  if (!arr) return false;
+  JS::RootedValue value(cx);
+  for (const auto& [key, item] : map) {
+    if (key.empty()) continue;
+    if (!writeValue(cx, item, depth, &value)) return false;
+    if (!setKeyed(cx, arr, key, value)) return false;
+  }
+  out.setObject(*arr);
+  return true;
+}
+
+bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::MutableHandleValue out) {
+  if (depth > kJsbMaxValueDepth) return false;
+  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  if (!arr) return false;
+  JS::RootedValue value(cx);
+  for (const auto& [key, item] : map) {
+    if (!writeValue(cx, item, depth, &value)) return false;
+    if (!setKeyed(cx, arr, std::to_string(key), value)) return false;
+  }
+  out.setObject(*arr);
+  return true;
+}
+
+// False only when the conversion must give null: too deep, or the engine ran
+// out of memory (its report pending).
+bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue out) {
+  switch (v.getType()) {
+    case Value::Type::INTEGER: out.setInt32(v.asInt()); return true;
+    // Not a type the engine's plists make; converted as the unsigned number it is.
+    case Value::Type::UNSIGNED: out.set(unsigned_int_to_jsval(cx, v.asUnsignedInt())); return true;
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE: out.set(jsb_double_value(v.asDouble())); return true;
+    case Value::Type::BOOLEAN: out.setBoolean(v.asBool()); return true;
+    case Value::Type::STRING: return writeString(cx, v.asString(), out);
+    case Value::Type::VECTOR: return writeVector(cx, v.asValueVector(), depth + 1, out);
+    case Value::Type::MAP: return writeMap(cx, v.asValueMap(), depth + 1, out);
+    case Value::Type::INT_KEY_MAP: return writeIntKeyMap(cx, v.asIntKeyMap(), depth + 1, out);
+    case Value::Type::NONE:
+    case Value::Type::BYTE: out.setUndefined(); return true;
+  }
+  out.setUndefined();
+  return true;
+}
+
+// Runs one conversion to script: null when it cannot be made.
+template <class F>
+JS::Value written(JSContext* cx, F&& body) {
+  JS::RootedValue out(cx);
+  try {
+    if (!body(&out)) return JS::NullValue();
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return JS::NullValue();
+  }
+  return out;
+}
+
+}  // namespace
+
+// --- script to native
+
+bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
+  return guarded(cx, [&] {
+    ReadGuard guard(cx);
+    Value item;
+    bool made = false;
+    readValue(cx, guard, v, &item, &made);
+    if (guard.fatal()) return false;
+    if (made) *out = std::move(item);
+    return true;
+  });
+}
+
+bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
+  return toMap(cx, v, out, stringKey);
+}
+
+bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {
+  return toMap(cx, v, out, intKey);
+}
+
+bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
+  if (!v.isObject()) return false;
+  JS::RootedObject obj(cx, &v.toObject());
+  bool array = false;
+  if (!isArray(cx, obj, &array) || !array) return false;
+  return guarded(cx, [&] {
+    ReadGuard guard(cx);
+    return readVector(cx, guard, obj, out);
+  });
+}
+
+bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc, ValueVector* out) {
+  return guarded(cx, [&] {
+    ReadGuard guard(cx);
+    JS::RootedValue arg(cx);
+    for (unsigned i = 0; i < argc; ++i) {
+      arg = argv[i];
+      Value item;
+      bool made = false;
+      readValue(cx, guard, arg, &item, &made);
+      if (guard.fatal()) return false;
+      if (made) out->push_back(std::move(item));
+    }
+    return true;
+  });
+}
+
+bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
+  if (!v.isObject()) return false;
+  JS::RootedObject arr(cx, &v.toObject());
+  bool array = false;
+  if (!isArray(cx, arr, &array) || !array) return false;
+  return guarded(cx, [&] {
+    uint32_t length = 0;
+    if (!JS::GetArrayLength(cx, arr, &length)) {
+      dropEntry(cx);
+      length = 0;
+    }
+    JS::RootedValue element(cx);
+    JS::RootedString str(cx);
+    for (uint32_t i = 0; i < length; ++i) {
+      if (!JS_GetElement(cx, arr, i, &element)) {
+        dropEntry(cx);
+        continue;
+      }
+      if (!element.isString()) {
+        JS_ReportErrorUTF8(cx, "not supported type in array");
+        return false;
+      }
+      str = element.toString();
+      JSStringUTF8Holder text(str, cx);
+      if (text.isNull()) return false;
+      out->emplace_back(text.get());
+    }
+    return true;
+  });
+}
+
+// --- native to script
+
+JS::Value Value_to_jsval(JSContext* cx, const Value& v) {
+  if (v.getType() == Value::Type::NONE || v.getType() == Value::Type::BYTE) return JS::NullValue();
+  return written(cx, [&](JS::MutableHandleValue out) { return writeValue(cx, v, 0, out); });
+}
+
+JS::Value ValueMap_to_jsval(JSContext* cx, const ValueMap& v) {
+  return written(cx, [&](JS::MutableHandleValue out) { return writeMap(cx, v, 1, out); });
+}
+
+JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const ValueMapIntKey& v) {
+  return written(cx, [&](JS::MutableHandleValue out) { return writeIntKeyMap(cx, v, 1, out); });
+}
+
+JS::Value ValueVector_to_jsval(JSContext* cx, const ValueVector& v) {
+  return written(cx, [&](JS::MutableHandleValue out) { return writeVector(cx, v, 1, out); });
+}
+
+JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
+  return written(cx, [&](JS::MutableHandleValue out) {
+    JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+    if (!arr) return false;
+    JS::RootedValue element(cx);
+    for (size_t i = 0; i < v.size() && i < UINT32_MAX; ++i) {
+      if (!writeString(cx, v[i], &element)) return false;
+      if (!JS_SetElement(cx, arr, static_cast<uint32_t>(i), element)) {
+        JS_ClearPendingException(cx);
+        break;
+      }
+    }
+    out.setObject(*arr);
+    return true;
+  });
+}

@@ -1,0 +1,165 @@
+// The font definition of TTF labels and string textures.
+#include <js/Conversions.h>
+
+#include "convert/object_fields.h"
+#include "convert/conversions.h"
+#include "convert/number.h"
+#include "host/report.h"
+
+namespace {
+
+// Reads of the definition object: a failed read or number conversion counts
+// as a missing value and the conversion goes on.
+class DefinitionReader {
+ public:
+  DefinitionReader(JSContext* cx, JS::HandleObject obj) : _cx(cx), _obj(obj) {}
+
+  bool has(const char* name) {
+    bool found = false;
+    if (!JS_HasProperty(_cx, _obj, name, &found)) {
+      JS_ClearPendingException(_cx);
+      return false;
+    }
+    return found;
+  }
+
+  void get(const char* name, JS::MutableHandleValue out) { get(_obj, name, out); }
+
+  void get(JS::HandleObject obj, const char* name, JS::MutableHandleValue out) {
+    if (!JS_GetProperty(_cx, obj, name, out)) {
+      JS_ClearPendingException(_cx);
+      out.setUndefined();
+    }
+  }
+
+  double number(JS::HandleObject obj, const char* name) {
+    JS::RootedValue v(_cx);
+    get(obj, name, &v);
+    double d;
+    if (!jsval_to_number(_cx, v, &d)) {
+      JS_ClearPendingException(_cx);
+      return JS::GenericNaN();
+    }
+    return d;
+  }
+  double number(const char* name) { return number(_obj, name); }
+  float real(const char* name) { return jsb_double_to_float(number(name)); }
+  int integer(const char* name) { return jsb_truncate_int32(number(name)); }
+
+  bool flag(const char* name) {
+    JS::RootedValue v(_cx);
+    get(name, &v);
+    return JS::ToBoolean(v);
+  }
+
+  // A colour property {r, g, b}: false when it is null, undefined or cannot
+  // be made an object.
+  bool color(const char* name, cocos2d::Color3B* out) {
+    JS::RootedValue v(_cx);
+    get(name, &v);
+    JS::RootedObject obj(_cx);
+    if (!JS_ValueToObject(_cx, v, &obj)) {
+      JS_ClearPendingException(_cx);
+      return false;
+    }
+    if (!obj) return false;
+    double r = number(obj, "r"), g = number(obj, "g"), b = number(obj, "b");
+    *out = cocos2d::Color3B(jsb_wrap_uint8(r), jsb_wrap_uint8(g), jsb_wrap_uint8(b));
+    return true;
+  }
+
+ private:
+  JSContext* _cx;
+  JS::HandleObject _obj;
+};
+
+}  // namespace
+
+bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefinition* out) {
+  JS::RootedObject obj(cx);
+  if (!JS_ValueToObject(cx, v, &obj)) return false;
+  if (!obj) {
+    JSB_REPORT_LOGGED(cx, "jsval_to_FontDefinition", "%s", "Not a valid JS object");
+    return false;
+  }
+  DefinitionReader in(cx, obj);
+
+  out->_shadow._shadowEnabled = false;
+  out->_stroke._strokeEnabled = false;
+  out->_fontFillColor = cocos2d::Color3B::WHITE;
+
+  JS::RootedValue name(cx);
+  in.get("fontName", &name);
+  out->_fontName = "Arial";
+  if (name.isString()) {
+    JSStringUTF8Holder text(name, cx);
+    if (text.isNull()) return false;  // out of memory, reported by the engine
+    if (*text.get()) out->_fontName = text.get();
+  }
+
+  out->_fontSize = in.has("fontSize") ? in.integer("fontSize") : 32;
+  out->_alignment = static_cast<cocos2d::TextHAlignment>(in.has("textAlign") ? in.integer("textAlign") : 0);
+  out->_vertAlignment =
+      static_cast<cocos2d::TextVAlignment>(in.has("verticalAlign") ? in.integer("verticalAlign") : 0);
+
+  if (in.has("fillStyle") && !in.color("fillStyle", &out->_fontFillColor)) return false;
+
+  if (in.has("boundingWidth") && in.has("boundingHeight")) {
+    out->_dimensions.width = in.real("boundingWidth");
+    out->_dimensions.height = in.real("boundingHeight");
+  }
+
+  if (in.has("shadowEnabled")) {
+    out->_shadow._shadowEnabled = in.flag("shadowEnabled");
+    if (out->_shadow._shadowEnabled) {
+      out->_shadow._shadowOffset = cocos2d::Size(5.0f, 5.0f);
+      out->_shadow._shadowBlur = 1.0f;
+      out->_shadow._shadowOpacity = 1.0f;
+      if (in.has("shadowOffsetX") && in.has("shadowOffsetY")) {
+        out->_shadow._shadowOffset.width = in.real("shadowOffsetX");
+        out->_shadow._shadowOffset.height = in.real("shadowOffsetY");
+      }
+      if (in.has("shadowBlur")) out->_shadow._shadowBlur = in.real("shadowBlur");
+      if (in.has("shadowOpacity")) out->_shadow._shadowOpacity = in.real("shadowOpacity");
+    }
+  }
+
+  if (in.has("strokeEnabled")) {
+    out->_stroke._strokeEnabled = in.flag("strokeEnabled");
+    if (out->_stroke._strokeEnabled) {
+      out->_stroke._strokeSize = 1.0f;
+      out->_stroke._strokeColor = cocos2d::Color3B::BLUE;
+      if (in.has("strokeStyle") && !in.color("strokeStyle", &out->_stroke._strokeColor)) return false;
+      if (in.has("lineWidth")) out->_stroke._strokeSize = in.real("lineWidth");
+    }
+  }
+  return true;
+}
+
+JS::Value FontDefinition_to_jsval(JSContext* cx, const cocos2d::FontDefinition& v) {
+  JS::RootedObject obj(cx, JS_NewPlainObject(cx));
+  if (!obj) return JS::NullValue();
+  JS::RootedValue fontName(cx, string_to_jsval(cx, v._fontName));
+  JS::RootedValue fill(cx, Color3B_to_jsval(cx, v._fontFillColor));
+  JS::RootedValue stroke(cx, Color3B_to_jsval(cx, v._stroke._strokeColor));
+  auto num = [](double d) { return jsb_double_value(d); };
+  JS::RootedValue value(cx);
+  auto define = [&](const char* name, const JS::Value& val) {
+    value = val;
+    return JS_DefineProperty(cx, obj, name, value, JSPROP_ENUMERATE | JSPROP_PERMANENT);
+  };
+  // Every property, whatever the enabled flags say, in this order.
+  bool ok = define("fontName", fontName) && define("fontSize", JS::Int32Value(v._fontSize)) &&
+            define("textAlign", JS::Int32Value(static_cast<int>(v._alignment))) &&
+            define("verticalAlign", JS::Int32Value(static_cast<int>(v._vertAlignment))) &&
+            define("fillStyle", fill) && define("boundingWidth", num(v._dimensions.width)) &&
+            define("boundingHeight", num(v._dimensions.height)) &&
+            define("shadowEnabled", JS::BooleanValue(v._shadow._shadowEnabled)) &&
+            define("shadowOffsetX", num(v._shadow._shadowOffset.width)) &&
+            define("shadowOffsetY", num(v._shadow._shadowOffset.height)) &&
+            define("shadowBlur", num(v._shadow._shadowBlur)) &&
+            define("shadowOpacity", num(v._shadow._shadowOpacity)) &&
+            define("strokeEnabled", JS::BooleanValue(v._stroke._strokeEnabled)) &&
+            define("strokeStyle", stroke) && define("lineWidth", num(v._stroke._strokeSize));
+  return ok ? JS::ObjectValue(*obj) : JS::NullValue();
+}

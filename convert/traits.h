@@ -1,0 +1,293 @@
+// One conversion trait per C++ type, both directions, found by
+// specialisation. The kit picks a native's argument and result conversions
+// from the engine method's types through these; the named functions
+// (jsval_to_Vec2, Vec2_to_jsval, ...) stay the public vocabulary.
+//
+// A specialisation Convert<T> has
+//   Storage                       what a native keeps for the call
+//   load(in, value, storage)      script to native: Ok, Fail, Unbound (an
+//                                 object not bound to the right engine
+//                                 object; the caller reports it) or Abort
+//                                 (an exception is pending: stop at once)
+//   get(storage)                  what is passed to the engine method
+//   toScript(cx, value)           native to script (null when it cannot be
+//                                 made; the engine's exception is pending)
+// A type with no specialisation does not compile. A type that a binding
+// must accept and can never convert says so with NoConversion.
+#pragma once
+
+#include <js/CallArgs.h>
+#include <js/Conversions.h>
+#include <jsapi.h>
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "convert/conversions.h"
+#include "convert/number.h"
+
+namespace jsb {
+
+enum class Conv { Ok, Fail, Unbound, Abort };
+
+// What a conversion from script may need besides the value: the context and
+// the `this` of the call (the this-object of a callback made from it).
+struct Load {
+  JSContext* cx;
+  JS::HandleValue thisv;
+};
+
+template <class T>
+using Plain = std::remove_cv_t<std::remove_reference_t<T>>;
+
+template <class T>
+inline constexpr bool dependent_false = false;
+
+template <class T, class Enable = void>
+struct Convert {
+  static_assert(dependent_false<T>,
+                "no conversion for this C++ type: add a jsb::Convert specialisation beside "
+                "its other conversions, or mark it jsb::NoConversion");
+};
+
+// The marker of a type that is bound but never converts: a native taking
+// it always fails its block, a native returning it gives null.
+template <class T>
+struct NoConversion {
+  using Storage = T;
+  static Conv load(const Load&, JS::HandleValue, Storage&) { return Conv::Fail; }
+  static Storage& get(Storage& s) { return s; }
+  static JS::Value toScript(JSContext*, const T&) { return JS::NullValue(); }
+};
+
+// The number read of the generated natives: the payload directly, else
+// ToNumber; NaN fails.
+inline Conv readNumber(JSContext* cx, JS::HandleValue v, double* out) {
+  if (v.isInt32()) {
+    *out = v.toInt32();
+  } else if (v.isDouble()) {
+    *out = v.toDouble();
+  } else if (!JS::ToNumber(cx, v, out)) {
+    return Conv::Fail;
+  }
+  return std::isnan(*out) ? Conv::Fail : Conv::Ok;
+}
+
+// A type whose two directions are one named function each.
+template <class T, bool (*from)(JSContext*, JS::HandleValue, T*),
+          JS::Value (*to)(JSContext*, const T&)>
+struct Named {
+  using Storage = T;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return from(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static Storage& get(Storage& s) { return s; }
+  static JS::Value toScript(JSContext* cx, const T& value) { return to(cx, value); }
+};
+
+// A type read by value: get hands the engine a copy.
+template <class T>
+struct ByValue {
+  using Storage = T;
+  static Storage get(Storage s) { return s; }
+};
+
+// ---- numbers and booleans ----------------------------------------------------
+
+template <>
+struct Convert<bool> : ByValue<bool> {
+  static Conv load(const Load&, JS::HandleValue v, bool& out) {
+    out = JS::ToBoolean(v);
+    return Conv::Ok;
+  }
+  static JS::Value toScript(JSContext*, bool value) { return JS::BooleanValue(value); }
+};
+
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_floating_point_v<T>>> : ByValue<T> {
+  static Conv load(const Load& in, JS::HandleValue v, T& out) {
+    double d;
+    Conv c = readNumber(in.cx, v, &d);
+    if (c == Conv::Ok) {
+      if constexpr (std::is_same_v<T, float>) out = jsb_double_to_float(d);
+      else out = static_cast<T>(d);
+    }
+    return c;
+  }
+  // A NaN may carry any payload (a negative one would read as a tagged
+  // value): only the canonical NaN reaches script.
+  static JS::Value toScript(JSContext*, T value) {
+    return JS::NumberValue(JS::CanonicalizeNaN(static_cast<double>(value)));
+  }
+};
+
+// int and enumerations: truncation toward zero, NaN refused.
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_enum_v<T> || std::is_same_v<T, int>>> : ByValue<T> {
+  static Conv load(const Load& in, JS::HandleValue v, T& out) {
+    int32_t n;
+    if (v.isInt32()) n = v.toInt32();  // the common case, inline
+    else if (!jsval_to_int(in.cx, v, &n)) return Conv::Fail;
+    out = static_cast<T>(n);
+    return Conv::Ok;
+  }
+  static JS::Value toScript(JSContext*, T value) { return JS::Int32Value(static_cast<int32_t>(value)); }
+};
+
+template <>
+struct Convert<unsigned int> : ByValue<unsigned int> {
+  static Conv load(const Load& in, JS::HandleValue v, unsigned int& out) {
+    return jsval_to_unsigned_int(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static JS::Value toScript(JSContext* cx, unsigned int value) { return unsigned_int_to_jsval(cx, value); }
+};
+
+template <>
+struct Convert<unsigned short> : ByValue<unsigned short> {
+  static Conv load(const Load& in, JS::HandleValue v, unsigned short& out) {
+    return jsval_to_unsigned_short(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static JS::Value toScript(JSContext* cx, unsigned short value) {
+    return unsigned_short_to_jsval(cx, value);
+  }
+};
+
+// ssize_t
+template <>
+struct Convert<long> : ByValue<long> {
+  static Conv load(const Load& in, JS::HandleValue v, long& out) {
+    return jsval_to_ssize_t(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static JS::Value toScript(JSContext* cx, long value) { return ssize_t_to_jsval(cx, value); }
+};
+
+template <>
+struct Convert<long long> : ByValue<long long> {
+  static Conv load(const Load& in, JS::HandleValue v, long long& out) {
+    return jsval_to_long_long(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static JS::Value toScript(JSContext* cx, long long value) { return long_long_to_jsval(cx, value); }
+};
+
+// size_t: truncation of the number read, NaN refused.
+template <>
+struct Convert<unsigned long> : ByValue<unsigned long> {
+  static Conv load(const Load& in, JS::HandleValue v, unsigned long& out) {
+    double d;
+    Conv c = readNumber(in.cx, v, &d);
+    if (c == Conv::Ok) out = static_cast<unsigned long>(jsb_truncate_int64(d));
+    return c;
+  }
+  static JS::Value toScript(JSContext*, unsigned long value) {
+    return JS::NumberValue(static_cast<double>(value));
+  }
+};
+
+// 8-bit types (GLubyte and friends): the low 8 bits of the 16-bit read in,
+// zero-extended out.
+template <class T>
+struct Convert<T, std::enable_if_t<std::is_integral_v<T> && sizeof(T) == 1 &&
+                                   !std::is_same_v<T, bool>>> : ByValue<T> {
+  static Conv load(const Load& in, JS::HandleValue v, T& out) {
+    uint16_t n;
+    if (!jsval_to_uint16_t(in.cx, v, &n)) return Conv::Fail;
+    out = static_cast<T>(n & 0xff);
+    return Conv::Ok;
+  }
+  static JS::Value toScript(JSContext*, T value) {
+    return JS::Int32Value(static_cast<unsigned char>(value));
+  }
+};
+
+// ---- strings -------------------------------------------------------------------
+
+template <>
+struct Convert<std::string> {
+  using Storage = std::string;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return jsval_to_string(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static Storage& get(Storage& s) { return s; }
+  static JS::Value toScript(JSContext* cx, const std::string& value) { return string_to_jsval(cx, value); }
+};
+
+// const char*: the text lives in the native's storage until it returns.
+template <>
+struct Convert<const char*> {
+  using Storage = std::string;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return jsval_to_string(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static const char* get(const Storage& s) { return s.c_str(); }
+  static JS::Value toScript(JSContext* cx, const char* value) { return charptr_to_jsval(cx, value); }
+};
+
+// ---- value types ----------------------------------------------------------------
+
+template <> struct Convert<cocos2d::Vec2> : Named<cocos2d::Vec2, jsval_to_Vec2, Vec2_to_jsval> {};
+template <> struct Convert<cocos2d::Vec3> : Named<cocos2d::Vec3, jsval_to_Vec3, Vec3_to_jsval> {};
+template <> struct Convert<cocos2d::Size> : Named<cocos2d::Size, jsval_to_Size, Size_to_jsval> {};
+template <> struct Convert<cocos2d::Rect> : Named<cocos2d::Rect, jsval_to_Rect, Rect_to_jsval> {};
+template <> struct Convert<cocos2d::Quaternion>
+    : Named<cocos2d::Quaternion, jsval_to_Quaternion, Quaternion_to_jsval> {};
+template <> struct Convert<cocos2d::Color3B> : Named<cocos2d::Color3B, jsval_to_Color3B, Color3B_to_jsval> {};
+template <> struct Convert<cocos2d::Color4B> : Named<cocos2d::Color4B, jsval_to_Color4B, Color4B_to_jsval> {};
+template <> struct Convert<cocos2d::Color4F> : Named<cocos2d::Color4F, jsval_to_Color4F, Color4F_to_jsval> {};
+template <> struct Convert<cocos2d::Mat4> : Named<cocos2d::Mat4, jsval_to_Mat4, Mat4_to_jsval> {};
+template <> struct Convert<cocos2d::BlendFunc>
+    : Named<cocos2d::BlendFunc, jsval_to_BlendFunc, BlendFunc_to_jsval> {};
+template <> struct Convert<cocos2d::Acceleration>
+    : Named<cocos2d::Acceleration, jsval_to_Acceleration, Acceleration_to_jsval> {};
+template <> struct Convert<cocos2d::AffineTransform>
+    : Named<cocos2d::AffineTransform, jsval_to_AffineTransform, AffineTransform_to_jsval> {};
+template <> struct Convert<cocos2d::FontDefinition>
+    : Named<cocos2d::FontDefinition, jsval_to_FontDefinition, FontDefinition_to_jsval> {};
+template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, jsval_to_Value, Value_to_jsval> {};
+template <> struct Convert<cocos2d::ValueMap> : Named<cocos2d::ValueMap, jsval_to_ValueMap, ValueMap_to_jsval> {};
+template <> struct Convert<cocos2d::ValueMapIntKey>
+    : Named<cocos2d::ValueMapIntKey, jsval_to_ValueMapIntKey, ValueMapIntKey_to_jsval> {};
+template <> struct Convert<cocos2d::ValueVector>
+    : Named<cocos2d::ValueVector, jsval_to_ValueVector, ValueVector_to_jsval> {};
+template <> struct Convert<std::vector<std::string>>
+    : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval> {};
+
+// Script to native only: no engine method here returns these.
+template <>
+struct Convert<cocos2d::Vec4> {
+  using Storage = cocos2d::Vec4;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return jsval_to_Vec4(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static Storage& get(Storage& s) { return s; }
+};
+
+// An acceleration handed out by pointer: a fresh plain object each time.
+template <>
+struct Convert<cocos2d::Acceleration*> {
+  static JS::Value toScript(JSContext* cx, const cocos2d::Acceleration* value) {
+    return value ? Acceleration_to_jsval(cx, *value) : JS::NullValue();
+  }
+};
+template <>
+struct Convert<const cocos2d::Acceleration*> : Convert<cocos2d::Acceleration*> {};
+
+// ---- no conversion, on purpose -----------------------------------------------------
+
+// Out-parameters (Node::getPosition(float*, float*)): a script passes no
+// place to write to, so the signature that takes them never matches.
+template <> struct Convert<float*> : NoConversion<float*> {};
+
+// ---- the two directions, as the kit and the calls into script use them -----------
+
+// Script to native for a parameter of type P.
+template <class P>
+using ConvertArg = Convert<Plain<P>>;
+
+template <class T>
+JS::Value toScript(JSContext* cx, const T& value) {
+  return Convert<Plain<T>>::toScript(cx, value);
+}
+
+}  // namespace jsb

@@ -1,0 +1,70 @@
+#include "core/lifecycle.h"
+
+#include "Component.h"
+#include "Node.h"
+#include "host/scripting_core.h"
+#include "kit/engine_events.h"
+#include "kit/hand_native.h"
+
+namespace {
+
+template <class T, void (T::*method)()>
+bool lifecycleNative(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  JS::RootedObject self(cx);
+  if (!jsb::thisObject(cx, args, &self)) return false;
+  T* native = jsb_native_as<T>(jsb_find_proxy_by_object(self));
+  if (!native) return jsb::reportPlain(cx, "Invalid Native Object.");
+  // The engine reads and clears the flag: the event does not come back here.
+  ScriptingCore::getInstance()->setInScriptCall(true);
+  (native->*method)();
+  return true;
+}
+
+}  // namespace
+
+bool js_cocos2dx_CCNode_onEnter(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return lifecycleNative<cocos2d::Node, &cocos2d::Node::onEnter>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_onExit(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return lifecycleNative<cocos2d::Node, &cocos2d::Node::onExit>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_onEnterTransitionDidFinish(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return lifecycleNative<cocos2d::Node, &cocos2d::Node::onEnterTransitionDidFinish>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_onExitTransitionDidStart(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return lifecycleNative<cocos2d::Node, &cocos2d::Node::onExitTransitionDidStart>(cx, argc, vp);
+}
+
+bool js_cocos2dx_Component_onEnter(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return lifecycleNative<cocos2d::Component, &cocos2d::Component::onEnter>(cx, argc, vp);
+}
+
+bool js_cocos2dx_Component_onExit(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return lifecycleNative<cocos2d::Component, &cocos2d::Component::onExit>(cx, argc, vp);
+}
+
+namespace {
+
+using jsb::LifecycleBase;
+using jsb::LifecycleKind;
+
+const LifecycleBase nodeOnEnter(LifecycleKind::Node, cocos2d::kNodeOnEnter,
+                                js_cocos2dx_CCNode_onEnter);
+const LifecycleBase nodeOnExit(LifecycleKind::Node, cocos2d::kNodeOnExit,
+                               js_cocos2dx_CCNode_onExit);
+const LifecycleBase nodeOnEnterTransitionDidFinish(LifecycleKind::Node,
+                                                   cocos2d::kNodeOnEnterTransitionDidFinish,
+                                                   js_cocos2dx_CCNode_onEnterTransitionDidFinish);
+const LifecycleBase nodeOnExitTransitionDidStart(LifecycleKind::Node,
+                                                 cocos2d::kNodeOnExitTransitionDidStart,
+                                                 js_cocos2dx_CCNode_onExitTransitionDidStart);
+const LifecycleBase componentOnEnter(LifecycleKind::Component, cocos2d::kComponentOnEnter,
+                                     js_cocos2dx_Component_onEnter);
+const LifecycleBase componentOnExit(LifecycleKind::Component, cocos2d::kComponentOnExit,
+                                    js_cocos2dx_Component_onExit);
+
+}  // namespace

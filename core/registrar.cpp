@@ -1,0 +1,194 @@
+// The registrar of the hand-written core bindings. Its table lists every
+// definition in the order scripts see them made; a definition replaces any
+// function of the same name that a class registration put there.
+#include "core/registrar.h"
+
+#include <js/PropertyAndElement.h>
+#include <js/PropertyDescriptor.h>
+
+#include <typeinfo>
+#include <vector>
+
+#include "Log.h"
+#include "cocos2d.h"
+#include "core/lifecycle.h"
+#include "host/class_registry.h"
+#include "kit/namespace.h"
+
+namespace {
+
+// Read-only and permanent: constructors, namespaces, the global object.
+constexpr unsigned kFixed = JSPROP_READONLY | JSPROP_PERMANENT;
+// Enumerable and permanent: prototypes.
+constexpr unsigned kProto = JSPROP_ENUMERATE | JSPROP_PERMANENT;
+
+enum class On {
+  Constructor,  // cc's property `name`
+  Prototype,    // the class registration's prototype
+  Cc,
+  CcMath,       // made here when absent
+  Console,      // made here when absent
+  Global,
+};
+
+struct Fn {
+  const char* name;
+  JSNative native;
+  unsigned nargs;  // the function's declared length
+};
+
+struct Row {
+  On on;
+  const char* name;  // constructors: cc's property; otherwise the target's name for log lines
+  const std::type_info* type;  // prototypes: the engine class whose prototype it is
+  unsigned attrs;
+  std::vector<Fn> fns;
+  // A class registered by hand on the target, after the row's functions.
+  void (*registerClass)(JSContext* cx, JS::HandleObject target) = nullptr;
+};
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> table = {
+      {On::Prototype, "cc.Node.prototype", &typeid(cocos2d::Node), kProto,
+       {{"retain", js_cocos2dx_retain, 0},
+        {"release", js_cocos2dx_release, 0},
+        {"onEnter", js_cocos2dx_CCNode_onEnter, 0},
+        {"onExit", js_cocos2dx_CCNode_onExit, 0},
+        {"onEnterTransitionDidFinish", js_cocos2dx_CCNode_onEnterTransitionDidFinish, 0},
+        {"onExitTransitionDidStart", js_cocos2dx_CCNode_onExitTransitionDidStart, 0},
+        {"schedule", js_CCNode_schedule, 1},
+        {"scheduleOnce", js_CCNode_scheduleOnce, 1},
+        {"scheduleUpdateWithPriority", js_cocos2dx_CCNode_scheduleUpdateWithPriority, 1},
+        {"unscheduleUpdate", js_cocos2dx_CCNode_unscheduleUpdate, 0},
+        {"scheduleUpdate", js_cocos2dx_CCNode_scheduleUpdate, 0},
+        {"unschedule", js_CCNode_unschedule, 1},
+        {"unscheduleAllCallbacks", js_cocos2dx_CCNode_unscheduleAllCallbacks, 0},
+        {"pause", js_cocos2dx_CCNode_pause, 0},
+        {"resume", js_cocos2dx_CCNode_resume, 0}}},
+      {On::Prototype, "cc.EventListener.prototype", &typeid(cocos2d::EventListener), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Touch.prototype", &typeid(cocos2d::Touch), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.EventTouch.prototype", &typeid(cocos2d::EventTouch), kProto,
+       {{"getTouches", js_cocos2dx_EventTouch_getTouches, 0},
+        {"setTouches", js_cocos2dx_EventTouch_setTouches, 0}}},
+      {On::Prototype, "cc.GLProgram.prototype", &typeid(cocos2d::GLProgram), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Component.prototype", &typeid(cocos2d::Component), kProto,
+       {{"onEnter", js_cocos2dx_Component_onEnter, 0},
+        {"onExit", js_cocos2dx_Component_onExit, 0}}},
+      {On::Prototype, "cc.Scheduler.prototype", &typeid(cocos2d::Scheduler), kProto,
+       {{"retain", js_cocos2dx_retain, 0},
+        {"release", js_cocos2dx_release, 0},
+        {"resumeTarget", js_cocos2dx_CCScheduler_resumeTarget, 1},
+        {"pauseTarget", js_cocos2dx_CCScheduler_pauseTarget, 1},
+        {"scheduleUpdateForTarget", js_CCScheduler_scheduleUpdateForTarget, 1},
+        {"unscheduleUpdate", js_cocos2dx_CCScheduler_unscheduleUpdateForTarget, 1},
+        {"schedule", js_CCScheduler_schedule, 2},
+        {"scheduleCallbackForTarget", js_CCScheduler_scheduleCallbackForTarget, 2},
+        {"unschedule", js_CCScheduler_unscheduleCallbackForTarget, 2},
+        {"unscheduleCallbackForTarget", js_CCScheduler_unscheduleCallbackForTarget, 2},
+        {"unscheduleAllForTarget", js_cocos2dx_CCScheduler_unscheduleAllForTarget, 1},
+        {"unscheduleAllCallbacks", js_cocos2dx_CCScheduler_unscheduleAll, 1},
+        {"unscheduleAllCallbacksWithMinPriority",
+         js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority, 1},
+        {"isTargetPaused", js_cocos2dx_CCScheduler_isTargetPaused, 1}}},
+      {On::Prototype, "cc.ActionManager.prototype", &typeid(cocos2d::ActionManager), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Constructor, "EventListenerTouchOneByOne", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerTouchOneByOne_create, 0}}},
+      {On::Constructor, "EventListenerTouchAllAtOnce", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerTouchAllAtOnce_create, 0}}},
+      {On::Constructor, "EventListenerMouse", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerMouse_create, 0}}},
+      {On::Constructor, "EventListenerKeyboard", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerKeyboard_create, 0}}},
+      {On::Constructor, "EventListenerFocus", nullptr, kFixed,
+       {{"create", js_cocos2dx_EventListenerFocus_create, 0}}},
+      {On::Prototype, "cc.Action.prototype", &typeid(cocos2d::Action), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.Animation.prototype", &typeid(cocos2d::Animation), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.SpriteFrame.prototype", &typeid(cocos2d::SpriteFrame), kProto,
+       {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Global, "the global object", nullptr, kFixed, {{"garbageCollect", js_forceGC, 1}}},
+      {On::Cc, "cc", nullptr, kFixed,
+       {{"registerTargetedDelegate", js_cocos2dx_JSTouchDelegate_registerTargetedDelegate, 1},
+        {"registerStandardDelegate", js_cocos2dx_JSTouchDelegate_registerStandardDelegate, 1},
+        {"unregisterTouchDelegate", js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate, 1}}},
+      // The math namespace exists from here on, even before it has functions.
+      {On::CcMath, "cc.math", nullptr, kFixed, {}},
+      {On::Cc, "cc", nullptr, kFixed, {}, js_cocos2dx_EventKeyboard_register},
+      {On::Console, "console", nullptr, kFixed, {{"log", js_console_log, 1}}},
+  };
+  return table;
+}
+
+// Where the row's functions go; null (logged) when that is not an object, so
+// nothing is defined on a value that a script or an earlier registrar put
+// under the name.
+JSObject* targetOf(JSContext* cx, const Row& row, JS::HandleObject global, JS::HandleObject cc) {
+  JS::RootedObject target(cx);
+  switch (row.on) {
+    case On::Global:
+      target = global;
+      break;
+    case On::Cc:
+      target = cc;
+      break;
+    case On::CcMath:
+      if (cc) getOrCreateObjectProperty(cx, cc, "math", &target);
+      break;
+    case On::Console:
+      getOrCreateObjectProperty(cx, global, "console", &target);
+      break;
+    case On::Prototype:
+      if (JSClassRecord* record = jsb_class_registry_find(jsb_type_name(*row.type))) {
+        target = record->proto;
+      }
+      break;
+    case On::Constructor: {
+      JS::RootedValue ctor(cx);
+      if (cc && JS_GetProperty(cx, cc, row.name, &ctor) && ctor.isObject()) {
+        target = &ctor.toObject();
+      }
+      JS_ClearPendingException(cx);
+      break;
+    }
+  }
+  if (!target) {
+    cocos2d::log("jsb: %s%s is not an object; its functions are not defined",
+                 row.on == On::Constructor ? "cc." : "", row.name);
+  }
+  return target;
+}
+
+// A class registration may already have put a permanent function under the
+// name. Its attributes cannot change, but a writable one can take the new
+// function: it is replaced keeping them.
+void defineFunction(JSContext* cx, JS::HandleObject target, const Fn& fn, unsigned attrs) {
+  if (JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, attrs)) return;
+  JS_ClearPendingException(cx);
+  JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> existing(cx);
+  if (JS_GetOwnPropertyDescriptor(cx, target, fn.name, &existing) && existing.isSome() &&
+      existing->hasWritable() && existing->writable()) {
+    unsigned kept = JSPROP_PERMANENT | (existing->enumerable() ? JSPROP_ENUMERATE : 0);
+    JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, kept);
+  }
+  JS_ClearPendingException(cx);
+}
+
+}  // namespace
+
+void registerSpecificsBindings(JSContext* cx, JS::HandleObject global) {
+  JS::RootedObject cc(cx);
+  getOrCreateObjectProperty(cx, global, "cc", &cc);
+  if (!cc) cocos2d::log("jsb: %s is not an object; its functions are not defined", "cc");
+
+  for (const Row& row : rows()) {
+    JS::RootedObject target(cx, targetOf(cx, row, global, cc));
+    if (!target) continue;
+    for (const Fn& fn : row.fns) defineFunction(cx, target, fn, row.attrs);
+    if (row.registerClass) row.registerClass(cx, target);
+  }
+}

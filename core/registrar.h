@@ -1,0 +1,66 @@
+// The hand-written core bindings: their registrar and the natives it defines
+// on cc, on cc classes' constructors and prototypes, on console and on the
+// global object.
+#pragma once
+
+#include <jsapi.h>
+
+namespace cocos2d {
+class Ref;
+}  // namespace cocos2d
+
+// Runs after the core class registrations, at every runtime start.
+void registerSpecificsBindings(JSContext* cx, JS::HandleObject global);
+
+// ---- timers and per-frame updates on cc.Node.prototype
+bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_scheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_scheduleUpdateWithPriority(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_pause(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_resume(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- the same on cc.Scheduler.prototype, for any target object
+bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx, unsigned argc,
+                                                                   JS::Value* vp);
+bool js_cocos2dx_CCScheduler_pauseTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_resumeTarget(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- references and diagnostics
+bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_release(JSContext* cx, unsigned argc, JS::Value* vp);
+// Drops the script-taken references recorded for a destroyed object, or all
+// of them (null) when a host begins or ends.
+void jsb_forget_script_references(const cocos2d::Ref* native);
+bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- input: listener create natives, touch delegates, cc.EventKeyboard, and
+// the touch list of cc.EventTouch
+bool js_cocos2dx_EventListenerTouchOneByOne_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerTouchAllAtOnce_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerMouse_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerKeyboard_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventListenerFocus_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigned argc,
+                                                          JS::Value* vp);
+bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigned argc,
+                                                          JS::Value* vp);
+bool js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate(JSContext* cx, unsigned argc,
+                                                         JS::Value* vp);
+bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Value* vp);
+// Makes the class cc.EventKeyboard on cc (a child of cc.Event).
+void js_cocos2dx_EventKeyboard_register(JSContext* cx, JS::HandleObject cc);

@@ -1,0 +1,258 @@
+#include "core/schedule_wrapper.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Scheduler.h"
+#include "host/hooks.h"
+#include "host/moving_key_table.h"
+#include "host/scripting_core.h"
+#include "kit/call_script.h"
+
+namespace {
+
+const char kCallbackRoot[] = "JSCallbackWrapper_callback_func";
+const char kThisRoot[] = "JSCallbackWrapper_callback_this";
+const char kExtraRoot[] = "JSCallbackWrapper_extra";
+const char kScriptTargetRoot[] = "Pure JS target";
+
+struct ScheduleTargetEntry : JSObjectKeyed {
+  JSScheduleWrapperArray wrappers;
+};
+
+JSObjectTable<ScheduleTargetEntry> scheduleWrappersByTarget;
+JSObjectTable<ScheduleTargetEntry> scheduleWrappersByCallback;
+
+void addWrapper(JSObjectTable<ScheduleTargetEntry>& table, JSObject* key,
+                JSScheduleWrapper* wrapper) {
+  if (!key || !wrapper) return;
+  ScheduleTargetEntry* entry = table.find(key);
+  if (!entry) {
+    entry = new ScheduleTargetEntry;
+    if (!entry->obj.hold(key) || !table.add(entry)) {
+      delete entry;
+      return;
+    }
+  }
+  entry->wrappers.pushBack(wrapper);
+}
+
+// Releases the entry's wrappers and frees it.
+void deleteEntry(JSObjectTable<ScheduleTargetEntry>& table, ScheduleTargetEntry* entry) {
+  table.remove(entry);
+  delete entry;
+}
+
+void removeAll(JSObjectTable<ScheduleTargetEntry>& table) {
+  table.forEach([&table](ScheduleTargetEntry* e) { deleteEntry(table, e); });
+}
+
+}  // namespace
+
+// Every wrapper alive, so that a runtime shutdown can take the script values
+// of those the engine still holds (a scheduler keeps its targets).
+struct JSCallbackWrapperList {
+  static JSCallbackWrapper*& head() {
+    static JSCallbackWrapper* first = nullptr;
+    return first;
+  }
+  static void link(JSCallbackWrapper* w) {
+    w->_nextLive = head();
+    if (head()) head()->_prevLive = w;
+    head() = w;
+  }
+  static void unlink(JSCallbackWrapper* w) {
+    if (w->_prevLive) w->_prevLive->_nextLive = w->_nextLive;
+    else head() = w->_nextLive;
+    if (w->_nextLive) w->_nextLive->_prevLive = w->_prevLive;
+  }
+  // Runtime shutdown, while the context still lives: no scheduler may call a
+  // wrapper after this, then the tables go (wrappers only they held die),
+  // then the values of every survivor.
+  static void shutdown(JSContext*) {
+    std::vector<JSScheduleWrapper*> held;
+    for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) {
+      if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
+        s->retain();  // unscheduling must not free it under the walk
+        held.push_back(s);
+      }
+    }
+    for (JSScheduleWrapper* s : held) s->unscheduleEverywhere();
+    JSScheduleWrapper::removeAllWrappers();
+    for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) w->releaseScriptValues();
+    for (JSScheduleWrapper* s : held) s->release();
+  }
+};
+
+// ---- JSCallbackWrapper ---------------------------------------------------------
+
+const jsb::OnShutdown releaseWrappersAtShutdown(JSCallbackWrapperList::shutdown);
+
+JSCallbackWrapper::JSCallbackWrapper() : _generation(jsb::runningGeneration()) {
+  JSCallbackWrapperList::link(this);
+}
+
+JSCallbackWrapper::~JSCallbackWrapper() { JSCallbackWrapperList::unlink(this); }
+
+bool JSCallbackWrapper::isLive() const {
+  return _generation != 0 && _generation == jsb::runningGeneration();
+}
+
+void JSCallbackWrapper::setCallbackFunction(const JS::Value& value) {
+  if (isLive()) _callback.root(value, kCallbackRoot);
+}
+
+void JSCallbackWrapper::setThisObject(const JS::Value& value) {
+  if (isLive()) _this.root(value, kThisRoot);
+}
+
+void JSCallbackWrapper::setExtraValue(const JS::Value& value) {
+  if (isLive()) _extra.root(value, kExtraRoot);
+}
+
+void JSCallbackWrapper::releaseScriptValues() {
+  _callback.reset();
+  _this.reset();
+  _extra.reset();
+}
+
+// ---- JSScheduleWrapper ---------------------------------------------------------
+
+JSScheduleWrapper::~JSScheduleWrapper() {
+  for (cocos2d::Scheduler* s : _schedulers) s->release();
+}
+
+void JSScheduleWrapper::setScriptTarget(JSObject* target) {
+  if (isLive()) _scriptTarget.root(target, kScriptTargetRoot);
+}
+
+void JSScheduleWrapper::releaseScriptValues() {
+  _scriptTarget.reset();
+  JSCallbackWrapper::releaseScriptValues();
+}
+
+void JSScheduleWrapper::noteScheduler(cocos2d::Scheduler* scheduler) {
+  if (!scheduler) return;
+  if (std::find(_schedulers.begin(), _schedulers.end(), scheduler) != _schedulers.end()) return;
+  scheduler->retain();
+  _schedulers.push_back(scheduler);
+}
+
+void JSScheduleWrapper::unscheduleEverywhere() {
+  std::vector<cocos2d::Scheduler*> schedulers;
+  schedulers.swap(_schedulers);
+  retain();
+  for (cocos2d::Scheduler* s : schedulers) {
+    s->unscheduleAllForTarget(this);
+    s->release();
+  }
+  release();
+}
+
+// The timer's and the per-frame update's call. The wrapper is held across
+// it: the script may unschedule its own timer, which can free the wrapper.
+void JSScheduleWrapper::onScheduleTick(float dt) {
+  JSContext* cx = jsb::runningContext();
+  if (!cx || !isLive()) return;
+  JS::RootedValue callback(cx, getCallbackFunction());
+  if (callback.isNullOrUndefined()) return;
+  JS::RootedValue thisValue(cx, getThisObject());
+  JS::RootedObject thisObj(cx, thisValue.isObject() ? &thisValue.toObject() : nullptr);
+  retain();
+  jsb::callFunction(thisObj, callback, dt);
+  release();
+}
+
+void JSScheduleWrapper::update(float dt) {
+  JSContext* cx = jsb::runningContext();
+  if (!cx || !isLive()) return;
+  JS::RootedValue owner(cx, getThisObject());
+  if (!owner.isObject()) return;
+  JS::RootedObject ownerObj(cx, &owner.toObject());
+  retain();
+  jsb::callScript(ownerObj, "update", dt);
+  release();
+}
+
+// ---- tables ----------------------------------------------------------------------
+
+JSScheduleWrapperArray* JSScheduleWrapper::wrappersForTarget(JSObject* target) {
+  ScheduleTargetEntry* entry = scheduleWrappersByTarget.find(target);
+  return entry ? &entry->wrappers : nullptr;
+}
+
+JSScheduleWrapperArray* JSScheduleWrapper::wrappersForCallback(JSObject* callback) {
+  ScheduleTargetEntry* entry = scheduleWrappersByCallback.find(callback);
+  return entry ? &entry->wrappers : nullptr;
+}
+
+std::vector<JSScheduleWrapper*> JSScheduleWrapper::registeredWrappers() {
+  std::vector<JSScheduleWrapper*> all;
+  scheduleWrappersByTarget.forEach([&all](ScheduleTargetEntry* e) {
+    all.insert(all.end(), e->wrappers.begin(), e->wrappers.end());
+  });
+  return all;
+}
+
+void JSScheduleWrapper::addWrapperForTarget(JSObject* target, JSScheduleWrapper* wrapper) {
+  addWrapper(scheduleWrappersByTarget, target, wrapper);
+}
+
+void JSScheduleWrapper::addWrapperForCallback(JSObject* callback, JSScheduleWrapper* wrapper) {
+  addWrapper(scheduleWrappersByCallback, callback, wrapper);
+}
+
+void JSScheduleWrapper::removeAllWrappers() {
+  removeAll(scheduleWrappersByCallback);
+  removeAll(scheduleWrappersByTarget);
+}
+
+void JSScheduleWrapper::removeWrappersOfTarget(JSObject* target) {
+  ScheduleTargetEntry* targetEntry = scheduleWrappersByTarget.find(target);
+  if (!targetEntry) return;
+  scheduleWrappersByTarget.remove(targetEntry);
+  const JSScheduleWrapperArray& ours = targetEntry->wrappers;
+  scheduleWrappersByCallback.forEach([&ours](ScheduleTargetEntry* e) {
+    std::vector<JSScheduleWrapper*> found;
+    for (JSScheduleWrapper* w : e->wrappers) {
+      if (ours.contains(w)) found.push_back(w);
+    }
+    for (JSScheduleWrapper* w : found) e->wrappers.eraseObject(w);
+    if (e->wrappers.empty()) deleteEntry(scheduleWrappersByCallback, e);
+  });
+  delete targetEntry;
+}
+
+void JSScheduleWrapper::removeWrappersWithMinPriority(int minPriority) {
+  auto sweep = [minPriority](JSObjectTable<ScheduleTargetEntry>& table) {
+    table.forEach([&table, minPriority](ScheduleTargetEntry* e) {
+      std::vector<JSScheduleWrapper*> found;
+      for (JSScheduleWrapper* w : e->wrappers) {
+        if (!(w->isPerFrameUpdate() && w->getSchedulePriority() < minPriority)) found.push_back(w);
+      }
+      for (JSScheduleWrapper* w : found) e->wrappers.eraseObject(w);
+      if (e->wrappers.empty()) deleteEntry(table, e);
+    });
+  };
+  sweep(scheduleWrappersByCallback);
+  sweep(scheduleWrappersByTarget);
+}
+
+void JSScheduleWrapper::removeWrapperOfTarget(JSObject* target, JSScheduleWrapper* wrapper) {
+  if (!wrapper) return;
+  // Held until both tables are done with it.
+  wrapper->retain();
+  if (ScheduleTargetEntry* entry = scheduleWrappersByTarget.find(target)) {
+    entry->wrappers.eraseObject(wrapper);
+    if (entry->wrappers.empty()) deleteEntry(scheduleWrappersByTarget, entry);
+  }
+  ScheduleTargetEntry* holder = nullptr;
+  scheduleWrappersByCallback.forEach([&holder, wrapper](ScheduleTargetEntry* e) {
+    if (!holder && e->wrappers.contains(wrapper)) holder = e;
+  });
+  if (holder) {
+    holder->wrappers.eraseObject(wrapper);
+    if (holder->wrappers.empty()) deleteEntry(scheduleWrappersByCallback, holder);
+  }
+  wrapper->release();
+}

@@ -1,0 +1,116 @@
+// Script functions the engine calls later, held by reference-counted
+// wrappers, and the two tables through which scripts name their timers.
+//
+// JSCallbackWrapper keeps a callback, its this-value and an extra value
+// alive (each rooted while stored). JSScheduleWrapper is the scheduler's
+// target for one script timer or one script per-frame update. Every
+// registered schedule wrapper sits in scheduleWrappersByTarget (keyed by the
+// script object the timer belongs to) and in scheduleWrappersByCallback
+// (keyed by the callback's function object); each table's array retains it.
+#pragma once
+
+#include <jsapi.h>
+
+#include <vector>
+
+#include "Ref.h"
+#include "Vector.h"
+#include "host/held.h"
+
+class JSScheduleWrapper;
+
+namespace cocos2d {
+class Scheduler;
+}  // namespace cocos2d
+
+// The live array of one table entry, in the order the wrappers were added.
+typedef cocos2d::Vector<JSScheduleWrapper*> JSScheduleWrapperArray;
+
+class JSCallbackWrapper : public cocos2d::Ref {
+ public:
+  JSCallbackWrapper();
+  ~JSCallbackWrapper() override;
+
+  // Each stores the value and roots it ("JSCallbackWrapper_callback_func",
+  // "JSCallbackWrapper_callback_this", "JSCallbackWrapper_extra").
+  void setCallbackFunction(const JS::Value& value);
+  void setThisObject(const JS::Value& value);
+  void setExtraValue(const JS::Value& value);
+
+  JS::Value getCallbackFunction() const { return _callback.get(); }
+  JS::Value getThisObject() const { return _this.get(); }
+  JS::Value getExtraValue() const { return _extra.get(); }
+
+  // True while the runtime the wrapper was made in is running: after a
+  // restart a wrapper calls nothing and unroots nothing.
+  bool isLive() const;
+
+  // Drops every script value (runtime shutdown); the wrapper stays a valid,
+  // inert engine object.
+  virtual void releaseScriptValues();
+
+ private:
+  jsb::HeldValue _callback;
+  jsb::HeldValue _this;
+  jsb::HeldValue _extra;
+  unsigned _generation;
+  JSCallbackWrapper* _prevLive = nullptr;
+  JSCallbackWrapper* _nextLive = nullptr;
+
+  friend struct JSCallbackWrapperList;
+};
+
+class JSScheduleWrapper : public JSCallbackWrapper {
+ public:
+  JSScheduleWrapper() = default;
+  ~JSScheduleWrapper() override;
+
+  // The engine node of a node timer (not retained).
+  void setNativeTarget(cocos2d::Ref* target) { _nativeTarget = target; }
+  cocos2d::Ref* getNativeTarget() const { return _nativeTarget; }
+  // A target that exists only in script; rooted as "Pure JS target".
+  void setScriptTarget(JSObject* target);
+  JSObject* getScriptTarget() const { return _scriptTarget.get(); }
+  void setSchedulePriority(int priority) { _priority = priority; }
+  int getSchedulePriority() const { return _priority; }
+  void setPerFrameUpdate(bool perFrame) { _perFrame = perFrame; }
+  bool isPerFrameUpdate() const { return _perFrame; }
+
+  void releaseScriptValues() override;
+
+  // Every native that hands the wrapper to a scheduler notes it here (the
+  // scheduler is retained): a runtime shutdown takes the wrapper out of each
+  // before its script values go.
+  void noteScheduler(cocos2d::Scheduler* scheduler);
+  void unscheduleEverywhere();
+
+  // The timer's selector: calls the callback on the this-value with dt.
+  void onScheduleTick(float dt);
+  // The per-frame call: this-value's "update"(dt), when it has one.
+  void update(float dt);
+
+  // ---- the tables (keys are script objects; entries follow moving objects)
+  static JSScheduleWrapperArray* wrappersForTarget(JSObject* target);
+  static JSScheduleWrapperArray* wrappersForCallback(JSObject* callback);
+  static void addWrapperForTarget(JSObject* target, JSScheduleWrapper* wrapper);
+  static void addWrapperForCallback(JSObject* callback, JSScheduleWrapper* wrapper);
+  // Every wrapper of scheduleWrappersByTarget, entry by entry.
+  static std::vector<JSScheduleWrapper*> registeredWrappers();
+  // Empties both tables (callbacks first); wrappers only they held die.
+  static void removeAllWrappers();
+  // Drops the target's entry and its wrappers from every callback entry.
+  static void removeWrappersOfTarget(JSObject* target);
+  // Drops every timer wrapper and every per-frame wrapper of priority at or
+  // above minPriority.
+  static void removeWrappersWithMinPriority(int minPriority);
+  // Drops one wrapper from the target's entry and from the first callback
+  // entry holding it. May destroy the wrapper.
+  static void removeWrapperOfTarget(JSObject* target, JSScheduleWrapper* wrapper);
+
+ private:
+  cocos2d::Ref* _nativeTarget = nullptr;
+  jsb::HeldObject _scriptTarget;
+  int _priority = 0;
+  bool _perFrame = false;
+  std::vector<cocos2d::Scheduler*> _schedulers;
+};

@@ -1,0 +1,653 @@
+// Script timers and per-frame updates on nodes and on the scheduler.
+//
+// Node timers and every per-frame update are JSScheduleWrappers, entered in
+// both wrapper tables so that scripts can name them later by object and
+// callback; each native finds, reuses and removes only wrappers of its own
+// kind (timer or per-frame), so a wrapper the engine still calls one way is
+// never released through the other. The scheduler's `schedule` is the one
+// exception: a closure on the engine's keyed timers, with no wrapper.
+#include <js/Conversions.h>
+#include <js/PropertyAndElement.h>
+
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Director.h"
+#include "Node.h"
+#include "Scheduler.h"
+#include "convert/conversions.h"
+#include "convert/number.h"
+#include "core/registrar.h"
+#include "core/schedule_wrapper.h"
+#include "host/hooks.h"
+#include "host/moving_key_table.h"
+#include "host/proxy.h"
+#include "host/report.h"
+#include "kit/function_wrapper.h"
+#include "kit/hand_native.h"
+
+using cocos2d::Node;
+using cocos2d::Scheduler;
+
+namespace {
+
+const cocos2d::SEL_SCHEDULE kTick = CC_SCHEDULE_SELECTOR(JSScheduleWrapper::onScheduleTick);
+
+const char kInvalid[] = "Invalid Native Object";
+const char kWrongCount[] = "wrong number of arguments";
+const char kBadArguments[] = "Error processing arguments";
+
+using jsb::nativeThis;
+using jsb::reportCount;
+using jsb::reportLogged;
+using jsb::reportPlain;
+
+bool succeed(const JS::CallArgs& args) { return jsb::returnUndefined(args); }
+
+// The key of a value in the tables: its object; any other value has no entry.
+JSObject* keyOf(const JS::Value& v) { return v.isObject() ? &v.toObject() : nullptr; }
+
+// ---- argument reads: each leaves its default when the argument is absent;
+// a read that throws leaves the exception pending and stops the rest.
+
+bool readFloat(JSContext* cx, const JS::CallArgs& args, unsigned i, float* out) {
+  if (i >= args.length()) return true;
+  double d;
+  if (!jsval_to_number(cx, args[i], &d)) return false;
+  *out = jsb_double_to_float(d);
+  return true;
+}
+
+// The fraction is dropped; the engine's repeat count is unsigned.
+bool readRepeat(JSContext* cx, const JS::CallArgs& args, unsigned i, unsigned* out) {
+  if (i >= args.length()) return true;
+  double d;
+  if (!jsval_to_number(cx, args[i], &d)) return false;
+  *out = jsb_wrap_uint32(d);
+  return true;
+}
+
+bool readPriority(JSContext* cx, const JS::CallArgs& args, unsigned i, int* out) {
+  if (i >= args.length()) return true;
+  int32_t n;
+  if (!jsval_to_int(cx, args[i], &n)) return false;
+  *out = n;
+  return true;
+}
+
+void readFlag(const JS::CallArgs& args, unsigned i, bool* out) {
+  if (i < args.length()) *out = JS::ToBoolean(args[i]);
+}
+
+// ---- wrappers
+
+std::vector<JSScheduleWrapper*> wrappersOf(JSObject* target) {
+  JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForTarget(target);
+  if (!wrappers) return {};
+  return std::vector<JSScheduleWrapper*>(wrappers->begin(), wrappers->end());
+}
+
+// The target's first wrapper of the kind; with callback, the first whose
+// callback value is that very value.
+JSScheduleWrapper* findWrapper(JSObject* target, bool perFrame, const JS::Value* callback) {
+  for (JSScheduleWrapper* w : wrappersOf(target)) {
+    if (w->isPerFrameUpdate() != perFrame) continue;
+    if (callback && w->getCallbackFunction() != *callback) continue;
+    return w;
+  }
+  return nullptr;
+}
+
+// Stops the target's per-frame wrapper and drops it from the tables.
+void dropUpdateWrapper(Scheduler* scheduler, JSObject* target) {
+  if (JSScheduleWrapper* w = findWrapper(target, true, nullptr)) {
+    scheduler->unscheduleUpdate(w);
+    JSScheduleWrapper::removeWrapperOfTarget(target, w);
+  }
+}
+
+// Stops every wrapper of the target and drops them from the tables.
+void dropAllWrappers(Scheduler* scheduler, JSObject* target) {
+  if (scheduler) {
+    for (JSScheduleWrapper* w : wrappersOf(target)) scheduler->unscheduleAllForTarget(w);
+  }
+  JSScheduleWrapper::removeWrappersOfTarget(target);
+}
+
+// A new wrapper, autoreleased: once entered, the tables hold it.
+JSScheduleWrapper* makeWrapper(JSContext* cx, JS::HandleValue thisValue, JS::HandleValue callback,
+                               bool perFrame) {
+  auto* w = new (std::nothrow) JSScheduleWrapper();
+  if (!w) {
+    JS_ReportOutOfMemory(cx);
+    return nullptr;
+  }
+  w->autorelease();
+  w->setThisObject(thisValue);
+  w->setCallbackFunction(callback);
+  w->setPerFrameUpdate(perFrame);
+  return w;
+}
+
+void enterWrapper(JSObject* target, JS::HandleValue callback, JSScheduleWrapper* w) {
+  JSScheduleWrapper::addWrapperForCallback(keyOf(callback), w);
+  JSScheduleWrapper::addWrapperForTarget(target, w);
+}
+
+// A wrapper for a target object that the scheduler natives were given.
+JSScheduleWrapper* targetWrapper(JSContext* cx, JS::HandleObject target, JS::HandleValue callback,
+                                 bool perFrame) {
+  if (JSScheduleWrapper* w = findWrapper(target, perFrame, callback.address())) return w;
+  JS::RootedValue thisValue(cx, JS::ObjectValue(*target));
+  JSScheduleWrapper* w = makeWrapper(cx, thisValue, callback, perFrame);
+  if (!w) return nullptr;
+  // Nothing else keeps an object alive that exists only in script.
+  if (!jsb_find_proxy_by_object(target)) w->setScriptTarget(target);
+  enterWrapper(target, callback, w);
+  return w;
+}
+
+// A wrapper for a node's own timer or update.
+JSScheduleWrapper* nodeWrapper(JSContext* cx, JS::HandleObject self, Node* node,
+                               JS::HandleValue callback, bool perFrame) {
+  if (JSScheduleWrapper* w = findWrapper(self, perFrame, callback.address())) return w;
+  JS::RootedValue thisValue(cx, JS::ObjectValue(*self));
+  JSScheduleWrapper* w = makeWrapper(cx, thisValue, callback, perFrame);
+  if (!w) return nullptr;
+  w->setNativeTarget(node);
+  enterWrapper(self, callback, w);
+  return w;
+}
+
+// The per-frame call handed to the scheduler. It holds the wrapper as a
+// selector timer holds its target, so no frame can call a freed wrapper.
+cocos2d::ccSchedulerFunc perFrameCall(JSScheduleWrapper* w) {
+  w->retain();
+  std::shared_ptr<JSScheduleWrapper> held(w, [](JSScheduleWrapper* x) { x->release(); });
+  return [held](float dt) { held->update(dt); };
+}
+
+// obj.update when obj has one, else undefined. False when asking threw (the
+// exception is dropped: the natives then succeed doing nothing).
+bool readUpdate(JSContext* cx, JS::HandleObject obj, JS::MutableHandleValue out) {
+  out.setUndefined();
+  bool has = false;
+  if (!JS_HasProperty(cx, obj, "update", &has) ||
+      (has && !JS_GetProperty(cx, obj, "update", out))) {
+    JS_ClearPendingException(cx);
+    return false;
+  }
+  return true;
+}
+
+// ---- keyed timers
+//
+// The engine names a keyed timer's target by address, and a young script
+// object moves at the next minor GC. So each target object gets a stand-in
+// that never moves, its entry here (found through a table that follows the
+// object), and the engine keys on the stand-in. The entry lists its timers
+// so that a runtime shutdown can end them.
+
+struct KeyedTarget : JSObjectKeyed {
+  std::vector<std::pair<Scheduler*, std::string>> timers;  // schedulers retained
+};
+
+JSObjectTable<KeyedTarget> keyedTargets;
+
+void dropKeyedTarget(KeyedTarget* t) {
+  keyedTargets.remove(t);
+  delete t;
+}
+
+// Forgets the timers the engine no longer runs (repeats used up, or ended by
+// the scheduler's unscheduleAll). An entry without timers goes: nothing keeps
+// its object alive any more, and the address may be reused.
+void forgetEndedKeyedTimers() {
+  keyedTargets.forEach([](KeyedTarget* t) {
+    auto& timers = t->timers;
+    for (auto it = timers.begin(); it != timers.end();) {
+      if (it->first->isScheduled(it->second, t)) {
+        ++it;
+        continue;
+      }
+      it->first->release();
+      it = timers.erase(it);
+    }
+    if (timers.empty()) dropKeyedTarget(t);
+  });
+}
+
+// Runtime shutdown: the closures hold values of the ending runtime.
+void endKeyedTimers(JSContext*);
+const jsb::OnShutdown endKeyedTimersAtShutdown(endKeyedTimers);
+
+void endKeyedTimers(JSContext*) {
+  keyedTargets.forEach([](KeyedTarget* t) {
+    for (auto& [scheduler, key] : t->timers) {
+      scheduler->unschedule(key, t);
+      scheduler->release();
+    }
+    dropKeyedTarget(t);
+  });
+}
+
+KeyedTarget* findKeyedTarget(JSObject* obj) {
+  forgetEndedKeyedTimers();
+  return keyedTargets.find(obj);
+}
+
+KeyedTarget* makeKeyedTarget(JSObject* obj) {
+  if (KeyedTarget* t = findKeyedTarget(obj)) return t;
+  auto* t = new (std::nothrow) KeyedTarget();
+  if (!t) return nullptr;
+  if (!t->obj.hold(obj) || !keyedTargets.add(t)) {
+    delete t;
+    return nullptr;
+  }
+  return t;
+}
+
+void noteKeyedTimer(KeyedTarget* t, Scheduler* scheduler, const std::string& key) {
+  for (auto& [s, k] : t->timers) {
+    if (s == scheduler && k == key) return;
+  }
+  scheduler->retain();
+  t->timers.emplace_back(scheduler, key);
+}
+
+// A keyed timer's tick; the engine started it, so a failure ends here.
+void keyedTick(JSFunctionWrapper& fn, float dt) {
+  JSContext* cx = jsb::runningContext();
+  if (!cx || !fn.isLive()) return;
+  JS::RootedValue ignored(cx);
+  fn.call(&ignored, dt);
+}
+
+// ---- timers following their object's lifecycle
+
+// A component is no node: the timers of its script object are on the
+// director's scheduler, where the scheduler natives put them.
+Scheduler* schedulerOf(cocos2d::Ref* native) {
+  if (auto* node = dynamic_cast<Node*>(native)) return node->getScheduler();
+  return cocos2d::Director::getInstance()->getScheduler();
+}
+
+// Enter resumes, exit pauses, a node's cleanup unschedules and forgets the
+// timers listed for the object's script object.
+void followLifecycle(jsb::ScheduleStep step, JSObject* target, cocos2d::Ref* native) {
+  JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForTarget(target);
+  if (!wrappers) return;
+  Scheduler* scheduler = schedulerOf(native);
+  if (step == jsb::ScheduleStep::Unschedule) {
+    ptrdiff_t count = wrappers->size();
+    for (ptrdiff_t i = 0; i < count; ++i) scheduler->unscheduleAllForTarget(wrappers->at(i));
+    JSScheduleWrapper::removeWrappersOfTarget(target);
+    return;
+  }
+  // The count is read at every step: nothing here may shorten the array,
+  // but the array is the live one.
+  for (ptrdiff_t i = 0; i < wrappers->size(); ++i) {
+    JSScheduleWrapper* wrapper = wrappers->at(i);
+    if (!wrapper) continue;
+    if (step == jsb::ScheduleStep::Resume) scheduler->resumeTarget(wrapper);
+    else scheduler->pauseTarget(wrapper);
+  }
+}
+
+const jsb::OnScheduleStep timersFollowLifecycle(followLifecycle);
+
+// ---- node natives
+
+bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
+                        bool withPriority) {
+  Node* node = nativeThis<Node>(args);
+  if (!node) return reportLogged(cx, site, kInvalid);
+  unsigned expected = withPriority ? 1 : 0;
+  if (args.length() != expected) return reportCount(cx, args.length(), expected);
+  int priority = 0;
+  if (withPriority && !readPriority(cx, args, 0, &priority)) {
+    return reportLogged(cx, site, kBadArguments);
+  }
+  JS::RootedObject self(cx, &args.thisv().toObject());
+  JS::RootedValue update(cx);
+  if (!readUpdate(cx, self, &update)) return succeed(args);
+  JSScheduleWrapper* w = nodeWrapper(cx, self, node, update, true);
+  if (!w) return false;
+  // scheduleUpdate leaves a reused wrapper's priority as it was.
+  if (withPriority) w->setSchedulePriority(priority);
+  if (Scheduler* scheduler = node->getScheduler()) {
+    scheduler->scheduleUpdateFunction(perFrameCall(w), w, priority, !node->isRunning());
+    w->noteScheduler(scheduler);
+  }
+  return succeed(args);
+}
+
+// pause and resume: the node's script timers, then the node itself.
+bool nodePauseOrResume(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
+                       const char* scriptName, bool pause) {
+  Node* node = nativeThis<Node>(args);
+  if (!node) {
+    jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object",
+                      scriptName);
+    return false;
+  }
+  if (args.length() != 0) {
+    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", scriptName,
+                       int(args.length()), 0);
+    return false;
+  }
+  if (Scheduler* scheduler = node->getScheduler()) {
+    for (JSScheduleWrapper* w : wrappersOf(&args.thisv().toObject())) {
+      if (pause) scheduler->pauseTarget(w);
+      else scheduler->resumeTarget(w);
+    }
+  }
+  if (pause) node->pause();
+  else node->resume();
+  return succeed(args);
+}
+
+// ---- scheduler natives
+
+// The target argument; a value that is not an object fails the conversion.
+JSObject* targetArg(const JS::CallArgs& args, unsigned i) {
+  return i < args.length() ? keyOf(args[i]) : nullptr;
+}
+
+template <bool pause>
+bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  if (argc != 1) return reportCount(cx, argc, 1);
+  // Only the target's script timers: the target itself is no engine target.
+  for (JSScheduleWrapper* w : wrappersOf(keyOf(args[0]))) {
+    if (pause) scheduler->pauseTarget(w);
+    else scheduler->resumeTarget(w);
+  }
+  return succeed(args);
+}
+
+}  // namespace
+
+bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCNode_schedule");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc == 0) return reportPlain(cx, kWrongCount);
+  Node* node = nativeThis<Node>(args);
+  if (!node) return reportPlain(cx, kInvalid);
+  float interval = 0, delay = 0;
+  unsigned repeat = 0;
+  if (!(readFloat(cx, args, 1, &interval) && readRepeat(cx, args, 2, &repeat) &&
+        readFloat(cx, args, 3, &delay))) {
+    return reportLogged(cx, site, kBadArguments);
+  }
+  JS::RootedObject self(cx, &args.thisv().toObject());
+  JSScheduleWrapper* w = nodeWrapper(cx, self, node, args[0], false);
+  if (!w) return false;
+  Scheduler* scheduler = node->getScheduler();
+  bool paused = !node->isRunning();
+  // Five or more arguments schedule nothing; the wrapper stays registered.
+  if (scheduler && argc <= 4) {
+    if (argc <= 2) scheduler->schedule(kTick, w, interval, paused);
+    else scheduler->schedule(kTick, w, interval, repeat, delay, paused);
+    w->noteScheduler(scheduler);
+  }
+  return succeed(args);
+}
+
+bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCNode_scheduleOnce");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc == 0) return reportPlain(cx, kWrongCount);
+  Node* node = nativeThis<Node>(args);
+  if (!node) return reportPlain(cx, kInvalid);
+  float delay = 0;
+  if (!readFloat(cx, args, 1, &delay)) {
+    return reportLogged(cx, site, kBadArguments);
+  }
+  JS::RootedObject self(cx, &args.thisv().toObject());
+  JSScheduleWrapper* w = nodeWrapper(cx, self, node, args[0], false);
+  if (!w) return false;
+  if (Scheduler* scheduler = node->getScheduler()) {
+    scheduler->schedule(kTick, w, 0, 0, delay, !node->isRunning());
+    w->noteScheduler(scheduler);
+  }
+  return succeed(args);
+}
+
+bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCNode_unschedule");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) return succeed(args);
+  Node* node = nativeThis<Node>(args);
+  if (!node) return reportLogged(cx, site, kInvalid);
+  JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForCallback(keyOf(args[0]));
+  if (!wrappers) return succeed(args);
+  // Only this node's own timers: the scheduler natives' have no native target.
+  JSScheduleWrapper* found = nullptr;
+  for (JSScheduleWrapper* w : *wrappers) {
+    if (!w->isPerFrameUpdate() && w->getNativeTarget() == node) {
+      found = w;
+      break;
+    }
+  }
+  if (found) {
+    if (Scheduler* scheduler = node->getScheduler()) scheduler->unschedule(kTick, found);
+    JSScheduleWrapper::removeWrapperOfTarget(&args.thisv().toObject(), found);
+  }
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCNode_scheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_scheduleUpdate");
+  return nodeScheduleUpdate(cx, JS::CallArgsFromVp(argc, vp), site, false);
+}
+
+bool js_cocos2dx_CCNode_scheduleUpdateWithPriority(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_scheduleUpdateWithPriority");
+  return nodeScheduleUpdate(cx, JS::CallArgsFromVp(argc, vp), site, true);
+}
+
+bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Node* node = nativeThis<Node>(args);
+  if (!node) return reportPlain(cx, kInvalid);
+  if (argc != 0) return reportCount(cx, argc, 0);
+  Scheduler* scheduler = node->getScheduler();
+  if (!scheduler) return succeed(args);
+  scheduler->unscheduleUpdate(node);
+  dropUpdateWrapper(scheduler, &args.thisv().toObject());
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Node* node = nativeThis<Node>(args);
+  if (!node) return reportPlain(cx, kInvalid);
+  if (argc != 0) return reportCount(cx, argc, 0);
+  Scheduler* scheduler = node->getScheduler();
+  if (scheduler) scheduler->unscheduleAllForTarget(node);
+  dropAllWrappers(scheduler, &args.thisv().toObject());
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCNode_pause(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_pause");
+  return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, "js_cocos2dx_Node_pause",
+                           true);
+}
+
+bool js_cocos2dx_CCNode_resume(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_resume");
+  return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, "js_cocos2dx_Node_resume",
+                           false);
+}
+
+bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCScheduler_schedule");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 2) return reportPlain(cx, kWrongCount);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  JS::RootedObject target(cx, targetArg(args, 1));
+  float interval = 0, delay = 0;
+  unsigned repeat = CC_REPEAT_FOREVER;
+  bool paused = false;
+  std::string key;
+  bool ok = JS_TypeOfValue(cx, args[0]) == JSTYPE_FUNCTION && target &&
+            readFloat(cx, args, 2, &interval) && readRepeat(cx, args, 3, &repeat) &&
+            readFloat(cx, args, 4, &delay);
+  readFlag(args, 5, &paused);
+  if (ok && argc > 6) ok = jsval_to_string(cx, args[6], &key);
+  if (!ok) return reportLogged(cx, site, kBadArguments);
+
+  KeyedTarget* stand = makeKeyedTarget(target);
+  if (!stand) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  auto fn = std::make_shared<JSFunctionWrapper>(cx, target, args[0]);
+  scheduler->schedule([fn](float dt) { keyedTick(*fn, dt); }, stand, interval, repeat, delay,
+                      paused, key);
+  noteKeyedTimer(stand, scheduler, key);
+  return succeed(args);
+}
+
+bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCScheduler_scheduleCallbackForTarget");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 2) return reportPlain(cx, kWrongCount);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  JS::RootedObject target(cx, targetArg(args, 0));
+  float interval = 0, delay = 0;
+  unsigned repeat = CC_REPEAT_FOREVER;
+  bool paused = false;
+  bool ok = target && readFloat(cx, args, 2, &interval) && readRepeat(cx, args, 3, &repeat) &&
+            readFloat(cx, args, 4, &delay);
+  readFlag(args, 5, &paused);
+  if (!ok) return reportLogged(cx, site, kBadArguments);
+  JSScheduleWrapper* w = targetWrapper(cx, target, args[1], false);
+  if (!w) return false;
+  scheduler->schedule(kTick, w, interval, repeat, delay, paused);
+  w->noteScheduler(scheduler);
+  return succeed(args);
+}
+
+bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCScheduler_scheduleUpdateForTarget");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 1) return reportPlain(cx, kWrongCount);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  JS::RootedObject target(cx, targetArg(args, 0));
+  if (!target) return reportLogged(cx, site, kBadArguments);
+  JS::RootedValue update(cx);
+  if (!readUpdate(cx, target, &update)) return succeed(args);
+  int priority = 0;
+  bool paused = false;
+  if (!readPriority(cx, args, 1, &priority)) {
+    return reportLogged(cx, site, kBadArguments);
+  }
+  readFlag(args, 2, &paused);
+  JSScheduleWrapper* w = targetWrapper(cx, target, update, true);
+  if (!w) return false;
+  w->setSchedulePriority(priority);
+  scheduler->scheduleUpdateFunction(perFrameCall(w), w, priority, paused);
+  w->noteScheduler(scheduler);
+  return succeed(args);
+}
+
+bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_CCScheduler_unscheduleCallbackForTarget");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  if (argc != 2) return reportCount(cx, argc, 2);
+  // A string first is the key of a keyed timer; anything else a target.
+  if (args[0].isString()) {
+    std::string key;
+    if (!jsval_to_string(cx, args[0], &key)) {
+      return reportLogged(cx, site, "Error processing argument: key");
+    }
+    if (KeyedTarget* stand = findKeyedTarget(keyOf(args[1]))) {
+      scheduler->unschedule(key, stand);
+      forgetEndedKeyedTimers();
+    }
+    return succeed(args);
+  }
+  JSObject* target = keyOf(args[0]);
+  if (JSScheduleWrapper* w = findWrapper(target, false, args[1].address())) {
+    scheduler->unschedule(kTick, w);
+    JSScheduleWrapper::removeWrapperOfTarget(target, w);
+  }
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc,
+                                                       JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  if (argc != 1) return reportCount(cx, argc, 1);
+  dropUpdateWrapper(scheduler, keyOf(args[0]));
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportPlain(cx, kInvalid);
+  if (argc != 1) return reportCount(cx, argc, 1);
+  dropAllWrappers(scheduler, keyOf(args[0]));
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAll");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportLogged(cx, site, kInvalid);
+  if (argc != 0) return reportCount(cx, argc, 0);
+  scheduler->unscheduleAll();
+  JSScheduleWrapper::removeAllWrappers();
+  forgetEndedKeyedTimers();
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx, unsigned argc,
+                                                                   JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority");
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportLogged(cx, site, kInvalid);
+  if (argc != 1) return reportCount(cx, argc, 1);
+  int minPriority = 0;
+  if (!readPriority(cx, args, 0, &minPriority)) return reportLogged(cx, site, kBadArguments);
+  scheduler->unscheduleAllWithMinPriority(minPriority);
+  JSScheduleWrapper::removeWrappersWithMinPriority(minPriority);
+  return succeed(args);
+}
+
+bool js_cocos2dx_CCScheduler_pauseTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return schedulerPauseOrResume<true>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCScheduler_resumeTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return schedulerPauseOrResume<false>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCScheduler_isTargetPaused");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Scheduler* scheduler = nativeThis<Scheduler>(args);
+  if (!scheduler) return reportLogged(cx, site, kInvalid);
+  if (argc != 1) return reportCount(cx, argc, 1);
+  std::vector<JSScheduleWrapper*> wrappers = wrappersOf(keyOf(args[0]));
+  args.rval().setBoolean(!wrappers.empty() && scheduler->isTargetPaused(wrappers.front()));
+  return true;
+}

@@ -1,0 +1,70 @@
+#include "host/class_registry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+
+namespace {
+
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+std::unordered_map<std::string, JSClassRecord*, StringHash, std::equal_to<>> registry;
+// Classes of a runtime being shut down: freed once no object of them is left.
+std::vector<JSClass*> retiredClasses;
+
+}  // namespace
+
+const std::string& jsb_type_name(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::string> names;
+  auto it = names.find(type);
+  if (it != names.end()) return it->second;
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = (status == 0 && demangled) ? demangled : type.name();
+  std::free(demangled);
+  return names.emplace(type, std::move(name)).first->second;
+}
+
+JSClassRecord* jsb_class_registry_find(std::string_view key) {
+  auto it = registry.find(key);
+  return it == registry.end() ? nullptr : it->second;
+}
+
+JSClassRecord* jsb_class_registry_insert(const std::string& key, JSClass* jsclass,
+                                         JS::HandleObject proto, JS::HandleObject parentProto,
+                                         bool* stored) {
+  if (stored) *stored = false;
+  if (JSClassRecord* existing = jsb_class_registry_find(key)) return existing;
+  auto* record = new (std::nothrow) JSClassRecord;
+  if (!record) return nullptr;
+  record->jsclass = jsclass;
+  record->proto.root(proto, "JSClassRecord prototype");
+  record->parentProto.root(parentProto, "JSClassRecord parent prototype");
+  registry.emplace(key, record);
+  if (stored) *stored = true;
+  return record;
+}
+
+void jsb_class_registry_release() {
+  for (auto& [key, record] : registry) {
+    retiredClasses.push_back(record->jsclass);
+    delete record;  // its holders unroot while the context lives
+  }
+  registry.clear();
+}
+
+void jsb_class_registry_free_classes() {
+  for (JSClass* c : retiredClasses) std::free(c);
+  retiredClasses.clear();
+}
+
+size_t jsb_class_registry_size() { return registry.size(); }

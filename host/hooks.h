@@ -1,0 +1,72 @@
+// How the floors above the host take part in its runtime without the host
+// knowing them: lists of hooks (shutdown, a destroyed engine object, script
+// timers following an object's lifecycle) and the routes of the engine's
+// events. Each list is filled by static objects of the floor that owns the
+// work, so the host never names a feature.
+#pragma once
+
+#include <jsapi.h>
+
+#include <string>
+
+namespace cocos2d {
+class Ref;
+struct BasicScriptData;
+struct TouchScriptData;
+struct TouchesScriptData;
+}  // namespace cocos2d
+
+namespace jsb {
+
+// A runtime shutdown runs its hooks by stage, each stage in the order hooks
+// were added: holders of script values let go first, then the bindings and
+// the class registry, all while the context lives; AfterContext hooks run
+// once it is destroyed (what must outlive every object, such as JSClasses).
+enum class ShutdownStage { Holders, Bindings, AfterContext };
+using ShutdownHook = void (*)(JSContext* cx);  // cx is null at AfterContext
+
+// An entry of a hook list, made as a static object:
+//   static const jsb::OnShutdown releaseTimers(endKeyedTimers);
+struct OnShutdown {
+  OnShutdown(ShutdownHook hook, ShutdownStage stage = ShutdownStage::Holders);
+  ShutdownHook hook;
+  ShutdownStage stage;
+  OnShutdown* next;
+};
+void runShutdownHooks(ShutdownStage stage, JSContext* cx);
+
+// The engine destroyed an object (its binding, if any, is already gone).
+using ForgetHook = void (*)(const cocos2d::Ref* native);
+struct OnForget {
+  explicit OnForget(ForgetHook hook);
+  ForgetHook hook;
+  OnForget* next;
+};
+void runForgetHooks(const cocos2d::Ref* native);
+
+// The script timers of a bound object follow its lifecycle: resumed on
+// enter, paused on exit, unscheduled on a node's cleanup.
+enum class ScheduleStep { Resume, Pause, Unschedule };
+using ScheduleHook = void (*)(ScheduleStep step, JSObject* target, cocos2d::Ref* native);
+struct OnScheduleStep {
+  explicit OnScheduleStep(ScheduleHook hook);
+  ScheduleHook hook;
+  OnScheduleStep* next;
+};
+void runScheduleHooks(ScheduleStep step, JSObject* target, cocos2d::Ref* native);
+
+// The engine's events that reach script objects; the kit routes them.
+struct EngineEventRoutes {
+  int (*node)(cocos2d::BasicScriptData* data);
+  int (*component)(cocos2d::BasicScriptData* data);
+  int (*touch)(cocos2d::TouchScriptData* data);
+  int (*touches)(cocos2d::TouchesScriptData* data);
+  bool (*parseConfig)(int type, const std::string& text);
+};
+struct RouteEngineEvents {
+  explicit RouteEngineEvents(const EngineEventRoutes& routes);
+};
+// The routes in place (all null before the kit is linked in).
+const EngineEventRoutes& engineEventRoutes();
+
+}  // namespace jsb

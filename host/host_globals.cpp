@@ -1,0 +1,239 @@
+// The host's own script functions: __jsc__, require/executeScript, log,
+// platform queries, restart, and the binding checks.
+#include <js/CharacterEncoding.h>
+#include <js/Conversions.h>
+#include <js/PropertyAndElement.h>
+#include <js/String.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Application.h"
+#include "Director.h"
+#include "Version.h"
+#include "convert/conversions.h"
+#include "host/hooks.h"
+#include "host/moving_key_table.h"
+#include "host/proxy.h"
+#include "host/report.h"
+#include "host/scripting_core.h"
+
+namespace {
+
+// Explicit roots made by __jsc__.addGCRootObject: one per object, each
+// entry's key rooted.
+struct FromJsRoot : JSObjectKeyed {};
+JSObjectTable<FromJsRoot> fromJsRoots;
+
+void dropFromJsRoot(FromJsRoot* r) {
+  fromJsRoots.remove(r);
+  delete r;
+}
+
+void releaseFromJsRoots(JSContext*) { fromJsRoots.forEach(dropFromJsRoot); }
+const jsb::OnShutdown releaseAtShutdown(releaseFromJsRoots);
+
+// UTF-8 text of a value through ToString; false with the exception pending.
+bool valueToUtf8(JSContext* cx, JS::HandleValue v, std::string* out) {
+  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
+  if (!str) return false;
+  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
+  if (!chars) return false;
+  *out = chars.get();
+  return true;
+}
+
+bool JSB_core_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS_GC(cx);
+  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+  return true;
+}
+
+bool JSB_core_dumpRoot(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+  return true;
+}
+
+bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) return false;
+  // Only objects can be rooted here; anything else roots nothing.
+  if (args[0].isObject() && !fromJsRoots.find(&args[0].toObject())) {
+    auto* r = new (std::nothrow) FromJsRoot;
+    if (!r || !r->obj.root(&args[0].toObject(), "from-js") || !fromJsRoots.add(r)) {
+      delete r;
+      jsb_log_format("something went wrong when setting an object to the root");
+    }
+  }
+  args.rval().setUndefined();
+  return true;
+}
+
+bool JSB_core_removeGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) return false;
+  if (args[0].isObject()) {
+    if (FromJsRoot* r = fromJsRoots.find(&args[0].toObject())) dropFromJsRoot(r);
+  }
+  args.rval().setUndefined();
+  return true;
+}
+
+bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  args.rval().setUndefined();
+  if (argc == 0) return true;
+  std::string path;
+  if (!valueToUtf8(cx, args[0], &path)) return false;
+  if (argc == 2 && args[1].isString()) {
+    // No second global exists to run the script in.
+    JS::RootedValue name(cx, args[1]);
+    std::string text;
+    if (!valueToUtf8(cx, name, &text)) return false;
+    JS_ReportErrorUTF8(cx, "Invalid global object: %s", text.c_str());
+    return false;
+  }
+  JS::RootedObject global(cx, JS::CurrentGlobalOrNull(cx));
+  ScriptingCore* core = ScriptingCore::getInstance();
+  bool ok = core->runScriptFileIn(path, global, core->getGlobalContext());
+  args.rval().setUndefined();
+  return ok;
+}
+
+bool JSB_core_log(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc > 0) {
+    std::string text;
+    if (valueToUtf8(cx, args[0], &text)) {
+      jsb_log_format("%s", text.c_str());
+    } else {
+      JS_ClearPendingException(cx);  // an unprintable value prints nothing
+    }
+  }
+  args.rval().setUndefined();
+  return true;
+}
+
+bool JSB_core_getPlatform(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 0) {
+    JS_ReportErrorUTF8(cx, "Invalid number of arguments in __getPlatform");
+    return false;
+  }
+  auto* app = cocos2d::Application::getInstance();
+  auto platform = app ? app->getTargetPlatform() : cocos2d::Platform::OS_LINUX;
+  args.rval().setInt32(static_cast<int32_t>(platform));
+  return true;
+}
+
+bool JSB_core_getOS(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 0) {
+    JS_ReportErrorUTF8(cx, "Invalid number of arguments in __getOS");
+    return false;
+  }
+  // The system this build runs on.
+  JSString* os = JS_AtomizeAndPinString(cx, "Linux");
+  if (!os) return false;
+  args.rval().setString(os);
+  return true;
+}
+
+bool JSB_core_getVersion(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 0) {
+    JS_ReportErrorUTF8(cx, "Invalid number of arguments in __getVersion");
+    return false;
+  }
+  char version[256];
+  std::snprintf(version, sizeof version, "%s", cocos2d::cocos2dVersion());
+  JSString* str = JS_AtomizeAndPinString(cx, version);
+  if (!str) return false;
+  args.rval().setString(str);
+  return true;
+}
+
+bool JSB_core_restartVM(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 0) {
+    JSB_REPORT_LOGGED(cx, "JSB_core_restartVM", "Invalid number of arguments in %s",
+                      "JSB_core_restartVM");
+    return false;
+  }
+  // Only asks: the engine restarts the runtime later, from its main loop.
+  ScriptingCore::getInstance();
+  cocos2d::Director::getInstance()->restart();
+  args.rval().setUndefined();
+  return true;
+}
+
+bool JSB_cleanScript(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) {
+    JS_ReportErrorUTF8(cx, "Invalid number of arguments in JSB_cleanScript");
+    return false;
+  }
+  if (!args[0].isString()) {
+    JSB_REPORT_LOGGED(cx, "JSB_cleanScript", "Error js file in clean script");
+    return false;
+  }
+  std::string path;
+  if (!valueToUtf8(cx, args[0], &path)) return false;
+  ScriptingCore::getInstance()->forgetCompiledScript(path);
+  args.rval().setUndefined();
+  return true;
+}
+
+bool JSB_core_isObjectValid(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) {
+    JS_ReportErrorUTF8(cx, "Invalid number of arguments: %d. Expecting: 1", int(argc));
+    return false;
+  }
+  bool valid = false;
+  if (args[0].isObject()) {
+    JSProxyEntry* e = jsb_find_proxy_by_object(&args[0].toObject());
+    valid = e && e->ptr;
+  }
+  args.rval().setBoolean(valid);
+  return true;
+}
+
+constexpr unsigned kERP = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
+constexpr unsigned kRP = JSPROP_READONLY | JSPROP_PERMANENT;
+
+}  // namespace
+
+void jsb_register_host_globals(JSContext* cx, JS::HandleObject global) {
+  JS::RootedValue cc(cx);
+  if (JS_GetProperty(cx, global, "cc", &cc) && cc.isUndefined()) {
+    JS::RootedObject ns(cx, JS_NewPlainObject(cx));
+    if (ns) {
+      cc.setObject(*ns);
+      JS_SetProperty(cx, global, "cc", cc);
+    }
+  }
+
+  JS::RootedObject jsc(cx, JS_NewPlainObject(cx));
+  if (jsc) {
+    JS::RootedValue jscValue(cx, JS::ObjectValue(*jsc));
+    JS_SetProperty(cx, global, "__jsc__", jscValue);
+    JS_DefineFunction(cx, jsc, "garbageCollect", JSB_core_forceGC, 0, kERP);
+    JS_DefineFunction(cx, jsc, "dumpRoot", JSB_core_dumpRoot, 0, kERP);
+    JS_DefineFunction(cx, jsc, "addGCRootObject", JSB_core_addGCRootObject, 1, kERP);
+    JS_DefineFunction(cx, jsc, "removeGCRootObject", JSB_core_removeGCRootObject, 1, kERP);
+    JS_DefineFunction(cx, jsc, "executeScript", JSB_core_executeScript, 1, kERP);
+  }
+
+  JS_DefineFunction(cx, global, "require", JSB_core_executeScript, 1, kRP);
+  JS_DefineFunction(cx, global, "log", JSB_core_log, 0, kRP);
+  JS_DefineFunction(cx, global, "executeScript", JSB_core_executeScript, 1, kRP);
+  JS_DefineFunction(cx, global, "forceGC", JSB_core_forceGC, 0, kRP);
+  JS_DefineFunction(cx, global, "__getPlatform", JSB_core_getPlatform, 0, kRP);
+  JS_DefineFunction(cx, global, "__getOS", JSB_core_getOS, 0, kRP);
+  JS_DefineFunction(cx, global, "__getVersion", JSB_core_getVersion, 0, kRP);
+  JS_DefineFunction(cx, global, "__restartVM", JSB_core_restartVM, 0, kERP);
+  JS_DefineFunction(cx, global, "__cleanScript", JSB_cleanScript, 1, kRP);
+  JS_DefineFunction(cx, global, "__isObjectValid", JSB_core_isObjectValid, 1, kRP);
+  JS_ClearPendingException(cx);
+}

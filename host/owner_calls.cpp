@@ -1,0 +1,80 @@
+// The host's calls of a script object's method or of a function value, and
+// the names of the input handlers by code. A failed method call leaves its
+// exception pending for the caller; a function value is called for the
+// engine, so its failure is reported and cleared here.
+#include <js/PropertyAndElement.h>
+
+#include "host/report.h"
+#include "host/scripting_core.h"
+
+namespace {
+
+const char* const kTouchNames[] = {"onTouchBegan", "onTouchMoved", "onTouchEnded",
+                                   "onTouchCancelled"};
+const char* const kTouchesNames[] = {"onTouchesBegan", "onTouchesMoved", "onTouchesEnded",
+                                     "onTouchesCancelled"};
+// Mouse codes start at 1 (down); 0 has no handler.
+const char* const kMouseNames[] = {"", "onMouseDown", "onMouseUp", "onMouseMove",
+                                   "onMouseScroll"};
+
+template <size_t N>
+std::string nameFor(const char* const (&names)[N], int code) {
+  return code >= 0 && static_cast<size_t>(code) < N ? names[code] : "";
+}
+
+}  // namespace
+
+std::string jsb_touch_callback_name(int code) { return nameFor(kTouchNames, code); }
+std::string jsb_touches_callback_name(int code) { return nameFor(kTouchesNames, code); }
+std::string jsb_mouse_callback_name(int code) { return nameFor(kMouseNames, code); }
+
+// ---- owner-method and function calls -------------------------------------------------
+
+bool ScriptingCore::callOwnerMethod(JS::HandleValue owner, const char* name,
+                                    const JS::HandleValueArray& args,
+                                    JS::MutableHandleValue result) {
+  if (!cx_ || !owner.isObject() || !name) return false;
+  JS::RootedObject obj(cx_, &owner.toObject());
+  JSAutoRealm realm(cx_, obj);
+  bool found = false;
+  if (!JS_HasProperty(cx_, obj, name, &found) || !found) return false;
+  JS::RootedValue method(cx_);
+  if (!JS_GetProperty(cx_, obj, name, &method) || method.isUndefined()) return false;
+  // Called with the value read (a getter runs once); null and other
+  // non-functions fail here with the engine's not-a-function error.
+  return JS_CallFunctionValue(cx_, obj, method, args, result);
+}
+
+bool ScriptingCore::callOwnerMethod(JS::HandleObject owner, const char* name,
+                                    const JS::HandleValueArray& args,
+                                    JS::MutableHandleValue result) {
+  if (!cx_ || !owner) return false;
+  JS::RootedValue value(cx_, JS::ObjectValue(*owner));
+  return callOwnerMethod(value, name, args, result);
+}
+
+bool ScriptingCore::callOwnerMethodArgs(JS::HandleValue owner, const char* name,
+                                        const JS::HandleValueArray& args) {
+  if (!cx_) return false;
+  JS::RootedValue ignored(cx_);
+  return callOwnerMethod(owner, name, args, &ignored);
+}
+
+bool ScriptingCore::callOwnerMethodArgv(JS::HandleValue owner, const char* name, unsigned argc,
+                                        JS::Value* argv) {
+  if (!cx_) return false;
+  JS::RootedValue ignored(cx_);
+  auto args = argc ? JS::HandleValueArray::fromMarkedLocation(argc, argv)
+                   : JS::HandleValueArray::empty();
+  return callOwnerMethod(owner, name, args, &ignored);
+}
+
+void ScriptingCore::callFunctionValue(JS::HandleValue thisValue, JS::HandleValue fn,
+                                      const JS::HandleValueArray& args,
+                                      JS::MutableHandleValue result) {
+  if (fn.isNullOrUndefined() && thisValue.isNullOrUndefined()) return;
+  if (!cx_ || !global_) return;
+  JSAutoRealm realm(cx_, *global_);
+  JS::RootedObject thisObj(cx_, thisValue.isObject() ? &thisValue.toObject() : nullptr);
+  if (!JS_CallFunctionValue(cx_, thisObj, fn, args, result)) jsb_report_pending_exception(cx_);
+}

@@ -1,0 +1,67 @@
+// Bindings between engine objects and their script objects.
+//
+// One record per binding sits in both tables: proxiesByObject (keyed by the
+// script object, re-keyed when the object moves) and proxiesByNative (keyed by
+// the engine object as Ref*). While a binding lasts its script object is
+// rooted at the record's obj slot; the engine object is not retained.
+#pragma once
+
+#include <js/Class.h>
+#include <js/Object.h>
+#include <jsapi.h>
+
+#include <typeinfo>
+
+#include "Ref.h"
+#include "host/moving_key_table.h"
+
+struct JSProxyEntry : JSObjectKeyed {
+  cocos2d::Ref* ptr = nullptr;
+  UT_hash_handle hhNative;
+};
+
+// Objects of the registered classes carry their binding in a reserved slot
+// (after the two the bindings use), so the common lookup needs no hashing;
+// plain objects (the `this` of script subclasses) are found in the table.
+constexpr uint32_t kJsbClassFlag = JSCLASS_USERBIT1;
+constexpr size_t kJsbUserSlots = 2;
+constexpr size_t kJsbEntrySlot = 2;
+constexpr uint32_t kJsbClassSlots = 3;
+
+JSProxyEntry* jsb_find_proxy_in_table(JSObject* obj);
+
+inline JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) {
+  if (obj && (JS::GetClass(obj)->flags & kJsbClassFlag)) {
+    return JS::GetMaybePtrFromReservedSlot<JSProxyEntry>(obj, kJsbEntrySlot);
+  }
+  return jsb_find_proxy_in_table(obj);
+}
+JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native);
+
+// Binds native to obj and returns the record; the caller roots it at once
+// (jsb_root_proxy). A native or object that is already bound loses its old
+// binding and root first. Null on allocation failure (nothing bound).
+JSProxyEntry* jsb_bind_proxy(cocos2d::Ref* native, JSObject* obj);
+// Binds and roots under name (null: unnamed). Null when nothing was bound.
+JSProxyEntry* jsb_bind_and_root_proxy(cocos2d::Ref* native, JSObject* obj, const char* name);
+void jsb_root_proxy(JSProxyEntry* entry, const char* name);
+// Removes the binding's records (the caller removes the root first). The two
+// arguments are the records found by native and by object; either may be
+// null, and the same record may be given twice.
+void jsb_unbind_proxy(JSProxyEntry* nativeRecord, JSProxyEntry* objectRecord);
+// Removes root and records of native's binding, if any.
+void jsb_forget_native(const cocos2d::Ref* native);
+// Ends every binding (runtime shutdown).
+void jsb_unroot_all_proxies(JSContext* cx);
+
+size_t jsb_proxy_count();
+
+// The bound engine object as a T, or null when the binding holds none or an
+// object of another class. Runs on every call: the exact type is the fast path.
+template <class T>
+T* jsb_native_as(const JSProxyEntry* entry) {
+  cocos2d::Ref* native = entry ? entry->ptr : nullptr;
+  if (!native) return nullptr;
+  if (typeid(*native) == typeid(T)) return static_cast<T*>(native);
+  return dynamic_cast<T*>(native);
+}

@@ -1,0 +1,79 @@
+#include "host/report.h"
+
+#include <js/ErrorReport.h>
+#include <js/Exception.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Log.h"
+#include "common/mv_env.h"
+
+namespace {
+
+constexpr size_t kLogBufferSize = 16385;
+char* logBuffer = nullptr;
+
+bool mirrorScriptLog() {
+  static const bool on = mv::env("MARROWVALE_SCRIPT_LOG") == "1";
+  return on;
+}
+
+}  // namespace
+
+void jsb_log_format(const char* format, ...) {
+  if (!logBuffer) {
+    logBuffer = static_cast<char*>(std::calloc(kLogBufferSize, 1));
+    if (!logBuffer) return;
+  }
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(logBuffer, kLogBufferSize, format, args);
+  va_end(args);
+  if (mirrorScriptLog()) {
+    std::fprintf(stderr, "script: %s\n", logBuffer);
+    std::fflush(stderr);
+  }
+}
+
+const char* jsb_log_text() { return logBuffer ? logBuffer : ""; }
+
+void jsb_log_free() {
+  std::free(logBuffer);
+  logBuffer = nullptr;
+}
+
+void jsb_report_script_error(JSContext*, const char* message, JSErrorReport* report) {
+  const char* file = report && report->filename ? report->filename : "<no filename=\"filename\">";
+  jsb_log_format("%s:%u:%s\n", file, report ? report->lineno : 0u, message ? message : "");
+}
+
+bool jsb_report_pending_exception(JSContext* cx) {
+  if (!cx || !JS_IsExceptionPending(cx)) return false;
+  JS::ExceptionStack stack(cx);
+  if (!JS::StealPendingExceptionStack(cx, &stack)) {
+    JS_ClearPendingException(cx);
+    return false;
+  }
+  // NoSideEffects: reporting never runs script (a thrown object's toString).
+  JS::ErrorReportBuilder builder(cx);
+  if (!builder.init(cx, stack, JS::ErrorReportBuilder::NoSideEffects)) {
+    JS_ClearPendingException(cx);
+    return false;
+  }
+  jsb_report_script_error(cx, builder.toStringResult().c_str(), builder.report());
+  return true;
+}
+
+void jsb_report_logged(JSContext* cx, const char* file, int line, const char* function,
+                       const char* format, ...) {
+  char message[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(message, sizeof message, format, args);
+  va_end(args);
+  cocos2d::log("jsb: ERROR: File %s: Line: %d, Function: %s", file, line, function);
+  cocos2d::log("%s", message);
+  if (cx && !JS_IsExceptionPending(cx)) JS_ReportErrorUTF8(cx, "%s", message);
+}

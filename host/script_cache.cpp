@@ -1,0 +1,126 @@
+#include "host/script_cache.h"
+
+#include <js/CompilationAndEvaluation.h>
+#include <js/CompileOptions.h>
+#include <js/Transcoding.h>
+#include <js/experimental/JSStencil.h>
+
+#include <map>
+#include <string>
+
+#include "FileUtils.h"
+#include "Log.h"
+#include "host/scripting_core.h"
+#include "host/jsc_file.h"
+#include "host/report.h"
+
+namespace {
+
+// Node-based, so each Heap slot keeps its address while traced.
+std::map<std::string, JS::Heap<JSScript*>> compiledScripts;
+
+void traceCache(JSTracer* trc, void*) {
+  for (auto& [key, script] : compiledScripts) JS::TraceEdge(trc, &script, "compiledScripts");
+}
+
+JSScript* lookup(const std::string& key) {
+  auto it = compiledScripts.find(key);
+  return it == compiledScripts.end() ? nullptr : it->second.get();
+}
+
+// The script of a checked .jsc image, or null (nothing left pending).
+JSScript* decodeBytecode(JSContext* cx, const cocos2d::Data& data, const std::string& jscPath) {
+  const uint8_t* stencilBytes = nullptr;
+  size_t length = 0;
+  if (!jsb_jsc_unwrap(data.getBytes(), size_t(data.getSize()), &stencilBytes, &length)) {
+    return nullptr;
+  }
+  JS::CompileOptions options(cx);
+  options.setFileAndLine(jscPath.c_str(), 1);
+  JS::DecodeOptions decodeOptions(options);
+  JS::TranscodeRange range(stencilBytes, length);
+  JS::Stencil* raw = nullptr;
+  JS::TranscodeResult result = JS::DecodeStencil(cx, decodeOptions, range, &raw);
+  RefPtr<JS::Stencil> stencil{already_AddRefed<JS::Stencil>(raw)};
+  if (result != JS::TranscodeResult::Ok || !stencil) return nullptr;
+  return JS::InstantiateGlobalStencil(cx, JS::InstantiateOptions(options), stencil);
+}
+
+}  // namespace
+
+void jsb_script_cache_attach(JSContext* cx) { JS_AddExtraGCRootsTracer(cx, traceCache, nullptr); }
+
+void jsb_script_cache_release(JSContext* cx) {
+  compiledScripts.clear();
+  JS_RemoveExtraGCRootsTracer(cx, traceCache, nullptr);
+}
+
+size_t ScriptingCore::compiledScriptCount() const { return compiledScripts.size(); }
+
+void ScriptingCore::compileScriptFile(const std::string& path, JS::HandleObject globalArg,
+                                      JSContext* cxArg) {
+  if (path.empty() || findCompiledScript(path)) return;
+  JSContext* cx = cxArg ? cxArg : cx_;
+  if (!cx) return;
+  JS::RootedObject global(cx, globalArg ? globalArg.get() : getGlobalObject());
+  if (!global) return;
+  auto* files = cocos2d::FileUtils::getInstance();
+  JSAutoRealm realm(cx, global);
+
+  const std::string jscPath = jsb_path_stem(path) + ".jsc";
+  if (files->isFileExist(jscPath)) {
+    cocos2d::Data data = files->getDataFromFile(jscPath);
+    if (!data.isNull()) {
+      if (JSScript* script = decodeBytecode(cx, data, jscPath)) {
+        compiledScripts[jscPath] = script;
+        return;
+      }
+    }
+  }
+  // Refused bytecode falls back to the text file.
+  jsb_report_pending_exception(cx);
+
+  const std::string fullPath = files->fullPathForFilename(path);
+  JS::CompileOptions options(cx);
+  options.setFileAndLine(fullPath.c_str(), 1);
+  JS::RootedScript script(cx, JS::CompileUtf8Path(cx, options, fullPath.c_str()));
+  if (script) {
+    compiledScripts[fullPath] = script.get();
+  } else {
+    // The compile error goes to the host's reporter, never back to the caller.
+    jsb_report_pending_exception(cx);
+  }
+}
+
+JSScript* ScriptingCore::findCompiledScript(const std::string& path) {
+  if (JSScript* s = lookup(jsb_path_stem(path) + ".jsc")) return s;
+  return lookup(cocos2d::FileUtils::getInstance()->fullPathForFilename(path));
+}
+
+bool ScriptingCore::runScriptFileIn(const std::string& path, JS::HandleObject global,
+                                    JSContext* cxArg) {
+  if (path.empty()) return false;
+  JSContext* cx = cxArg ? cxArg : cx_;
+  if (!cx || !global) return false;
+  compileScriptFile(path, global, cx);
+  JS::RootedScript script(cx, findCompiledScript(path));
+  if (!script) return false;
+  JSAutoRealm realm(cx, global);
+  JS::RootedValue result(cx);
+  bool ok = JS_ExecuteScript(cx, script, &result);
+  if (!ok) {
+    cocos2d::log("(evaluatedOK == JS_FALSE)");
+    jsb_report_pending_exception(cx);
+  }
+  return ok;
+}
+
+bool ScriptingCore::runScriptFile(const std::string& path) {
+  if (!cx_ || !global_) return false;
+  return runScriptFileIn(path, *global_, cx_);
+}
+
+void ScriptingCore::forgetCompiledScript(const std::string& path) {
+  compiledScripts.erase(jsb_path_stem(path) + ".jsc");
+  compiledScripts.erase(cocos2d::FileUtils::getInstance()->fullPathForFilename(path));
+}

@@ -1,0 +1,100 @@
+// Registration as data: one routine makes a script class from its row.
+#pragma once
+
+#include <js/Class.h>
+#include <jsapi.h>
+
+#include <typeinfo>
+
+#include "host/held.h"
+#include "kit/shapes.h"
+
+namespace jsb {
+
+// A class's prototype slot (js_cocos2dx_<Class>_prototype): rooted while it
+// holds the prototype of the running runtime, empty after it, so a raw
+// pointer never outlives its runtime.
+class ProtoSlot : public HeldObject {
+ public:
+  void set(JSObject* proto) { root(proto, "class prototype"); }
+};
+
+// Where a class's parent prototype comes from: the parent row's slot in the
+// same table, or, for a class registered on another floor, the class
+// registry's record of the parent's engine type. Neither: a root class.
+struct ParentOf {
+  const ProtoSlot* slot = nullptr;
+  const std::type_info* engineType = nullptr;
+  JSObject* prototype() const;
+};
+
+struct ClassDef {
+  const char* scriptName;
+  const std::type_info& engineType;
+  ProtoSlot& prototype;
+  JSClass*& jsclass;
+  ParentOf parent;
+  JSNative constructor;
+  JSFinalizeOp finalize;
+  Table& methods;
+  Table& statics;
+  JSClassOps ops{};  // filled at the first registration; lives with the process
+};
+
+// Makes the class on ns (the parent's prototype must be set), fills the two
+// slots and records the engine type in the class registry. False when the
+// engine refused; nothing half-made is recorded.
+bool registerClass(JSContext* cx, JS::HandleObject ns, ClassDef& def);
+
+// Shared getter of "__nativeObj": always true.
+bool nativeObjGetter(JSContext* cx, unsigned argc, JS::Value* vp);
+
+}  // namespace jsb
+
+extern jsb::ProtoSlot js_cocos2dx_none_prototype;  // the parent of root classes
+
+// One row of a class table: slots, finalizer, constructor and registration.
+// Kind: generated, refuses, unavailable or custom (constructor defined elsewhere).
+#define JSB_CTOR_KIND_generated(prefix, Type, Name)                                  \
+  bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {     \
+    return jsb::construct<Type>(cx, argc, vp);                                       \
+  }                                                                                  \
+  static constexpr JSNative jsb_constructor_##Name = prefix##Name##_constructor
+#define JSB_CTOR_KIND_custom(prefix, Type, Name)                                     \
+  bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp);      \
+  static constexpr JSNative jsb_constructor_##Name = prefix##Name##_constructor
+#define JSB_CTOR_KIND_refuses(prefix, Type, Name) \
+  static constexpr JSNative jsb_constructor_##Name = jsb::noConstructor
+#define JSB_CTOR_KIND_unavailable(prefix, Type, Name) \
+  static constexpr JSNative jsb_constructor_##Name = jsb::unavailableConstructorFor<Type>
+
+#define JSB_CLASS_ROW_(prefix, script, Type, Name, parentOf, Kind)                           \
+  jsb::ProtoSlot prefix##Name##_prototype;                                                   \
+  JSClass* prefix##Name##_class = nullptr;                                                   \
+  void prefix##Name##_finalize(JS::GCContext*, JSObject*) {}                                 \
+  JSB_CTOR_KIND_##Kind(prefix, Type, Name);                                                  \
+  void prefix##Name##_register(JSContext* cx, JS::HandleObject ns) {                         \
+    static jsb::ClassDef def{script,                                                         \
+                             typeid(Type),                                                   \
+                             prefix##Name##_prototype,                                       \
+                             prefix##Name##_class,                                           \
+                             parentOf,                                                       \
+                             jsb_constructor_##Name,                                         \
+                             prefix##Name##_finalize,                                        \
+                             jsb::tableFor<Type, false>(),                                   \
+                             jsb::tableFor<Type, true>()};                                   \
+    jsb::registerClass(cx, ns, def);                                                         \
+  }
+
+// A row of a class table whose parent row (or none) is in the same table.
+#define JSB_CLASS_T(prefix, script, Type, Name, Parent, Kind) \
+  JSB_CLASS_ROW_(prefix, script, Type, Name, (jsb::ParentOf{&prefix##Parent##_prototype, nullptr}), Kind)
+
+// A class registered by hand under a parent of another table, found by its
+// engine type.
+#define JSB_CLASS_UNDER(prefix, script, Type, Name, ParentType, Kind) \
+  JSB_CLASS_ROW_(prefix, script, Type, Name, (jsb::ParentOf{nullptr, &typeid(ParentType)}), Kind)
+
+// Core rows: JSB_CLASS(ScriptName, EngineClass, ParentEngineClass|none, Kind).
+#define JSB_CLASS(Script, Class, Parent, Kind) \
+  JSB_CLASS_T(js_cocos2dx_, #Script, cocos2d::Class, Class, Parent, Kind)

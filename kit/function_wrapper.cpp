@@ -1,0 +1,23 @@
+#include "kit/function_wrapper.h"
+
+namespace {
+const char kRootName[] = "JSFunctionWrapper";
+}
+
+JSFunctionWrapper::JSFunctionWrapper(JSContext*, JSObject* jsthis, const JS::Value& fval) {
+  _fval.root(fval, kRootName);
+  _jsthis.root(jsthis, kRootName);
+}
+
+bool JSFunctionWrapper::callWithThis(unsigned argc, JS::Value* argv, JS::MutableHandleValue rval) {
+  return callWithThis(JS::HandleValueArray::fromMarkedLocation(argc, argv), rval);
+}
+
+bool JSFunctionWrapper::callWithThis(const JS::HandleValueArray& args, JS::MutableHandleValue rval) {
+  if (!isLive()) return false;
+  JSContext* cx = jsb::runningContext();
+  JSAutoRealm realm(cx, ScriptingCore::peekInstance()->getGlobalObject());
+  JS::RootedObject thisObj(cx, _jsthis);
+  JS::RootedValue fval(cx, _fval);
+  return JS_CallFunctionValue(cx, thisObj, fval, args, rval);
+}

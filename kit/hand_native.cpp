@@ -1,0 +1,59 @@
+#include "kit/hand_native.h"
+
+#include "host/report.h"
+
+namespace jsb {
+
+bool reportInvalidThis(JSContext* cx, const Site& site) {
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object", site.name);
+  return false;
+}
+
+bool reportInvalidArgument(JSContext* cx, const Site& site) {
+  jsb_report_logged(cx, site.file, site.line, site.name, "Invalid Native Object");
+  return false;
+}
+
+bool reportBadArguments(JSContext* cx, const Site& site) {
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s : Error processing arguments",
+                    site.name);
+  return false;
+}
+
+// Count reports are raised, never logged, whatever is pending.
+bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
+  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", site.name,
+                     int(given), int(expected));
+  return false;
+}
+
+bool reportArgCount(JSContext* cx, const Site& site) {
+  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments", site.name);
+  return false;
+}
+
+bool reportLogged(JSContext* cx, const Site& site, const char* message) {
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s", message);
+  return false;
+}
+
+bool reportPlain(JSContext* cx, const char* message) {
+  JS_ReportErrorUTF8(cx, "%s", message);
+  return false;
+}
+
+bool reportCount(JSContext* cx, unsigned given, unsigned expected) {
+  JS_ReportErrorUTF8(cx, "wrong number of arguments: %d, was expecting %d", int(given),
+                     int(expected));
+  return false;
+}
+
+bool thisObject(JSContext* cx, const JS::CallArgs& args, JS::MutableHandleObject out) {
+  if (args.thisv().isObject()) {
+    out.set(&args.thisv().toObject());
+    return true;
+  }
+  return args.computeThis(cx, out);
+}
+
+}  // namespace jsb

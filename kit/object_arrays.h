@@ -1,0 +1,83 @@
+// Vectors of engine objects as arrays of their script objects.
+#pragma once
+
+#include <js/Array.h>
+#include <jsapi.h>
+
+#include <new>
+
+#include "Vector.h"
+#include "host/script_object.h"
+#include "kit/hand_native.h"
+
+// Appends the bound engine objects of an array that are T's (each retained
+// once by the vector); other elements are skipped. Fails, silently, only
+// when the value is not an array object.
+template <class T>
+bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out) {
+  if (!v.isObject()) return false;
+  JS::RootedObject arr(cx, &v.toObject());
+  bool isArray = false;
+  if (!JS::IsArrayObject(cx, arr, &isArray) || !isArray) return false;
+  uint32_t length = 0;
+  if (!JS::GetArrayLength(cx, arr, &length)) {
+    JS_ClearPendingException(cx);
+    length = 0;
+  }
+  JS::RootedValue element(cx);
+  try {
+    for (uint32_t i = 0; i < length; ++i) {
+      if (!JS_GetElement(cx, arr, i, &element)) {
+        JS_ClearPendingException(cx);
+        continue;
+      }
+      if (T* native = jsb::boundNative<T>(element)) out->pushBack(native);
+    }
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  return true;
+}
+
+// The same over a native's arguments, first to last; never fails but for memory.
+template <class T>
+bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, cocos2d::Vector<T*>* out) {
+  JS::RootedValue arg(cx);
+  try {
+    for (unsigned i = 0; i < argc; ++i) {
+      arg = argv[i];
+      if (T* native = jsb::boundNative<T>(arg)) out->pushBack(native);
+    }
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  return true;
+}
+
+// An array of the elements' script objects, made (bound and rooted) on first
+// use; undefined where neither the element's class nor T is registered.
+template <class T>
+JS::Value Vector_to_jsval(JSContext* cx, const cocos2d::Vector<T*>& v) {
+  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  if (!arr) return JS::NullValue();
+  JS::RootedValue element(cx);
+  uint32_t i = 0;
+  for (T* native : v) {
+    JSProxyEntry* entry = jsb_script_object_for<T>(cx, native);
+    if (!entry) {
+      element.setUndefined();
+    } else if (JSObject* obj = entry->obj) {
+      element.setObject(*obj);
+    } else {
+      element.setNull();
+    }
+    if (!JS_SetElement(cx, arr, i++, element)) {
+      // The array keeps the elements set so far.
+      JS_ClearPendingException(cx);
+      break;
+    }
+  }
+  return JS::ObjectValue(*arr);
+}

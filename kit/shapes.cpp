@@ -1,0 +1,66 @@
+#include "kit/shapes.h"
+
+#include <js/PropertyAndElement.h>
+
+#include <cstring>
+
+namespace jsb {
+
+bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args) {
+  bool found = false;
+  if (!JS_HasProperty(cx, obj, "_ctor", &found)) return false;
+  if (!found) return true;
+  JS::RootedValue ignored(cx);
+  ScriptingCore* core = ScriptingCore::getInstance();
+  if (core->callOwnerMethod(obj, "_ctor", JS::HandleValueArray(args), &ignored)) return true;
+  return !JS_IsExceptionPending(cx);
+}
+
+bool noConstructor(JSContext*, unsigned, JS::Value*) { return false; }
+
+bool unavailableConstructor(JSContext* cx, const JS::CallArgs& args, JSClassRecord* record) {
+  JS::RootedObject global(cx, ScriptingCore::getInstance()->getGlobalObject());
+  JS::RootedValue initializing(cx);
+  if (global && record && JS_GetProperty(cx, global, "initializing", &initializing) &&
+      initializing.isTrue()) {
+    JS::RootedObject proto(cx, record->proto);
+    JSObject* obj = JS_NewObjectWithGivenProto(cx, record->jsclass, proto);
+    if (!obj) return false;
+    args.rval().setObject(*obj);
+    return true;
+  }
+  JS_ReportErrorUTF8(cx, "%s",
+                     "Constructor for the requested class is not available, please refer to "
+                     "the API reference.");
+  return false;
+}
+
+void Table::add(const char* name, JSNative native, unsigned nargs) {
+  rows_.push_back(JS_FN(name, native, uint16_t(nargs), JSPROP_ENUMERATE | JSPROP_PERMANENT));
+  terminated_.clear();
+}
+
+void Table::setCtor(JSNative native) {
+  ctor_ = native;
+  terminated_.clear();
+}
+
+const JSFunctionSpec* Table::specs() {
+  if (rows_.empty() && !ctor_) return nullptr;
+  if (terminated_.empty()) {
+    terminated_ = rows_;
+    if (ctor_) terminated_.push_back(JS_FN("ctor", ctor_, 0, JSPROP_ENUMERATE | JSPROP_PERMANENT));
+    terminated_.push_back(JS_FS_END);
+  }
+  return terminated_.data();
+}
+
+bool Table::contains(const char* name) const {
+  if (ctor_ && std::strcmp(name, "ctor") == 0) return true;
+  for (const JSFunctionSpec& row : rows_) {
+    if (row.name.string() && std::strcmp(row.name.string(), name) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace jsb

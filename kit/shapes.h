@@ -1,0 +1,482 @@
+// The kit of generated-native shapes. A generated native is one declaration:
+//
+//   JSB_METHOD   (Node, getTag);                       // instance or static
+//   JSB_METHOD_AS(Node, "getShaderProgram", getGLProgram);
+//   JSB_DEFAULTS (Node, removeChild, void(Node*, bool), /*cleanup*/ true);
+//   JSB_OVERLOAD (Node, addChild, sig<void(Node*, int)>, sig<void(Node*)>);
+//   JSB_CTOR     (Node);                               // "ctor", last row
+//
+// Each defines the real function js_cocos2dx_<Class>_<method> and appends its
+// row to the class's prototype or static table. Resolving `this`, counting,
+// converting, reporting and making the result are written once, here.
+#pragma once
+
+#include <js/CallArgs.h>
+#include <js/PropertySpec.h>
+#include <jsapi.h>
+
+#include <algorithm>
+#include <new>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "host/class_registry.h"
+#include "host/scripting_core.h"
+#include "kit/callbacks.h"
+#include "kit/hand_native.h"
+#include "kit/traits.h"
+
+namespace jsb {
+
+// ---- method traits ----------------------------------------------------------
+
+template <class M>
+struct Method;
+template <class C, class R, class... A>
+struct Method<R (C::*)(A...)> {
+  using Class = C;
+  using Ret = R;
+  using Args = std::tuple<A...>;
+  static constexpr bool isStatic = false;
+  static constexpr unsigned arity = sizeof...(A);
+};
+template <class C, class R, class... A>
+struct Method<R (C::*)(A...) const> : Method<R (C::*)(A...)> {};
+template <class C, class R, class... A>
+struct Method<R (C::*)(A...) noexcept> : Method<R (C::*)(A...)> {};
+template <class C, class R, class... A>
+struct Method<R (C::*)(A...) const noexcept> : Method<R (C::*)(A...)> {};
+template <class R, class... A>
+struct Method<R (*)(A...)> {
+  using Class = void;
+  using Ret = R;
+  using Args = std::tuple<A...>;
+  static constexpr bool isStatic = true;
+  static constexpr unsigned arity = sizeof...(A);
+};
+template <class R, class... A>
+struct Method<R (*)(A...) noexcept> : Method<R (*)(A...)> {};
+
+// One overload of a method by its signature: pick<void(Node*, int)>(&Node::addChild).
+template <class Sig, class C>
+constexpr Sig C::*pick(Sig C::*m) {
+  return m;
+}
+template <class Sig>
+constexpr Sig* pick(Sig* f) {
+  return f;
+}
+
+// A default text value, usable as a template argument.
+template <size_t N>
+struct Text {
+  char value[N];
+  constexpr Text(const char (&s)[N]) {
+    for (size_t i = 0; i < N; ++i) value[i] = s[i];
+  }
+};
+
+template <class Storage, class D>
+void setDefault(Storage& out, const D& d) {
+  if constexpr (std::is_invocable_v<const D&>) {
+    out = d();
+  } else if constexpr (requires { d.value; }) {
+    out = d.value;
+  } else {
+    out = static_cast<Storage>(d);
+  }
+}
+
+// What a shape's conversions need: the context, the call and the site.
+struct CallInfo {
+  JSContext* cx;
+  const JS::CallArgs& args;
+  const Site& site;
+};
+
+// One argument through its trait. An object not bound to an engine object of
+// the parameter's class is reported here and ends the native.
+template <class Trait>
+Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Storage& out) {
+  Conv c = Trait::load(Load{ci.cx, ci.args.thisv()}, v, out);
+  if (c != Conv::Unbound) return c;
+  reportInvalidArgument(ci.cx, ci.site);
+  return Conv::Abort;
+}
+
+// ---- one engine signature -----------------------------------------------------
+
+template <auto method, auto... defaults>
+struct Block {
+  using M = Method<decltype(method)>;
+  using Args = typename M::Args;
+  static_assert(sizeof...(defaults) <= M::arity, "more defaults than parameters");
+  static constexpr unsigned maxArgs = M::arity;
+  static constexpr unsigned minArgs = M::arity - sizeof...(defaults);
+
+  static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
+
+  // Converts the arguments (all of them, or up to the first failure) and
+  // calls the engine method with them and the defaults of missing ones.
+  template <bool convertAll, class Self>
+  static Conv run(const CallInfo& ci, Self* self, JS::MutableHandleValue rval) {
+    return runWith<convertAll>(ci, self, rval, std::make_index_sequence<M::arity>());
+  }
+
+ private:
+  template <size_t K>
+  using A = ConvertArg<std::tuple_element_t<K, Args>>;
+
+  template <bool convertAll, class Self, size_t... I>
+  static Conv runWith(const CallInfo& ci, Self* self, JS::MutableHandleValue rval,
+                      std::index_sequence<I...>) {
+    std::tuple<typename A<I>::Storage...> storage{};
+    const unsigned argc = ci.args.length();
+    bool failed = false, aborted = false;
+    [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
+      if (aborted || (failed && !convertAll)) return;
+      if (K < argc) {
+        Conv c = convertArgument<A<K>>(ci, ci.args[K], std::get<K>(storage));
+        if (c == Conv::Abort) aborted = true;
+        else if (c == Conv::Fail) failed = true;
+      } else if constexpr (K >= minArgs) {
+        setDefault(std::get<K>(storage), std::get<K - minArgs>(std::make_tuple(defaults...)));
+      }
+    };
+    (convertOne(std::integral_constant<size_t, I>{}), ...);
+    if (aborted) return Conv::Abort;
+    if (failed) return Conv::Fail;
+
+    auto invoke = [&]() -> decltype(auto) {
+      if constexpr (M::isStatic) return method(A<I>::get(std::get<I>(storage))...);
+      else return (self->*method)(A<I>::get(std::get<I>(storage))...);
+    };
+    if constexpr (std::is_void_v<typename M::Ret>) {
+      invoke();
+      rval.setUndefined();
+    } else {
+      decltype(auto) result = invoke();
+      rval.set(toScript(ci.cx, result));
+      // A result that could not be made (out of memory) fails the native.
+      if (rval.isNull() && JS_IsExceptionPending(ci.cx)) return Conv::Abort;
+    }
+    return Conv::Ok;
+  }
+};
+
+// ---- the shapes ---------------------------------------------------------------
+
+// The end of a single-block native: a failed conversion is its error report.
+inline bool finish(Conv outcome, JSContext* cx, const Site& site) {
+  if (outcome == Conv::Fail) return reportBadArguments(cx, site);
+  return outcome == Conv::Ok;
+}
+
+// Instance and default-argument natives of engine class C.
+template <class C, auto method, auto... defaults>
+struct Instance {
+  using B = Block<method, defaults...>;
+  static constexpr bool isStatic = false;
+  static constexpr unsigned nargs = B::minArgs;
+
+  static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    C* self = resolveThis<C>(cx, args, site);
+    if (!self) return false;
+    if (!B::accepts(argc)) return reportArgCount(cx, site, argc, B::minArgs);
+    CallInfo ci{cx, args, site};
+    // The result slot is written only when the engine call was made.
+    return finish(B::template run<true>(ci, self, args.rval()), cx, site);
+  }
+};
+
+// Static natives, with or without defaults.
+template <auto function, auto... defaults>
+struct Static {
+  using B = Block<function, defaults...>;
+  static constexpr bool isStatic = true;
+  static constexpr unsigned nargs = B::minArgs;
+
+  static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    if (!B::accepts(argc)) return reportArgCount(cx, site);
+    CallInfo ci{cx, args, site};
+    return finish(B::template run<true>(ci, static_cast<void*>(nullptr), args.rval()), cx, site);
+  }
+};
+
+// Instance or static, as the engine method is.
+template <class C, auto method, auto... defaults>
+using Native = std::conditional_t<Method<decltype(method)>::isStatic, Static<method, defaults...>,
+                                  Instance<C, method, defaults...>>;
+
+// One signature of an overloaded native, with its defaults.
+template <class Sig, auto... defaults>
+struct sig {
+  using type = Sig;
+};
+
+template <class Selector, class Sig>
+struct BlockOf;
+template <class Selector, class S, auto... defaults>
+struct BlockOf<Selector, sig<S, defaults...>> {
+  using type = Block<Selector{}(std::type_identity<S>{}), defaults...>;
+};
+
+// Overloaded natives: blocks in order, entered by count, abandoned at the
+// first failed conversion; an unbound object argument ends the native.
+template <class C, class Selector, class... Sigs>
+struct Overloaded {
+  static constexpr bool isStatic = (BlockOf<Selector, Sigs>::type::M::isStatic && ...);
+  static constexpr unsigned nargs = std::min({BlockOf<Selector, Sigs>::type::minArgs...});
+
+  static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    C* self = nullptr;
+    if constexpr (!isStatic) {
+      self = resolveThis<C>(cx, args, site);
+      if (!self) return false;
+    }
+    CallInfo ci{cx, args, site};
+    JS::RootedValue rval(cx);
+    Conv outcome = Conv::Fail;
+    ((outcome == Conv::Fail && BlockOf<Selector, Sigs>::type::accepts(argc)
+          ? (void)(outcome = BlockOf<Selector, Sigs>::type::template run<false>(ci, self, &rval))
+          : (void)0),
+     ...);
+    if (outcome == Conv::Ok) {
+      args.rval().set(rval);
+      return true;
+    }
+    if (outcome == Conv::Abort) return false;
+    return reportArgCount(cx, site);
+  }
+};
+
+// ---- constructors ---------------------------------------------------------------
+
+// Calls obj._ctor(args) when obj has it. False only when "_ctor" threw: the
+// exception stays pending, so the script's `new` or "ctor" call throws it.
+bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args);
+
+template <class T>
+T* makeEngineObject() {
+  return new (std::nothrow) T();
+}
+
+// The script constructor: a new engine object, autoreleased, bound to a new
+// object of the class and rooted under the engine class's name; then "_ctor".
+// A new object of record's class bound to native (just made, not yet
+// autoreleased; null when its allocation failed) and rooted under the engine
+// class's name. Null, with an error pending, when it cannot be made.
+template <class T>
+JSObject* bindConstructed(JSContext* cx, JSClassRecord* record, T* native) {
+  if (!native) {
+    JS_ReportOutOfMemory(cx);
+    return nullptr;
+  }
+  native->autorelease();
+  JS::RootedObject proto(cx, record->proto);
+  JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, record->jsclass, proto));
+  if (!obj) return nullptr;
+  if (!jsb_bind_and_root_proxy(native, obj, jsb_type_name(typeid(T)).c_str())) {
+    JS_ReportOutOfMemory(cx);
+    return nullptr;
+  }
+  return obj;
+}
+
+template <class T, T* (*make)() = makeEngineObject<T>>
+bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  JSClassRecord* record = jsb_class_record_of<T>();
+  if (!record) {
+    JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
+    return false;
+  }
+  JS::RootedObject obj(cx, bindConstructed<T>(cx, record, make()));
+  if (!obj) return false;
+  args.rval().setObject(*obj);
+  return callUnderscoreCtor(cx, obj, args);
+}
+
+// The script constructor of an engine class without a default constructor:
+// the arguments (missing ones read as undefined, extra ones ignored) are
+// converted for the engine constructor T(P...), all of them even after one
+// failed; a failure is "<constructor> : Error processing arguments" and makes
+// nothing. Then as the plain constructor: bind, root, "_ctor".
+template <class T, class... P>
+struct Converting {
+  static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    JSClassRecord* record = jsb_class_record_of<T>();
+    if (!record) {
+      JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
+      return false;
+    }
+    CallInfo ci{cx, args, site};
+    return run(ci, record, std::index_sequence_for<P...>());
+  }
+
+ private:
+  template <size_t K>
+  using A = ConvertArg<std::tuple_element_t<K, std::tuple<P...>>>;
+
+  template <size_t... I>
+  static bool run(const CallInfo& ci, JSClassRecord* record, std::index_sequence<I...>) {
+    std::tuple<typename A<I>::Storage...> storage{};
+    bool failed = false, aborted = false;
+    [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
+      if (aborted) return;
+      Conv c = convertArgument<A<K>>(ci, ci.args.get(K), std::get<K>(storage));
+      if (c == Conv::Abort) aborted = true;
+      else if (c == Conv::Fail) failed = true;
+    };
+    (convertOne(std::integral_constant<size_t, I>{}), ...);
+    if (aborted) return false;
+    if (failed) return reportBadArguments(ci.cx, ci.site);
+    T* native = new (std::nothrow) T(A<I>::get(std::get<I>(storage))...);
+    JS::RootedObject obj(ci.cx, bindConstructed<T>(ci.cx, record, native));
+    if (!obj) return false;
+    ci.args.rval().setObject(*obj);
+    return callUnderscoreCtor(ci.cx, obj, ci.args);
+  }
+};
+
+// "ctor": gives the script object under construction (`this`) its engine object.
+template <class T, T* (*make)() = makeEngineObject<T>>
+bool ctorNative(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (!args.thisv().isObject()) {
+    JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
+    return false;
+  }
+  JS::RootedObject obj(cx, &args.thisv().toObject());
+  T* native = make();
+  if (!native) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  native->autorelease();
+  if (!jsb_bind_and_root_proxy(native, obj, jsb_type_name(typeid(T)).c_str())) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  if (!callUnderscoreCtor(cx, obj, args)) return false;
+  args.rval().setUndefined();
+  return true;
+}
+
+// The refusing constructors.
+bool noConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
+bool unavailableConstructor(JSContext* cx, const JS::CallArgs& args, JSClassRecord* record);
+template <class T>
+bool unavailableConstructorFor(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return unavailableConstructor(cx, JS::CallArgsFromVp(argc, vp), jsb_class_record_of<T>());
+}
+
+// ---- method tables ----------------------------------------------------------------
+
+// A class's prototype or static table, filled by the rows' declarations.
+class Table {
+ public:
+  void add(const char* name, JSNative native, unsigned nargs);
+  // "ctor" always comes last, whichever file declares it.
+  void setCtor(JSNative native);
+  // Null-terminated, for JS_InitClass; null when the table has no rows.
+  const JSFunctionSpec* specs();
+  size_t size() const { return rows_.size(); }
+  bool contains(const char* name) const;
+
+ private:
+  std::vector<JSFunctionSpec> rows_;
+  std::vector<JSFunctionSpec> terminated_;
+  JSNative ctor_ = nullptr;
+};
+
+template <class C, bool isStatic>
+Table& tableFor() {
+  static Table table;
+  return table;
+}
+
+struct Row {
+  Row(Table& table, const char* name, JSNative native, unsigned nargs) {
+    table.add(name, native, nargs);
+  }
+};
+
+}  // namespace jsb
+
+// ---- declarations -------------------------------------------------------------------
+
+#define JSB_CONCAT_(a, b) a##b
+#define JSB_CONCAT(a, b) JSB_CONCAT_(a, b)
+
+// Defines native fn of engine type Type from a shape and appends its row.
+#define JSB_DEFINE_NATIVE(fn, Type, script, ...)                                       \
+  bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                               \
+    static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
+    return __VA_ARGS__::call(site, cx, argc, vp);                                      \
+  }                                                                                    \
+  static const jsb::Row JSB_CONCAT(jsb_row_, __LINE__)(                                \
+      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, fn, __VA_ARGS__::nargs)
+
+// Selects the overload of Type::method whose signature is given.
+#define JSB_SELECTOR(Type, method) \
+  decltype([]<class S>(std::type_identity<S>) constexpr { return jsb::pick<S>(&Type::method); })
+
+// Generic forms: Type is the qualified engine class, Name its native-name part.
+#define JSB_METHOD_T(prefix, Type, Name, script, method) \
+  JSB_DEFINE_NATIVE(prefix##Name##_##method, Type, script, jsb::Native<Type, &Type::method>)
+#define JSB_DEFAULTS_T(prefix, Type, Name, script, method, Sig, ...)       \
+  JSB_DEFINE_NATIVE(prefix##Name##_##method, Type, script,                 \
+                    jsb::Native<Type, jsb::pick<Sig>(&Type::method) __VA_OPT__(, ) __VA_ARGS__>)
+#define JSB_OVERLOAD_T(prefix, Type, Name, script, method, ...) \
+  JSB_DEFINE_NATIVE(prefix##Name##_##method, Type, script,      \
+                    jsb::Overloaded<Type, JSB_SELECTOR(Type, method), __VA_ARGS__>)
+
+// Core classes: namespace cocos2d, natives js_cocos2dx_<Class>_<method>.
+#define JSB_METHOD(Class, method) \
+  JSB_METHOD_T(js_cocos2dx_, cocos2d::Class, Class, #method, method)
+#define JSB_METHOD_AS(Class, script, method) \
+  JSB_METHOD_T(js_cocos2dx_, cocos2d::Class, Class, script, method)
+// One engine signature of an overloaded method, without defaults.
+#define JSB_METHOD_SIG(Class, method, Sig) \
+  JSB_DEFAULTS_T(js_cocos2dx_, cocos2d::Class, Class, #method, method, Sig)
+#define JSB_DEFAULTS(Class, method, Sig, ...) \
+  JSB_DEFAULTS_T(js_cocos2dx_, cocos2d::Class, Class, #method, method, Sig, __VA_ARGS__)
+#define JSB_DEFAULTS_AS(Class, script, method, Sig, ...) \
+  JSB_DEFAULTS_T(js_cocos2dx_, cocos2d::Class, Class, script, method, Sig, __VA_ARGS__)
+#define JSB_OVERLOAD(Class, method, ...) \
+  JSB_OVERLOAD_T(js_cocos2dx_, cocos2d::Class, Class, #method, method, __VA_ARGS__)
+#define JSB_OVERLOAD_AS(Class, script, method, ...) \
+  JSB_OVERLOAD_T(js_cocos2dx_, cocos2d::Class, Class, script, method, __VA_ARGS__)
+
+// A script constructor that converts its arguments for the engine
+// constructor Type(params...): defines prefix<Name>_constructor.
+#define JSB_CONVERTING_CTOR_FN(fn, Type, ...)                                  \
+  bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                       \
+    static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
+    return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
+  }
+#define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
+  JSB_CONVERTING_CTOR_FN(prefix##Name##_constructor, Type, __VA_ARGS__)
+#define JSB_CONVERTING_CTOR(Class, ...) \
+  JSB_CONVERTING_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
+
+// The "ctor" of a core class (last entry of its prototype table).
+#define JSB_CTOR_T(prefix, Type, Name, ...)                                    \
+  bool prefix##Name##_ctor(JSContext* cx, unsigned argc, JS::Value* vp) {      \
+    return jsb::ctorNative<Type __VA_OPT__(, ) __VA_ARGS__>(cx, argc, vp);     \
+  }                                                                            \
+  static const bool JSB_CONCAT(jsb_ctor_row_, __LINE__) =                      \
+      (jsb::tableFor<Type, false>().setCtor(prefix##Name##_ctor), true)
+#define JSB_CTOR(Class, ...) JSB_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
+
+// A hand-written native placed in a class's table.
+#define JSB_ROW(Type, isStatic, script, fn, nargs) \
+  static const jsb::Row JSB_CONCAT(jsb_row_, __LINE__)(jsb::tableFor<Type, isStatic>(), script, fn, nargs)

@@ -1,0 +1,39 @@
+// Where a native stands, for its messages and log lines, and one report
+// helper per message form. Generated and hand-written natives report
+// through these only; each returns false, the native's failure.
+#pragma once
+
+#include <jsapi.h>
+
+#include "host/return_convention.h"
+
+namespace jsb {
+
+struct Site {
+  const char* name;  // the native's name, as its messages give it
+  const char* file;
+  int line;
+};
+
+// "<name> : Invalid Native Object", logged.
+bool reportInvalidThis(JSContext* cx, const Site& site);
+// The bare "Invalid Native Object", logged: an argument not bound to an
+// engine object of the parameter's class.
+bool reportInvalidArgument(JSContext* cx, const Site& site);
+// "<name> : Error processing arguments", logged.
+bool reportBadArguments(JSContext* cx, const Site& site);
+// "<name> : wrong number of arguments: %d, was expecting %d", raised.
+bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected);
+// "<name> : wrong number of arguments", raised.
+bool reportArgCount(JSContext* cx, const Site& site);
+// A message of the native's own (or a bare one), logged from the site.
+bool reportLogged(JSContext* cx, const Site& site, const char* message);
+// A bare message, raised, not logged.
+bool reportPlain(JSContext* cx, const char* message);
+// "wrong number of arguments: %d, was expecting %d", raised, no name.
+bool reportCount(JSContext* cx, unsigned given, unsigned expected);
+
+}  // namespace jsb
+
+// A native's site, from its script-facing name.
+#define JSB_SITE(name) static constexpr jsb::Site site{name, __FILE__, __LINE__}

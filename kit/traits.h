@@ -1,0 +1,54 @@
+// The conversion traits that need the binding tables: engine objects and
+// vectors of them. Value types are convert/traits.h's; callables are
+// kit/callbacks.h's.
+#pragma once
+
+#include <type_traits>
+
+#include "Ref.h"
+#include "Vector.h"
+#include "convert/traits.h"
+#include "host/proxy.h"
+#include "host/script_object.h"
+#include "kit/object_arrays.h"
+
+namespace jsb {
+
+template <class T>
+inline constexpr bool is_engine_pointer_v =
+    std::is_pointer_v<T> && std::is_class_v<std::remove_cv_t<std::remove_pointer_t<T>>> &&
+    std::is_base_of_v<cocos2d::Ref, std::remove_cv_t<std::remove_pointer_t<T>>>;
+
+// An engine object: an object bound to a native of the parameter's class. A
+// non-object fails the block; an unbound object, or one bound to a native of
+// another class, is Unbound (the native reports it and ends). Out, the
+// object's one script object, made on first use; null for null.
+template <class P>
+struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
+  using T = std::remove_cv_t<std::remove_pointer_t<P>>;
+  using Storage = T*;
+  static Conv load(const Load&, JS::HandleValue v, Storage& out) {
+    if (!v.isObject()) return Conv::Fail;
+    T* native = jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
+    if (!native) return Conv::Unbound;
+    out = native;
+    return Conv::Ok;
+  }
+  static Storage get(Storage s) { return s; }
+  static JS::Value toScript(JSContext* cx, const T* value) {
+    return jsb_script_value_for(cx, const_cast<T*>(value));
+  }
+};
+
+// Arrays of engine objects (kit/object_arrays.h).
+template <class T>
+struct Convert<cocos2d::Vector<T*>> {
+  using Storage = cocos2d::Vector<T*>;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return jsval_to_Vector<T>(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+  }
+  static Storage& get(Storage& s) { return s; }
+  static JS::Value toScript(JSContext* cx, const Storage& value) { return Vector_to_jsval<T>(cx, value); }
+};
+
+}  // namespace jsb
