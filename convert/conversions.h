@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AffineTransform.h"
+#include "host/return_convention.h"
 #include "Color.h"
 #include "FontDefinition.h"
 #include "Geometry.h"
@@ -60,36 +61,36 @@ class JSStringUTF8Holder {
 // The number read: int32 and double values directly, anything else through
 // ToNumber (which may run script). Fails only when ToNumber throws; NaN is a
 // result like any other.
-bool jsval_to_number(JSContext* cx, JS::HandleValue v, double* out);
+JSB_MUST_CHECK bool jsval_to_number(JSContext* cx, JS::HandleValue v, double* out);
 
 // Truncation toward zero; NaN fails; out of range or infinite gives INT32_MIN.
-bool jsval_to_int(JSContext* cx, JS::HandleValue v, int32_t* out);
+JSB_MUST_CHECK bool jsval_to_int(JSContext* cx, JS::HandleValue v, int32_t* out);
 // The value modulo 2^32 (-1 gives 4294967295, 3000000000 stays); NaN fails.
-bool jsval_to_uint32_t(JSContext* cx, JS::HandleValue v, uint32_t* out);
+JSB_MUST_CHECK bool jsval_to_uint32_t(JSContext* cx, JS::HandleValue v, uint32_t* out);
 // jsval_to_int's result; a failure leaves 0 in *out.
-bool jsval_to_ssize_t(JSContext* cx, JS::HandleValue v, ssize_t* out);
+JSB_MUST_CHECK bool jsval_to_ssize_t(JSContext* cx, JS::HandleValue v, ssize_t* out);
 // Low 16 bits of jsval_to_int's truncation; NaN fails.
-bool jsval_to_uint16_t(JSContext* cx, JS::HandleValue v, uint16_t* out);
-inline bool jsval_to_unsigned_short(JSContext* cx, JS::HandleValue v, unsigned short* out) {
+JSB_MUST_CHECK bool jsval_to_uint16_t(JSContext* cx, JS::HandleValue v, uint16_t* out);
+JSB_MUST_CHECK inline bool jsval_to_unsigned_short(JSContext* cx, JS::HandleValue v, unsigned short* out) {
   return jsval_to_uint16_t(cx, v, out);
 }
 // Low 32 bits of the int64 truncation (outside int64 or infinite: INT64_MIN); NaN fails.
-bool jsval_to_unsigned_int(JSContext* cx, JS::HandleValue v, unsigned int* out);
+JSB_MUST_CHECK bool jsval_to_unsigned_int(JSContext* cx, JS::HandleValue v, unsigned int* out);
 // No ToNumber: an integer gives its value (sign-extended), a double its
 // truncation (NaN gives 0), booleans 0/1, null and undefined 0. Strings and
 // other kinds fail, and so does a null out.
-bool jsval_to_size_t(JSContext* cx, JS::HandleValue v, size_t* out);
+JSB_MUST_CHECK bool jsval_to_size_t(JSContext* cx, JS::HandleValue v, size_t* out);
 // As jsval_to_size_t, as a pointer; kinds that jsval_to_size_t refuses give
 // null. Never fails (a null out is ignored). No script object's address is
 // ever handed out.
-bool jsval_to_void_ptr(JSContext* cx, JS::HandleValue v, void** out);
+JSB_MUST_CHECK bool jsval_to_void_ptr(JSContext* cx, JS::HandleValue v, void** out);
 // Through the value's text, read as a base-10 integer (leading blanks, a sign,
 // digits; trailing text ignored; no digits give 0; saturates at the limits).
 // Logs and reports "Error converting value to string" / "Error encoding string".
-bool jsval_to_long_long(JSContext* cx, JS::HandleValue v, long long* out);
+JSB_MUST_CHECK bool jsval_to_long_long(JSContext* cx, JS::HandleValue v, long long* out);
 // Strings and numbers only, as UTF-8 up to the first NUL. Fails, with the
 // engine's exception pending, when the text cannot be encoded.
-bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out);
+JSB_MUST_CHECK bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out);
 
 // An integer up to 2147483647, a double above.
 JS::Value unsigned_int_to_jsval(JSContext* cx, unsigned int number);
@@ -111,33 +112,33 @@ JS::Value string_to_jsval(JSContext* cx, const std::string& text);
 // which Vec2, Size, Rect, Acceleration, AffineTransform and Color4F store and
 // Vec3, Vec4, Quaternion, OBB and Ray refuse. Colour bytes are the low 8 bits
 // of the int32 truncation (256 gives 0, -1 gives 255, NaN gives 0).
-bool jsval_to_Vec2(JSContext* cx, JS::HandleValue v, cocos2d::Vec2* out);
-inline bool jsval_to_Point(JSContext* cx, JS::HandleValue v, cocos2d::Point* out) {
+JSB_MUST_CHECK bool jsval_to_Vec2(JSContext* cx, JS::HandleValue v, cocos2d::Vec2* out);
+JSB_MUST_CHECK inline bool jsval_to_Point(JSContext* cx, JS::HandleValue v, cocos2d::Point* out) {
   return jsval_to_Vec2(cx, v, out);
 }
-bool jsval_to_Size(JSContext* cx, JS::HandleValue v, cocos2d::Size* out);
-bool jsval_to_Rect(JSContext* cx, JS::HandleValue v, cocos2d::Rect* out);
-bool jsval_to_Vec3(JSContext* cx, JS::HandleValue v, cocos2d::Vec3* out);
-bool jsval_to_Vec4(JSContext* cx, JS::HandleValue v, cocos2d::Vec4* out);
-bool jsval_to_Quaternion(JSContext* cx, JS::HandleValue v, cocos2d::Quaternion* out);
-bool jsval_to_Acceleration(JSContext* cx, JS::HandleValue v, cocos2d::Acceleration* out);
+JSB_MUST_CHECK bool jsval_to_Size(JSContext* cx, JS::HandleValue v, cocos2d::Size* out);
+JSB_MUST_CHECK bool jsval_to_Rect(JSContext* cx, JS::HandleValue v, cocos2d::Rect* out);
+JSB_MUST_CHECK bool jsval_to_Vec3(JSContext* cx, JS::HandleValue v, cocos2d::Vec3* out);
+JSB_MUST_CHECK bool jsval_to_Vec4(JSContext* cx, JS::HandleValue v, cocos2d::Vec4* out);
+JSB_MUST_CHECK bool jsval_to_Quaternion(JSContext* cx, JS::HandleValue v, cocos2d::Quaternion* out);
+JSB_MUST_CHECK bool jsval_to_Acceleration(JSContext* cx, JS::HandleValue v, cocos2d::Acceleration* out);
 // Any value but undefined and null (a number becomes its wrapper object).
-bool jsval_to_AffineTransform(JSContext* cx, JS::HandleValue v, cocos2d::AffineTransform* out);
-bool jsval_to_Color3B(JSContext* cx, JS::HandleValue v, cocos2d::Color3B* out);
-bool jsval_to_Color4B(JSContext* cx, JS::HandleValue v, cocos2d::Color4B* out);
+JSB_MUST_CHECK bool jsval_to_AffineTransform(JSContext* cx, JS::HandleValue v, cocos2d::AffineTransform* out);
+JSB_MUST_CHECK bool jsval_to_Color3B(JSContext* cx, JS::HandleValue v, cocos2d::Color3B* out);
+JSB_MUST_CHECK bool jsval_to_Color4B(JSContext* cx, JS::HandleValue v, cocos2d::Color4B* out);
 // Channels on the 0..255 scale, divided by 255; nothing clamped.
-bool jsval_to_Color4F(JSContext* cx, JS::HandleValue v, cocos2d::Color4F* out);
+JSB_MUST_CHECK bool jsval_to_Color4F(JSContext* cx, JS::HandleValue v, cocos2d::Color4F* out);
 // Factors modulo 2^32 (as jsval_to_unsigned_int); NaN gives 0.
-bool jsval_to_BlendFunc(JSContext* cx, JS::HandleValue v, cocos2d::BlendFunc* out);
-bool jsval_to_OBB(JSContext* cx, JS::HandleValue v, cocos2d::OBB* out);
-bool jsval_to_Ray(JSContext* cx, JS::HandleValue v, cocos2d::Ray* out);
+JSB_MUST_CHECK bool jsval_to_BlendFunc(JSContext* cx, JS::HandleValue v, cocos2d::BlendFunc* out);
+JSB_MUST_CHECK bool jsval_to_OBB(JSContext* cx, JS::HandleValue v, cocos2d::OBB* out);
+JSB_MUST_CHECK bool jsval_to_Ray(JSContext* cx, JS::HandleValue v, cocos2d::Ray* out);
 // An array of exactly 16 numbers (no ToNumber). Reports "array length error:
 // %d, was expecting 16" or "not supported type in matrix". *out is written
 // only on success.
-bool jsval_to_Mat4(JSContext* cx, JS::HandleValue v, cocos2d::Mat4* out);
+JSB_MUST_CHECK bool jsval_to_Mat4(JSContext* cx, JS::HandleValue v, cocos2d::Mat4* out);
 // An array of point objects to a new[] array the caller delete[]s (also when
 // empty). On failure nothing is handed out.
-bool jsval_to_Point_array(JSContext* cx, JS::HandleValue v, cocos2d::Vec2** points, int* numPoints);
+JSB_MUST_CHECK bool jsval_to_Point_array(JSContext* cx, JS::HandleValue v, cocos2d::Vec2** points, int* numPoints);
 
 // Plain objects whose properties are enumerable, permanent and writable.
 JS::Value Vec2_to_jsval(JSContext* cx, const cocos2d::Vec2& v);
@@ -167,20 +168,20 @@ constexpr int kJsbMaxValueDepth = 64;
 
 // Assigns the converted value when there is one; true unless a nested
 // structure was cyclic or too deep, or an allocation failed.
-bool jsval_to_Value(JSContext* cx, JS::HandleValue v, cocos2d::Value* out);
+JSB_MUST_CHECK bool jsval_to_Value(JSContext* cx, JS::HandleValue v, cocos2d::Value* out);
 // Own enumerable string-named properties (index names skipped); null and
 // undefined succeed with nothing added; other non-objects fail.
-bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
+JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
 // Properties named by the decimal text of an int (no sign "+", no leading
 // zeros); other names are skipped.
-bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
+JSB_MUST_CHECK bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
 // Arrays only; null and undefined elements leave no gap.
-bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, cocos2d::ValueVector* out);
+JSB_MUST_CHECK bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, cocos2d::ValueVector* out);
 bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc,
                                cocos2d::ValueVector* out);
 // Arrays of strings; another element reports "not supported type in array"
 // and fails, keeping the strings before it.
-bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
+JSB_MUST_CHECK bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
 
 // Maps become array objects with one property per non-empty key (int keys in
 // decimal); values without content give null here and undefined inside
@@ -195,5 +196,5 @@ JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string
 
 // Fields the object does not set keep their values; null or undefined logs
 // and reports "Not a valid JS object".
-bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefinition* out);
+JSB_MUST_CHECK bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefinition* out);
 JS::Value FontDefinition_to_jsval(JSContext* cx, const cocos2d::FontDefinition& v);

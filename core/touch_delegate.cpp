@@ -70,13 +70,31 @@ void JSTouchDelegate::setScriptObject(JSObject* obj) {
   else _obj.reset();
 }
 
-void JSTouchDelegate::registerStandardDelegate(int priority) {
+// Takes listener's place in slot (the old one removed and released), and
+// adds it to the director's dispatcher, which the delegate retains.
+template <class L>
+void JSTouchDelegate::install(L*& slot, L* listener, int priority) {
+  dropListener(slot);
+  listener->retain();
+  slot = listener;
   cocos2d::EventDispatcher* dispatcher = cocos2d::Director::getInstance()->getEventDispatcher();
-  if (_touchAllAtOnceListener) {
-    if (_dispatcher) _dispatcher->removeEventListener(_touchAllAtOnceListener);
-    _touchAllAtOnceListener->release();
-    _touchAllAtOnceListener = nullptr;
+  if (dispatcher != _dispatcher) {
+    if (dispatcher) dispatcher->retain();
+    if (_dispatcher) _dispatcher->release();
+    _dispatcher = dispatcher;
   }
+  if (_dispatcher) _dispatcher->addEventListenerWithFixedPriority(listener, priority);
+}
+
+template <class L>
+void JSTouchDelegate::dropListener(L*& slot) {
+  if (!slot) return;
+  if (_dispatcher) _dispatcher->removeEventListener(slot);
+  slot->release();
+  slot = nullptr;
+}
+
+void JSTouchDelegate::registerStandardDelegate(int priority) {
   auto* listener = EventListenerTouchAllAtOnce::create();
   if (!listener) return;
   listener->onTouchesBegan = [this](const std::vector<cocos2d::Touch*>& t, cocos2d::Event* e) {
@@ -90,23 +108,10 @@ void JSTouchDelegate::registerStandardDelegate(int priority) {
   };
   listener->onTouchesCancelled = [this](const std::vector<cocos2d::Touch*>& t,
                                         cocos2d::Event* e) { onTouchesCancelled(t, e); };
-  listener->retain();
-  _touchAllAtOnceListener = listener;
-  if (dispatcher != _dispatcher) {
-    if (dispatcher) dispatcher->retain();
-    if (_dispatcher) _dispatcher->release();
-    _dispatcher = dispatcher;
-  }
-  if (_dispatcher) _dispatcher->addEventListenerWithFixedPriority(listener, priority);
+  install(_touchAllAtOnceListener, listener, priority);
 }
 
 void JSTouchDelegate::registerTargetedDelegate(int priority, bool swallowsTouches) {
-  cocos2d::EventDispatcher* dispatcher = cocos2d::Director::getInstance()->getEventDispatcher();
-  if (_touchOneByOneListener) {
-    if (_dispatcher) _dispatcher->removeEventListener(_touchOneByOneListener);
-    _touchOneByOneListener->release();
-    _touchOneByOneListener = nullptr;
-  }
   auto* listener = EventListenerTouchOneByOne::create();
   if (!listener) return;
   listener->setSwallowTouches(swallowsTouches);
@@ -118,27 +123,12 @@ void JSTouchDelegate::registerTargetedDelegate(int priority, bool swallowsTouche
   listener->onTouchCancelled = [this](cocos2d::Touch* t, cocos2d::Event* e) {
     onTouchCancelled(t, e);
   };
-  listener->retain();
-  _touchOneByOneListener = listener;
-  if (dispatcher != _dispatcher) {
-    if (dispatcher) dispatcher->retain();
-    if (_dispatcher) _dispatcher->release();
-    _dispatcher = dispatcher;
-  }
-  if (_dispatcher) _dispatcher->addEventListenerWithFixedPriority(listener, priority);
+  install(_touchOneByOneListener, listener, priority);
 }
 
 void JSTouchDelegate::removeListeners() {
-  if (_touchAllAtOnceListener) {
-    if (_dispatcher) _dispatcher->removeEventListener(_touchAllAtOnceListener);
-    _touchAllAtOnceListener->release();
-    _touchAllAtOnceListener = nullptr;
-  }
-  if (_touchOneByOneListener) {
-    if (_dispatcher) _dispatcher->removeEventListener(_touchOneByOneListener);
-    _touchOneByOneListener->release();
-    _touchOneByOneListener = nullptr;
-  }
+  dropListener(_touchAllAtOnceListener);
+  dropListener(_touchOneByOneListener);
   if (_dispatcher) {
     _dispatcher->release();
     _dispatcher = nullptr;

@@ -62,6 +62,10 @@ class JSTouchDelegate : public cocos2d::Ref {
   void callTouch(int code, cocos2d::Touch* touch);
   void callTouches(int code, const std::vector<cocos2d::Touch*>& touches);
   void removeListeners();
+  template <class L>
+  void install(L*& slot, L* listener, int priority);
+  template <class L>
+  void dropListener(L*& slot);
 
   jsb::HeldObject _obj;
   unsigned _generation = 0;

@@ -11,7 +11,8 @@ seconds=${1:-60}
 shift || true
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DMARROWVALE_FUZZ=ON -DMARROWVALE_TESTS=OFF -DMARROWVALE_BENCH=OFF
+  -DMARROWVALE_FUZZ=ON -DMARROWVALE_TESTS=OFF -DMARROWVALE_BENCH=OFF \
+  -DMARROWVALE_WERROR="${MARROWVALE_WERROR:-OFF}"
 cmake --build build-fuzz --target marrowvale-fuzz
 
 # Natives may write files: the run works in a folder of its own. New inputs

@@ -11,7 +11,6 @@
 #include "Application.h"
 #include "Director.h"
 #include "Version.h"
-#include "convert/conversions.h"
 #include "host/hooks.h"
 #include "host/moving_key_table.h"
 #include "host/proxy.h"

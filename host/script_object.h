@@ -18,15 +18,12 @@ JSProxyEntry* jsb_make_bound_object(JSContext* cx, cocos2d::Ref* native, JSClass
 // registered. native must not be null.
 template <class T>
 JSProxyEntry* jsb_script_object_for(JSContext* cx, T* native) {
-  if constexpr (!std::is_base_of_v<cocos2d::Ref, T>) {
-    return nullptr;  // types outside the Ref family carry no binding
-  } else {
-    auto* ref = static_cast<cocos2d::Ref*>(native);
-    if (JSProxyEntry* e = jsb_find_proxy_by_native(ref)) return e;
-    JSClassRecord* record = jsb_class_record_for<T>(native);
-    if (!record) return nullptr;
-    return jsb_make_bound_object(cx, ref, record);
-  }
+  static_assert(std::is_base_of_v<cocos2d::Ref, T>, "only engine objects (Refs) are bound");
+  auto* ref = static_cast<cocos2d::Ref*>(native);
+  if (JSProxyEntry* e = jsb_find_proxy_by_native(ref)) return e;
+  JSClassRecord* record = jsb_class_record_for<T>(native);
+  if (!record) return nullptr;
+  return jsb_make_bound_object(cx, ref, record);
 }
 
 // The form for results that reach script: null for a null native or when no

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every test of the project, as CI runs them: the normal build and its tests;
+# Every test of the project, as CI runs them: the floors' include check; the
+# normal build (warnings are errors) and its tests;
 # the script-facing and end-to-end tests again under GC stress; the build with
 # AddressSanitizer and UndefinedBehaviorSanitizer and its tests; a bounded
 # fuzz run of the script boundary. Any failure or sanitizer report fails it.
@@ -13,8 +14,14 @@ fuzz_seconds=${MARROWVALE_FUZZ_SECONDS:-60}
 
 step() { echo "==== $1 (at ${SECONDS}s)"; }
 
+step "floors"
+bash scripts/check_floors.sh
+
+# Warnings are errors in every build of the test run.
+export MARROWVALE_WERROR=ON
+
 step "build"
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja -DMARROWVALE_WERROR=ON
 cmake --build build
 
 step "tests"
@@ -44,7 +51,7 @@ printf '%s\n' $programs | xargs -P "$jobs" -I{} bash -c '
   fi' _ "$root" {}
 
 step "sanitizer build"
-cmake -S . -B build-asan -G Ninja -DMARROWVALE_SANITIZE=ON -DMARROWVALE_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DMARROWVALE_SANITIZE=ON -DMARROWVALE_BENCH=OFF -DMARROWVALE_WERROR=ON
 cmake --build build-asan
 
 step "tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
