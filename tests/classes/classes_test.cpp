@@ -32,13 +32,8 @@ std::vector<std::string> split(const std::string& text) {
   return out;
 }
 
-class Classes : public jstest::JsTest {
+class Classes : public jstest::HostTest<js_cocos2dx_registerAll> {
  protected:
-  void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll});
-    JsTest::SetUp();
-  }
-
   // The engine type bound to the object that src evaluates to ("" if none).
   std::string boundType(const char* src) {
     JSAutoRealm realm(cx(), global());

@@ -13,10 +13,11 @@ namespace {
 
 class Containers : public Conv {
  protected:
+  using Conv::expose;
   // Converts a native result and hands it to script as `o`.
   void expose(const JS::Value& made) {
     JS::RootedValue v(cx(), made);
-    setGlobal("o", v);
+    expose("o", v);
   }
 };
 

@@ -24,11 +24,6 @@ class Conv : public jstest::JsTest {
   // The value of an expression; the test fails when it throws.
   void value(const char* src, JS::MutableHandleValue out) { eval(src, out); }
 
-  void setGlobal(const char* name, JS::HandleValue v) {
-    JS::RootedObject g(cx(), global());
-    ASSERT_TRUE(JS_SetProperty(cx(), g, name, v));
-  }
-
   // The pending exception's message, taken; "" when none is pending.
   std::string takeError() { return JS_IsExceptionPending(cx()) ? pendingMessage() : std::string(); }
 

@@ -119,7 +119,7 @@ TEST_F(Font, ToScriptCarriesEveryField) {
   def._fontFillColor = Color3B(1, 2, 3);
   JS::RootedValue v(cx(), FontDefinition_to_jsval(cx(), def));
   ASSERT_TRUE(v.isObject());
-  setGlobal("f", v);
+  expose("f", v);
   EXPECT_EQ(evalText("Object.keys(f).join()"),
             "fontName,fontSize,textAlign,verticalAlign,fillStyle,boundingWidth,boundingHeight,"
             "shadowEnabled,shadowOffsetX,shadowOffsetY,shadowBlur,shadowOpacity,strokeEnabled,"

@@ -109,14 +109,14 @@ TEST_F(Geometry, ColourChannels) {
     std::string src = "({r: " + std::to_string(i) + ", g: 0, b: 0, a: 0})";
     ASSERT_TRUE(convert(jsval_to_Color4F, src.c_str(), &cf));
     v = Color4F_to_jsval(cx(), cf);
-    setGlobal("c", v);
+    expose("c", v);
     ASSERT_EQ(evalText("c.r"), std::to_string(i));
   }
   JS::RootedValue v(cx(), Color4F_to_jsval(cx(), Color4F(0.5f, 1, 0, 2)));
-  setGlobal("c", v);
+  expose("c", v);
   EXPECT_EQ(evalText("[c.r, c.g, c.b, c.a].join()"), "127,255,0,510");
   v = Color4F_to_jsval(cx(), Color4F(NAN, 1e30f, -1, 0));
-  setGlobal("c", v);
+  expose("c", v);
   EXPECT_EQ(evalText("[c.r, c.g, c.b].join()"), "-2147483648,-2147483648,-255");
 
   BlendFunc bf{1, 1};
@@ -124,7 +124,7 @@ TEST_F(Geometry, ColourChannels) {
   EXPECT_EQ(bf.src, 4294967295u);
   EXPECT_EQ(bf.dst, 0u);
   v = BlendFunc_to_jsval(cx(), bf);
-  setGlobal("b", v);
+  expose("b", v);
   EXPECT_EQ(evalText("b.src + ',' + b.dst"), "4294967295,0");
 }
 
@@ -178,7 +178,7 @@ TEST_F(Geometry, MatrixIsAnArrayOfSixteenNumbers) {
   EXPECT_EQ(m.m[15], 16);
 
   JS::RootedValue v(cx(), Mat4_to_jsval(cx(), m));
-  setGlobal("m", v);
+  expose("m", v);
   EXPECT_EQ(evalText("Array.isArray(m) && m.length"), "16");
   EXPECT_EQ(evalText("Number.isNaN(m[3]) && m[15]"), "16");
 }
@@ -238,7 +238,7 @@ TEST_F(Geometry, MadeObjectsArePlainWithFixedKeys) {
     SCOPED_TRACE(row.keys);
     JS::RootedValue v(cx(), row.make(cx()));
     ASSERT_TRUE(v.isObject());
-    setGlobal("o", v);
+    expose("o", v);
     EXPECT_EQ(evalText("Object.getPrototypeOf(o) === Object.prototype"), "true");
     EXPECT_EQ(evalText("Object.keys(o).join()"), row.keys);
     // Permanent but writable.
@@ -246,7 +246,7 @@ TEST_F(Geometry, MadeObjectsArePlainWithFixedKeys) {
     EXPECT_EQ(evalText("o[k] = 99; o[k]"), "99");
   }
   JS::RootedValue v(cx(), Vec2_to_jsval(cx(), Vec2(NAN, 0.5f)));
-  setGlobal("o", v);
+  expose("o", v);
   EXPECT_EQ(evalText("o.x + ',' + o.y"), "NaN,0.5");
 }
 

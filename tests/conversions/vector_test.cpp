@@ -37,25 +37,14 @@ class Vectors : public Conv {
     registerClass<Other>(cx(), "ConvOther");
   }
   void TearDown() override {
-    for (cocos2d::Ref* r : owned_) {
-      jsb_forget_native(r);
-      r->release();
-    }
+    for (cocos2d::Ref* r : owned_) jsb_forget_native(r);  // released when the test ends
     Conv::TearDown();
-  }
-  template <class T>
-  T* make() {
-    T* t = new T;
-    owned_.push_back(t);
-    return t;
   }
   // The script object of a native, made on first use.
   template <class T>
   JS::Value scriptOf(T* native) {
     return jsb_script_value_for<T>(cx(), native);
   }
-
-  std::vector<cocos2d::Ref*> owned_;
 };
 
 TEST_F(Vectors, ArrayKeepsOnlyBoundElementsOfTheType) {
@@ -63,11 +52,11 @@ TEST_F(Vectors, ArrayKeepsOnlyBoundElementsOfTheType) {
   SubThing* sub = make<SubThing>();
   Other* other = make<Other>();
   JS::RootedValue v(cx(), scriptOf(thing));
-  setGlobal("thing", v);
+  expose("thing", v);
   v = scriptOf<Thing>(sub);
-  setGlobal("sub", v);
+  expose("sub", v);
   v = scriptOf(other);
-  setGlobal("other", v);
+  expose("other", v);
 
   value("[thing, 5, {}, 'x', null, other, sub]", &v);
   cocos2d::Vector<Thing*> out;
@@ -104,22 +93,22 @@ TEST_F(Vectors, VectorBecomesTheElementsScriptObjects) {
   things.pushBack(make<SubThing>());
   things.pushBack(thing);
   JS::RootedValue v(cx(), Vector_to_jsval(cx(), things));
-  setGlobal("arr", v);
+  expose("arr", v);
   EXPECT_EQ(evalText("arr.length + ',' + (arr[0] === arr[2]) + ',' + (arr[0] !== arr[1])"), "3,true,true");
   EXPECT_NE(jsb_find_proxy_by_native(thing), nullptr);  // made, bound and rooted
 
   v = Vector_to_jsval(cx(), things);
-  setGlobal("again", v);
+  expose("again", v);
   EXPECT_EQ(evalText("again[0] === arr[0]"), "true");
 
   cocos2d::Vector<Unregistered*> strangers;
   strangers.pushBack(make<Unregistered>());
   v = Vector_to_jsval(cx(), strangers);
-  setGlobal("none", v);
+  expose("none", v);
   EXPECT_EQ(evalText("none.length + ',' + (none[0] === undefined)"), "1,true");
 
   v = Vector_to_jsval(cx(), cocos2d::Vector<Thing*>());
-  setGlobal("empty", v);
+  expose("empty", v);
   EXPECT_EQ(evalText("Array.isArray(empty) && empty.length"), "0");
 }
 

@@ -65,14 +65,13 @@ class SteamFixture {
   }
 
   std::filesystem::path folder_;
-  mv::test::ScopedEnv env_;
+  mvtest::ScopedEnv env_;
 };
 
-class CuTest : public jstest::JsTest, protected SteamFixture {
+class CuTest : public jstest::HostTest<js_cu_register>, protected SteamFixture {
  protected:
   void SetUp() override {
-    jstest::host({js_cu_register});
-    JsTest::SetUp();
+    HostTest::SetUp();
     startFresh();
   }
   void TearDown() override { finish(); }

@@ -10,7 +10,7 @@ using cutest::count;
 using cutest::CuTest;
 using cutest::frame;
 using cutest::traced;
-using mv::test::ScopedEnv;
+using mvtest::ScopedEnv;
 
 constexpr const char* kNatives[] = {"getMacAddress", "getLocalCountryCode", "setAchievement", "resetAllStats",
                                     "indicateAchievementProgress", "gotoUrl", "getSteamUserID"};

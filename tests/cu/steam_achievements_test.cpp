@@ -100,7 +100,7 @@ TEST_F(SteamAchievements, ReceivedForAnotherGameOrWithFailureChangesNothing) {
   } cases[] = {{"another game", "999", "1"}, {"failure", nullptr, "2"}};
   for (const Case& c : cases) {
     reset();
-    mv::test::ScopedEnv env;
+    mvtest::ScopedEnv env;
     env.set("MARROWVALE_STEAM_STATS_GAME_ID", c.gameId).set("MARROWVALE_STEAM_STATS_RESULT", c.result);
     env.set("MARROWVALE_STEAM_ACHIEVEMENT_NAME_mv_season_1", "Changed");
     CSteamAchievements* object = achievements();

@@ -1,15 +1,14 @@
 // Small fixtures shared by the engine tests.
 #pragma once
 
-#include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "Director.h"
 #include "Ref.h"
 #include "ScriptSupport.h"
+#include "support/scoped_env.h"
 
 namespace mvtest {
 
@@ -57,30 +56,6 @@ struct Tracked : cocos2d::Ref {
     if (destroyed) *destroyed = true;
   }
   bool* destroyed;
-};
-
-// Sets (or unsets, with nullopt) an environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (_old) {
-      setenv(_name.c_str(), _old->c_str(), 1);
-    } else {
-      unsetenv(_name.c_str());
-    }
-  }
-
- private:
-  std::string _name;
-  std::optional<std::string> _old;
 };
 
 // Brings the shared director back to an empty, running state and removes

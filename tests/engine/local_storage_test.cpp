@@ -1,11 +1,11 @@
 // The SQLite key/value store.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "LocalStorage.h"
+#include "support/game_run.h"
 
 using namespace cocos2d;
 namespace fs = std::filesystem;
@@ -14,17 +14,11 @@ namespace {
 
 class LocalStorageTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/mv-storage-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-    path = dir + "/jsb.sqlite";
-  }
-  void TearDown() override {
-    localStorageFree();
-    fs::remove_all(dir);
-  }
-  std::string dir, path;
+  void TearDown() override { localStorageFree(); }
+
+  gametest::GameDir folder;
+  const std::string dir = folder.path().string();
+  const std::string path = dir + "/jsb.sqlite";
 };
 
 TEST_F(LocalStorageTest, RoundTripSurvivesReopening) {

@@ -213,8 +213,8 @@ TEST(ApplicationTest, LinuxAnswers) {
   ScopedEnv messages("LC_MESSAGES", std::nullopt);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lang ? c.lang : "unset");
-    ScopedEnv all("LC_ALL", c.lcAll ? std::optional<std::string>(c.lcAll) : std::nullopt);
-    ScopedEnv lang("LANG", c.lang ? std::optional<std::string>(c.lang) : std::nullopt);
+    ScopedEnv all("LC_ALL", c.lcAll);
+    ScopedEnv lang("LANG", c.lang);
     EXPECT_EQ(app.getCurrentLanguage(), c.language);
     EXPECT_STREQ(app.getCurrentLanguageCode(), c.code);
   }

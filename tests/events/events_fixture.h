@@ -7,7 +7,6 @@
 #include <js/PropertyAndElement.h>
 
 #include <string>
-#include <vector>
 
 #include "Component.h"
 #include "Director.h"
@@ -22,7 +21,7 @@
 #include "host/script_object.h"
 #include "core/lifecycle.h"
 #include "host/report.h"
-#include "support/js_fixture.h"
+#include "support/root_fixture.h"
 #include "ui/Widget.h"
 
 namespace evtest {
@@ -66,48 +65,20 @@ inline void registrar(JSContext* cx, JS::HandleObject global) {
   JS_DefineFunction(cx, global, "nativeTag", nativeTag, 1, 0);
 }
 
-class EventsTest : public jstest::JsTest {
+class EventsTest : public jstest::RootTest<js_cocos2dx_registerAll, registrar> {
  protected:
   void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll, registrar});
-    JsTest::SetUp();
-    // Owned by the manager from here on, for the whole program.
-    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
     core()->setInScriptCall(false);
-    root = new cocos2d::Node();
-    root->onEnter();
+    RootTest::SetUp();
   }
   void TearDown() override {
-    root->onExit();
-    root->cleanup();
-    root->release();
-    for (cocos2d::Ref* r : owned_) r->release();
-    owned_.clear();
-    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
+    RootTest::TearDown();
     EXPECT_FALSE(core()->isInScriptCall()) << "the engine cleared the flag";
   }
 
-  ScriptingCore* core() const { return ScriptingCore::getInstance(); }
-
-  // An engine object the test owns until it ends.
-  template <class T, class... A>
-  T* make(A&&... a) {
-    T* t = new T(std::forward<A>(a)...);
-    owned_.push_back(t);
-    return t;
-  }
-
-  using JsTest::objectOf;
-  JSObject* objectOf(cocos2d::Ref* native) {
-    JSProxyEntry* e = jsb_find_proxy_by_native(native);
-    return e ? e->obj.get() : nullptr;
-  }
-
+  static ScriptingCore* core() { return ScriptingCore::getInstance(); }
 
   void frame() { cocos2d::Director::getInstance()->mainLoop(); }
-
-  cocos2d::Node* root = nullptr;  // a running node: children added to it enter
-  std::vector<cocos2d::Ref*> owned_;
 };
 
 }  // namespace evtest

@@ -8,15 +8,15 @@ using namespace cocos2d;
 
 namespace {
 
-class Wrappers : public evtest::EventsTest {
+class Wrappers : public jstest::ScheduleTables<evtest::EventsTest> {
  protected:
   void SetUp() override {
-    EventsTest::SetUp();
+    ScheduleTables::SetUp();
     JSScheduleWrapper::removeAllWrappers();
   }
   void TearDown() override {
     JSScheduleWrapper::removeAllWrappers();
-    EventsTest::TearDown();
+    ScheduleTables::TearDown();
   }
 
   // A wrapper entered in both tables (callback first, as the natives do),
@@ -37,10 +37,6 @@ class Wrappers : public evtest::EventsTest {
     w->release();
     return w;
   }
-
-  ptrdiff_t byTarget(const char* expr) { return jstest::wrappersByTarget(objectOf(expr)); }
-  ptrdiff_t byCallback(const char* expr) { return jstest::wrappersByCallback(objectOf(expr)); }
-
 };
 
 TEST_F(Wrappers, TablesFollowTargetsAndCallbacks) {
@@ -135,10 +131,6 @@ TEST_F(Wrappers, ValuesAreRootedByNameWhileHeld) {
   EXPECT_EQ(roots->countNamed("Pure JS target"), pure);
 }
 
-}  // namespace
-
-namespace {
-
 // After a restart a wrapper the engine still holds calls nothing and owns no
 // script value of the old runtime; the in-script-call flag outlives it.
 TEST_F(Wrappers, RestartLeavesHeldWrappersInert) {
@@ -153,7 +145,7 @@ TEST_F(Wrappers, RestartLeavesHeldWrappersInert) {
   core()->restartRuntime();
   EXPECT_TRUE(core()->isInScriptCall());
   core()->setInScriptCall(false);
-  jstest::host({js_cocos2dx_registerAll, evtest::registrar});
+  startHost();
   ASSERT_TRUE(core()->isRunning());
 
   EXPECT_TRUE(timer->getCallbackFunction().isUndefined());

@@ -3,10 +3,8 @@
 
 #include <js/Object.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "host/root_registry.h"
+#include "support/game_run.h"
 #include "support/js_fixture.h"
 
 namespace {
@@ -176,19 +174,16 @@ TEST_F(HostGlobals, CcIsKeptWhenDefinedAndJscIsMadeAnew) {
 }
 
 TEST_F(HostGlobals, CachedScriptRunsAgainUntilForgotten) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("mv-cache-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  std::string path = (dir / "counter.js").string();
-  std::ofstream(path) << "var cacheRuns = (typeof cacheRuns === 'number') ? cacheRuns + 1 : 1;";
+  gametest::GameDir dir;
+  std::string path = (dir.path() / "counter.js").string();
+  dir.write("counter.js", "var cacheRuns = (typeof cacheRuns === 'number') ? cacheRuns + 1 : 1;");
 
   std::string req = "require('" + path + "'); cacheRuns";
   EXPECT_EQ(evalText(req.c_str()), "1");
-  std::ofstream(path) << "var cacheRuns = 100;";
+  dir.write("counter.js", "var cacheRuns = 100;");
   EXPECT_EQ(evalText(req.c_str()), "2") << "the cached compile runs, not the changed file";
   std::string clean = "__cleanScript('" + path + "'); " + req;
   EXPECT_EQ(evalText(clean.c_str()), "100");
-  fs::remove_all(dir);
 }
 
 TEST_F(HostGlobals, RegistrarsRunInOrderOncePerStartAndDuplicatesTwice) {

@@ -22,11 +22,9 @@
 #include "host/proxy.h"
 #include "host/script_object.h"
 #include "host/report.h"
-#include "support/js_fixture.h"
+#include "support/root_fixture.h"
 
 namespace inputtest {
-
-inline void startHost() { jstest::host({js_cocos2dx_registerAll, registerSpecificsBindings}); }
 
 // One touch point as the window reports it (y down).
 struct Point {
@@ -34,21 +32,16 @@ struct Point {
   float x, y;
 };
 
-class InputTest : public jstest::JsTest {
+class InputTest : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings> {
  protected:
   void SetUp() override {
-    startHost();
-    JsTest::SetUp();
-    // Owned by the manager from here on, for the whole program.
-    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
+    RootTest::SetUp();
     auto* director = cocos2d::Director::getInstance();
     if (!director->getOpenGLView()) {
       director->setOpenGLView(
           cocos2d::GLViewImpl::createWithRect("Input", cocos2d::Rect(0, 0, 480, 320)));
     }
     dispatcher = director->getEventDispatcher();
-    root = new cocos2d::Node();
-    root->onEnter();
     expose("root", root);
     // note(text) records what the handlers saw; describe(touch) says where.
     evalText(
@@ -63,9 +56,7 @@ class InputTest : public jstest::JsTest {
     JSTouchDelegate::unregisterAll();
     dispatcher->removeAllEventListeners();
     endLiveTouches();
-    root->onExit();
-    root->cleanup();
-    root->release();
+    leaveRoot();
     drainPool();
     EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
@@ -91,7 +82,6 @@ class InputTest : public jstest::JsTest {
   static constexpr const char* kDelegateRoot = "JSB_TouchDelegateTarget, target";
 
   cocos2d::EventDispatcher* dispatcher = nullptr;
-  cocos2d::Node* root = nullptr;  // running: children added to it enter
 
  private:
   using Entry = void (cocos2d::GLView::*)(int, intptr_t[], float[], float[]);

@@ -1,35 +1,18 @@
 // A runtime restart with delegates and listeners alive: the old runtime's
 // delegates are unregistered before its context goes, and nothing of it is
 // called afterwards, in the host and in the real executable.
-#include "host/hooks.h"
 #include "EventCustom.h"
 #include "events/EventAcceleration.h"
 #include "events/EventListenerTouch.h"
 #include "input_fixture.h"
 #include "support/game_run.h"
+#include "support/shutdown_recorder.h"
 
 using namespace cocos2d;
 
 namespace {
 
 using inputtest::InputTest;
-
-// What the host still held when the delegates' own hook was done, while the
-// old context still lived.
-struct AtShutdown {
-  bool ran = false;
-  size_t delegateRoots = 0;
-  size_t delegates = 0;
-};
-AtShutdown seen;
-JSObject* delegateObject = nullptr;  // only compared, never used
-
-void recordAtShutdown(JSContext*) {
-  seen.ran = true;
-  RootRegistry* roots = jsb_root_registry();
-  seen.delegateRoots = roots ? roots->countNamed("JSB_TouchDelegateTarget, target") : 0;
-  seen.delegates = JSTouchDelegate::delegateCountOf(delegateObject);
-}
 
 TEST_F(InputTest, RestartUnregistersDelegatesAndSilencesTheOldHandlers) {
   evalText(
@@ -43,20 +26,21 @@ TEST_F(InputTest, RestartUnregistersDelegatesAndSilencesTheOldHandlers) {
       "d.addEventListenerWithFixedPriority(l, 1);"
       "d.addCustomListener('old_event', old);"
       "d.addEventListenerWithFixedPriority(cc.EventListenerAcceleration.create(old), 1);");
-  delegateObject = objectOf("target");
+  JSObject* delegateObject = objectOf("target");  // only compared, never used
   auto* listener = nativeOf<EventListenerTouchOneByOne>("l");
   ASSERT_NE(listener, nullptr);
   listener->retain();  // as an engine holder that outlives the runtime
   begin({{1, 10, 10}});  // a touch that is down across the restart
   evalText("armed = true");
 
-  // Added after the delegates' hook, so it sees what that one left.
-  static const jsb::OnShutdown recorder(recordAtShutdown);
+  // What the delegates' own hook left, while the old context still lived.
+  const jstest::LeftAtShutdown& seen = jstest::recordAtShutdown(
+      {kDelegateRoot}, [delegateObject] { return JSTouchDelegate::delegateCountOf(delegateObject); });
   ScriptingCore::getInstance()->restartRuntime();
-  inputtest::startHost();
+  startHost();
   ASSERT_TRUE(seen.ran);
-  EXPECT_EQ(seen.delegates, 0u);
-  EXPECT_EQ(seen.delegateRoots, 0u) << "no delegate root outlives its runtime";
+  EXPECT_EQ(seen.registered, 0u) << "delegates";
+  EXPECT_EQ(seen.roots, 0u) << "no delegate root outlives its runtime";
 
   testing::internal::CaptureStdout();
   move({{1, 12, 12}});

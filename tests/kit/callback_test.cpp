@@ -36,13 +36,7 @@ void registerKitProbe(JSContext* cx, JS::HandleObject global) {
 
 namespace {
 
-class Callbacks : public jstest::JsTest {
- protected:
-  void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll, registerKitProbe});
-    JsTest::SetUp();
-  }
-};
+class Callbacks : public jstest::HostTest<js_cocos2dx_registerAll, registerKitProbe> {};
 
 TEST_F(Callbacks, AFunctionBecomesAClosureCalledWithConvertedArguments) {
   EXPECT_EQ(evalText("var k = new Keeper(), got = [];"

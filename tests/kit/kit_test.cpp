@@ -9,23 +9,17 @@ void registerKitProbe(JSContext* cx, JS::HandleObject global);
 
 namespace {
 
-class Kit : public jstest::JsTest {
+class Kit : public jstest::HostTest<js_cocos2dx_registerAll, registerKitProbe> {
  protected:
   void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll, registerKitProbe});
-    JsTest::SetUp();
+    HostTest::SetUp();
     evalText("var node = new cc.Node(); var child = new cc.Node(); var plain = {};"
              "var unbound = Object.create(cc.Node.prototype);");
   }
 };
 
-struct Case {
-  const char* src;
-  const char* expected;  // value text, or the message of the error thrown
-};
-
 TEST_F(Kit, CountsUnboundThisAndConversions) {
-  const Case cases[] = {
+  expectCases({
       // instance: count report with given and expected
       {"node.getTag(1)", "js_cocos2dx_Node_getTag : wrong number of arguments: 1, was expecting 0"},
       {"node.setTag()", "js_cocos2dx_Node_setTag : wrong number of arguments: 0, was expecting 1"},
@@ -53,12 +47,7 @@ TEST_F(Kit, CountsUnboundThisAndConversions) {
       {"cc.Node.create(1)", "js_cocos2dx_Node_create : wrong number of arguments"},
       {"cc.Node.create() instanceof cc.Node", "true"},
       {"cc.Node.create() === cc.Node.create()", "false"},
-  };
-  for (const Case& c : cases) {
-    std::string got = evalError(c.src);
-    if (got.empty()) got = evalText(c.src);
-    EXPECT_EQ(got, c.expected) << c.src;
-  }
+  });
 }
 
 TEST_F(Kit, OverloadFallsThroughToTheNextBlockOfTheSameCount) {

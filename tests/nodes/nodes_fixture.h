@@ -12,31 +12,18 @@
 #include "auto/core/register_all.h"
 #include "host/proxy.h"
 #include "host/script_object.h"
-#include "support/js_fixture.h"
+#include "support/root_fixture.h"
 
 namespace nodetest {
 
-class NodesTest : public jstest::JsTest {
+class NodesTest : public jstest::RootTest<js_cocos2dx_registerAll> {
  protected:
   void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll});
-    JsTest::SetUp();
-    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
-    root = new cocos2d::Node();
-    root->onEnter();
+    RootTest::SetUp();
     expose("root", root);
     // r(v): v rounded to 3 places, -0 as 0, for comparing computed floats.
     evalText("var r = function (v) { return Math.round(v * 1000) / 1000 + 0; };");
   }
-  void TearDown() override {
-    root->onExit();
-    root->cleanup();
-    root->release();
-    EXPECT_FALSE(JS_IsExceptionPending(cx()));
-  }
-
-
-  cocos2d::Node* root = nullptr;
 };
 
 }  // namespace nodetest

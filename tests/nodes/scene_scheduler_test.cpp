@@ -224,11 +224,9 @@ TEST_F(SceneScheduler, KeptCallablesAreInertAfterARestart) {
   kept->retain();
   Scheduler* scheduler = Director::getInstance()->getScheduler();
 
-  root->onExit();
-  root->cleanup();
-  root->release();
+  leaveRoot();
   ScriptingCore::getInstance()->restartRuntime();
-  jstest::host({js_cocos2dx_registerAll});
+  startHost();
   ASSERT_TRUE(ScriptingCore::getInstance()->isRunning());
   SetUp();
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using mv::test::ScopedEnv;
+using mvtest::ScopedEnv;
 
 TEST(OsScreen, HeightComesFromTheSwitchWhenItIsAPositiveNumber) {
   struct Case {

@@ -4,38 +4,10 @@
 #pragma once
 
 #include <cstdlib>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+
+#include "support/scoped_env.h"
 
 namespace mv::test {
-
-class ScopedEnv {
- public:
-  ScopedEnv() = default;
-  ScopedEnv(const char* name, const char* value) { set(name, value); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() {
-    for (auto it = _saved.rbegin(); it != _saved.rend(); ++it) {
-      if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      else ::unsetenv(it->first.c_str());
-    }
-  }
-
-  // value null unsets the variable.
-  ScopedEnv& set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) ::setenv(name, value, 1);
-    else ::unsetenv(name);
-    return *this;
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
-};
 
 // mv::tracing() reads the switch once, so it must be on before any code under
 // test runs; a static initialiser does that.

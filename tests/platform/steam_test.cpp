@@ -12,7 +12,7 @@
 
 namespace {
 
-using mv::test::ScopedEnv;
+using mvtest::ScopedEnv;
 
 // Records what each callback delivered.
 struct Listener {

@@ -46,28 +46,12 @@ void registerThing(JSContext* cx, JS::HandleObject global) {
   registerClass<Thing>(cx, global, "Thing", nullptr);
 }
 
-class Proxies : public jstest::JsTest {
+class Proxies : public jstest::HostTest<registerThing> {
  protected:
   void SetUp() override {
-    jstest::host({registerThing});
-    JsTest::SetUp();
+    HostTest::SetUp();
     cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
   }
-  void TearDown() override {
-    for (auto& t : owned_) t->release();
-    owned_.clear();
-  }
-  template <class T>
-  T* make() {
-    T* t = new T();
-    owned_.push_back(t);
-    return t;
-  }
-  JSObject* scriptObject(cocos2d::Ref* native) {
-    JSProxyEntry* e = jsb_find_proxy_by_native(native);
-    return e ? e->obj.get() : nullptr;
-  }
-  std::vector<cocos2d::Ref*> owned_;
 };
 
 TEST_F(Proxies, ThousandsOfBindingsSurviveObjectMoves) {
@@ -96,7 +80,7 @@ TEST_F(Proxies, ThousandsOfBindingsSurviveObjectMoves) {
     churnAndCollect();
     for (int i = 0; i < kCount; ++i) {
       for (Thing* t : {things[i], demand[i]}) {
-        JSObject* obj = scriptObject(t);
+        JSObject* obj = objectOf(t);
         ASSERT_NE(obj, nullptr);
         JSProxyEntry* byObject = jsb_find_proxy_by_object(obj);
         ASSERT_NE(byObject, nullptr) << "step " << step << " object " << i;
@@ -104,9 +88,8 @@ TEST_F(Proxies, ThousandsOfBindingsSurviveObjectMoves) {
         EXPECT_EQ(jsb_script_value_for(cx(), t).toObjectOrNull(), obj);
       }
     }
-    JS::RootedValue first(cx(), JS::ObjectValue(*scriptObject(things[0])));
-    JS::RootedObject g(cx(), global());
-    JS_SetProperty(cx(), g, "probe", first);
+    JS::RootedValue first(cx(), JS::ObjectValue(*objectOf(things[0])));
+    expose("probe", first);
     EXPECT_EQ(evalText("__isObjectValid(probe) && probe.n === 0"), "true");
   }
   EXPECT_EQ(jsb_root_registry()->countNamed("cocos2d::Node"), size_t(kCount));
@@ -119,8 +102,7 @@ TEST_F(Proxies, EngineDestructionEndsTheBindingAndItsRoot) {
   t->autorelease();
   JS::RootedValue obj(cx(), jsb_script_value_for(cx(), t));
   ASSERT_TRUE(obj.isObject());
-  JS::RootedObject g(cx(), global());
-  JS_SetProperty(cx(), g, "doomed", obj);
+  expose("doomed", obj);
   EXPECT_EQ(evalText("__isObjectValid(doomed)"), "true");
   EXPECT_EQ(jsb_root_registry()->size(), roots + 1);
 
@@ -133,12 +115,11 @@ TEST_F(Proxies, EngineDestructionEndsTheBindingAndItsRoot) {
 
 TEST_F(Proxies, ClassFollowsTheDynamicTypeThenTheDeclaredOne) {
   JSAutoRealm realm(cx(), global());
-  JS::RootedObject g(cx(), global());
   SubThing* sub = make<SubThing>();
   JS::RootedValue v(cx(), jsb_script_value_for<Thing>(cx(), sub));
   ASSERT_TRUE(v.isObject());
   EXPECT_STREQ(JS::GetClass(&v.toObject())->name, "Thing") << "unregistered subclass: T's class";
-  JS_SetProperty(cx(), g, "sub", v);
+  expose("sub", v);
   EXPECT_EQ(evalText("Object.getPrototypeOf(sub) === Thing.prototype"), "true");
   EXPECT_EQ(evalText("Object.getOwnPropertyNames(sub).length"), "0");
   // Handed over again through a more derived type: the same object.

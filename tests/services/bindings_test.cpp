@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "auto/core/register_all.h"
 #include "engine/engine_test_util.h"
 #include "kit/shapes.h"
+#include "support/game_run.h"
 #include "support/js_fixture.h"
 
 bool js_cocos2dx_FileUtils_getSearchPaths(JSContext* cx, unsigned argc, JS::Value* vp);
@@ -28,15 +28,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Services : public jstest::JsTest {
+class Services : public jstest::HostTest<js_cocos2dx_registerAll> {
  protected:
   void SetUp() override {
-    jstest::host({js_cocos2dx_registerAll});
-    JsTest::SetUp();
+    HostTest::SetUp();
     mvtest::resetEngine();
   }
   void TearDown() override { mvtest::resetEngine(); }
-
 };
 
 // ---- director -----------------------------------------------------------------
@@ -118,9 +116,6 @@ class ScriptFiles : public Services {
  protected:
   void SetUp() override {
     Services::SetUp();
-    char pattern[] = "/tmp/mv-script-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
     files = FileUtils::getInstance();
     files->setSearchPaths({root});
     JS::RootedValue ignored(cx());
@@ -128,16 +123,11 @@ class ScriptFiles : public Services {
   }
   void TearDown() override {
     files->setSearchPaths({""});
-    fs::remove_all(root);
     Services::TearDown();
   }
-  void write(const std::string& relative, const std::string& content) {
-    fs::path p = fs::path(root) / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
-  }
 
-  std::string root;
+  gametest::GameDir dir;
+  const std::string root = dir.path().string();
   FileUtils* files = nullptr;
 };
 
@@ -173,9 +163,9 @@ TEST_F(ScriptFiles, SetDelegateWithTheCurrentInstanceChangesNothing) {
 }
 
 TEST_F(ScriptFiles, SearchPathOrderAndAddSearchPathDefaults) {
-  write("low/a.txt", "low");
-  write("high/a.txt", "high");
-  write("mid/b.txt", "mid");
+  dir.write("low/a.txt", "low");
+  dir.write("high/a.txt", "high");
+  dir.write("mid/b.txt", "mid");
   expectCases({
       {"fu.addSearchPath(root + '/low'); fu.getStringFromFile('a.txt')", "low"},
       {"fu.addSearchPath(root + '/high', 1); fu.getStringFromFile('a.txt')", "high"},
@@ -191,8 +181,8 @@ TEST_F(ScriptFiles, SearchPathOrderAndAddSearchPathDefaults) {
 }
 
 TEST_F(ScriptFiles, RealFilesWithOddNames) {
-  write("with space \xC3\xA9t\xC3\xA9.txt", "caf\xC3\xA9");
-  write("\xE6\x97\xA5\xE6\x9C\xAC/f.txt", "jp");
+  dir.write("with space \xC3\xA9t\xC3\xA9.txt", "caf\xC3\xA9");
+  dir.write("\xE6\x97\xA5\xE6\x9C\xAC/f.txt", "jp");
   expectCases({
       {"fu.getStringFromFile('with space \xC3\xA9t\xC3\xA9.txt')", "caf\xC3\xA9"},
       {"fu.getFileSize('with space \xC3\xA9t\xC3\xA9.txt')", "5"},
@@ -235,11 +225,11 @@ TEST_F(ScriptFiles, PlistRoundTripAndValueMapFromData) {
       {"Object.keys(fu.getValueMapFromData(t, 12)).length", "0"},
       {"fu.getValueMapFromData(t, 'x')", "js_cocos2dx_FileUtils_getValueMapFromData : Error processing arguments"},
   });
-  write("list.plist", "<plist><array><string>a</string><integer>2</integer></array></plist>");
-  write("lookup.plist",
+  dir.write("list.plist", "<plist><array><string>a</string><integer>2</integer></array></plist>");
+  dir.write("lookup.plist",
         "<plist><dict><key>filenames</key><dict><key>alias.txt</key><string>real.txt</string></dict>"
         "</dict></plist>");
-  write("real.txt", "real");
+  dir.write("real.txt", "real");
   expectCases({
       {"JSON.stringify(fu.getValueVectorFromFile('list.plist'))", "[\"a\",2]"},
       {"fu.loadFilenameLookup('lookup.plist'); fu.getStringFromFile('alias.txt')", "real"},

@@ -427,13 +427,12 @@ TEST(ConfigurationTest, ValuesCapabilitiesAndConfigFile) {
   EXPECT_TRUE(config->getValue("cocos2d.x.3d.animate_quality").isNull()) << "null removes";
   EXPECT_NE(config->getInfo().find("gl.max_texture_size: 4096\n"), std::string::npos);
 
-  char pattern[] = "/tmp/mv-config-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  std::string good = std::string(pattern) + "/config.plist", bad = std::string(pattern) + "/bad.plist";
-  std::ofstream(good) << "<plist><dict><key>data</key><dict><key>cocos2d.x.3d.max_dir_light_in_shader"
-                         "</key><integer>4</integer><key>game.name</key><string>mv</string></dict>"
-                         "</dict></plist>";
-  std::ofstream(bad) << "<plist><dict><key>game.name</key><string>other</string></dict></plist>";
+  gametest::GameDir dir;
+  std::string good = (dir.path() / "config.plist").string(), bad = (dir.path() / "bad.plist").string();
+  dir.write("config.plist", "<plist><dict><key>data</key><dict><key>cocos2d.x.3d.max_dir_light_in_shader"
+                            "</key><integer>4</integer><key>game.name</key><string>mv</string></dict>"
+                            "</dict></plist>");
+  dir.write("bad.plist", "<plist><dict><key>game.name</key><string>other</string></dict></plist>");
   config->loadConfigFile(good);
   EXPECT_EQ(config->getMaxSupportDirLightInShader(), 4);
   EXPECT_EQ(config->getValue("game.name"), Value("mv"));
@@ -441,7 +440,6 @@ TEST(ConfigurationTest, ValuesCapabilitiesAndConfigFile) {
   config->loadConfigFile(bad);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("no \"data\" dictionary"), std::string::npos);
   EXPECT_EQ(config->getValue("game.name"), Value("mv"));
-  fs::remove_all(pattern);
 
   Configuration::destroyInstance();
   EXPECT_TRUE(Configuration::getInstance()->getValue("game.name").isNull()) << "a fresh instance";

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScriptSupport.h"
@@ -48,6 +49,9 @@ inline std::string toUtf8(JSContext* cx, JS::HandleValue v) {
 class JsTest : public ::testing::Test {
  protected:
   void SetUp() override { host(); }
+  ~JsTest() override {
+    for (cocos2d::Ref* r : owned_) r->release();
+  }
 
   JSContext* cx() const { return ScriptingCore::getInstance()->getGlobalContext(); }
   JSObject* global() const { return ScriptingCore::getInstance()->getGlobalObject(); }
@@ -134,12 +138,25 @@ class JsTest : public ::testing::Test {
     JSObject* obj = objectOf(expr);
     return obj ? jsb_native_as<T>(jsb_find_proxy_by_object(obj)) : nullptr;
   }
+  // The script object bound to native; null when it has none.
+  static JSObject* objectOf(cocos2d::Ref* native) {
+    JSProxyEntry* e = jsb_find_proxy_by_native(native);
+    return e ? e->obj.get() : nullptr;
+  }
+
+  // An engine object the test owns until it ends.
+  template <class T, class... A>
+  T* make(A&&... a) {
+    T* t = new T(std::forward<A>(a)...);
+    owned_.push_back(t);
+    return t;
+  }
 
   // Stores a value, or native's script object (made on demand), in the global `name`.
   void expose(const char* name, JS::HandleValue value) {
     JSAutoRealm realm(cx(), global());
     JS::RootedObject g(cx(), global());
-    JS_SetProperty(cx(), g, name, value);
+    EXPECT_TRUE(JS_SetProperty(cx(), g, name, value)) << name;
   }
   template <class T>
   void expose(const char* name, T* native) {
@@ -177,6 +194,21 @@ class JsTest : public ::testing::Test {
       JS_ClearPendingException(cx());
     }
     return toUtf8(cx(), exc);
+  }
+
+  std::vector<cocos2d::Ref*> owned_;  // released when the test ends
+};
+
+// A test whose host starts with these registrars. They count only at the
+// first start, so every fixture of a program names the same ones.
+template <sc_register_sth... Registrars>
+class HostTest : public JsTest {
+ protected:
+  // Also after a test restarts the runtime.
+  static void startHost() { host({Registrars...}); }
+  void SetUp() override {
+    startHost();
+    JsTest::SetUp();
   }
 };
 

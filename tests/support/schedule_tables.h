@@ -17,4 +17,13 @@ inline ptrdiff_t wrappersByCallback(JSObject* callback) {
   return a ? a->size() : 0;
 }
 
+// Adds to a fixture: how many wrappers the tables list for the object an
+// expression evaluates to.
+template <class Fixture>
+class ScheduleTables : public Fixture {
+ protected:
+  ptrdiff_t byTarget(const char* expr) { return wrappersByTarget(this->objectOf(expr)); }
+  ptrdiff_t byCallback(const char* expr) { return wrappersByCallback(this->objectOf(expr)); }
+};
+
 }  // namespace jstest

@@ -1,31 +1,12 @@
 // A runtime restart ends every script timer of the old runtime: in the host,
 // and in the real executable through __restartVM.
-#include "host/hooks.h"
 #include "support/game_run.h"
+#include "support/shutdown_recorder.h"
 #include "timers_fixture.h"
 
 namespace {
 
 using timerstest::TimersTest;
-
-// What the host still held when the shutdown hooks that run before this one
-// were done, while the old context still lived.
-struct AtShutdown {
-  bool ran = false;
-  size_t wrappersListed = 0;
-  size_t valueRoots = 0;
-};
-AtShutdown seen;
-
-void recordAtShutdown(JSContext*) {
-  RootRegistry* roots = jsb_root_registry();
-  seen.ran = true;
-  seen.wrappersListed = JSScheduleWrapper::registeredWrappers().size();
-  for (const char* name : {"JSCallbackWrapper_callback_func", "JSCallbackWrapper_callback_this",
-                           "Pure JS target", "JSFunctionWrapper"}) {
-    seen.valueRoots += roots ? roots->countNamed(name) : 0;
-  }
-}
 
 TEST_F(TimersTest, RestartEndsEveryTimerOfTheOldRuntime) {
   evalText("var s = new cc.Scheduler();");
@@ -45,13 +26,16 @@ TEST_F(TimersTest, RestartEndsEveryTimerOfTheOldRuntime) {
   const auto tickSelector = CC_SCHEDULE_SELECTOR(JSScheduleWrapper::onScheduleTick);
   ASSERT_TRUE(director->isScheduled(tickSelector, nodeTimer));
 
-  // Registered after the timers' own hooks, so it sees what they left.
-  static const jsb::OnShutdown recorder(recordAtShutdown);
+  // What the timers' own hooks left, while the old context still lived.
+  const jstest::LeftAtShutdown& seen = jstest::recordAtShutdown(
+      {"JSCallbackWrapper_callback_func", "JSCallbackWrapper_callback_this", "Pure JS target",
+       "JSFunctionWrapper"},
+      [] { return JSScheduleWrapper::registeredWrappers().size(); });
   ScriptingCore::getInstance()->restartRuntime();
-  timerstest::startHost();
+  startHost();
   ASSERT_TRUE(seen.ran);
-  EXPECT_EQ(seen.wrappersListed, 0u);
-  EXPECT_EQ(seen.valueRoots, 0u) << "nothing of the old runtime stays rooted";
+  EXPECT_EQ(seen.registered, 0u) << "wrappers listed";
+  EXPECT_EQ(seen.roots, 0u) << "nothing of the old runtime stays rooted";
 
   EXPECT_FALSE(director->isScheduled(tickSelector, nodeTimer));
   EXPECT_EQ(scheduler->getReferenceCount(), schedulerRefs) << "no timer holds the scheduler";

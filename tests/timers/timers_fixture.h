@@ -17,33 +17,22 @@
 #include "core/registrar.h"
 #include "host/proxy.h"
 #include "host/script_object.h"
-#include "support/js_fixture.h"
+#include "support/root_fixture.h"
 #include "support/schedule_tables.h"
 
 namespace timerstest {
 
-inline void startHost() { jstest::host({js_cocos2dx_registerAll, registerSpecificsBindings}); }
-
-class TimersTest : public jstest::JsTest {
+class TimersTest
+    : public jstest::ScheduleTables<jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings>> {
  protected:
   void SetUp() override {
-    startHost();
-    JsTest::SetUp();
-    // Owned by the manager from here on, for the whole program.
-    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
-    root = new cocos2d::Node();
-    root->onEnter();
-    JSAutoRealm realm(cx(), global());
-    JS::RootedValue v(cx(), jsb_script_value_for(cx(), root));
-    JS::RootedObject g(cx(), global());
-    JS_SetProperty(cx(), g, "root", v);
+    ScheduleTables::SetUp();
+    expose("root", root);
     evalText("var heard = []; var f = function (dt) { heard.push(dt); };");
   }
 
   void TearDown() override {
-    root->onExit();
-    root->cleanup();
-    root->release();
+    leaveRoot();
     // Timers of private schedulers and script targets end with the test.
     for (JSScheduleWrapper* w : JSScheduleWrapper::registeredWrappers()) w->unscheduleEverywhere();
     JSScheduleWrapper::removeAllWrappers();
@@ -55,13 +44,6 @@ class TimersTest : public jstest::JsTest {
   void tick(float dt = 0.25f, int times = 1) {
     for (int i = 0; i < times; ++i) cocos2d::Director::getInstance()->getScheduler()->update(dt);
   }
-
-  // How many wrappers the tables list for the object of expr.
-  ptrdiff_t byTarget(const char* expr) { return jstest::wrappersByTarget(objectOf(expr)); }
-  ptrdiff_t byCallback(const char* expr) { return jstest::wrappersByCallback(objectOf(expr)); }
-
-
-  cocos2d::Node* root = nullptr;  // running: children added to it enter
 };
 
 }  // namespace timerstest
