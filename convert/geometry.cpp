@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "convert/object_fields.h"
@@ -12,53 +13,63 @@
 
 namespace {
 
-// Reads every named property first, then converts each by the number read,
-// in order. The caller stores the numbers only when this succeeds, so a
-// failure leaves its output unchanged.
-template <size_t N>
-bool readNumbers(JSContext* cx, JS::HandleObject obj, const char* const (&names)[N], double (&out)[N]) {
-  JS::RootedValueArray<N> values(cx);
-  for (size_t i = 0; i < N; ++i) {
-    if (!JS_GetProperty(cx, obj, names[i], values[i])) return false;
-  }
-  for (size_t i = 0; i < N; ++i) {
-    if (!jsval_to_number(cx, values[i], &out[i])) return false;
-  }
-  return true;
-}
-
-// The object-to-structure read: the value must be of the object kind.
-template <size_t N>
-bool readObjectNumbers(JSContext* cx, JS::HandleValue v, const char* const (&names)[N], double (&out)[N]) {
-  if (!v.isObject()) return false;
-  JS::RootedObject obj(cx, &v.toObject());
-  return readNumbers(cx, obj, names, out);
-}
-
-template <size_t N>
-bool anyNaN(const double (&d)[N]) {
-  for (double x : d)
-    if (std::isnan(x)) return true;
-  return false;
-}
-
 float f(double d) { return jsb_double_to_float(d); }
 
 JS::Value num(double d) { return jsb_double_value(d); }
 
-// Reads the named properties of an object as vectors (each through jsval_to_Vec3).
-template <size_t N>
-bool readVectors(JSContext* cx, JS::HandleValue v, const char* const (&names)[N], cocos2d::Vec3 (&out)[N]) {
-  if (!v.isObject()) return false;
-  JS::RootedObject obj(cx, &v.toObject());
+// One property of a structure read from script: its name and the member it fills.
+template <class M>
+struct Field {
+  const char* name;
+  M* member;
+};
+
+// Number members are read as doubles, then stored by the member's type;
+// vector members are read whole.
+template <class M>
+using ReadAs = std::conditional_t<std::is_arithmetic_v<M>, double, M>;
+
+bool readValue(JSContext* cx, JS::HandleValue v, double* out) { return jsval_to_number(cx, v, out); }
+bool readValue(JSContext* cx, JS::HandleValue v, cocos2d::Vec3* out) { return jsval_to_Vec3(cx, v, out); }
+
+void store(double d, float* member) { *member = f(d); }
+void store(double d, double* member) { *member = d; }
+void store(double d, uint8_t* member) { *member = jsb_wrap_uint8(d); }
+void store(double d, unsigned int* member) { *member = jsb_wrap_uint32(d); }
+void store(const cocos2d::Vec3& v, cocos2d::Vec3* member) { *member = v; }
+
+// A missing property reads as undefined, which is a NaN number.
+enum class NaNs { kStored, kRefused };
+
+// Gets every property first (getters run in table order), then converts
+// each in the same order (valueOf may run script too), and stores only when
+// all of it succeeds, so a failure leaves the members unchanged.
+template <class M, size_t N>
+bool readFields(JSContext* cx, JS::HandleObject obj, const Field<M> (&fields)[N], NaNs nans = NaNs::kStored) {
   JS::RootedValueArray<N> values(cx);
   for (size_t i = 0; i < N; ++i) {
-    if (!JS_GetProperty(cx, obj, names[i], values[i])) return false;
+    if (!JS_GetProperty(cx, obj, fields[i].name, values[i])) return false;
   }
+  ReadAs<M> read[N];
   for (size_t i = 0; i < N; ++i) {
-    if (!jsval_to_Vec3(cx, values[i], &out[i])) return false;
+    if (!readValue(cx, values[i], &read[i])) return false;
   }
+  if constexpr (std::is_same_v<ReadAs<M>, double>) {
+    if (nans == NaNs::kRefused) {
+      for (double d : read)
+        if (std::isnan(d)) return false;
+    }
+  }
+  for (size_t i = 0; i < N; ++i) store(read[i], fields[i].member);
   return true;
+}
+
+// The object-to-structure read: the value must be of the object kind.
+template <class M, size_t N>
+bool readFields(JSContext* cx, JS::HandleValue v, const Field<M> (&fields)[N], NaNs nans = NaNs::kStored) {
+  if (!v.isObject()) return false;
+  JS::RootedObject obj(cx, &v.toObject());
+  return readFields(cx, obj, fields, nans);
 }
 
 // The value as an array object, or null (nothing reported) when it is not one.
@@ -79,130 +90,85 @@ constexpr uint32_t kMaxPointArray = 1u << 24;
 // --- script to native
 
 bool jsval_to_Vec2(JSContext* cx, JS::HandleValue v, cocos2d::Vec2* out) {
-  static const char* const names[] = {"x", "y"};
-  double d[2];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  out->set(f(d[0]), f(d[1]));
-  return true;
+  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}});
 }
 
 bool jsval_to_Size(JSContext* cx, JS::HandleValue v, cocos2d::Size* out) {
-  static const char* const names[] = {"width", "height"};
-  double d[2];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  out->setSize(f(d[0]), f(d[1]));
-  return true;
+  return readFields<float>(cx, v, {{"width", &out->width}, {"height", &out->height}});
 }
 
 bool jsval_to_Rect(JSContext* cx, JS::HandleValue v, cocos2d::Rect* out) {
-  static const char* const names[] = {"x", "y", "width", "height"};
-  double d[4];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  out->setRect(f(d[0]), f(d[1]), f(d[2]), f(d[3]));
-  return true;
+  return readFields<float>(cx, v, {{"x", &out->origin.x},
+                                   {"y", &out->origin.y},
+                                   {"width", &out->size.width},
+                                   {"height", &out->size.height}});
 }
 
 bool jsval_to_Vec3(JSContext* cx, JS::HandleValue v, cocos2d::Vec3* out) {
-  static const char* const names[] = {"x", "y", "z"};
-  double d[3];
-  if (!readObjectNumbers(cx, v, names, d) || anyNaN(d)) return false;
-  out->set(f(d[0]), f(d[1]), f(d[2]));
-  return true;
+  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}}, NaNs::kRefused);
 }
 
 bool jsval_to_Vec4(JSContext* cx, JS::HandleValue v, cocos2d::Vec4* out) {
-  static const char* const names[] = {"x", "y", "z", "w"};
-  double d[4];
-  if (!readObjectNumbers(cx, v, names, d) || anyNaN(d)) return false;
-  out->set(f(d[0]), f(d[1]), f(d[2]), f(d[3]));
-  return true;
+  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}, {"w", &out->w}},
+                           NaNs::kRefused);
 }
 
 bool jsval_to_Quaternion(JSContext* cx, JS::HandleValue v, cocos2d::Quaternion* out) {
-  static const char* const names[] = {"x", "y", "z", "w"};
-  double d[4];
-  if (!readObjectNumbers(cx, v, names, d) || anyNaN(d)) return false;
-  out->set(f(d[0]), f(d[1]), f(d[2]), f(d[3]));
-  return true;
+  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}, {"w", &out->w}},
+                           NaNs::kRefused);
 }
 
 bool jsval_to_Acceleration(JSContext* cx, JS::HandleValue v, cocos2d::Acceleration* out) {
-  static const char* const names[] = {"x", "y", "z", "timestamp"};
-  double d[4];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  out->x = d[0];
-  out->y = d[1];
-  out->z = d[2];
-  out->timestamp = d[3];
-  return true;
+  return readFields<double>(
+      cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}, {"timestamp", &out->timestamp}});
 }
 
 bool jsval_to_AffineTransform(JSContext* cx, JS::HandleValue v, cocos2d::AffineTransform* out) {
-  static const char* const names[] = {"a", "b", "c", "d", "tx", "ty"};
+  // Unlike the other structures, a primitive is read through its wrapper.
   if (v.isNullOrUndefined()) return false;
   JS::RootedObject obj(cx);
   if (!JS_ValueToObject(cx, v, &obj) || !obj) return false;
-  double d[6];
-  if (!readNumbers(cx, obj, names, d)) return false;
-  *out = cocos2d::__CCAffineTransformMake(f(d[0]), f(d[1]), f(d[2]), f(d[3]), f(d[4]), f(d[5]));
-  return true;
+  return readFields<float>(cx, obj, {{"a", &out->a}, {"b", &out->b}, {"c", &out->c},
+                                     {"d", &out->d}, {"tx", &out->tx}, {"ty", &out->ty}});
 }
 
 bool jsval_to_Color3B(JSContext* cx, JS::HandleValue v, cocos2d::Color3B* out) {
-  static const char* const names[] = {"r", "g", "b"};
-  double d[3];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  *out = cocos2d::Color3B(jsb_wrap_uint8(d[0]), jsb_wrap_uint8(d[1]), jsb_wrap_uint8(d[2]));
-  return true;
+  return readFields<uint8_t>(cx, v, {{"r", &out->r}, {"g", &out->g}, {"b", &out->b}});
 }
 
 bool jsval_to_Color4B(JSContext* cx, JS::HandleValue v, cocos2d::Color4B* out) {
-  static const char* const names[] = {"r", "g", "b", "a"};
-  double d[4];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  *out = cocos2d::Color4B(jsb_wrap_uint8(d[0]), jsb_wrap_uint8(d[1]), jsb_wrap_uint8(d[2]),
-                          jsb_wrap_uint8(d[3]));
-  return true;
+  return readFields<uint8_t>(cx, v, {{"r", &out->r}, {"g", &out->g}, {"b", &out->b}, {"a", &out->a}});
 }
 
 bool jsval_to_Color4F(JSContext* cx, JS::HandleValue v, cocos2d::Color4F* out) {
-  static const char* const names[] = {"r", "g", "b", "a"};
-  double d[4];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  *out = cocos2d::Color4F(f(d[0]) / 255.0f, f(d[1]) / 255.0f, f(d[2]) / 255.0f, f(d[3]) / 255.0f);
+  // Script gives channels in 0..255.
+  if (!readFields<float>(cx, v, {{"r", &out->r}, {"g", &out->g}, {"b", &out->b}, {"a", &out->a}})) {
+    return false;
+  }
+  for (float* channel : {&out->r, &out->g, &out->b, &out->a}) *channel /= 255.0f;
   return true;
 }
 
 bool jsval_to_BlendFunc(JSContext* cx, JS::HandleValue v, cocos2d::BlendFunc* out) {
-  static const char* const names[] = {"src", "dst"};
-  double d[2];
-  if (!readObjectNumbers(cx, v, names, d)) return false;
-  out->src = jsb_wrap_uint32(d[0]);
-  out->dst = jsb_wrap_uint32(d[1]);
-  return true;
+  return readFields<unsigned int>(cx, v, {{"src", &out->src}, {"dst", &out->dst}});
 }
 
 bool jsval_to_OBB(JSContext* cx, JS::HandleValue v, cocos2d::OBB* out) {
-  static const char* const names[] = {"center", "xAxis", "yAxis", "zAxis",
-                                      "extents", "extentX", "extentY", "extentZ"};
-  cocos2d::Vec3 vec[8];
-  if (!readVectors(cx, v, names, vec)) return false;
-  out->_center = vec[0];
-  out->_xAxis = vec[1];
-  out->_yAxis = vec[2];
-  out->_zAxis = vec[3];
-  out->_extents = vec[4];
-  out->_extentX = vec[5];
-  out->_extentY = vec[6];
-  out->_extentZ = vec[7];
-  return true;
+  return readFields<cocos2d::Vec3>(cx, v, {{"center", &out->_center},
+                                           {"xAxis", &out->_xAxis},
+                                           {"yAxis", &out->_yAxis},
+                                           {"zAxis", &out->_zAxis},
+                                           {"extents", &out->_extents},
+                                           {"extentX", &out->_extentX},
+                                           {"extentY", &out->_extentY},
+                                           {"extentZ", &out->_extentZ}});
 }
 
 bool jsval_to_Ray(JSContext* cx, JS::HandleValue v, cocos2d::Ray* out) {
-  static const char* const names[] = {"origin", "direction"};
-  cocos2d::Vec3 vec[2];
-  if (!readVectors(cx, v, names, vec)) return false;
-  out->set(vec[0], vec[1]);
+  // Through set(), which normalises the direction.
+  cocos2d::Vec3 origin, direction;
+  if (!readFields<cocos2d::Vec3>(cx, v, {{"origin", &origin}, {"direction", &direction}})) return false;
+  out->set(origin, direction);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Autoreleased.h"
 #include "Ref.h"
+#include "SharedInstance.h"
 
 namespace cocos2d {
 
@@ -15,11 +16,6 @@ class Animation : public Ref {
   static Animation* create() { return makeAutoreleased<Animation>(); }
 };
 
-class AnimationCache : public Ref {
- public:
-  // The shared cache, made on first use.
-  static AnimationCache* getInstance();
-  static void destroyInstance();
-};
+class AnimationCache : public Ref, public SharedInstance<AnimationCache> {};
 
 }  // namespace cocos2d

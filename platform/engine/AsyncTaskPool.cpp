@@ -12,10 +12,6 @@
 
 namespace cocos2d {
 
-namespace {
-AsyncTaskPool* s_sharedTaskPool = nullptr;
-}  // namespace
-
 // One type's queue and thread. The stop count is shared with the callbacks
 // handed to the scheduler, so that a callback outliving its pool, or
 // enqueued before a stop, can tell that it must not run.
@@ -103,25 +99,12 @@ class AsyncTaskPool::Worker {
   std::thread _thread;
 };
 
-AsyncTaskPool* AsyncTaskPool::getInstance() {
-  if (!s_sharedTaskPool) s_sharedTaskPool = new AsyncTaskPool();
-  return s_sharedTaskPool;
-}
-
-void AsyncTaskPool::destoryInstance() {
-  // Cleared before the release, so getInstance never hands out a dying pool.
-  AsyncTaskPool* pool = s_sharedTaskPool;
-  s_sharedTaskPool = nullptr;
-  if (pool) pool->release();
-}
-
 AsyncTaskPool::AsyncTaskPool() {
   for (auto& worker : _workers) worker = std::make_unique<Worker>();
 }
 
-AsyncTaskPool::~AsyncTaskPool() {
-  if (s_sharedTaskPool == this) s_sharedTaskPool = nullptr;
-}
+// Here, where Worker is complete.
+AsyncTaskPool::~AsyncTaskPool() = default;
 
 void AsyncTaskPool::stopTasks(TaskType type) {
   int index = static_cast<int>(type);

@@ -11,10 +11,11 @@
 #include <memory>
 
 #include "Ref.h"
+#include "SharedInstance.h"
 
 namespace cocos2d {
 
-class AsyncTaskPool : public Ref {
+class AsyncTaskPool : public Ref, public SharedInstance<AsyncTaskPool> {
  public:
   enum class TaskType {
     TASK_IO,
@@ -24,12 +25,10 @@ class AsyncTaskPool : public Ref {
   };
   typedef std::function<void(void*)> TaskCallBack;
 
-  // The shared pool, made on first use.
-  static AsyncTaskPool* getInstance();
   // Spelt as the engine spells it; script binds it under this name. Stops
   // every type (see stopTasks) and waits for running tasks to finish, so it
   // is called on the main thread, never from a task.
-  static void destoryInstance();
+  static void destoryInstance() { destroyInstance(); }
 
   AsyncTaskPool();
   ~AsyncTaskPool() override;
@@ -47,6 +46,9 @@ class AsyncTaskPool : public Ref {
   void enqueue(TaskType type, std::function<void()> task);
 
  private:
+  // Only the engine's spelling above is offered.
+  using SharedInstance::destroyInstance;
+
   class Worker;
   std::unique_ptr<Worker> _workers[static_cast<int>(TaskType::TASK_MAX_TYPE)];
 };

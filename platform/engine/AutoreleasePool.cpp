@@ -6,10 +6,6 @@
 
 namespace cocos2d {
 
-namespace {
-PoolManager* g_poolManager = nullptr;
-}
-
 AutoreleasePool::~AutoreleasePool() { clear(); }
 
 void AutoreleasePool::addObject(Ref* object) {
@@ -61,21 +57,6 @@ bool AutoreleasePool::takeBack(Ref* object) {
 
 bool AutoreleasePool::contains(Ref* object) const {
   return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
-}
-
-PoolManager* PoolManager::peekInstance() { return g_poolManager; }
-
-PoolManager* PoolManager::getInstance() {
-  if (!g_poolManager) g_poolManager = new PoolManager();
-  return g_poolManager;
-}
-
-void PoolManager::destroyInstance() {
-  PoolManager* manager = g_poolManager;
-  if (!manager) return;
-  manager->_pool.clear();
-  g_poolManager = nullptr;
-  delete manager;
 }
 
 }  // namespace cocos2d

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "SharedInstance.h"
+
 namespace cocos2d {
 
 class Ref;
@@ -35,18 +37,18 @@ class AutoreleasePool {
   bool _clearing = false;
 };
 
-class PoolManager {
+// destroyInstance drains the pool, then frees the manager.
+class PoolManager : public SharedInstance<PoolManager> {
  public:
-  static PoolManager* getInstance();
-  // The manager if it exists; never makes one.
-  static PoolManager* peekInstance();
-  // Drains the pool, then frees the manager.
-  static void destroyInstance();
-
   AutoreleasePool* getCurrentPool() { return &_pool; }
 
  private:
+  friend class SharedInstance<PoolManager>;
   PoolManager() = default;
+  // Drained while still shared: objects a release autoreleases land here,
+  // not in a new manager.
+  void retireSharedInstance() { _pool.clear(); }
+
   AutoreleasePool _pool;
 };
 

@@ -12,8 +12,6 @@ namespace cocos2d {
 
 namespace {
 
-Configuration* s_sharedConfiguration = nullptr;
-
 int intValue(const ValueMap& values, const char* key, int fallback) {
   auto found = values.find(key);
   return found == values.end() || found->second.isNull() ? fallback : found->second.asInt();
@@ -60,24 +58,11 @@ void describe(const Value& value, std::ostringstream& out) {
 
 }  // namespace
 
-Configuration* Configuration::getInstance() {
-  if (!s_sharedConfiguration) {
-    s_sharedConfiguration = new Configuration();
-    s_sharedConfiguration->init();
-    s_sharedConfiguration->gatherGPUInfo();
-  }
-  return s_sharedConfiguration;
-}
-
-void Configuration::destroyInstance() {
-  // Cleared before the release, so getInstance never hands out a dying object.
-  Configuration* configuration = s_sharedConfiguration;
-  s_sharedConfiguration = nullptr;
-  if (configuration) configuration->release();
-}
-
-Configuration::~Configuration() {
-  if (s_sharedConfiguration == this) s_sharedConfiguration = nullptr;
+Configuration* Configuration::makeSharedInstance() {
+  auto* configuration = new Configuration();
+  configuration->init();
+  configuration->gatherGPUInfo();
+  return configuration;
 }
 
 bool Configuration::init() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Ref.h"
+#include "SharedInstance.h"
 #include "Value.h"
 
 namespace cocos2d {
@@ -18,17 +19,12 @@ enum class Animate3DQuality {
   QUALITY_HIGH,
 };
 
-class Configuration : public Ref {
+// The shared configuration is made and initialised on first use;
+// destroyInstance releases it, and script objects bound to it become invalid.
+class Configuration : public Ref, public SharedInstance<Configuration> {
  public:
-  // The shared configuration, made (and initialised) on first use.
-  static Configuration* getInstance();
-  // Releases it; script objects bound to it become invalid, and the next
-  // getInstance makes a new one.
-  static void destroyInstance();
-
   // A bare configuration without values; getInstance also initialises.
   Configuration() = default;
-  ~Configuration() override;
 
   // Puts the engine's own values in place; true.
   bool init();
@@ -78,6 +74,9 @@ class Configuration : public Ref {
   static constexpr int kMaxModelviewStackDepth = 16;
 
  private:
+  friend class SharedInstance<Configuration>;
+  static Configuration* makeSharedInstance();
+
   ValueMap _valueDict;
   std::string _glExtensions;
   int _maxTextureSize = 0;

@@ -15,8 +15,6 @@ namespace cocos2d {
 
 namespace {
 
-FileUtils* g_fileUtils = nullptr;
-
 bool isRegularFile(const std::string& path) {
   std::error_code ec;
   return !path.empty() && fs::is_regular_file(fs::path(path), ec);
@@ -55,31 +53,7 @@ void addUnique(std::vector<std::string>& list, const std::string& entry, bool fr
 
 }  // namespace
 
-FileUtils* FileUtils::getInstance() {
-  if (!g_fileUtils) g_fileUtils = new FileUtils();
-  return g_fileUtils;
-}
-
-void FileUtils::destroyInstance() {
-  // Cleared before the release, so getInstance never hands out a dying object.
-  FileUtils* files = g_fileUtils;
-  g_fileUtils = nullptr;
-  if (files) files->release();
-}
-
-void FileUtils::setDelegate(FileUtils* delegate) {
-  // Handing us the instance we have must not free it.
-  if (delegate == g_fileUtils) return;
-  FileUtils* old = g_fileUtils;
-  g_fileUtils = delegate;
-  if (old) old->release();
-}
-
 FileUtils::FileUtils() : _searchPaths{""}, _searchResolutionsOrder{""} {}
-
-FileUtils::~FileUtils() {
-  if (g_fileUtils == this) g_fileUtils = nullptr;
-}
 
 std::string FileUtils::withTrailingSlash(const std::string& path) {
   if (path.empty() || path.back() == '/') return path;

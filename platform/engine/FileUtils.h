@@ -12,21 +12,17 @@
 
 #include "Data.h"
 #include "Ref.h"
+#include "SharedInstance.h"
 #include "Value.h"
 
 namespace cocos2d {
 
-class FileUtils : public Ref {
+class FileUtils : public Ref, public SharedInstance<FileUtils> {
  public:
-  static FileUtils* getInstance();
-  // Releases the shared instance; the next getInstance makes a new one.
-  static void destroyInstance();
   // Makes delegate the shared instance, taking over the caller's reference,
   // and releases the old one. The current instance is a no-op; null just
   // destroys the instance.
-  static void setDelegate(FileUtils* delegate);
-
-  ~FileUtils() override;
+  static void setDelegate(FileUtils* delegate) { replaceInstance(delegate); }
 
   // A regular file (directly for an absolute path, else in a search path).
   virtual bool isFileExist(const std::string& filename) const;
@@ -116,6 +112,7 @@ class FileUtils : public Ref {
   virtual long getFileSize(const std::string& filepath);
 
  protected:
+  friend class SharedInstance<FileUtils>;
   FileUtils();
 
   // The lookup dictionary's replacement for filename, or filename.

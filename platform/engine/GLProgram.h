@@ -5,18 +5,15 @@
 #include <string>
 
 #include "Ref.h"
+#include "SharedInstance.h"
 
 namespace cocos2d {
 
 class GLProgram : public Ref {};
 
-// Script knows it as cc.ShaderCache.
-class GLProgramCache : public Ref {
- public:
-  // The shared cache, made on first use; script may also make caches of its own.
-  static GLProgramCache* getInstance();
-  static void destroyInstance();
-};
+// Script knows it as cc.ShaderCache. Besides the shared cache, script may
+// make caches of its own.
+class GLProgramCache : public Ref, public SharedInstance<GLProgramCache> {};
 
 class GLProgramState : public Ref {};
 

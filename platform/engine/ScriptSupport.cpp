@@ -5,24 +5,14 @@
 namespace cocos2d {
 
 namespace {
-ScriptEngineManager* g_scriptEngineManager = nullptr;
-}
-
-ScriptEngineManager* ScriptEngineManager::getInstance() {
-  if (!g_scriptEngineManager) g_scriptEngineManager = new ScriptEngineManager();
-  return g_scriptEngineManager;
-}
-
-ScriptEngineManager* ScriptEngineManager::peekInstance() { return g_scriptEngineManager; }
-
-namespace {
 ScriptEngineProtocol* g_bindingOwner = nullptr;
 }
 
 void ScriptEngineManager::setBindingOwner(ScriptEngineProtocol* owner) { g_bindingOwner = owner; }
 
 ScriptEngineProtocol* ScriptEngineManager::engineForEvent() {
-  ScriptEngineProtocol* engine = g_scriptEngineManager ? g_scriptEngineManager->_engine : nullptr;
+  ScriptEngineManager* manager = peekInstance();
+  ScriptEngineProtocol* engine = manager ? manager->_engine : nullptr;
   if (!engine) return nullptr;
   if (engine->isInScriptCall()) {
     engine->setInScriptCall(false);
@@ -32,17 +22,9 @@ ScriptEngineProtocol* ScriptEngineManager::engineForEvent() {
 }
 
 ScriptEngineProtocol* ScriptEngineManager::destructionListener() {
-  if (g_scriptEngineManager && g_scriptEngineManager->_engine) return g_scriptEngineManager->_engine;
+  ScriptEngineManager* manager = peekInstance();
+  if (manager && manager->_engine) return manager->_engine;
   return g_bindingOwner;
-}
-
-void ScriptEngineManager::destroyInstance() {
-  ScriptEngineManager* manager = g_scriptEngineManager;
-  if (!manager) return;
-  // The manager stays reachable (without engine) while the engine dies, so
-  // objects destroyed meanwhile find no engine rather than a dangling one.
-  delete manager;
-  g_scriptEngineManager = nullptr;
 }
 
 ScriptEngineManager::~ScriptEngineManager() { removeScriptEngine(); }
@@ -66,7 +48,7 @@ void ScriptEngineManager::removeScriptEngine() {
 }
 
 int ScriptEngineManager::sendEvent(int type, void* data) {
-  ScriptEngineManager* manager = g_scriptEngineManager;
+  ScriptEngineManager* manager = peekInstance();
   if (!manager || !manager->_engine) return 0;
   ScriptEvent event{type, data};
   return manager->_engine->dispatchEngineEvent(&event);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "SharedInstance.h"
+
 namespace cocos2d {
 
 class Ref;
@@ -77,14 +79,9 @@ class ScriptEngineProtocol {
   virtual bool forwardParseConfig(int type, const std::string& text) = 0;
 };
 
-class ScriptEngineManager {
+// destroyInstance destroys the installed engine, then the manager.
+class ScriptEngineManager : public SharedInstance<ScriptEngineManager> {
  public:
-  static ScriptEngineManager* getInstance();
-  // The manager if it exists; never creates it (safe during teardown).
-  static ScriptEngineManager* peekInstance();
-  // Destroys the installed engine, then the manager.
-  static void destroyInstance();
-
   ScriptEngineProtocol* getScriptEngine() const { return _engine; }
   // Installing the engine that is already installed keeps it; another one
   // replaces (and destroys) the previous; null removes it.
@@ -107,8 +104,13 @@ class ScriptEngineManager {
   static ScriptEngineProtocol* destructionListener();
 
  private:
+  friend class SharedInstance<ScriptEngineManager>;
   ScriptEngineManager() = default;
   ~ScriptEngineManager();
+  // The manager stays shared (without engine) while the engine dies, so
+  // objects destroyed meanwhile find no engine rather than a dangling one.
+  void retireSharedInstance() { removeScriptEngine(); }
+
   ScriptEngineProtocol* _engine = nullptr;
 };
 

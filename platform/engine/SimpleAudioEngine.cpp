@@ -8,24 +8,12 @@ namespace CocosDenshion {
 
 namespace {
 
-SimpleAudioEngine* g_audio = nullptr;
-
 float clampVolume(float volume) {
   if (!(volume > 0.0f)) return 0.0f;  // also NaN
   return std::min(volume, 1.0f);
 }
 
 }  // namespace
-
-SimpleAudioEngine* SimpleAudioEngine::getInstance() {
-  if (!g_audio) g_audio = new SimpleAudioEngine();
-  return g_audio;
-}
-
-void SimpleAudioEngine::end() {
-  delete g_audio;
-  g_audio = nullptr;
-}
 
 void SimpleAudioEngine::preloadBackgroundMusic(const char* filePath) {}
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "Ref.h"
+#include "SharedInstance.h"
 
 namespace CocosDenshion {
 
 // A Ref like every object scripts can hold, so it can be bound.
-class SimpleAudioEngine : public cocos2d::Ref {
+class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<SimpleAudioEngine> {
  public:
-  static SimpleAudioEngine* getInstance();
-  // Destroys the instance.
-  static void end();
+  // Destroys the instance outright, whatever references script still holds.
+  static void end() { delete peekInstance(); }
 
   void preloadBackgroundMusic(const char* filePath);
   void playBackgroundMusic(const char* filePath, bool loop = false);
@@ -48,6 +48,9 @@ class SimpleAudioEngine : public cocos2d::Ref {
   bool isEffectPaused(unsigned int soundId) const;
 
  private:
+  friend class cocos2d::SharedInstance<SimpleAudioEngine>;
+  // end() is the engine's name for it, and it deletes rather than releases.
+  using SharedInstance::destroyInstance;
   SimpleAudioEngine() = default;
 
   struct Effect {

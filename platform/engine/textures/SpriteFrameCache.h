@@ -2,14 +2,10 @@
 #pragma once
 
 #include "Ref.h"
+#include "SharedInstance.h"
 
 namespace cocos2d {
 
-class SpriteFrameCache : public Ref {
- public:
-  // The shared cache, made on first use.
-  static SpriteFrameCache* getInstance();
-  static void destroyInstance();
-};
+class SpriteFrameCache : public Ref, public SharedInstance<SpriteFrameCache> {};
 
 }  // namespace cocos2d
