@@ -112,8 +112,8 @@ inline RunResult runProgram(const std::string& binary, const std::vector<std::st
   return result;
 }
 
-inline std::string gameBinary() { return std::string(MV_BINARY_DIR) + "/marrowvale"; }
-inline std::string jscWriter() { return std::string(MV_BINARY_DIR) + "/marrowvale-jsc"; }
+inline std::string gameBinary() { return MV_BINARY_DIR "/marrowvale"; }
+inline std::string jscWriter() { return MV_BINARY_DIR "/marrowvale-jsc"; }
 
 // Runs the game for a bounded number of frames with trace and script log on.
 inline RunResult runGame(const GameDir& dir,
