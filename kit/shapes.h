@@ -260,7 +260,7 @@ struct Overloaded {
 
 // Calls obj._ctor(args) when obj has it. False only when "_ctor" threw: the
 // exception stays pending, so the script's `new` or "ctor" call throws it.
-bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args);
+JSB_MUST_CHECK bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args);
 
 template <class T>
 T* makeEngineObject() {
