@@ -19,7 +19,7 @@ ScriptingCore* benchHost() {
     ready = true;
     JS::RootedValue ignored(core->getGlobalContext());
     core->evalString(
-        "var benchNode = new cc.Node(); var benchParent = new cc.Node();"
+        "var benchNode = new cc.Node(); var benchParent = new cc.Node(); var benchPoint = {x: 1, y: 2, z: 3};"
         "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
         "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
         "var benchKid = benchParent.getChildren()[0];"
@@ -57,6 +57,9 @@ void BM_GetTag(benchmark::State& s) { runLoop(s, "benchNode.getTag();"); }
 void BM_SetTag(benchmark::State& s) { runLoop(s, "benchNode.setTag(1);"); }
 void BM_TwoNumberSetter_setScale(benchmark::State& s) { runLoop(s, "benchNode.setScale(1.5, 2);"); }
 void BM_TwoArgDefaults(benchmark::State& s) { runLoop(s, "benchNode.removeChildByTag(99, true);"); }
+void BM_SetPositionX(benchmark::State& s) { runLoop(s, "benchNode.setPositionX(1.5);"); }
+// An object argument: converting it may run script, so the node is held.
+void BM_SetPosition3D(benchmark::State& s) { runLoop(s, "benchNode.setPosition3D(benchPoint);"); }
 // A value-object result: a new {x, y} per call.
 void BM_ObjectResult_getPosition(benchmark::State& s) { runLoop(s, "benchNode.getPosition();"); }
 // An engine-object result: the bound parent is found, not made.
@@ -71,6 +74,8 @@ BENCHMARK(BM_GetTag);
 BENCHMARK(BM_SetTag);
 BENCHMARK(BM_TwoNumberSetter_setScale);
 BENCHMARK(BM_TwoArgDefaults);
+BENCHMARK(BM_SetPositionX);
+BENCHMARK(BM_SetPosition3D);
 BENCHMARK(BM_ObjectResult_getPosition);
 BENCHMARK(BM_ObjectResult_getParent);
 BENCHMARK(BM_GetChildren10);

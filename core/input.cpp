@@ -278,21 +278,24 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   EventTouch* event = jsb::resolveThis<EventTouch>(cx, args, site);
   if (!event) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
+  // An element's getter may release the event or a touch read before it.
+  jsb::Hold hold(event);
   bool isArray = false;
   if (!JS::IsArrayObject(cx, args[0], &isArray)) return false;
   if (!isArray) return false;
   JS::RootedObject array(cx, &args[0].toObject());
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, array, &length)) return false;
-  std::vector<Touch*> touches;
+  Vector<Touch*> kept;  // retains each touch as it is read
   JS::RootedValue element(cx);
   for (uint32_t i = 0; i < length; ++i) {
     if (!JS_GetElement(cx, array, i, &element)) {
       JS_ClearPendingException(cx);  // an element that cannot be read is skipped
       continue;
     }
-    if (Touch* touch = jsb::boundNative<Touch>(element)) touches.push_back(touch);
+    if (Touch* touch = jsb::boundNative<Touch>(element)) kept.pushBack(touch);
   }
+  const std::vector<Touch*> touches(kept.begin(), kept.end());
   event->setTouches(touches);
   args.rval().setUndefined();
   return true;

@@ -46,6 +46,18 @@ cocos2d::Ref* boundThis(JSContext* cx, const JS::CallArgs& args) {
 // A destroyed object's counts go with it; a host that begins or ends drops all.
 const jsb::OnForget forgetReferences(jsb_forget_script_references);
 
+// The references a runtime's scripts kept are given back when it ends: the
+// next runtime's scripts cannot name them, so nothing else ever would.
+void giveBackScriptReferences(JSContext*) {
+  std::unordered_map<const cocos2d::Ref*, uint32_t> kept;
+  kept.swap(scriptReferences);
+  for (auto& [native, count] : kept) {
+    // Each object is alive until its last kept reference goes here.
+    for (uint32_t i = 0; i < count; ++i) const_cast<cocos2d::Ref*>(native)->release();
+  }
+}
+const jsb::OnShutdown giveBackAtShutdown(giveBackScriptReferences);
+
 }  // namespace
 
 bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) {

@@ -305,6 +305,8 @@ bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site
                         bool withPriority) {
   Node* node = nativeThis<Node>(args);
   if (!node) return reportLogged(cx, site, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   unsigned expected = withPriority ? 1 : 0;
   if (args.length() != expected) return reportCount(cx, args.length(), expected);
   int priority = 0;
@@ -334,6 +336,8 @@ bool nodePauseOrResume(JSContext* cx, const JS::CallArgs& args, const jsb::Site&
                       scriptName);
     return false;
   }
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   if (args.length() != 0) {
     JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", scriptName,
                        int(args.length()), 0);
@@ -362,6 +366,8 @@ bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 1) return reportCount(cx, argc, 1);
   // Only the target's script timers: the target itself is no engine target.
   for (JSScheduleWrapper* w : wrappersOf(keyOf(args[0]))) {
@@ -379,6 +385,8 @@ bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc == 0) return reportPlain(cx, kWrongCount);
   Node* node = nativeThis<Node>(args);
   if (!node) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   float interval = 0, delay = 0;
   unsigned repeat = 0;
   if (!(readFloat(cx, args, 1, &interval) && readRepeat(cx, args, 2, &repeat) &&
@@ -405,6 +413,8 @@ bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc == 0) return reportPlain(cx, kWrongCount);
   Node* node = nativeThis<Node>(args);
   if (!node) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   float delay = 0;
   if (!readFloat(cx, args, 1, &delay)) {
     return reportLogged(cx, site, kBadArguments);
@@ -425,6 +435,8 @@ bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 1) return succeed(args);
   Node* node = nativeThis<Node>(args);
   if (!node) return reportLogged(cx, site, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForCallback(keyOf(args[0]));
   if (!wrappers) return succeed(args);
   // Only this node's own timers: the scheduler natives' have no native target.
@@ -456,6 +468,8 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Node* node = nativeThis<Node>(args);
   if (!node) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
   if (!scheduler) return succeed(args);
@@ -468,6 +482,8 @@ bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS:
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Node* node = nativeThis<Node>(args);
   if (!node) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(node);
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
   if (scheduler) scheduler->unscheduleAllForTarget(node);
@@ -493,6 +509,8 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc < 2) return reportPlain(cx, kWrongCount);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   JS::RootedObject target(cx, targetArg(args, 1));
   float interval = 0, delay = 0;
   unsigned repeat = CC_REPEAT_FOREVER;
@@ -523,6 +541,8 @@ bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::
   if (argc < 2) return reportPlain(cx, kWrongCount);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   JS::RootedObject target(cx, targetArg(args, 0));
   float interval = 0, delay = 0;
   unsigned repeat = CC_REPEAT_FOREVER;
@@ -544,6 +564,8 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
   if (argc < 1) return reportPlain(cx, kWrongCount);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   JS::RootedObject target(cx, targetArg(args, 0));
   if (!target) return reportLogged(cx, site, kBadArguments);
   JS::RootedValue update(cx);
@@ -567,6 +589,8 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 2) return reportCount(cx, argc, 2);
   // A string first is the key of a keyed timer; anything else a target.
   if (args[0].isString()) {
@@ -593,6 +617,8 @@ bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned a
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 1) return reportCount(cx, argc, 1);
   dropUpdateWrapper(scheduler, keyOf(args[0]));
   return succeed(args);
@@ -602,6 +628,8 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportPlain(cx, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 1) return reportCount(cx, argc, 1);
   dropAllWrappers(scheduler, keyOf(args[0]));
   return succeed(args);
@@ -612,6 +640,8 @@ bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Val
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportLogged(cx, site, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 0) return reportCount(cx, argc, 0);
   scheduler->unscheduleAll();
   JSScheduleWrapper::removeAllWrappers();
@@ -625,6 +655,8 @@ bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx
   JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority");
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportLogged(cx, site, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 1) return reportCount(cx, argc, 1);
   int minPriority = 0;
   if (!readPriority(cx, args, 0, &minPriority)) return reportLogged(cx, site, kBadArguments);
@@ -646,6 +678,8 @@ bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Va
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Scheduler* scheduler = nativeThis<Scheduler>(args);
   if (!scheduler) return reportLogged(cx, site, kInvalid);
+  // Converting the arguments may run script that releases it.
+  jsb::Hold hold(scheduler);
   if (argc != 1) return reportCount(cx, argc, 1);
   std::vector<JSScheduleWrapper*> wrappers = wrappersOf(keyOf(args[0]));
   args.rval().setBoolean(!wrappers.empty() && scheduler->isTargetPaused(wrappers.front()));

@@ -9,6 +9,7 @@
 #include "host/hooks.h"
 #include "host/moving_key_table.h"
 #include "host/scripting_core.h"
+#include "kit/hand_native.h"
 
 using cocos2d::EventListenerTouchAllAtOnce;
 using cocos2d::EventListenerTouchOneByOne;
@@ -33,27 +34,6 @@ JSObjectTable<DelegatesOf>& delegatesByObject() { return delegatesTable; }
 // while the context still lives.
 void unregisterAtShutdown(JSContext*) { JSTouchDelegate::unregisterAll(); }
 const jsb::OnShutdown unregisterDelegatesAtShutdown(unregisterAtShutdown);
-
-// Keeps a delegate and its listeners alive across a call into script: the
-// handler may unregister the very delegate that is calling it.
-class Hold {
- public:
-  Hold(cocos2d::Ref* a, cocos2d::Ref* b, cocos2d::Ref* c = nullptr) : refs_{a, b, c} {
-    for (cocos2d::Ref* r : refs_) {
-      if (r) r->retain();
-    }
-  }
-  ~Hold() {
-    for (cocos2d::Ref* r : refs_) {
-      if (r) r->release();
-    }
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
- private:
-  cocos2d::Ref* refs_[3];
-};
 
 }  // namespace
 
@@ -145,7 +125,8 @@ void JSTouchDelegate::unregisterTouchDelegate() {
 
 bool JSTouchDelegate::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event*) {
   if (!isLive() || !_obj) return false;
-  Hold hold(this, _touchOneByOneListener, touch);
+  // The handler may unregister the very delegate that is calling it.
+  jsb::Hold hold(this, _touchOneByOneListener, touch);
   ScriptingCore* core = ScriptingCore::getInstance();
   JSContext* cx = core->getGlobalContext();
   JS::RootedObject owner(cx, _obj);
@@ -157,7 +138,8 @@ bool JSTouchDelegate::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event*) {
 
 void JSTouchDelegate::callTouch(int code, cocos2d::Touch* touch) {
   if (!isLive() || !_obj) return;
-  Hold hold(this, _touchOneByOneListener, touch);
+  // The handler may unregister the very delegate that is calling it.
+  jsb::Hold hold(this, _touchOneByOneListener, touch);
   ScriptingCore* core = ScriptingCore::getInstance();
   JS::RootedObject owner(core->getGlobalContext(), _obj);
   core->callTouchDelegate(code, touch, owner);
@@ -165,7 +147,8 @@ void JSTouchDelegate::callTouch(int code, cocos2d::Touch* touch) {
 
 void JSTouchDelegate::callTouches(int code, const std::vector<cocos2d::Touch*>& touches) {
   if (!isLive() || !_obj) return;
-  Hold hold(this, _touchAllAtOnceListener);
+  // The handler may unregister the very delegate that is calling it.
+  jsb::Hold hold(this, _touchAllAtOnceListener);
   ScriptingCore* core = ScriptingCore::getInstance();
   JS::RootedObject owner(core->getGlobalContext(), _obj);
   core->callTouchesDelegate(code, touches, owner);

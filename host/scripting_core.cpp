@@ -65,8 +65,6 @@ void gcCallback(JSContext*, JSGCStatus status, JS::GCReason, void*) {
   if (status == JSGC_END) JSMovingKeyTable::rekeyAll();
 }
 
-constexpr const char* kJobsKey = "jsb_promise_jobs";
-
 }  // namespace
 
 std::string jsb_path_stem(const std::string& path) {
@@ -177,9 +175,9 @@ bool ScriptingCore::createRuntime() {
     }
   }
 
-  // Promise reactions run once per frame on the main thread.
-  cocos2d::Director::getInstance()->getScheduler()->schedule(
-      [this](float) { runPendingJobs(); }, this, 0, false, kJobsKey);
+  // Promise reactions run once per frame on the main thread, from the frame
+  // loop itself: no script unscheduling can end them.
+  cocos2d::Director::getInstance()->addFrameHook(this, [this] { runPendingJobs(); });
   return true;
 }
 
@@ -196,7 +194,7 @@ void ScriptingCore::runPendingJobs() {
 void ScriptingCore::shutdownRuntime() {
   cocos2d::localStorageFree();
   if (cx_) {
-    cocos2d::Director::getInstance()->getScheduler()->unschedule(kJobsKey, this);
+    cocos2d::Director::getInstance()->removeFrameHooks(this);
     // Every holder lets go of its GC things before the context dies: the
     // bindings' holders, then the bindings and classes, then the host's own.
     jsb::runShutdownHooks(jsb::ShutdownStage::Holders, cx_);

@@ -14,6 +14,9 @@
 #include <js/CallArgs.h>
 #include <jsapi.h>
 
+#include <vector>
+
+#include "Ref.h"
 #include "host/proxy.h"
 #include "kit/site.h"
 
@@ -45,6 +48,46 @@ C* resolveThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
 // False with the exception pending when computing it threw.
 JSB_MUST_CHECK bool thisObject(JSContext* cx, const JS::CallArgs& args,
                                JS::MutableHandleObject out);
+
+// Keeps engine objects alive until the scope ends. A native holds what it
+// resolved (`this`, object arguments) before it converts anything that may
+// run script, which could remove or release them.
+class Hold {
+ public:
+  Hold() = default;
+  template <class... R>
+  explicit Hold(R*... objects) {
+    (add(objects), ...);
+  }
+  ~Hold() {
+    for (size_t i = 0; i < count_; ++i) held_[i]->release();
+    for (cocos2d::Ref* r : more_) r->release();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+  void add(cocos2d::Ref* object) {
+    if (!object) return;
+    object->retain();
+    if (count_ < kInline) held_[count_++] = object;
+    else more_.push_back(object);
+  }
+
+ private:
+  static constexpr size_t kInline = 4;
+  cocos2d::Ref* held_[kInline];
+  size_t count_ = 0;
+  std::vector<cocos2d::Ref*> more_;
+};
+
+// True when converting the call's arguments may run script: one of them is
+// an object (primitives convert without calling anything).
+inline bool mayRunScript(const JS::CallArgs& args) {
+  for (unsigned i = 0; i < args.length(); ++i) {
+    if (args[i].isObject()) return true;
+  }
+  return false;
+}
 
 // Success with undefined as the result.
 inline bool returnUndefined(const JS::CallArgs& args) {

@@ -107,6 +107,27 @@ Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Stor
   return Conv::Abort;
 }
 
+// `this` held through the call when converting an argument may run script;
+// a native whose arguments are all primitives pays one test per argument.
+class KeepThis {
+ public:
+  template <class C>
+  KeepThis(C* self, const JS::CallArgs& args) {
+    if (self && mayRunScript(args)) {
+      held_ = self;
+      held_->retain();
+    }
+  }
+  ~KeepThis() {
+    if (held_) held_->release();
+  }
+  KeepThis(const KeepThis&) = delete;
+  KeepThis& operator=(const KeepThis&) = delete;
+
+ private:
+  cocos2d::Ref* held_ = nullptr;
+};
+
 // ---- one engine signature -----------------------------------------------------
 
 template <auto method, auto... defaults>
@@ -187,6 +208,7 @@ struct Instance {
     C* self = resolveThis<C>(cx, args, site);
     if (!self) return false;
     if (!B::accepts(argc)) return reportArgCount(cx, site, argc, B::minArgs);
+    KeepThis keep(self, args);
     CallInfo ci{cx, args, site};
     // The result slot is written only when the engine call was made.
     return finish(B::template run<true>(ci, self, args.rval()), cx, site);
@@ -240,6 +262,7 @@ struct Overloaded {
       self = resolveThis<C>(cx, args, site);
       if (!self) return false;
     }
+    KeepThis keep(self, args);
     CallInfo ci{cx, args, site};
     JS::RootedValue rval(cx);
     Conv outcome = Conv::Fail;

@@ -19,6 +19,29 @@ inline constexpr bool is_engine_pointer_v =
     std::is_pointer_v<T> && std::is_class_v<std::remove_cv_t<std::remove_pointer_t<T>>> &&
     std::is_base_of_v<cocos2d::Ref, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
+// A reference held from the moment an engine object is resolved until the
+// native returns: converting a later argument may run script (valueOf, a
+// getter, a proxy trap) that removes or releases the object.
+template <class T>
+class Kept {
+ public:
+  Kept() = default;
+  ~Kept() {
+    if (object_) object_->release();
+  }
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+  void keep(T* object) {
+    object->retain();
+    if (object_) object_->release();
+    object_ = object;
+  }
+  T* get() const { return object_; }
+
+ private:
+  T* object_ = nullptr;
+};
+
 // An engine object: an object bound to a native of the parameter's class. A
 // non-object fails the block; an unbound object, or one bound to a native of
 // another class, is Unbound (the native reports it and ends). Out, the
@@ -26,15 +49,15 @@ inline constexpr bool is_engine_pointer_v =
 template <class P>
 struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
   using T = std::remove_cv_t<std::remove_pointer_t<P>>;
-  using Storage = T*;
+  using Storage = Kept<T>;
   static Conv load(const Load&, JS::HandleValue v, Storage& out) {
     if (!v.isObject()) return Conv::Fail;
     T* native = jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
     if (!native) return Conv::Unbound;
-    out = native;
+    out.keep(native);
     return Conv::Ok;
   }
-  static Storage get(Storage s) { return s; }
+  static T* get(const Storage& s) { return s.get(); }
   static JS::Value toScript(JSContext* cx, const T* value) {
     return jsb_script_value_for(cx, const_cast<T*>(value));
   }

@@ -29,8 +29,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 step "script-facing and end-to-end tests under GC stress"
 # The test programs that run scripts: their sources use the script fixture
-# or the game runner.
-programs=$(grep -rlE 'support/(js_fixture|game_run)\.h' tests --include='*.cpp' --include='*.h' |
+# or the game runner, directly or through another support header.
+runners=$(grep -lE 'support/(js_fixture|game_run)\.h' tests/support/*.h | xargs -n1 basename)
+pattern="support/($(printf '%s\n' js_fixture.h game_run.h $runners | sort -u | sed 's/\.h$//' | paste -sd'|'))\.h"
+programs=$(grep -rlE "$pattern" tests --include='*.cpp' --include='*.h' |
            cut -d/ -f2 | grep -vx support | sort -u)
 mkdir -p build/gc-stress
 for name in $programs; do

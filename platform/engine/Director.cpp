@@ -242,10 +242,21 @@ void Director::drawScene() {
   scheduler->retain();
   if (!_paused) scheduler->update(dt);
   scheduler->release();
+  // A hook may add or remove hooks: run the ones present now.
+  auto hooks = _frameHooks;
+  for (auto& [owner, hook] : hooks) hook();
   if (_nextScene) setNextScene();
   ++_totalFrames;
   measureFrame(dt, start);
   _drawing = false;
+}
+
+void Director::addFrameHook(const void* owner, std::function<void()> hook) {
+  _frameHooks.emplace_back(owner, std::move(hook));
+}
+
+void Director::removeFrameHooks(const void* owner) {
+  std::erase_if(_frameHooks, [owner](const auto& h) { return h.first == owner; });
 }
 
 void Director::tearDown() {

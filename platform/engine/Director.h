@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "Color.h"
@@ -174,6 +175,12 @@ class Director : public Ref {
   // Drops what can be loaded again: the file utilities' path cache.
   void purgeCachedData();
 
+  // Work the embedding host runs once a frame, after the scheduler's tick,
+  // paused or not (its script's Promise reactions). Scripts cannot reach
+  // these, so nothing a script unschedules ends them.
+  void addFrameHook(const void* owner, std::function<void()> hook);
+  void removeFrameHooks(const void* owner);
+
  private:
   friend class Application;
 
@@ -223,6 +230,8 @@ class Director : public Ref {
   unsigned int _rateFrames = 0;
   mutable Size _winSize;
   float _contentScaleFactor = 1.0f;
+
+  std::vector<std::pair<const void*, std::function<void()>>> _frameHooks;
 
   std::vector<Mat4> _modelViewStack;
   std::vector<Mat4> _projectionStack;

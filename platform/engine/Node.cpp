@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <vector>
+
+#include <re2/re2.h>
 
 #include "Component.h"
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "GLProgram.h"
+#include "Log.h"
 #include "PhysicsBody.h"
 #include "Scene.h"
 #include "Scheduler.h"
@@ -83,8 +85,50 @@ void Node::addChild(Node* child, int localZOrder) {
   addChild(child, localZOrder, child ? child->_tag : INVALID_TAG);
 }
 
+namespace {
+
+// Levels from the root down to node (a root is level 1).
+int depthOf(const Node* node) {
+  int depth = 0;
+  for (const Node* n = node; n; n = n->getParent()) ++depth;
+  return depth;
+}
+
+// Levels in node's subtree (a leaf has 1), walked without recursion.
+int heightOf(Node* node) {
+  int height = 0;
+  std::vector<std::pair<Node*, int>> pending{{node, 1}};
+  while (!pending.empty()) {
+    auto [n, level] = pending.back();
+    pending.pop_back();
+    height = std::max(height, level);
+    for (Node* child : n->getChildren()) pending.emplace_back(child, level + 1);
+  }
+  return height;
+}
+
+}  // namespace
+
+bool Node::isSelfOrDescendantOf(const Node* node) const {
+  for (const Node* n = this; n; n = n->_parent) {
+    if (n == node) return true;
+  }
+  return false;
+}
+
+void Node::setParent(Node* parent) {
+  if (parent && parent->isSelfOrDescendantOf(this)) return;
+  _parent = parent;
+}
+
 void Node::addChild(Node* child, int localZOrder, int tag) {
-  if (!child || child == this || child->_parent) return;
+  // A node with a parent, this node or one of its ancestors would make the
+  // tree a graph.
+  if (!child || child->_parent || isSelfOrDescendantOf(child)) return;
+  if (depthOf(this) + heightOf(child) > MAX_TREE_DEPTH) {
+    log("Node::addChild: refused, the tree would be deeper than %d levels", MAX_TREE_DEPTH);
+    return;
+  }
   child->_localZOrder = localZOrder;
   child->_tag = tag;
   insertChild(child);
@@ -98,7 +142,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-  if (!child || child == this || child->_parent) return;
+  if (!child || child->_parent || isSelfOrDescendantOf(child)) return;
   child->_name = name;
   addChild(child, localZOrder, child->_tag);
 }
@@ -340,17 +384,19 @@ void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)>
   if (toParent) path.erase(path.size() - 3);
   if (path.empty()) return;
 
-  std::vector<std::regex> components;
+  // RE2 matches in linear time without recursion: no name or pattern, however
+  // long, can exhaust the stack. A component matches a whole name.
+  std::vector<std::unique_ptr<re2::RE2>> components;
+  re2::RE2::Options options;
+  options.set_log_errors(false);
   size_t start = 0;
   while (true) {
     size_t slash = path.find('/', start);
     std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (part.empty()) return;
-    try {
-      components.emplace_back(part, std::regex::ECMAScript);
-    } catch (const std::exception&) {
-      return;  // a malformed pattern finds nothing
-    }
+    auto component = std::make_unique<re2::RE2>(part, options);
+    if (!component->ok()) return;  // a malformed pattern finds nothing
+    components.push_back(std::move(component));
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
@@ -361,11 +407,11 @@ void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)>
     Vector<Node*> children = parent->_children;  // the callback may change the tree
     for (Node* child : children) {
       if (stopped) return;
-      if (!std::regex_match(child->_name, components[i])) continue;
+      if (!re2::RE2::FullMatch(child->_name, *components[i])) continue;
       if (i + 1 < components.size()) {
         match(child, i + 1);
       } else {
-        Node* found = toParent ? child->_parent : child;
+        Node* found = toParent ? child->_parent.get() : child;
         if (found && callback(found)) stopped = true;
       }
     }

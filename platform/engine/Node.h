@@ -13,6 +13,7 @@
 #include "Geometry.h"
 #include "Ref.h"
 #include "Vector.h"
+#include "Weak.h"
 #include "math/Mat4.h"
 #include "math/Quaternion.h"
 #include "math/Vec3.h"
@@ -61,6 +62,10 @@ class Touch;
 class Node : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
+  // The deepest tree addChild builds, counted in levels from the root: every
+  // walk of the tree (enter, exit, cleanup, visit, cascading) then fits the
+  // stack. A child that would go deeper is refused with a log line.
+  static constexpr int MAX_TREE_DEPTH = 4096;
 
   // Autoreleased.
   static Node* create();
@@ -91,7 +96,11 @@ class Node : public Ref {
   Node* getChildByName(const std::string& name) const;
   Node* getParent() { return _parent; }
   const Node* getParent() const { return _parent; }
-  virtual void setParent(Node* parent) { _parent = parent; }
+  // Not retained: reads null once the parent dies. Refused (nothing changes)
+  // when it would make a cycle: the node itself or one of its descendants.
+  virtual void setParent(Node* parent);
+  // This node, or one of its ancestors, is node.
+  bool isSelfOrDescendantOf(const Node* node) const;
   // The scene at the root of this node's tree, or null.
   Scene* getScene() const;
   // Moves the child to its place for the z order (a fresh order of arrival).
@@ -322,7 +331,7 @@ class Node : public Ref {
   void syncNormalizedPosition() const;
 
   Vector<Node*> _children;
-  Node* _parent = nullptr;
+  Weak<Node> _parent;
   int _tag = INVALID_TAG;
   int _localZOrder = 0;
   std::string _name;

@@ -1,11 +1,27 @@
 #include "Ref.h"
 
+#include <new>
+
 #include "AutoreleasePool.h"
 #include "ScriptSupport.h"
 
 namespace cocos2d {
 
+void WeakLink::drop(WeakLink* link) {
+  if (link && --link->handles == 0 && !link->object) delete link;
+}
+
+WeakLink* Ref::weakLink() const {
+  if (!_weakLink) _weakLink = new (std::nothrow) WeakLink{const_cast<Ref*>(this), 0};
+  return _weakLink;
+}
+
 Ref::~Ref() {
+  // Weak handles read null from here on.
+  if (_weakLink) {
+    _weakLink->object = nullptr;
+    if (_weakLink->handles == 0) delete _weakLink;
+  }
   // The script side may still map this object to a script object.
   if (auto* engine = ScriptEngineManager::destructionListener()) engine->forgetNativeObject(this);
   // Released once too often (a script's unbalanced release): the pool must

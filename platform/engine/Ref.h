@@ -3,6 +3,16 @@
 
 namespace cocos2d {
 
+class Ref;
+
+// What weak handles (Weak.h) share with their object: cleared when it dies,
+// freed when the last handle goes.
+struct WeakLink {
+  Ref* object;
+  unsigned handles;
+  static void drop(WeakLink* link);
+};
+
 class Ref {
  public:
   void retain();
@@ -11,6 +21,9 @@ class Ref {
   // Hands one reference to the current autorelease pool, drained at frame end.
   Ref* autorelease();
   unsigned int getReferenceCount() const { return _referenceCount; }
+
+  // The link weak handles keep; made on first use. Null only when memory ran out.
+  WeakLink* weakLink() const;
 
   virtual ~Ref();
 
@@ -24,6 +37,7 @@ class Ref {
   unsigned int _referenceCount = 1;
   // Releases the autorelease pool still owes this object.
   unsigned int _autoreleasePending = 0;
+  mutable WeakLink* _weakLink = nullptr;
 };
 
 // Selector form used by the scheduler's target/selector API.

@@ -1,7 +1,9 @@
-// Reference counting, the autorelease pool and the script-engine manager.
+// Reference counting, weak handles, the autorelease pool and the script-engine manager.
 #include <gtest/gtest.h>
 
 #include "AutoreleasePool.h"
+#include "Node.h"
+#include "Weak.h"
 #include "engine_test_util.h"
 
 using namespace cocos2d;
@@ -131,3 +133,45 @@ TEST(ScriptEngineManagerTest, SendEventReachesTheEngineOrYieldsZero) {
 }
 
 }  // namespace
+
+// Pointers kept without a reference read null once their object dies, in
+// whatever order handles and objects go.
+TEST_F(RefPoolTest, WeakHandlesReadNullOnceTheirObjectDies) {
+  bool gone = false;
+  auto* object = new Tracked(&gone);
+  Weak<Tracked> first = object;
+  Weak<Tracked> copy = first;
+  Weak<Tracked> other;
+  other = copy;
+  EXPECT_EQ(first.get(), object);
+  EXPECT_EQ(other.get(), object);
+  {
+    Weak<Tracked> shortLived = object;  // a handle that goes first
+  }
+  object->release();
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(first.get(), nullptr);
+  EXPECT_EQ(copy.get(), nullptr);
+  EXPECT_EQ(other.get(), nullptr);
+
+  // A handle moved to a new object follows it; one reset holds nothing.
+  bool secondGone = false;
+  auto* second = new Tracked(&secondGone);
+  first = second;
+  EXPECT_EQ(first.get(), second);
+  first = nullptr;
+  EXPECT_EQ(first.get(), nullptr);
+  second->release();  // no handle left: its link goes with it (LeakSanitizer)
+  EXPECT_TRUE(secondGone);
+}
+
+TEST_F(RefPoolTest, ANodeWhoseParentDiesFirstHasNoParent) {
+  auto* child = new Node();
+  auto* parent = new Node();
+  child->setParent(parent);
+  EXPECT_EQ(child->getParent(), parent);
+  parent->release();
+  EXPECT_EQ(child->getParent(), nullptr);
+  EXPECT_EQ(child->getScene(), nullptr);
+  child->release();
+}

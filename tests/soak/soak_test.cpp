@@ -1,6 +1,6 @@
 // Restart soak: the real executable restarts its script runtime 50 times
-// with scenes, timers, listeners, callbacks, promises and roots alive, and
-// its resident memory must level off.
+// with scenes, timers, listeners, callbacks, promises, roots and retained
+// objects alive, and its resident memory must level off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +37,16 @@ if (director && director.runWithScene) {
 var kept = { payload: new Array(2000).fill('kept'), node: new cc.Node() };
 __jsc__.addGCRootObject(kept);
 alive.push('roots');
+
+// References a script took and never gave back: the runtime's end gives them back.
+if (typeof kept.node.retain === 'function') {
+  for (var k = 0; k < 200; k++) {
+    var held = new cc.Node();
+    for (var m = 0; m < 10; m++) held.addChild(new cc.Node());
+    held.retain();
+  }
+  alive.push('retained');
+}
 
 var ticks = 0;
 function restartSoon() {
