@@ -9,10 +9,20 @@
 // input), 1 drains the autorelease pool (the engine objects made so far die),
 // anything else calls a native: u16 native, value `this`, u8 argc (% 7), then
 // argc values. A value is one byte: below the plain corpus's size it picks a
-// plain value, above it an engine object (see pickValue).
+// plain value, above it an engine object (see Input::pickOne).
 //
-// MARROWVALE_FUZZ_TRACE=1 writes each call to standard error (to replay a
-// saved input: marrowvale-fuzz FILE).
+// Script run by a conversion can end the engine objects a native has already
+// resolved. During each call the objects under test (`this` and the engine
+// objects among the arguments) are listed for the script side, and some
+// values detach and release them when read: a valueOf, a toString, getters
+// of value-type fields, array elements and lengths, and Proxy traps. They
+// drop the last reference where the fuzzer made the only ones: objects made
+// by a constructor sit only in the autorelease pool (release takes that
+// reference back), and adopted nodes are held only by their parent.
+//
+// MARROWVALE_FUZZ_TRACE=1 writes the natives' indices, the plain corpus's
+// size and each call to standard error (to replay a saved input:
+// marrowvale-fuzz FILE).
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
 #include <js/CharacterEncoding.h>
@@ -93,10 +103,95 @@ const char* kEnumerate = R"JS(
 })()
 )JS";
 
+// What the releasing values share, made once with the list of objects under
+// test (filled by the harness around each call, empty otherwise).
+const char* kReleasing = R"JS(
+(function (underTest) {
+  // Every step is guarded: the object may be a prototype, unbound, or already
+  // ended by the step before.
+  function dropOne(o) {
+    ['removeAllChildren', 'removeFromParent', 'release'].forEach(function (name) {
+      try {
+        if (typeof o[name] === 'function') o[name]();
+      } catch (e) {}
+    });
+  }
+  // Detaches and releases the objects under test and the extra ones, last
+  // argument first. Not re-entered: "ctor" binds whatever `this` is, so a
+  // releasing Proxy can itself be under test and its traps run again here.
+  var dropping = false;
+  function drop(extra) {
+    if (dropping) return;
+    dropping = true;
+    try {
+      var list = underTest.slice();
+      if (extra) list = list.concat(extra);
+      for (var i = list.length - 1; i >= 0; --i) dropOne(list[i]);
+    } finally {
+      dropping = false;
+    }
+  }
+  // A Proxy that drops on every trap, then behaves as its target.
+  function proxy(target) {
+    var traps = {};
+    ['get', 'has', 'ownKeys', 'getOwnPropertyDescriptor', 'getPrototypeOf'].forEach(function (t) {
+      traps[t] = function () { drop(); return Reflect[t].apply(null, arguments); };
+    });
+    return new Proxy(target, traps);
+  }
+  // Makes child a child of parent (or of a new cc.Node) and gives back the
+  // pool's reference: the parent is its only holder.
+  function adopt(child, parent) {
+    var parents = [parent];
+    try { parents.push(new cc.Node()); } catch (e) {}
+    for (var i = 0; i < parents.length; ++i) {
+      var p = parents[i];
+      try {
+        if (!p || p === child || typeof p.addChild !== 'function') continue;
+        p.addChild(child);
+        if (typeof child.getParent === 'function' && child.getParent()) {
+          child.release();
+          return;
+        }
+      } catch (e) {}
+    }
+  }
+  // An array of engine objects that, read by a conversion, empties itself and
+  // releases all its objects but the last, and the objects under test: mode
+  // 0 from a getter on its last element, 1 from a Proxy's read of the last
+  // element, 2 from a Proxy's read of the length.
+  function releasingArray(objects, mode) {
+    var last = objects.length - 1;
+    var array = objects.slice();
+    function empty() {
+      var others = objects.slice(0, last);
+      array.length = 0;
+      drop(others);
+    }
+    if (mode === 0) {
+      Object.defineProperty(array, last, {
+        get: function () { empty(); return objects[last]; }, enumerable: true, configurable: true
+      });
+      return array;
+    }
+    var trigger = mode === 1 ? String(last) : 'length';
+    return new Proxy(array, {
+      get: function (t, key, receiver) {
+        var v = Reflect.get(t, key, receiver);
+        if (key === trigger) empty();
+        return v;
+      }
+    });
+  }
+  return { drop: drop, proxy: proxy, adopt: adopt, releasingArray: releasingArray };
+})
+)JS";
+
 // The plain corpus, made afresh for every input: natives may bind or change
-// these objects, and an input must not depend on the ones before it.
+// these objects, and an input must not depend on the ones before it. Values
+// that release come last, so the indices of the others stay as they were.
 const char* kValues = R"JS(
-(function () {
+(function (h) {
   function thrower() { throw new Error('fuzz: thrown from script'); }
   var selfArray = [1, 'two']; selfArray.push(selfArray);
   var selfObject = { x: 1, y: 2 }; selfObject.self = selfObject; selfObject.children = [selfObject];
@@ -111,6 +206,16 @@ const char* kValues = R"JS(
       function (k) { Object.defineProperty(throwingGetters, k, { get: thrower, enumerable: true }); });
   var throwingElement = [1];
   Object.defineProperty(throwingElement, 1, { get: thrower, enumerable: true });
+  var droppingFields = {};
+  ['x', 'y', 'width', 'height', 'r', 'g', 'b', 'a', '0', '1', 'name', 'key'].forEach(function (k) {
+    Object.defineProperty(droppingFields, k, {
+      get: function () { h.drop(); return 1; }, enumerable: true });
+  });
+  Object.defineProperty(droppingFields, 'length', {
+    get: function () { h.drop(); return 2; }, enumerable: true });
+  var droppingElement = [1, 2];
+  Object.defineProperty(droppingElement, 1, {
+    get: function () { h.drop(); return 2; }, enumerable: true, configurable: true });
   return [
     undefined, null, true, false,
     0, -0, 1, -1, 0.5, -2.5, 3.7, NaN, Infinity, -Infinity,
@@ -126,7 +231,13 @@ const char* kValues = R"JS(
     function () {}, thrower, function () { return this; }, thrower.bind(null),
     function () { forceGC(); return 1; },
     Symbol('s'), 10n, new Date(NaN), /re/g, new Uint8Array(4), new ArrayBuffer(8),
-    Promise.resolve(1), new Error('e'), new Map([[1, 2]]), cc, globalThis
+    Promise.resolve(1), new Error('e'), new Map([[1, 2]]), cc, globalThis,
+    { valueOf: function () { h.drop(); return 1; } },
+    { toString: function () { h.drop(); return '7'; } },
+    { valueOf: function () { h.drop(); return 2; }, toString: function () { h.drop(); return '3'; } },
+    droppingFields, droppingElement, [{ x: 1, y: 2 }, droppingFields],
+    h.proxy({ x: 1, y: 2, width: 3, height: 4, r: 1, g: 2, b: 3, a: 4, name: 'n' }),
+    h.proxy([1, 2, 3]), h.proxy([{ x: 1, y: 2 }, { x: 3, y: 4 }])
   ];
 })
 )JS";
@@ -142,6 +253,8 @@ struct State {
   JS::PersistentRootedObject* functions = nullptr;  // natives, by index
   JS::PersistentRootedObject* classes = nullptr;    // constructors, by class index
   JS::PersistentRootedObject* makeValues = nullptr;
+  JS::PersistentRootedObject* underTest = nullptr;  // `this` and engine-object arguments
+  JS::PersistentRootedObject* releasing = nullptr;  // kReleasing's functions
   std::vector<Native> natives;
   uint32_t classCount = 0;
   bool trace = false;
@@ -195,6 +308,22 @@ bool element(JSContext* cx, JS::HandleObject array, uint32_t i, JS::MutableHandl
   return JS_GetElement(cx, array, i, out);
 }
 
+bool isBound(JS::HandleValue v) {
+  if (!v.isObject()) return false;
+  JSProxyEntry* e = jsb_find_proxy_by_object(&v.toObject());
+  return e && e->ptr;
+}
+
+// Calls one of kReleasing's functions; what it throws is dropped.
+void callReleasing(JSContext* cx, const char* name, const JS::HandleValueArray& args,
+                   JS::MutableHandleValue out) {
+  JS::RootedObject fns(cx, *state.releasing);
+  JS::RootedValue rval(cx);
+  if (!JS_CallFunctionName(cx, fns, name, args, &rval)) rval.setUndefined();
+  JS_ClearPendingException(cx);
+  out.set(rval);
+}
+
 uint32_t arrayLength(JSContext* cx, JS::HandleObject array) {
   uint32_t n = 0;
   if (!JS::GetArrayLength(cx, array, &n)) n = 0;
@@ -222,20 +351,37 @@ void construct(JSContext* cx, JS::HandleValue ctor, const JS::HandleValueArray& 
 class Input {
  public:
   Input(JSContext* cx, JS::HandleObject plain, uint32_t plainCount)
-      : cx_(cx), plain_(cx, plain), plainCount_(plainCount), results_(cx) {}
+      : cx_(cx), plain_(cx, plain), plainCount_(plainCount), results_(cx), lastBound_(cx) {}
 
-  // One value: plain[b] below the corpus size; above it an engine object:
+  // A new call: adopted objects take its engine objects as parents.
+  void beginCall() { lastBound_.setUndefined(); }
+
+  // One value, remembered as the call's last engine object when it is one.
+  void pickValue(Bytes& in, uint32_t ownClass, JS::MutableHandleValue out) {
+    pickOne(in, ownClass, out);
+    if (isBound(out)) lastBound_.set(out);
+  }
+
+  void keep(JS::HandleValue v) {
+    if (v.isObject() && results_.length() < 64) (void)results_.append(v);
+  }
+
+ private:
+  // plain[b] below the corpus size; above it an engine object:
   //   0 bound, 1 forgotten (real class, no binding), 2 Object.create(proto),
   //   3 the prototype, 4 the constructor -- all of the native's own class --
   //   5 an object an earlier call returned, 6 a bound object of another
-  //   class, 7 kinds 1-3 of another class.
-  void pickValue(Bytes& in, uint32_t ownClass, JS::MutableHandleValue out) {
+  //   class, 7 kinds 1-3 of another class, 8 an adopted object of the own
+  //   class, 9 one of another class (a child of the call's last engine
+  //   object, or of a new node, held only by it), 10 a releasing array of
+  //   three new objects of a class (u8 mode % 3, u8 class).
+  void pickOne(Bytes& in, uint32_t ownClass, JS::MutableHandleValue out) {
     uint8_t b = in.u8();
     if (b < plainCount_) {
       element(cx_, plain_, b, out);
       return;
     }
-    switch ((b - plainCount_) % 8) {
+    switch ((b - plainCount_) % 11) {
       case 0: return classValue(ownClass, 0, out);
       case 1: return classValue(ownClass, 1, out);
       case 2: return classValue(ownClass, 2, out);
@@ -248,18 +394,47 @@ class Input {
         return;
       }
       case 6: return classValue(in.u8() % state.classCount, 0, out);
-      default: {
+      case 7: {
         uint8_t kind = in.u8();
         return classValue(in.u8() % state.classCount, 1 + kind % 3, out);
+      }
+      case 8: return adopted(ownClass, out);
+      case 9: return adopted(in.u8() % state.classCount, out);
+      default: {
+        uint8_t mode = in.u8() % 3;
+        return releasingArray(in.u8() % state.classCount, mode, out);
       }
     }
   }
 
-  void keep(JS::HandleValue v) {
-    if (v.isObject() && results_.length() < 64) (void)results_.append(v);
+  void adopted(uint32_t cls, JS::MutableHandleValue out) {
+    classValue(cls, 0, out);
+    if (!out.isObject()) return;
+    JS::RootedValueArray<2> args(cx_);
+    args[0].set(out);
+    args[1].set(lastBound_);
+    JS::RootedValue ignored(cx_);
+    callReleasing(cx_, "adopt", args, &ignored);
   }
 
- private:
+  void releasingArray(uint32_t cls, uint8_t mode, JS::MutableHandleValue out) {
+    JS::RootedObject objects(cx_, JS::NewArrayObject(cx_, 0));
+    if (!objects) {
+      JS_ClearPendingException(cx_);
+      return out.setUndefined();
+    }
+    for (uint32_t i = 0; i < 3; ++i) {
+      JS::RootedValue v(cx_);
+      classValue(cls, 0, &v);
+      (void)JS_SetElement(cx_, objects, i, v);
+    }
+    JS_ClearPendingException(cx_);
+    JS::RootedValueArray<2> args(cx_);
+    args[0].setObject(*objects);
+    args[1].setInt32(mode);
+    callReleasing(cx_, "releasingArray", args, out);
+  }
+
   void classValue(uint32_t cls, int kind, JS::MutableHandleValue out) {
     JS::RootedValue ctor(cx_);
     JS::RootedObject classes(cx_, *state.classes);
@@ -300,6 +475,7 @@ class Input {
   JS::RootedObject plain_;
   uint32_t plainCount_;
   JS::RootedValueVector results_;
+  JS::RootedValue lastBound_;
 };
 
 void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
@@ -309,6 +485,8 @@ void shutdown() {
   delete state.functions;
   delete state.classes;
   delete state.makeValues;
+  delete state.underTest;
+  delete state.releasing;
   state = State{};
   cocos2d::ScriptEngineManager::destroyInstance();
   delete ScriptingCore::peekInstance();
@@ -326,9 +504,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   JSContext* cx = core->getGlobalContext();
   JSAutoRealm realm(cx, core->getGlobalObject());
 
-  JS::RootedValue found(cx), fn(cx);
-  if (!evaluate(cx, kEnumerate, &found) || !found.isObject() || !evaluate(cx, kValues, &fn) ||
-      !fn.isObject()) {
+  JS::RootedValue found(cx), fn(cx), makeReleasing(cx), releasing(cx);
+  JS::RootedObject underTest(cx, JS::NewArrayObject(cx, 0));
+  JS::RootedValueArray<1> underTestArg(cx);
+  if (underTest) underTestArg[0].setObject(*underTest);
+  if (!underTest || !evaluate(cx, kEnumerate, &found) || !found.isObject() ||
+      !evaluate(cx, kValues, &fn) || !fn.isObject() ||
+      !evaluate(cx, kReleasing, &makeReleasing) ||
+      !JS_CallFunctionValue(cx, nullptr, makeReleasing, underTestArg, &releasing) ||
+      !releasing.isObject()) {
     std::fprintf(stderr, "fuzz: the prelude failed: %s\n", pendingText(cx).c_str());
     std::exit(1);
   }
@@ -340,6 +524,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   state.functions = new JS::PersistentRootedObject(cx, property(cx, all, "natives"));
   state.classes = new JS::PersistentRootedObject(cx, property(cx, all, "classes"));
   state.makeValues = new JS::PersistentRootedObject(cx, &fn.toObject());
+  state.underTest = new JS::PersistentRootedObject(cx, underTest);
+  state.releasing = new JS::PersistentRootedObject(cx, &releasing.toObject());
   state.classCount = arrayLength(cx, *state.classes);
   const char* trace = std::getenv("MARROWVALE_FUZZ_TRACE");
   state.trace = trace && std::strcmp(trace, "1") == 0;
@@ -360,6 +546,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   }
   std::fprintf(stderr, "fuzz: %zu natives of %u classes\n", state.natives.size(),
                state.classCount);
+  if (state.trace) {
+    // The indices a hand-written seed names.
+    for (size_t i = 0; i < state.natives.size(); ++i) {
+      std::fprintf(stderr, "fuzz: native %zu %s (class %u)\n", i, state.natives[i].label.c_str(),
+                   state.natives[i].owner);
+    }
+  }
   // The runtime must end before the engine's own statics do.
   std::atexit(shutdown);
   return 0;
@@ -370,14 +563,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   JSAutoRealm realm(cx, ScriptingCore::getInstance()->getGlobalObject());
 
   JS::RootedValue makeValues(cx, JS::ObjectValue(**state.makeValues)), values(cx);
-  if (!JS_CallFunctionValue(cx, nullptr, makeValues, JS::HandleValueArray::empty(), &values) ||
+  JS::RootedValueArray<1> releasing(cx);
+  releasing[0].setObject(**state.releasing);
+  if (!JS_CallFunctionValue(cx, nullptr, makeValues, releasing, &values) ||
       !values.isObject()) {
     std::fprintf(stderr, "fuzz: the value corpus failed: %s\n", pendingText(cx).c_str());
     std::abort();
   }
   JS::RootedObject plain(cx, &values.toObject());
   Input input(cx, plain, arrayLength(cx, plain));
+  if (state.trace) std::fprintf(stderr, "fuzz: %u plain values\n", arrayLength(cx, plain));
   JS::RootedObject functions(cx, *state.functions);
+  JS::RootedObject underTest(cx, *state.underTest);
 
   Bytes in(data, size);
   bool collected = false;
@@ -395,6 +592,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const Native& native = state.natives[in.u16() % state.natives.size()];
     JS::RootedValue thisv(cx), fn(cx), rval(cx);
+    input.beginCall();
     input.pickValue(in, native.owner, &thisv);
     unsigned argc = in.u8() % 7;
     JS::RootedValueVector args(cx);
@@ -408,6 +606,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::fprintf(stderr, "fuzz: call %s, %u arguments\n", native.label.c_str(), argc);
     }
 
+    // The releasing values end these, whatever the native holds of them.
+    uint32_t listed = 0;
+    if (isBound(thisv)) (void)JS_SetElement(cx, underTest, listed++, thisv);
+    for (unsigned i = 0; i < argc; ++i) {
+      if (isBound(args[i])) (void)JS_SetElement(cx, underTest, listed++, args[i]);
+    }
+    if (state.trace) std::fprintf(stderr, "fuzz:   %u objects under test\n", listed);
+
     // Class constructors mostly run with `new`; sometimes as plain calls.
     if (native.construct && !(op & 0x10)) {
       construct(cx, fn, args, native.label, &rval);
@@ -418,6 +624,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       JS_ClearPendingException(cx);
       if (!ok) rval.setUndefined();
     }
+    (void)JS::SetArrayLength(cx, underTest, 0);
     input.keep(rval);
   }
   drainPool();
