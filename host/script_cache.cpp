@@ -5,6 +5,11 @@
 #include <js/Transcoding.h>
 #include <js/experimental/JSStencil.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -46,6 +51,26 @@ JSScript* decodeBytecode(JSContext* cx, const cocos2d::Data& data, const std::st
   return JS::InstantiateGlobalStencil(cx, JS::InstantiateOptions(options), stencil);
 }
 
+// The script file to compile, or null with the reason (an errno value).
+FILE* openScript(const std::string& fullPath, int* reason) {
+  if (fullPath.empty()) {
+    *reason = ENOENT;
+    return nullptr;
+  }
+  FILE* file = std::fopen(fullPath.c_str(), "rb");
+  if (!file) {
+    *reason = errno;
+    return nullptr;
+  }
+  struct stat info {};
+  if (::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+    std::fclose(file);
+    *reason = EISDIR;
+    return nullptr;
+  }
+  return file;
+}
+
 }  // namespace
 
 void jsb_script_cache_attach(JSContext* cx) { JS_AddExtraGCRootsTracer(cx, traceCache, nullptr); }
@@ -81,9 +106,19 @@ void ScriptingCore::compileScriptFile(const std::string& path, JS::HandleObject 
   jsb_report_pending_exception(cx);
 
   const std::string fullPath = files->fullPathForFilename(path);
+  int reason = 0;
+  FILE* file = openScript(fullPath, &reason);
+  if (!file) {
+    // Opened here rather than by the engine, whose message names the resolved
+    // path: "" for a file found on no search path.
+    JS_ReportErrorUTF8(cx, "can't open %s: %s", path.c_str(), std::strerror(reason));
+    jsb_report_pending_exception(cx);
+    return;
+  }
   JS::CompileOptions options(cx);
   options.setFileAndLine(fullPath.c_str(), 1);
-  JS::RootedScript script(cx, JS::CompileUtf8Path(cx, options, fullPath.c_str()));
+  JS::RootedScript script(cx, JS::CompileUtf8File(cx, options, file));
+  std::fclose(file);
   if (script) {
     compiledScripts[fullPath] = script.get();
   } else {

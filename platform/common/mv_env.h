@@ -4,13 +4,39 @@
 
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 namespace mv {
 
 // The value of an environment variable, or fallback when it is unset.
 std::string env(const char* name, const std::string& fallback = "");
-// An integer switch; fallback when unset or not a whole number.
+
+// A whole-number switch and the values it takes.
+struct NumberSwitch {
+  const char* name;
+  long long min;
+  unsigned long long max;
+};
+
+// Every whole-number switch of the executable and its stand-ins, with its range.
+const std::vector<NumberSwitch>& numberSwitches();
+
+// Reads text as a decimal whole number from min to max: optional leading
+// white space, an optional sign, then digits and nothing else. False for anything
+// else, empty text and overflow included.
+bool parseWhole(const std::string& text, long long min, long long max, long long* out);
+bool parseWhole(const std::string& text, unsigned long long min, unsigned long long max,
+                unsigned long long* out);
+
+// A whole-number switch in its range (numberSwitches(); any long long for a
+// name not listed there); fallback when unset or not valid.
 long long envInt(const char* name, long long fallback);
+unsigned long long envUnsigned(const char* name, unsigned long long fallback);
+
+// One line per listed switch that is set to a value it does not take, e.g.
+// MARROWVALE_FRAMES="abc" is not valid: expected a whole number from 1 to ...
+std::vector<std::string> invalidNumberSwitches();
+
 // True when MARROWVALE_TRACE=1.
 bool tracing();
 // Writes "trace: <text>" as one line to standard error when tracing.

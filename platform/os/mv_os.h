@@ -2,7 +2,8 @@
 // file, the first network adapter's address, the user's locale and opening a
 // URL with the desktop's handler. Each has a switch for tests and headless
 // machines:
-//   MARROWVALE_SCREEN_HEIGHT  primary screen height in pixels (default 1080)
+//   MARROWVALE_SCREEN_HEIGHT  primary screen height in pixels, 1 to 1000000
+//                             (default 1080, also for a value out of range)
 //   MARROWVALE_MAC            "001a2b3c4d5e" for a fixed address, "none" for no adapter
 //   MARROWVALE_LOCALE         a locale name such as "en-GB"
 //   MARROWVALE_TRACE=1        trace the calls on standard error; openUrl then

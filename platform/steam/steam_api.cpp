@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -31,6 +32,11 @@ struct State {
   AppId_t appId = 480;
   uint64 steamId = 76561197960287930ULL;
   std::map<std::string, bool> achievements;
+  // The stats file's lines as read or last written, so a save keeps the
+  // lines the stand-in does not understand, in their place.
+  std::vector<std::string> fileLines;
+  // A file that is there but could not be read is never replaced.
+  bool fileUnreadable = false;
   std::set<std::string> setSinceStore;
   std::deque<Pending> queue;
   std::vector<CCallbackBase*> registered;
@@ -73,17 +79,72 @@ bool validName(const char* name) {
   return std::strlen(name) < sizeof(UserAchievementStored_t::achievementName);
 }
 
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+// "achievement <name> <n>" (n other than 0: achieved), whatever follows;
+// false for any other line. The first line may start with a byte-order mark,
+// any may end in CR.
+bool parseAchievementLine(std::string line, bool first, std::string* name, bool* achieved) {
+  if (first && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, std::strlen(kByteOrderMark));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::istringstream words(line);
+  std::string kind, valueText;
+  long long value = 0;
+  if (!(words >> kind >> *name >> valueText) || kind != "achievement" || !validName(name->c_str()) ||
+      !mv::parseWhole(valueText, LLONG_MIN, LLONG_MAX, &value)) {
+    return false;
+  }
+  *achieved = value != 0;
+  return true;
+}
+
 void loadAchievements() {
   State& s = state();
   s.achievements.clear();
-  std::ifstream in(mv::steam::statsFilePath());
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string kind, name;
-    int achieved = 0;
-    if (words >> kind >> name >> achieved && kind == "achievement") s.achievements[name] = achieved != 0;
+  s.fileLines.clear();
+  s.fileUnreadable = false;
+  const std::string path = mv::steam::statsFilePath();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::error_code ec;
+    s.fileUnreadable = std::filesystem::exists(path, ec) || ec;
+    return;
   }
+  for (std::string line; std::getline(in, line);) {
+    std::string name;
+    bool achieved = false;
+    if (parseAchievementLine(line, s.fileLines.empty(), &name, &achieved)) s.achievements[name] = achieved;
+    s.fileLines.push_back(line);
+  }
+  if (in.bad()) s.fileUnreadable = true;
+}
+
+// The file's lines with the current achievements: an achievement's line kept
+// as it was while its state is the same, else rewritten in place (dropped
+// when reset); other lines unchanged; new achievements at the end.
+std::vector<std::string> linesToSave() {
+  const State& s = state();
+  std::vector<std::string> lines;
+  if (s.fileLines.empty()) lines.push_back("# Marrowvale Steam stand-in: achievement <name> <0|1>");
+  std::set<std::string> written;
+  auto achievementLine = [](const std::string& name, bool achieved) {
+    return "achievement " + name + (achieved ? " 1" : " 0");
+  };
+  for (size_t i = 0; i < s.fileLines.size(); ++i) {
+    std::string name;
+    bool achieved = false;
+    if (!parseAchievementLine(s.fileLines[i], i == 0, &name, &achieved)) {
+      lines.push_back(s.fileLines[i]);
+      continue;
+    }
+    auto found = s.achievements.find(name);
+    if (found == s.achievements.end() || !written.insert(name).second) continue;
+    lines.push_back(found->second == achieved ? s.fileLines[i] : achievementLine(name, found->second));
+  }
+  for (const auto& [name, achieved] : s.achievements) {
+    if (!written.count(name)) lines.push_back(achievementLine(name, achieved));
+  }
+  return lines;
 }
 
 void makeFolders(const std::string& folder) {
@@ -94,16 +155,15 @@ void makeFolders(const std::string& folder) {
 
 // Temp file then rename, so a crash never leaves half a file behind.
 bool saveAchievements() {
+  if (state().fileUnreadable) return false;
   const std::string path = mv::steam::statsFilePath();
   makeFolders(writableFolder());
   const std::string temp = path + ".tmp";
+  std::vector<std::string> lines = linesToSave();
   {
-    std::ofstream out(temp, std::ios::trunc);
+    std::ofstream out(temp, std::ios::trunc | std::ios::binary);
     if (!out) return false;
-    out << "# Marrowvale Steam stand-in: achievement <name> <0|1>\n";
-    for (const auto& [name, achieved] : state().achievements) {
-      out << "achievement " << name << ' ' << (achieved ? 1 : 0) << '\n';
-    }
+    for (const std::string& line : lines) out << line << '\n';
     out.flush();
     if (!out) {
       std::remove(temp.c_str());
@@ -114,6 +174,7 @@ bool saveAchievements() {
     std::remove(temp.c_str());
     return false;
   }
+  state().fileLines = std::move(lines);
   return true;
 }
 
@@ -158,16 +219,10 @@ bool SteamAPI_Init() {
     mv::trace("steam SteamAPI_Init failed");
     return false;
   }
+  // The switches' ranges keep these casts exact.
   s.loggedOn = mv::envInt("MARROWVALE_STEAM_LOGGED_ON", 1) != 0;
-  s.appId = static_cast<AppId_t>(mv::envInt("MARROWVALE_STEAM_APP_ID", 480));
-  const std::string id = mv::env("MARROWVALE_STEAM_ID");
-  s.steamId = 76561197960287930ULL;
-  if (!id.empty()) {
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long parsed = std::strtoull(id.c_str(), &end, 10);
-    if (errno == 0 && *end == '\0' && id[0] != '-') s.steamId = parsed;
-  }
+  s.appId = static_cast<AppId_t>(mv::envUnsigned("MARROWVALE_STEAM_APP_ID", 480));
+  s.steamId = mv::envUnsigned("MARROWVALE_STEAM_ID", 76561197960287930ULL);
   s.setSinceStore.clear();
   loadAchievements();
   s.initialised = true;
@@ -215,7 +270,7 @@ bool ISteamUserStats::RequestCurrentStats() {
   State& s = state();
   if (!usable() || !s.loggedOn) return false;
   UserStatsReceived_t data{};
-  data.gameId = static_cast<uint64>(mv::envInt("MARROWVALE_STEAM_STATS_GAME_ID", s.appId));
+  data.gameId = mv::envUnsigned("MARROWVALE_STEAM_STATS_GAME_ID", s.appId);
   data.result = static_cast<EResult>(mv::envInt("MARROWVALE_STEAM_STATS_RESULT", k_EResultOK));
   data.user = CSteamID(s.steamId);
   queueCallback(data);
@@ -315,6 +370,8 @@ void resetForTests() {
   s.initialised = false;
   s.queue.clear();
   s.achievements.clear();
+  s.fileLines.clear();
+  s.fileUnreadable = false;
   s.setSinceStore.clear();
 }
 

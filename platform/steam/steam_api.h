@@ -23,9 +23,14 @@
 //                                      $HOME/.local/share/marrowvale/)
 //   MARROWVALE_TRACE=1                 one "trace: steam ..." line per call
 //                                      (the interface accessors excepted)
+// The numeric ones are read with mv::envInt / mv::envUnsigned: a value out of
+// range reads as the default here, and the executable refuses it at start.
 //
 // Achievements persist in "steam_stats.txt", one "achievement <name> <0|1>"
-// line each, rewritten atomically by StoreStats and ResetAllStats.
+// line each, rewritten atomically by StoreStats and ResetAllStats. A
+// byte-order mark and CR line ends are read; lines of any other form are
+// written back unchanged; a file that is there but cannot be read is never
+// replaced (the store fails instead).
 //
 // Callbacks are queued by the calls that cause them and delivered, on the
 // calling thread, by a later SteamAPI_RunCallbacks: one that a callback

@@ -62,6 +62,118 @@ TEST(Startup, MissingScriptsDoNotStopTheLaunch) {
   EXPECT_NE(r.err.find("trace: script-engine-installed"), std::string::npos);
 }
 
+TEST(Startup, ScriptThatCannotBeOpenedIsReportedByItsNameAndTheLaunchGoesOn) {
+  struct Case {
+    const char* present;
+    const char* presentText;
+    const char* ran;
+    const char* missing;
+  } cases[] = {
+      {"script/jsb_boot.js", kBoot, "script: boot ran", "main.js"},
+      {"main.js", "log('main ran');\n", "script: main ran", "script/jsb_boot.js"},
+  };
+  for (const Case& c : cases) {
+    GameDir game;
+    game.write(c.present, c.presentText);
+    RunResult r = runGame(game);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.err.find(c.ran), std::string::npos) << r.err;
+    EXPECT_EQ(linesWith(r.err, "can't open").size(), 1u) << r.err;
+    EXPECT_NE(r.err.find(std::string("script: <no filename=\"filename\">:0:Error: can't open ") +
+                         c.missing + ": No such file or directory\n"),
+              std::string::npos)
+        << r.err;
+  }
+}
+
+TEST(Startup, BadNumericSwitchIsRefusedBeforeAnythingRuns) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* shown;
+  } cases[] = {
+      {"MARROWVALE_FRAMES", "0", "\"0\""},
+      {"MARROWVALE_FRAMES", "-1", "\"-1\""},
+      {"MARROWVALE_FRAMES", "abc", "\"abc\""},
+      {"MARROWVALE_FRAMES", "12x", "\"12x\""},
+      {"MARROWVALE_FRAMES", "", "\"\""},
+      {"MARROWVALE_FRAMES", "99999999999999999999", "\"99999999999999999999\""},
+      {"MARROWVALE_SCREEN_HEIGHT", "0", "\"0\""},
+      {"MARROWVALE_SCREEN_HEIGHT", "1000001", "\"1000001\""},
+      {"MARROWVALE_BACKGROUND_AT", "0", "\"0\""},
+      {"MARROWVALE_FOREGROUND_AT", "two", "\"two\""},
+      {"MARROWVALE_STEAM_LOGGED_ON", "yes", "\"yes\""},
+      {"MARROWVALE_STEAM_APP_ID", "4294967296", "\"4294967296\""},
+      {"MARROWVALE_STEAM_ID", "-1", "\"-1\""},
+      {"MARROWVALE_STEAM_ID", "18446744073709551616", "\"18446744073709551616\""},
+      {"MARROWVALE_STEAM_STATS_RESULT", "2147483648", "\"2147483648\""},
+      {"MARROWVALE_STEAM_STATS_GAME_ID", "1e3", "\"1e3\""},
+  };
+  GameDir game;
+  game.write("main.js", "log('main ran');\n");
+  for (const Case& c : cases) {
+    RunResult r = runGame(game, {{c.name, std::string(c.value)}});
+    const std::string where = std::string(c.name) + "=" + c.value;
+    EXPECT_EQ(r.exitCode, 2) << where << "\n" << r.err;
+    EXPECT_EQ(r.err.rfind(std::string("Marrowvale: ") + c.name + "=" + c.shown +
+                              " is not valid: expected a whole number from ",
+                          0),
+              0u)
+        << where << "\n" << r.err;
+    EXPECT_EQ(r.err.find("trace: "), std::string::npos) << where << ": something ran\n" << r.err;
+    EXPECT_EQ(r.out, "") << where;
+  }
+}
+
+TEST(Startup, EveryNumericSwitchAtTheEdgesOfItsRangeIsTaken) {
+  GameDir game;
+  game.write("main.js", "log('main ran');\n");
+  RunResult r = runGame(game,
+                        {{"MARROWVALE_SCREEN_HEIGHT", "1000000"},
+                         {"MARROWVALE_BACKGROUND_AT", "9223372036854775807"},
+                         {"MARROWVALE_FOREGROUND_AT", "+1"},
+                         {"MARROWVALE_STEAM", "on"},
+                         {"MARROWVALE_STEAM_LOGGED_ON", "0"},
+                         {"MARROWVALE_STEAM_APP_ID", "0"},
+                         {"MARROWVALE_STEAM_ID", "18446744073709551615"},
+                         {"MARROWVALE_STEAM_STATS_RESULT", "-2147483648"},
+                         {"MARROWVALE_STEAM_STATS_GAME_ID", "18446744073709551615"}},
+                        1);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("script: main ran"), std::string::npos) << r.err;
+}
+
+TEST(Startup, UnusableWritablePathIsReportedOnceAndTheGameRuns) {
+  GameDir game;
+  game.write("a-file", "not a folder");
+  game.write("main.js", "log('main ran');\n__restartVM();\n");
+  struct Case {
+    std::string path;
+    const char* reason;  // null: any
+  } cases[] = {
+      {(game.path() / "a-file").string(), "Not a directory"},
+      {(game.path() / "a-file" / "below").string(), "Not a directory"},
+      // Not even root may make a folder here.
+      {"/sys/marrowvale-writable", nullptr},
+  };
+  for (const Case& c : cases) {
+    if (c.path.rfind("/sys/", 0) == 0 && !fs::is_directory("/sys")) continue;
+    RunResult r = runGame(game, {{"MARROWVALE_WRITABLE_PATH", c.path}});
+    EXPECT_EQ(r.exitCode, 0) << c.path << "\n" << r.err;
+    EXPECT_GE(linesWith(r.err, "script: main ran").size(), 2u) << "restarts ran too\n" << r.err;
+    auto reports = linesWith(r.err, "Marrowvale: the writable path ");
+    ASSERT_EQ(reports.size(), 1u) << c.path << "\n" << r.err;
+    const std::string expected = "Marrowvale: the writable path " + c.path + "/ cannot be used (" +
+                                 (c.reason ? c.reason : "");
+    EXPECT_EQ(reports[0].rfind(expected, 0), 0u) << reports[0];
+    EXPECT_NE(reports[0].find("); local storage and achievements will not be saved"), std::string::npos)
+        << reports[0];
+  }
+  RunResult fine = runGame(game);
+  EXPECT_TRUE(linesWith(fine.err, "writable path").empty()) << fine.err;
+  EXPECT_TRUE(fs::is_directory(game.path() / "writable")) << "the writable path is made at start";
+}
+
 TEST(Startup, FailingScriptLogsAndReportsThroughTheHost) {
   GameDir game;
   game.write("main.js", "log('before');\nnull.boom;\nlog('after');\n");

@@ -186,6 +186,30 @@ TEST_F(HostGlobals, CachedScriptRunsAgainUntilForgotten) {
   EXPECT_EQ(evalText(clean.c_str()), "100");
 }
 
+TEST_F(HostGlobals, ScriptThatCannotBeOpenedIsReportedWithTheAskedNameAndTheReason) {
+  gametest::GameDir dir;
+  dir.write("folder/inside.js", "");
+  const std::string folder = (dir.path() / "folder").string();
+  struct Case {
+    std::string src;
+    std::string report;
+  } cases[] = {
+      {"require('no/such/file.js')",
+       "test.js:1:Error: can't open no/such/file.js: No such file or directory\n"},
+      {"executeScript('no/such/other.js')",
+       "test.js:1:Error: can't open no/such/other.js: No such file or directory\n"},
+      {"\n__jsc__.executeScript('missing.js')",
+       "test.js:2:Error: can't open missing.js: No such file or directory\n"},
+      {"require('" + folder + "')", "test.js:1:Error: can't open " + folder + ": Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    jsb_log_format("%s", "");
+    evalError(c.src.c_str());
+    EXPECT_EQ(std::string(jsb_log_text()), c.report) << c.src;
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "reported, not left pending: " << c.src;
+  }
+}
+
 TEST_F(HostGlobals, RegistrarsRunInOrderOncePerStartAndDuplicatesTwice) {
   static std::vector<int> calls;
   calls.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -169,6 +170,88 @@ TEST_F(Steam, AchievementsSurviveARestartAndResetClearsThem) {
   ASSERT_TRUE(SteamAPI_Init());
   SteamUserStats()->GetAchievement("mv_season_3", &achieved);
   EXPECT_FALSE(achieved);
+}
+
+TEST_F(Steam, StatsFileInOtherFormsIsReadAndWhatIsNotUnderstoodSurvivesAStore) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> achieved;
+    std::string saved;  // after mv_npc_3 and mv_item_1 are set and stored
+  } cases[] = {
+      {"byte-order mark", "\xEF\xBB\xBF" "achievement mv_make_1 1\n", {"mv_make_1"},
+       "\xEF\xBB\xBF" "achievement mv_make_1 1\nachievement mv_item_1 1\nachievement mv_npc_3 1\n"},
+      {"CR line ends", "achievement mv_make_1 1\r\nachievement mv_npc_3 0\r\nachievement mv_npc_4 1\r\n",
+       {"mv_make_1", "mv_npc_4"},
+       "achievement mv_make_1 1\r\nachievement mv_npc_3 1\nachievement mv_npc_4 1\r\n"
+       "achievement mv_item_1 1\n"},
+      {"lines of other forms",
+       "\xEF\xBB\xBF# notes\nstat mv_kills 12\n\nachievement mv_make_1 1 2024-05-01\n"
+       "achievement\nachievement two words here\nachievement mv_cost_1 yes\n",
+       {"mv_make_1"},
+       "\xEF\xBB\xBF# notes\nstat mv_kills 12\n\nachievement mv_make_1 1 2024-05-01\n"
+       "achievement\nachievement two words here\nachievement mv_cost_1 yes\n"
+       "achievement mv_item_1 1\nachievement mv_npc_3 1\n"},
+  };
+  const char* names[] = {"mv_make_1", "mv_npc_3", "mv_npc_4", "mv_item_1", "mv_cost_1"};
+  auto achievedNow = [&] {
+    std::vector<std::string> achieved;
+    for (const char* name : names) {
+      bool on = false;
+      if (SteamUserStats()->GetAchievement(name, &on) && on) achieved.push_back(name);
+    }
+    return achieved;
+  };
+  for (const Case& c : cases) {
+    mv::steam::resetForTests();
+    std::filesystem::create_directories(folder_ / "save");
+    std::ofstream(folder_ / "save" / "steam_stats.txt", std::ios::binary) << c.file;
+    ASSERT_TRUE(SteamAPI_Init()) << c.name;
+    EXPECT_EQ(achievedNow(), c.achieved) << c.name;
+
+    SteamUserStats()->SetAchievement("mv_npc_3");
+    SteamUserStats()->SetAchievement("mv_item_1");
+    ASSERT_TRUE(SteamUserStats()->StoreStats()) << c.name;
+    EXPECT_EQ(statsFile(), c.saved) << c.name;
+
+    // What was stored reads back, and a second store changes nothing.
+    mv::steam::resetForTests();
+    ASSERT_TRUE(SteamAPI_Init()) << c.name;
+    std::vector<std::string> expected = c.achieved;
+    expected.insert(expected.end(), {"mv_npc_3", "mv_item_1"});
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> read = achievedNow();
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, expected) << c.name;
+    ASSERT_TRUE(SteamUserStats()->StoreStats()) << c.name;
+    EXPECT_EQ(statsFile(), c.saved) << c.name;
+  }
+}
+
+TEST_F(Steam, ResetDropsOnlyTheAchievementLines) {
+  std::filesystem::create_directories(folder_ / "save");
+  std::ofstream(folder_ / "save" / "steam_stats.txt") << "stat mv_kills 12\nachievement mv_make_1 1\n";
+  ASSERT_TRUE(SteamAPI_Init());
+  ASSERT_TRUE(SteamUserStats()->ResetAllStats(true));
+  EXPECT_EQ(statsFile(), "stat mv_kills 12\n");
+}
+
+TEST_F(Steam, StatsFileThatCannotBeReadIsNeverReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads the file whatever its mode";
+  const auto file = folder_ / "save" / "steam_stats.txt";
+  std::filesystem::create_directories(folder_ / "save");
+  std::ofstream(file) << "achievement mv_make_1 1\n";
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  ASSERT_TRUE(SteamAPI_Init());
+  Listener listener;
+  SteamUserStats()->SetAchievement("mv_item_1");
+  SteamUserStats()->StoreStats();
+  EXPECT_FALSE(SteamUserStats()->ResetAllStats(true));
+  SteamAPI_RunCallbacks();
+  ASSERT_EQ(listener.stored.size(), 1u);
+  EXPECT_EQ(listener.stored[0].result, k_EResultFail);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_EQ(statsFile(), "achievement mv_make_1 1\n");
 }
 
 TEST_F(Steam, DisplayAttributesComeFromTheSwitchesOrTheName) {

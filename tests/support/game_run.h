@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -73,11 +74,13 @@ inline std::string readFile(const fs::path& p) {
   return s.str();
 }
 
-// Runs binary with args in dir; env adds to (or, with an empty value,
-// removes from) the inherited environment. Killed after timeoutSeconds.
+// Variables for a run: a value sets one (an empty one too), nullopt unsets it.
+using EnvList = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// Runs binary with args in dir; env adds to (or removes from) the inherited
+// environment. Killed after timeoutSeconds.
 inline RunResult runProgram(const std::string& binary, const std::vector<std::string>& args,
-                            const fs::path& dir,
-                            const std::vector<std::pair<std::string, std::string>>& env,
+                            const fs::path& dir, const EnvList& env,
                             int timeoutSeconds = 60) {
   RunResult result;
   fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
@@ -85,8 +88,8 @@ inline RunResult runProgram(const std::string& binary, const std::vector<std::st
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
     for (auto& [k, v] : env) {
-      if (v.empty()) unsetenv(k.c_str());
-      else setenv(k.c_str(), v.c_str(), 1);
+      if (v) setenv(k.c_str(), v->c_str(), 1);
+      else unsetenv(k.c_str());
     }
     if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
     std::vector<char*> argv;
@@ -116,10 +119,8 @@ inline std::string gameBinary() { return MV_BINARY_DIR "/marrowvale"; }
 inline std::string jscWriter() { return MV_BINARY_DIR "/marrowvale-jsc"; }
 
 // Runs the game for a bounded number of frames with trace and script log on.
-inline RunResult runGame(const GameDir& dir,
-                         std::vector<std::pair<std::string, std::string>> env = {},
-                         int frames = 3) {
-  std::vector<std::pair<std::string, std::string>> all = {
+inline RunResult runGame(const GameDir& dir, const EnvList& env = {}, int frames = 3) {
+  EnvList all = {
       {"MARROWVALE_FRAMES", std::to_string(frames)},
       {"MARROWVALE_TRACE", "1"},
       {"MARROWVALE_SCRIPT_LOG", "1"},

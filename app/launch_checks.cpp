@@ -1,0 +1,57 @@
+#include "app/launch_checks.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "FileUtils.h"
+#include "mv_env.h"
+
+namespace {
+
+// Why the folder cannot take files, or "" when it can.
+std::string unwritableReason(const std::string& folder) {
+  namespace fs = std::filesystem;
+  // Without its trailing slash, so a file in its place is seen as one.
+  const fs::path path = fs::path(folder).parent_path();
+  std::error_code ec;
+  if (fs::exists(path, ec) && !fs::is_directory(path, ec)) return std::strerror(ENOTDIR);
+  fs::create_directories(path, ec);
+  if (ec) return ec.message();
+  // Permissions alone do not say it (root, read-only mounts): write a file.
+  std::string probe = folder + ".marrowvale-probe-XXXXXX";
+  int fd = ::mkstemp(probe.data());
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return "";
+}
+
+}  // namespace
+
+bool mv_app_switches_valid() {
+  bool valid = true;
+  for (const std::string& line : mv::invalidNumberSwitches()) {
+    std::fprintf(stderr, "Marrowvale: %s\n", line.c_str());
+    valid = false;
+  }
+  std::fflush(stderr);
+  return valid;
+}
+
+void mv_app_check_writable_path() {
+  const std::string folder = cocos2d::FileUtils::getInstance()->getWritablePath();
+  const std::string reason = unwritableReason(folder);
+  if (reason.empty()) return;
+  std::fprintf(stderr,
+               "Marrowvale: the writable path %s cannot be used (%s); local storage and "
+               "achievements will not be saved\n",
+               folder.c_str(), reason.c_str());
+  std::fflush(stderr);
+}
