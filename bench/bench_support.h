@@ -48,6 +48,10 @@ inline void perOperation(benchmark::State& state, int64_t n) {
 
 constexpr const char* kBaseline = "BM_EmptyNative";
 
+// Set in the environment of the process that measures memory per bound node.
+constexpr const char* kMemoryChild = "MV_BENCH_MEMORY_CHILD";
+void measureMemoryPerBoundNode(FILE* out);
+
 // Collects each benchmark's time per operation, then prints the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

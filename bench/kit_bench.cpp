@@ -23,6 +23,11 @@ ScriptingCore* benchHost() {
         "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
         "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
         "var benchKid = benchParent.getChildren()[0];"
+        "var benchSprite = new cc.Sprite();"
+        "var BenchSub = function () { cc.Node.prototype.ctor.call(this); };"
+        "BenchSub.prototype = Object.create(cc.Node.prototype);"
+        "var benchSub = new BenchSub(); benchSub.retain();"
+        "var benchSum = 0;"
         "function benchLoop(body) { return new Function('n', 'for (var i = 0; i < n; i++) ' + body); }",
         &ignored);
   }
@@ -57,6 +62,20 @@ void BM_GetTag(benchmark::State& s) { runLoop(s, "benchNode.getTag();"); }
 void BM_SetTag(benchmark::State& s) { runLoop(s, "benchNode.setTag(1);"); }
 void BM_TwoNumberSetter_setScale(benchmark::State& s) { runLoop(s, "benchNode.setScale(1.5, 2);"); }
 void BM_TwoArgDefaults(benchmark::State& s) { runLoop(s, "benchNode.removeChildByTag(99, true);"); }
+// Results used, as game code uses them (the JIT fences a used native result
+// unless told not to).
+void BM_GetTagUsed(benchmark::State& s) { runLoop(s, "benchSum += benchNode.getTag();"); }
+void BM_GetTagUsedSprite(benchmark::State& s) { runLoop(s, "benchSum += benchSprite.getTag();"); }
+// `this` is a plain object of a script subclass, bound by its ctor.
+void BM_GetTagUsedSubclass(benchmark::State& s) { runLoop(s, "benchSum += benchSub.getTag();"); }
+void BM_SetTagSubclass(benchmark::State& s) { runLoop(s, "benchSub.setTag(3);"); }
+void BM_GetParentUsed(benchmark::State& s) {
+  runLoop(s, "if (benchKid.getParent() !== benchParent) throw 0;");
+}
+void BM_GetPositionUsed(benchmark::State& s) { runLoop(s, "benchSum += benchNode.getPosition().x;"); }
+void BM_GetChildren10Used(benchmark::State& s) {
+  runLoop(s, "benchSum += benchParent.getChildren().length;");
+}
 void BM_SetPositionX(benchmark::State& s) { runLoop(s, "benchNode.setPositionX(1.5);"); }
 // An object argument: converting it may run script, so the node is held.
 void BM_SetPosition3D(benchmark::State& s) { runLoop(s, "benchNode.setPosition3D(benchPoint);"); }
@@ -74,6 +93,13 @@ BENCHMARK(BM_GetTag);
 BENCHMARK(BM_SetTag);
 BENCHMARK(BM_TwoNumberSetter_setScale);
 BENCHMARK(BM_TwoArgDefaults);
+BENCHMARK(BM_GetTagUsed);
+BENCHMARK(BM_GetTagUsedSprite);
+BENCHMARK(BM_GetTagUsedSubclass);
+BENCHMARK(BM_SetTagSubclass);
+BENCHMARK(BM_GetParentUsed);
+BENCHMARK(BM_GetPositionUsed);
+BENCHMARK(BM_GetChildren10Used);
 BENCHMARK(BM_SetPositionX);
 BENCHMARK(BM_SetPosition3D);
 BENCHMARK(BM_ObjectResult_getPosition);

@@ -1,6 +1,13 @@
+#include <cstdlib>
+
 #include "bench/bench_support.h"
 
 int main(int argc, char** argv) {
+  if (std::getenv(bench::kMemoryChild)) {
+    bench::measureMemoryPerBoundNode(stdout);
+    delete ScriptingCore::peekInstance();
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::RatioReporter reporter;

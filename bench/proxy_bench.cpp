@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "Node.h"
 #include "bench/bench_support.h"
 #include "host/class_registry.h"
 #include "host/proxy.h"
@@ -92,6 +93,30 @@ void BM_FindProxyByObjectScattered(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FindProxyByObjectScattered)->Arg(100)->Arg(100000);
+
+// Binding on demand: 1,000 engine children of a parent get their script
+// objects (made, bound, rooted), which are then forgotten for the next
+// round. Per child.
+void BM_BindChildrenOnDemand1000(benchmark::State& state) {
+  ScriptingCore* core = bench::host();
+  JSContext* cx = core->getGlobalContext();
+  JSAutoRealm realm(cx, core->getGlobalObject());
+  auto* parent = new cocos2d::Node();
+  for (int i = 0; i < 1000; ++i) {
+    auto* child = new cocos2d::Node();
+    parent->addChild(child);
+    child->release();
+  }
+  for (auto _ : state) {
+    for (cocos2d::Node* child : parent->getChildren()) {
+      benchmark::DoNotOptimize(jsb_script_object_for(cx, child));
+    }
+    for (cocos2d::Node* child : parent->getChildren()) jsb_forget_native(child);
+  }
+  parent->release();
+  bench::perOperation(state, 1000);
+}
+BENCHMARK(BM_BindChildrenOnDemand1000);
 
 bench::RatioPair r1("BM_FindProxyByObject/100000", "BM_FindProxyByObject/100");
 bench::RatioPair r2("BM_ScriptObjectForBound/100000", "BM_ScriptObjectForBound/100");

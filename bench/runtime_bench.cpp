@@ -110,25 +110,72 @@ double mallocBytes() {
   return double(info.uordblks) + double(info.hblkhd);
 }
 
+}  // namespace
+
+namespace bench {
+
 // Memory 100,000 bound nodes take (engine object, binding record, root,
 // script object), per node, after a full GC: the allocator's bytes in use
 // plus the collector's heap. Resident memory would hide the reuse of pages
-// the benchmarks before freed.
-void BM_MemoryPerBoundObject(benchmark::State& state) {
+// the benchmarks before freed. Writes "<total> <malloc> <gc heap>".
+void measureMemoryPerBoundNode(FILE* out) {
   constexpr int kCount = 100000;
   JSContext* cx = bench::host()->getGlobalContext();
+  JS_GC(cx);
+  double mallocBefore = mallocBytes();
+  double heapBefore = JS_GetGCParameter(cx, JSGC_BYTES);
+  BoundNodes nodes(kCount);
+  JS_GC(cx);
+  double mallocGrowth = mallocBytes() - mallocBefore;
+  double heapGrowth = JS_GetGCParameter(cx, JSGC_BYTES) - heapBefore;
+  if (!nodes.ok()) return;
+  std::fprintf(out, "%f %f %f\n", (mallocGrowth + heapGrowth) / kCount, mallocGrowth / kCount,
+               heapGrowth / kCount);
+}
+
+}  // namespace bench
+
+namespace {
+
+// Measured in a process of its own: the binding records, roots and arrays
+// that earlier benchmarks freed stay with their pools for reuse, and would
+// hide what a new binding costs.
+void BM_MemoryPerBoundObject(benchmark::State& state) {
   for (auto _ : state) {
-    JS_GC(cx);
-    double mallocBefore = mallocBytes();
-    double heapBefore = JS_GetGCParameter(cx, JSGC_BYTES);
-    BoundNodes nodes(kCount);
-    JS_GC(cx);
-    double mallocGrowth = mallocBytes() - mallocBefore;
-    double heapGrowth = JS_GetGCParameter(cx, JSGC_BYTES) - heapBefore;
-    if (!nodes.ok()) state.SkipWithError("population not made");
-    state.counters["bytes_per_object"] = (mallocGrowth + heapGrowth) / kCount;
-    state.counters["malloc_bytes_per_object"] = mallocGrowth / kCount;
-    state.counters["gc_heap_bytes_per_object"] = heapGrowth / kCount;
+    char path[] = "/tmp/marrowvale-bench-memory-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) {
+      state.SkipWithError("no temporary file");
+      break;
+    }
+    std::string flag = std::string(bench::kMemoryChild) + "=1";
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(flag.data());
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe";
+    char* argv[] = {self.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fd, 1);
+    pid_t pid = 0;
+    int status = 0;
+    bool ran = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data()) == 0 &&
+               waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    double total = 0, malloced = 0, heap = 0;
+    FILE* in = fdopen(fd, "r");
+    std::rewind(in);
+    ran = ran && std::fscanf(in, "%lf %lf %lf", &total, &malloced, &heap) == 3;
+    std::fclose(in);
+    std::remove(path);
+    if (!ran) {
+      state.SkipWithError("the measuring process failed");
+      break;
+    }
+    state.counters["bytes_per_object"] = total;
+    state.counters["malloc_bytes_per_object"] = malloced;
+    state.counters["gc_heap_bytes_per_object"] = heap;
   }
 }
 BENCHMARK(BM_MemoryPerBoundObject)->Iterations(1)->Unit(benchmark::kMillisecond);

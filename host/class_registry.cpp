@@ -18,6 +18,9 @@ struct StringHash {
 };
 
 std::unordered_map<std::string, JSClassRecord*, StringHash, std::equal_to<>> registry;
+// Records by type_info address, misses included; emptied whenever the
+// registry changes.
+std::unordered_map<const std::type_info*, JSClassRecord*> byType;
 // Classes of a runtime being shut down: freed once no object of them is left.
 std::vector<JSClass*> retiredClasses;
 
@@ -39,6 +42,18 @@ JSClassRecord* jsb_class_registry_find(std::string_view key) {
   return it == registry.end() ? nullptr : it->second;
 }
 
+JSClassRecord* jsb_class_registry_find(const std::type_info& type) {
+  auto it = byType.find(&type);
+  if (it != byType.end()) return it->second;
+  JSClassRecord* record = jsb_class_registry_find(jsb_type_name(type));
+  try {
+    byType.emplace(&type, record);
+  } catch (const std::bad_alloc&) {
+    // Found again by name next time.
+  }
+  return record;
+}
+
 JSClassRecord* jsb_class_registry_insert(const std::string& key, JSClass* jsclass,
                                          JS::HandleObject proto, JS::HandleObject parentProto,
                                          bool* stored) {
@@ -50,6 +65,7 @@ JSClassRecord* jsb_class_registry_insert(const std::string& key, JSClass* jsclas
   record->proto.root(proto, "JSClassRecord prototype");
   record->parentProto.root(parentProto, "JSClassRecord parent prototype");
   registry.emplace(key, record);
+  byType.clear();
   if (stored) *stored = true;
   return record;
 }
@@ -60,6 +76,7 @@ void jsb_class_registry_release() {
     delete record;  // its holders unroot while the context lives
   }
   registry.clear();
+  byType.clear();
 }
 
 void jsb_class_registry_free_classes() {

@@ -21,6 +21,9 @@ struct JSClassRecord {
 const std::string& jsb_type_name(const std::type_info& type);
 
 JSClassRecord* jsb_class_registry_find(std::string_view key);
+// The record of an engine type, found by the type_info's address (no name
+// hashed); remembered per type until the registry changes.
+JSClassRecord* jsb_class_registry_find(const std::type_info& type);
 // Stores a new record when key is absent (the first registration wins) and
 // returns the record stored under key. The registry takes ownership of
 // jsclass only when it stores a new record; *stored tells which happened.
@@ -37,13 +40,13 @@ template <class T>
 JSClassRecord* jsb_class_record_for(const T* native) {
   if constexpr (std::is_polymorphic_v<T>) {
     if (native) {
-      if (JSClassRecord* r = jsb_class_registry_find(jsb_type_name(typeid(*native)))) return r;
+      if (JSClassRecord* r = jsb_class_registry_find(typeid(*native))) return r;
     }
   }
-  return jsb_class_registry_find(jsb_type_name(typeid(T)));
+  return jsb_class_registry_find(typeid(T));
 }
 
 template <class T>
 JSClassRecord* jsb_class_record_of() {
-  return jsb_class_registry_find(jsb_type_name(typeid(T)));
+  return jsb_class_registry_find(typeid(T));
 }

@@ -17,13 +17,17 @@
 #include <js/TracingAPI.h>
 #include <jsapi.h>
 
+#include <cstdint>
+
 #include "host/running.h"
 
 namespace jsb {
 
-bool addRoot(JS::Heap<JSObject*>* slot, const char* name);
-bool addRoot(JS::Heap<JS::Value>* slot, const char* name);
-void removeRoot(void* slot);
+// A root in the running runtime's registry: its index, or kNoRoot.
+constexpr uint32_t kNoRoot = UINT32_MAX;
+uint32_t addRoot(JS::Heap<JSObject*>* slot, const char* name);
+uint32_t addRoot(JS::Heap<JS::Value>* slot, const char* name);
+void removeRoot(uint32_t index);
 
 template <class T>
 struct HeldEmpty;
@@ -52,8 +56,8 @@ class Held {
   }
   bool rootInPlace(const char* name) {
     if (!isLive()) return false;
-    if (!rooted_) rooted_ = addRoot(&slot_, name);
-    return rooted_;
+    if (root_ == kNoRoot) root_ = addRoot(&slot_, name);
+    return root_ != kNoRoot;
   }
   // Holds value without keeping it alive. False (and empty) when no runtime runs.
   bool hold(const T& value) {
@@ -71,14 +75,14 @@ class Held {
   void reset() {
     if (!generation_) return;
     if (isLive()) {
-      if (rooted_) removeRoot(&slot_);
+      if (root_ != kNoRoot) removeRoot(root_);
       slot_ = HeldEmpty<T>::value();
     } else {
       // The runtime it was made in is gone, and with it the store buffer
       // that the slot's barrier would touch.
       slot_.unbarrieredSet(HeldEmpty<T>::value());
     }
-    rooted_ = false;
+    root_ = kNoRoot;
     generation_ = 0;
   }
 
@@ -90,12 +94,12 @@ class Held {
   const void* keyAddress() const { return &slot_; }
   // Made in the running runtime.
   bool isLive() const { return generation_ != 0 && generation_ == runningGeneration(); }
-  bool isRooted() const { return rooted_ && isLive(); }
+  bool isRooted() const { return root_ != kNoRoot && isLive(); }
 
  private:
   JS::Heap<T> slot_;
   unsigned generation_ = 0;
-  bool rooted_ = false;
+  uint32_t root_ = kNoRoot;  // its place in the registry of its runtime
 };
 
 using HeldObject = Held<JSObject*>;

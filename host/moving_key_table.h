@@ -18,7 +18,9 @@ extern bool jsb_hash_oom;
 #define uthash_nonfatal_oom(elt) (jsb_hash_oom = true)
 #include <uthash.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 // Base of every entry: the key (held, not kept alive unless an entry roots
@@ -52,10 +54,16 @@ class JSObjectTable : public JSMovingKeyTable {
  public:
   ~JSObjectTable() override = default;
 
+  // A small direct-mapped cache sits in front of the hash: a hit is the
+  // entry whose key is obj. It is cleared where an entry it names goes and
+  // whenever keys move, so it never answers otherwise than the table.
   Entry* find(JSObject* obj) const {
     if (!head_ || !obj) return nullptr;
+    Entry*& cached = cache_[cacheIndex(obj)];
+    if (cached && cached->obj.unbarrieredGet() == obj) return cached;
     Entry* found = nullptr;
     HASH_FIND(hh, head_, &obj, sizeof(JSObject*), found);
+    if (found) cached = found;
     return found;
   }
 
@@ -73,6 +81,8 @@ class JSObjectTable : public JSMovingKeyTable {
   }
 
   void remove(Entry* e) {
+    Entry*& cached = cache_[cacheIndex(e->obj.unbarrieredGet())];
+    if (cached == e) cached = nullptr;
     HASH_DELETE(hh, head_, e);
     if (e->youngIndex != JSObjectKeyed::kNotYoung) {
       Entry* last = young_.back();
@@ -96,6 +106,7 @@ class JSObjectTable : public JSMovingKeyTable {
 
   void rekeyMoved() override {
     if (young_.empty()) return;
+    std::fill(std::begin(cache_), std::end(cache_), nullptr);
     std::vector<Entry*> stillYoung;
     for (Entry* e : young_) {
       e->youngIndex = JSObjectKeyed::kNotYoung;
@@ -114,6 +125,12 @@ class JSObjectTable : public JSMovingKeyTable {
   }
 
  private:
+  static constexpr unsigned kCacheBits = 8;
+  static size_t cacheIndex(JSObject* obj) {
+    return (reinterpret_cast<uintptr_t>(obj) * 0x9E3779B97F4A7C15ull) >> (64 - kCacheBits);
+  }
+
   Entry* head_ = nullptr;
   std::vector<Entry*> young_;
+  mutable Entry* cache_[size_t(1) << kCacheBits] = {};
 };

@@ -10,6 +10,7 @@
 #include <js/Object.h>
 #include <jsapi.h>
 
+#include <new>
 #include <typeinfo>
 
 #include "Ref.h"
@@ -18,6 +19,10 @@
 struct JSProxyEntry : JSObjectKeyed {
   cocos2d::Ref* ptr = nullptr;
   UT_hash_handle hhNative;
+
+  // Records come from a pool: a binding is one small fixed-size block.
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p) noexcept;
 };
 
 // Objects of the registered classes carry their binding in a reserved slot
@@ -36,7 +41,17 @@ inline JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) {
   }
   return jsb_find_proxy_in_table(obj);
 }
-JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native);
+JSProxyEntry* jsb_find_proxy_in_native_table(const cocos2d::Ref* native);
+
+// The engine object keeps a hint to its record; it is validated (the record
+// is the native's) and cleared with the record, so the table is asked only
+// when the hint is empty.
+inline JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native) {
+  if (!native) return nullptr;
+  auto* hinted = static_cast<JSProxyEntry*>(native->scriptBindingHint());
+  if (hinted && hinted->ptr == native) return hinted;
+  return jsb_find_proxy_in_native_table(native);
+}
 
 // Binds native to obj and returns the record; the caller roots it at once
 // (jsb_root_proxy). A native or object that is already bound loses its old
@@ -57,11 +72,22 @@ void jsb_unroot_all_proxies(JSContext* cx);
 size_t jsb_proxy_count();
 
 // The bound engine object as a T, or null when the binding holds none or an
-// object of another class. Runs on every call: the exact type is the fast path.
+// object of another class. Runs on every call: the exact type, then the
+// dynamic types already seen to be T's (type_info addresses are unique in
+// this one executable; a miss still asks dynamic_cast), stay off the slow
+// path of comparing mangled names.
 template <class T>
 T* jsb_native_as(const JSProxyEntry* entry) {
   cocos2d::Ref* native = entry ? entry->ptr : nullptr;
   if (!native) return nullptr;
-  if (typeid(*native) == typeid(T)) return static_cast<T*>(native);
-  return dynamic_cast<T*>(native);
+  const std::type_info* dynamic = &typeid(*native);
+  if (dynamic == &typeid(T)) return static_cast<T*>(native);
+  static const std::type_info* passed[4] = {};
+  static unsigned next = 0;
+  for (const std::type_info* known : passed) {
+    if (known == dynamic) return static_cast<T*>(native);
+  }
+  T* cast = dynamic_cast<T*>(native);
+  if (cast) passed[next++ & 3] = dynamic;
+  return cast;
 }

@@ -1,6 +1,7 @@
 #include "host/root_registry.h"
 
 #include <cstring>
+#include <new>
 
 #include "host/scripting_core.h"
 
@@ -9,36 +10,66 @@ RootRegistry::RootRegistry(JSContext* cx) : cx_(cx) {
 }
 
 RootRegistry::~RootRegistry() {
-  for (auto& [slot, e] : roots_) {
+  for (Entry& e : roots_) {
+    if (!e.slot) continue;
     if (e.kind == Kind::Object) {
-      *static_cast<JS::Heap<JSObject*>*>(slot) = nullptr;
+      *static_cast<JS::Heap<JSObject*>*>(e.slot) = nullptr;
     } else {
-      *static_cast<JS::Heap<JS::Value>*>(slot) = JS::UndefinedValue();
+      *static_cast<JS::Heap<JS::Value>*>(e.slot) = JS::UndefinedValue();
     }
   }
   JS_RemoveExtraGCRootsTracer(cx_, &RootRegistry::trace, this);
 }
 
-bool RootRegistry::add(JS::Heap<JSObject*>* slot, const char* name) {
-  return roots_.insert_or_assign(slot, Entry{Kind::Object, name}).second;
+uint32_t RootRegistry::add(void* slot, const char* name, Kind kind) {
+  try {
+    uint32_t index;
+    if (!free_.empty()) {
+      index = free_.back();
+      free_.pop_back();
+      roots_[index] = Entry{slot, name, kind};
+    } else {
+      if (roots_.size() >= kNone) return kNone;
+      index = static_cast<uint32_t>(roots_.size());
+      roots_.push_back(Entry{slot, name, kind});
+    }
+    ++live_;
+    return index;
+  } catch (const std::bad_alloc&) {
+    return kNone;
+  }
 }
 
-bool RootRegistry::add(JS::Heap<JS::Value>* slot, const char* name) {
-  return roots_.insert_or_assign(slot, Entry{Kind::Value, name}).second;
+uint32_t RootRegistry::add(JS::Heap<JSObject*>* slot, const char* name) {
+  return add(slot, name, Kind::Object);
 }
 
-bool RootRegistry::remove(void* slot) { return roots_.erase(slot) != 0; }
+uint32_t RootRegistry::add(JS::Heap<JS::Value>* slot, const char* name) {
+  return add(slot, name, Kind::Value);
+}
+
+void RootRegistry::remove(uint32_t index) {
+  if (index >= roots_.size() || !roots_[index].slot) return;
+  roots_[index].slot = nullptr;
+  --live_;
+  try {
+    free_.push_back(index);
+  } catch (const std::bad_alloc&) {
+    // The place stays unused; the registry is still right.
+  }
+}
 
 size_t RootRegistry::countNamed(const char* name) const {
   size_t n = 0;
-  for (const auto& [slot, e] : roots_) {
-    if (e.name == name || (e.name && name && std::strcmp(e.name, name) == 0)) ++n;
+  for (const Entry& e : roots_) {
+    if (e.slot && (e.name == name || (e.name && name && std::strcmp(e.name, name) == 0))) ++n;
   }
   return n;
 }
 
 void RootRegistry::dump(FILE* out) const {
-  for (const auto& [slot, e] : roots_) {
+  for (const Entry& e : roots_) {
+    if (!e.slot) continue;
     std::fprintf(out, "root %s (%s)\n", e.name ? e.name : "(unnamed)",
                  e.kind == Kind::Object ? "object" : "value");
   }
@@ -46,12 +77,13 @@ void RootRegistry::dump(FILE* out) const {
 
 void RootRegistry::trace(JSTracer* trc, void* data) {
   auto* self = static_cast<RootRegistry*>(data);
-  for (auto& [slot, e] : self->roots_) {
+  for (Entry& e : self->roots_) {
+    if (!e.slot) continue;
     const char* name = e.name ? e.name : "unnamed root";
     if (e.kind == Kind::Object) {
-      JS::TraceEdge(trc, static_cast<JS::Heap<JSObject*>*>(slot), name);
+      JS::TraceEdge(trc, static_cast<JS::Heap<JSObject*>*>(e.slot), name);
     } else {
-      JS::TraceEdge(trc, static_cast<JS::Heap<JS::Value>*>(slot), name);
+      JS::TraceEdge(trc, static_cast<JS::Heap<JS::Value>*>(e.slot), name);
     }
   }
 }
@@ -68,18 +100,18 @@ JSContext* runningContext() {
   return core ? core->getGlobalContext() : nullptr;
 }
 
-bool addRoot(JS::Heap<JSObject*>* slot, const char* name) {
+uint32_t addRoot(JS::Heap<JSObject*>* slot, const char* name) {
   RootRegistry* roots = jsb_root_registry();
-  return roots && roots->add(slot, name);
+  return roots ? roots->add(slot, name) : RootRegistry::kNone;
 }
 
-bool addRoot(JS::Heap<JS::Value>* slot, const char* name) {
+uint32_t addRoot(JS::Heap<JS::Value>* slot, const char* name) {
   RootRegistry* roots = jsb_root_registry();
-  return roots && roots->add(slot, name);
+  return roots ? roots->add(slot, name) : RootRegistry::kNone;
 }
 
-void removeRoot(void* slot) {
-  if (RootRegistry* roots = jsb_root_registry()) roots->remove(slot);
+void removeRoot(uint32_t index) {
+  if (RootRegistry* roots = jsb_root_registry()) roots->remove(index);
 }
 
 }  // namespace jsb

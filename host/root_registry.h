@@ -1,14 +1,17 @@
-// Named roots: a JS::Heap slot registered by address, traced by one tracer.
-// Only holders (host/held.h) add and remove roots; the registry of the
-// running runtime is also what tests and __jsc__.dumpRoot read.
+// Named roots: a JS::Heap slot registered with its name, traced by one
+// tracer. Roots sit in one array and are removed by the index add gave, so a
+// root costs no allocation of its own and a collection walks memory in
+// order. Only holders (host/held.h) add and remove roots; the registry of
+// the running runtime is also what tests and __jsc__.dumpRoot read.
 #pragma once
 
 #include <js/RootingAPI.h>
 #include <js/TracingAPI.h>
 #include <jsapi.h>
 
+#include <cstdint>
 #include <cstdio>
-#include <unordered_map>
+#include <vector>
 
 class RootRegistry {
  public:
@@ -19,14 +22,16 @@ class RootRegistry {
   RootRegistry(const RootRegistry&) = delete;
   RootRegistry& operator=(const RootRegistry&) = delete;
 
+  static constexpr uint32_t kNone = UINT32_MAX;
+
   // A slot must keep its address while registered. A null name is an
-  // unnamed root; a name must outlive the root (string literals).
-  bool add(JS::Heap<JSObject*>* slot, const char* name);
-  bool add(JS::Heap<JS::Value>* slot, const char* name);
-  // True when the slot was registered.
-  bool remove(void* slot);
-  bool contains(const void* slot) const { return roots_.count(const_cast<void*>(slot)) != 0; }
-  size_t size() const { return roots_.size(); }
+  // unnamed root; a name must outlive the root (string literals). The root's
+  // index, or kNone when memory ran out.
+  uint32_t add(JS::Heap<JSObject*>* slot, const char* name);
+  uint32_t add(JS::Heap<JS::Value>* slot, const char* name);
+  // Removes the root add returned.
+  void remove(uint32_t index);
+  size_t size() const { return live_; }
   // How many roots carry this name (tests and diagnostics).
   size_t countNamed(const char* name) const;
   void dump(FILE* out) const;
@@ -34,13 +39,17 @@ class RootRegistry {
  private:
   enum class Kind { Object, Value };
   struct Entry {
-    Kind kind;
+    void* slot;  // null: a free place
     const char* name;
+    Kind kind;
   };
+  uint32_t add(void* slot, const char* name, Kind kind);
   static void trace(JSTracer* trc, void* data);
 
   JSContext* cx_;
-  std::unordered_map<void*, Entry> roots_;
+  std::vector<Entry> roots_;
+  std::vector<uint32_t> free_;
+  size_t live_ = 0;
 };
 
 // The registry of the running runtime; null while no runtime runs.

@@ -147,6 +147,10 @@ bool ScriptingCore::createRuntime() {
   JS_SetSecurityCallbacks(cx, &jsb_security_callbacks);
   JS_SetGlobalJitCompilerOption(cx, JSJITCOMPILER_ION_ENABLE, 1);
   JS_SetGlobalJitCompilerOption(cx, JSJITCOMPILER_BASELINE_ENABLE, 1);
+  // The speculation fence after every native call guards secrets from
+  // hostile script in the same process; this host runs only the game's own
+  // scripts, and the fence made every used native result ~14 ns dearer.
+  JS_SetGlobalJitCompilerOption(cx, JSJITCOMPILER_SPECTRE_JIT_TO_CXX_CALLS, 0);
   JS::SetWarningReporter(cx, warningReporter);
   JS::SetGCNurseryCollectionCallback(cx, nurseryCallback);
   JS_SetGCCallback(cx, gcCallback, nullptr);

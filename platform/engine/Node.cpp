@@ -203,7 +203,7 @@ Node* Node::getChildByName(const std::string& name) const {
 void Node::onEnter() {
   if (sendNodeEvent(kNodeOnEnter)) return;
   ++_lifecycleRuns;
-  runCallback(_onEnterCallback);
+  runCallback(getOnEnterCallback());
   if (_componentContainer && !_componentContainer->isEmpty()) {
     _componentContainer->onEnter();
     scheduleComponentUpdate(true);  // resumed with the node just below
@@ -217,7 +217,7 @@ void Node::onEnter() {
 void Node::onEnterTransitionDidFinish() {
   if (sendNodeEvent(kNodeOnEnterTransitionDidFinish)) return;
   ++_lifecycleRuns;
-  runCallback(_onEnterTransitionDidFinishCallback);
+  runCallback(getonEnterTransitionDidFinishCallback());
   Vector<Node*> children = _children;
   for (Node* child : children) child->onEnterTransitionDidFinish();
 }
@@ -225,7 +225,7 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExitTransitionDidStart() {
   if (sendNodeEvent(kNodeOnExitTransitionDidStart)) return;
   ++_lifecycleRuns;
-  runCallback(_onExitTransitionDidStartCallback);
+  runCallback(getonExitTransitionDidStartCallback());
   Vector<Node*> children = _children;
   for (Node* child : children) child->onExitTransitionDidStart();
 }
@@ -233,7 +233,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
   if (sendNodeEvent(kNodeOnExit)) return;
   ++_lifecycleRuns;
-  runCallback(_onExitCallback);
+  runCallback(getOnExitCallback());
   if (_componentContainer) _componentContainer->onExit();
   pause();
   _running = false;
@@ -634,7 +634,7 @@ const Mat4& Node::getNodeToParentTransform() const {
   Mat4::createTranslation(-anchor.x, -anchor.y, 0.0f, &unanchor);
 
   _transform = translate * rotate * skew * scale * unanchor;
-  if (_useAdditionalTransform) _transform = _transform * _additionalTransform;
+  if (_additionalTransform) _transform = _transform * *_additionalTransform;
   return _transform;
 }
 
@@ -670,9 +670,19 @@ AffineTransform Node::getWorldToNodeAffineTransform() const {
 }
 
 void Node::setAdditionalTransform(const Mat4& additional) {
-  _additionalTransform = additional;
-  _useAdditionalTransform = !additional.isIdentity();
+  if (additional.isIdentity()) _additionalTransform.reset();
+  else _additionalTransform = std::make_unique<Mat4>(additional);
   transformChanged();
+}
+
+Node::Callbacks& Node::callbacks() {
+  if (!_callbacks) _callbacks = std::make_unique<Callbacks>();
+  return *_callbacks;
+}
+
+const std::function<void()>& Node::callback(std::function<void()> Callbacks::*which) const {
+  static const std::function<void()> none;
+  return _callbacks ? (*_callbacks).*which : none;
 }
 
 void Node::setAdditionalTransform(const AffineTransform& t) {

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "AffineTransform.h"
@@ -265,21 +266,23 @@ class Node : public Ref {
   virtual void setActionManager(ActionManager* actionManager);
 
   // Lifecycle callbacks (see above); an empty function clears one.
-  void setOnEnterCallback(const std::function<void()>& callback) { _onEnterCallback = callback; }
-  const std::function<void()>& getOnEnterCallback() const { return _onEnterCallback; }
-  void setOnExitCallback(const std::function<void()>& callback) { _onExitCallback = callback; }
-  const std::function<void()>& getOnExitCallback() const { return _onExitCallback; }
+  void setOnEnterCallback(const std::function<void()>& callback) {
+    callbacks().onEnter = callback;
+  }
+  const std::function<void()>& getOnEnterCallback() const { return callback(&Callbacks::onEnter); }
+  void setOnExitCallback(const std::function<void()>& callback) { callbacks().onExit = callback; }
+  const std::function<void()>& getOnExitCallback() const { return callback(&Callbacks::onExit); }
   void setonEnterTransitionDidFinishCallback(const std::function<void()>& callback) {
-    _onEnterTransitionDidFinishCallback = callback;
+    callbacks().onEnterTransitionDidFinish = callback;
   }
   const std::function<void()>& getonEnterTransitionDidFinishCallback() const {
-    return _onEnterTransitionDidFinishCallback;
+    return callback(&Callbacks::onEnterTransitionDidFinish);
   }
   void setonExitTransitionDidStartCallback(const std::function<void()>& callback) {
-    _onExitTransitionDidStartCallback = callback;
+    callbacks().onExitTransitionDidStart = callback;
   }
   const std::function<void()>& getonExitTransitionDidStartCallback() const {
-    return _onExitTransitionDidStartCallback;
+    return callback(&Callbacks::onExitTransitionDidStart);
   }
 
   // Lifecycle. Each first offers the event to the installed script engine.
@@ -366,8 +369,7 @@ class Node : public Ref {
   Size _contentSize;
   mutable Mat4 _transform;
   bool _customTransform = false;
-  Mat4 _additionalTransform;
-  bool _useAdditionalTransform = false;
+  std::unique_ptr<Mat4> _additionalTransform;  // null while it is the identity
 
   Color3B _realColor{255, 255, 255};
   Color3B _displayedColor{255, 255, 255};
@@ -384,10 +386,16 @@ class Node : public Ref {
   PhysicsBody* _physicsBody = nullptr;        // retained
   ActionManager* _actionManager = nullptr;    // retained
 
-  std::function<void()> _onEnterCallback;
-  std::function<void()> _onExitCallback;
-  std::function<void()> _onEnterTransitionDidFinishCallback;
-  std::function<void()> _onExitTransitionDidStartCallback;
+  // Few nodes have lifecycle callbacks: they live apart, made by the first setter.
+  struct Callbacks {
+    std::function<void()> onEnter;
+    std::function<void()> onExit;
+    std::function<void()> onEnterTransitionDidFinish;
+    std::function<void()> onExitTransitionDidStart;
+  };
+  Callbacks& callbacks();
+  const std::function<void()>& callback(std::function<void()> Callbacks::*which) const;
+  std::unique_ptr<Callbacks> _callbacks;
 };
 
 }  // namespace cocos2d

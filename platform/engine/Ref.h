@@ -25,6 +25,11 @@ class Ref {
   // The link weak handles keep; made on first use. Null only when memory ran out.
   WeakLink* weakLink() const;
 
+  // Where the installed script engine keeps this object's binding: a hint
+  // it validates and clears itself; the engine never reads it.
+  void* scriptBindingHint() const { return _scriptBindingHint; }
+  void setScriptBindingHint(void* hint) const { _scriptBindingHint = hint; }
+
   virtual ~Ref();
 
  protected:
@@ -38,6 +43,7 @@ class Ref {
   // Releases the autorelease pool still owes this object.
   unsigned int _autoreleasePending = 0;
   mutable WeakLink* _weakLink = nullptr;
+  mutable void* _scriptBindingHint = nullptr;
 };
 
 // Selector form used by the scheduler's target/selector API.
