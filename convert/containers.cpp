@@ -2,6 +2,7 @@
 #include <js/Array.h>
 #include <js/String.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <new>
@@ -220,21 +221,29 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
   return !(out.isNull() && JS_IsExceptionPending(cx));
 }
 
-bool writeVector(JSContext* cx, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
-  if (depth > kJsbMaxValueDepth) return false;
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  if (!arr) return false;
+// An array made in one step from its gathered elements. Only a failure to
+// make an element or the array (too deep, out of memory) fails it.
+template <class Items, class Write>
+bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, Write write) {
+  size_t length = std::min<size_t>(items.size(), UINT32_MAX);
+  JS::RootedValueVector values(cx);  // elements made later may collect earlier ones
+  if (!values.reserve(length)) return false;
   JS::RootedValue element(cx);
-  for (size_t i = 0; i < vec.size() && i < UINT32_MAX; ++i) {
-    if (!writeValue(cx, vec[i], depth, &element)) return false;
-    if (!JS_SetElement(cx, arr, static_cast<uint32_t>(i), element)) {
-      // The array keeps the elements set so far.
-      JS_ClearPendingException(cx);
-      break;
-    }
+  for (size_t i = 0; i < length; ++i) {
+    if (!write(items[i], &element)) return false;
+    values.infallibleAppend(element);
   }
+  JSObject* arr = JS::NewArrayObject(cx, values);
+  if (!arr) return false;
   out.setObject(*arr);
   return true;
+}
+
+bool writeVector(JSContext* cx, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
+  if (depth > kJsbMaxValueDepth) return false;
+  return writeArray(cx, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
+    return writeValue(cx, item, depth, element);
+  });
 }
 
 // Sets arr[key] by ordinary assignment, the key being UTF-8 text. A key that
@@ -415,17 +424,8 @@ JS::Value ValueVector_to_jsval(JSContext* cx, const ValueVector& v) {
 
 JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
   return written(cx, [&](JS::MutableHandleValue out) {
-    JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-    if (!arr) return false;
-    JS::RootedValue element(cx);
-    for (size_t i = 0; i < v.size() && i < UINT32_MAX; ++i) {
-      if (!writeString(cx, v[i], &element)) return false;
-      if (!JS_SetElement(cx, arr, static_cast<uint32_t>(i), element)) {
-        JS_ClearPendingException(cx);
-        break;
-      }
-    }
-    out.setObject(*arr);
-    return true;
+    return writeArray(cx, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
+      return writeString(cx, item, element);
+    });
   });
 }

@@ -136,30 +136,33 @@ bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefi
   return true;
 }
 
+namespace {
+
+// Every property, whatever the enabled flags say, in this order.
+const jsb::ObjectLayout<15> kFontLayout{
+    "fontName",      "fontSize",       "textAlign",     "verticalAlign", "fillStyle",
+    "boundingWidth", "boundingHeight", "shadowEnabled", "shadowOffsetX", "shadowOffsetY",
+    "shadowBlur",    "shadowOpacity",  "strokeEnabled", "strokeStyle",   "lineWidth"};
+
+}  // namespace
+
 JS::Value FontDefinition_to_jsval(JSContext* cx, const cocos2d::FontDefinition& v) {
-  JS::RootedObject obj(cx, JS_NewPlainObject(cx));
-  if (!obj) return JS::NullValue();
-  JS::RootedValue fontName(cx, string_to_jsval(cx, v._fontName));
-  JS::RootedValue fill(cx, Color3B_to_jsval(cx, v._fontFillColor));
-  JS::RootedValue stroke(cx, Color3B_to_jsval(cx, v._stroke._strokeColor));
   auto num = [](double d) { return jsb_double_value(d); };
-  JS::RootedValue value(cx);
-  auto define = [&](const char* name, const JS::Value& val) {
-    value = val;
-    return JS_DefineProperty(cx, obj, name, value, JSPROP_ENUMERATE | JSPROP_PERMANENT);
-  };
-  // Every property, whatever the enabled flags say, in this order.
-  bool ok = define("fontName", fontName) && define("fontSize", JS::Int32Value(v._fontSize)) &&
-            define("textAlign", JS::Int32Value(static_cast<int>(v._alignment))) &&
-            define("verticalAlign", JS::Int32Value(static_cast<int>(v._vertAlignment))) &&
-            define("fillStyle", fill) && define("boundingWidth", num(v._dimensions.width)) &&
-            define("boundingHeight", num(v._dimensions.height)) &&
-            define("shadowEnabled", JS::BooleanValue(v._shadow._shadowEnabled)) &&
-            define("shadowOffsetX", num(v._shadow._shadowOffset.width)) &&
-            define("shadowOffsetY", num(v._shadow._shadowOffset.height)) &&
-            define("shadowBlur", num(v._shadow._shadowBlur)) &&
-            define("shadowOpacity", num(v._shadow._shadowOpacity)) &&
-            define("strokeEnabled", JS::BooleanValue(v._stroke._strokeEnabled)) &&
-            define("strokeStyle", stroke) && define("lineWidth", num(v._stroke._strokeSize));
-  return ok ? JS::ObjectValue(*obj) : JS::NullValue();
+  JS::RootedValueArray<15> values(cx);
+  values[0].set(string_to_jsval(cx, v._fontName));
+  values[1].setInt32(v._fontSize);
+  values[2].setInt32(static_cast<int>(v._alignment));
+  values[3].setInt32(static_cast<int>(v._vertAlignment));
+  values[4].set(Color3B_to_jsval(cx, v._fontFillColor));
+  values[5].set(num(v._dimensions.width));
+  values[6].set(num(v._dimensions.height));
+  values[7].setBoolean(v._shadow._shadowEnabled);
+  values[8].set(num(v._shadow._shadowOffset.width));
+  values[9].set(num(v._shadow._shadowOffset.height));
+  values[10].set(num(v._shadow._shadowBlur));
+  values[11].set(num(v._shadow._shadowOpacity));
+  values[12].setBoolean(v._stroke._strokeEnabled);
+  values[13].set(Color3B_to_jsval(cx, v._stroke._strokeColor));
+  values[14].set(num(v._stroke._strokeSize));
+  return kFontLayout.make(cx, values);
 }

@@ -230,72 +230,72 @@ bool jsval_to_Point_array(JSContext* cx, JS::HandleValue v, cocos2d::Vec2** poin
 
 // --- native to script
 
+namespace {
+
+// The value objects' layouts, in the order scripts enumerate them.
+const jsb::ObjectLayout<2> kXY{"x", "y"};
+const jsb::ObjectLayout<2> kSize{"width", "height"};
+const jsb::ObjectLayout<4> kRect{"x", "y", "width", "height"};
+const jsb::ObjectLayout<3> kXYZ{"x", "y", "z"};
+const jsb::ObjectLayout<4> kXYZW{"x", "y", "z", "w"};
+const jsb::ObjectLayout<6> kAffine{"a", "b", "c", "d", "tx", "ty"};
+const jsb::ObjectLayout<4> kAcceleration{"x", "y", "z", "timestamp"};
+const jsb::ObjectLayout<3> kRGB{"r", "g", "b"};
+const jsb::ObjectLayout<4> kRGBA{"r", "g", "b", "a"};
+const jsb::ObjectLayout<2> kBlend{"src", "dst"};
+
+}  // namespace
+
 JS::Value Vec2_to_jsval(JSContext* cx, const cocos2d::Vec2& v) {
-  return jsb_make_plain_object(cx, {{"x", num(v.x)}, {"y", num(v.y)}});
+  return kXY.make(cx, {num(v.x), num(v.y)});
 }
 
 JS::Value Size_to_jsval(JSContext* cx, const cocos2d::Size& v) {
-  return jsb_make_plain_object(cx, {{"width", num(v.width)}, {"height", num(v.height)}});
+  return kSize.make(cx, {num(v.width), num(v.height)});
 }
 
 JS::Value Rect_to_jsval(JSContext* cx, const cocos2d::Rect& v) {
-  return jsb_make_plain_object(cx, {{"x", num(v.origin.x)},
-                                    {"y", num(v.origin.y)},
-                                    {"width", num(v.size.width)},
-                                    {"height", num(v.size.height)}});
+  return kRect.make(cx, {num(v.origin.x), num(v.origin.y), num(v.size.width), num(v.size.height)});
 }
 
 JS::Value Vec3_to_jsval(JSContext* cx, const cocos2d::Vec3& v) {
-  return jsb_make_plain_object(cx, {{"x", num(v.x)}, {"y", num(v.y)}, {"z", num(v.z)}});
+  return kXYZ.make(cx, {num(v.x), num(v.y), num(v.z)});
 }
 
 JS::Value Quaternion_to_jsval(JSContext* cx, const cocos2d::Quaternion& v) {
-  return jsb_make_plain_object(cx, {{"x", num(v.x)}, {"y", num(v.y)}, {"z", num(v.z)}, {"w", num(v.w)}});
+  return kXYZW.make(cx, {num(v.x), num(v.y), num(v.z), num(v.w)});
 }
 
 JS::Value AffineTransform_to_jsval(JSContext* cx, const cocos2d::AffineTransform& v) {
-  return jsb_make_plain_object(cx, {{"a", num(v.a)},
-                                    {"b", num(v.b)},
-                                    {"c", num(v.c)},
-                                    {"d", num(v.d)},
-                                    {"tx", num(v.tx)},
-                                    {"ty", num(v.ty)}});
+  return kAffine.make(cx, {num(v.a), num(v.b), num(v.c), num(v.d), num(v.tx), num(v.ty)});
 }
 
 JS::Value Acceleration_to_jsval(JSContext* cx, const cocos2d::Acceleration& v) {
-  return jsb_make_plain_object(cx, {{"x", num(v.x)},
-                                    {"y", num(v.y)},
-                                    {"z", num(v.z)},
-                                    {"timestamp", num(v.timestamp)}});
+  return kAcceleration.make(cx, {num(v.x), num(v.y), num(v.z), num(v.timestamp)});
 }
 
 JS::Value Color3B_to_jsval(JSContext* cx, const cocos2d::Color3B& v) {
-  return jsb_make_plain_object(cx, {{"r", JS::Int32Value(v.r)}, {"g", JS::Int32Value(v.g)}, {"b", JS::Int32Value(v.b)}});
+  return kRGB.make(cx, {JS::Int32Value(v.r), JS::Int32Value(v.g), JS::Int32Value(v.b)});
 }
 
 JS::Value Color4B_to_jsval(JSContext* cx, const cocos2d::Color4B& v) {
-  return jsb_make_plain_object(cx, {{"r", JS::Int32Value(v.r)},
-                                    {"g", JS::Int32Value(v.g)},
-                                    {"b", JS::Int32Value(v.b)},
-                                    {"a", JS::Int32Value(v.a)}});
+  return kRGBA.make(cx,
+                    {JS::Int32Value(v.r), JS::Int32Value(v.g), JS::Int32Value(v.b), JS::Int32Value(v.a)});
 }
 
 JS::Value Color4F_to_jsval(JSContext* cx, const cocos2d::Color4F& v) {
   auto channel = [](float c) { return JS::Int32Value(jsb_truncate_int32(c * 255.0f)); };
-  return jsb_make_plain_object(cx, {{"r", channel(v.r)}, {"g", channel(v.g)}, {"b", channel(v.b)}, {"a", channel(v.a)}});
+  return kRGBA.make(cx, {channel(v.r), channel(v.g), channel(v.b), channel(v.a)});
 }
 
 JS::Value BlendFunc_to_jsval(JSContext* cx, const cocos2d::BlendFunc& v) {
-  return jsb_make_plain_object(cx, {{"src", JS::NumberValue(v.src)}, {"dst", JS::NumberValue(v.dst)}});
+  return kBlend.make(cx, {JS::NumberValue(v.src), JS::NumberValue(v.dst)});
 }
 
 JS::Value Mat4_to_jsval(JSContext* cx, const cocos2d::Mat4& v) {
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 16));
-  if (!arr) return JS::NullValue();
-  JS::RootedValue element(cx);
-  for (uint32_t i = 0; i < 16; ++i) {
-    element = num(v.m[i]);
-    if (!JS_SetElement(cx, arr, i, element)) break;
-  }
-  return JS::ObjectValue(*arr);
+  // Numbers only: nothing in the array needs rooting.
+  JS::Value elements[16];
+  for (size_t i = 0; i < 16; ++i) elements[i] = num(v.m[i]);
+  JSObject* arr = JS::NewArrayObject(cx, JS::HandleValueArray::fromMarkedLocation(16, elements));
+  return arr ? JS::ObjectValue(*arr) : JS::NullValue();
 }

@@ -1,31 +1,59 @@
 // Helpers shared by the conversion sources (not for bindings).
 #pragma once
 
+#include <js/ValueArray.h>
 #include <jsapi.h>
 
+#include <cstddef>
 
 // Doubles made from native floats may be NaN with any payload; only the
 // canonical NaN is a valid number value.
 inline JS::Value jsb_double_value(double d) { return JS::CanonicalizedDoubleValue(d); }
 
-// One property of a made object.
-struct JsbField {
-  const char* name;
-  JS::Value value;  // numbers and booleans only: nothing here is traced
+namespace jsb {
+
+namespace detail {
+constexpr size_t kMaxLayoutNames = 16;
+struct LayoutCache;
+JS::Value makeLaidOut(JSContext* cx, const char* const* names, size_t count, LayoutCache*& cache,
+                      const JS::Value* values);
+}  // namespace detail
+
+// One kind of value object ({x, y}, {width, height}, ...): a plain object
+// whose properties are enumerable, permanent and writable, in a fixed order.
+// Defining each property by name costs ~60 ns; instead each runtime gets one
+// template object per layout, with its ids pinned, and an object copies the
+// template's layout in one step and then takes its values by id.
+//
+// Layouts are constants of the conversion sources; what they make per
+// runtime is stamped with its generation and made again after a restart.
+template <size_t N>
+class ObjectLayout {
+ public:
+  template <class... Names>
+  constexpr explicit ObjectLayout(Names... names) : names_{names...} {
+    static_assert(sizeof...(Names) == N, "one name per property");
+    static_assert(N <= detail::kMaxLayoutNames);
+  }
+  ObjectLayout(const ObjectLayout&) = delete;
+  ObjectLayout& operator=(const ObjectLayout&) = delete;
+
+  // A new object with values[i] under the i-th name; null when the engine
+  // fails (its exception pending). Numbers and booleans only: nothing in a
+  // plain array is traced.
+  JS::Value make(JSContext* cx, const JS::Value (&values)[N]) const {
+    return detail::makeLaidOut(cx, names_, N, cache_, values);
+  }
+  // The same from values the caller roots (strings, objects).
+  JS::Value make(JSContext* cx, const JS::RootedValueArray<N>& values) const {
+    return detail::makeLaidOut(cx, names_, N, cache_, JS::HandleValueArray(values).begin());
+  }
+
+ private:
+  const char* names_[N];
+  // Made on first use and kept for the process: what it holds reads empty
+  // once its runtime has ended.
+  mutable detail::LayoutCache* cache_ = nullptr;
 };
 
-// A plain object with the fields defined in order, enumerable and permanent;
-// null when the object or any definition fails (the engine's exception, if
-// any, stays pending).
-template <size_t N>
-JS::Value jsb_make_plain_object(JSContext* cx, const JsbField (&fields)[N]) {
-  JS::RootedObject obj(cx, JS_NewPlainObject(cx));
-  if (!obj) return JS::NullValue();
-  JS::RootedValue value(cx);
-  for (const JsbField& f : fields) {
-    value = f.value;
-    if (!JS_DefineProperty(cx, obj, f.name, value, JSPROP_ENUMERATE | JSPROP_PERMANENT))
-      return JS::NullValue();
-  }
-  return JS::ObjectValue(*obj);
-}
+}  // namespace jsb

@@ -254,18 +254,15 @@ bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* 
   EventTouch* event = jsb::resolveThis<EventTouch>(cx, args, site);
   if (!event) return false;
   if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
-  JS::RootedObject array(cx, JS::NewArrayObject(cx, 0));
-  if (!array) return false;
   const std::vector<Touch*> touches = event->getTouches();
-  JS::RootedValue element(cx);
-  for (size_t i = 0; i < touches.size(); ++i) {
-    JSProxyEntry* entry = touches[i] ? jsb_script_object_for<Touch>(cx, touches[i]) : nullptr;
-    element = entry && entry->obj ? JS::ObjectValue(*entry->obj) : JS::UndefinedValue();
-    if (!JS_SetElement(cx, array, static_cast<uint32_t>(i), element)) {
-      JS_ClearPendingException(cx);  // the array keeps what it holds so far
-      break;
-    }
+  JS::RootedValueVector values(cx);  // binding a touch may collect
+  if (!values.reserve(touches.size())) return false;
+  for (Touch* touch : touches) {
+    JSProxyEntry* entry = touch ? jsb_script_object_for<Touch>(cx, touch) : nullptr;
+    values.infallibleAppend(entry && entry->obj ? JS::ObjectValue(*entry->obj) : JS::UndefinedValue());
   }
+  JSObject* array = JS::NewArrayObject(cx, values);
+  if (!array) return false;
   args.rval().setObject(*array);
   return true;
 }

@@ -78,19 +78,16 @@ JS::Value argument(JSContext* cx, const Temporary<T>& value, Temporaries& tempor
   return jsb_script_value_for<T>(cx, value.native);
 }
 
-// Filling stops at the first element that cannot be set; the call goes on
-// with what the array holds.
+// The array is made whole or not at all: out of memory, the call goes on
+// with null in its place and the engine's report pending (run reports it).
 template <class T>
 JS::Value argument(JSContext* cx, const TemporaryList<T>& list, Temporaries& temporaries) {
-  JS::RootedObject array(cx, JS::NewArrayObject(cx, 0));
   for (T* native : list.natives) temporaries.add(native);
-  if (!array) return JS::NullValue();
-  JS::RootedValue element(cx);
-  for (size_t i = 0; i < list.natives.size(); ++i) {
-    element = jsb_script_value_for<T>(cx, list.natives[i]);
-    if (!JS_SetElement(cx, array, static_cast<uint32_t>(i), element)) break;
-  }
-  return JS::ObjectValue(*array);
+  JS::RootedValueVector values(cx);  // binding an element may collect
+  if (!values.reserve(list.natives.size())) return JS::NullValue();
+  for (T* native : list.natives) values.infallibleAppend(jsb_script_value_for<T>(cx, native));
+  JSObject* array = JS::NewArrayObject(cx, values);
+  return array ? JS::ObjectValue(*array) : JS::NullValue();
 }
 
 // Runs call(cx, argv) in the global's realm with the arguments converted,

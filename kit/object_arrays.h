@@ -57,27 +57,20 @@ bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, c
 }
 
 // An array of the elements' script objects, made (bound and rooted) on first
-// use; undefined where neither the element's class nor T is registered.
+// use; undefined where neither the element's class nor T is registered. Null,
+// with the engine's report pending, when memory runs out.
 template <class T>
 JS::Value Vector_to_jsval(JSContext* cx, const cocos2d::Vector<T*>& v) {
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  if (!arr) return JS::NullValue();
-  JS::RootedValue element(cx);
-  uint32_t i = 0;
+  JS::RootedValueVector values(cx);  // binding an element may collect
+  if (!values.reserve(v.size())) return JS::NullValue();
   for (T* native : v) {
-    JSProxyEntry* entry = jsb_script_object_for<T>(cx, native);
-    if (!entry) {
-      element.setUndefined();
-    } else if (JSObject* obj = entry->obj) {
-      element.setObject(*obj);
-    } else {
-      element.setNull();
+    JS::Value element = JS::UndefinedValue();
+    if (JSProxyEntry* entry = jsb_script_object_for<T>(cx, native)) {
+      JSObject* obj = entry->obj;
+      element = obj ? JS::ObjectValue(*obj) : JS::NullValue();
     }
-    if (!JS_SetElement(cx, arr, i++, element)) {
-      // The array keeps the elements set so far.
-      JS_ClearPendingException(cx);
-      break;
-    }
+    values.infallibleAppend(element);
   }
-  return JS::ObjectValue(*arr);
+  JSObject* arr = JS::NewArrayObject(cx, values);
+  return arr ? JS::ObjectValue(*arr) : JS::NullValue();
 }

@@ -1,5 +1,8 @@
 // Engine value containers.
+#include <js/GCAPI.h>
+
 #include <string>
+#include <vector>
 
 #include "conv_fixture.h"
 #include "convert/conversions.h"
@@ -199,6 +202,38 @@ TEST_F(Containers, SelfReferenceAndDepthFailInsteadOfRecursing) {
   Value fits(1);
   for (int i = 0; i < kJsbMaxValueDepth; ++i) fits = Value(ValueVector{fits});
   EXPECT_TRUE(Value_to_jsval(cx(), fits).isObject());
+}
+
+// Elements are made before their array: young strings and arrays made early
+// must survive the collections that making later ones brings.
+TEST_F(Containers, LongArraysKeepEveryElementThroughCollections) {
+  constexpr int kCount = 20000;
+  ValueVector items;
+  std::vector<std::string> names;
+  for (int i = 0; i < kCount; ++i) {
+    names.push_back("name " + std::to_string(i));
+    if (i % 2) {
+      items.push_back(Value(ValueVector{Value(i)}));
+    } else {
+      items.push_back(Value(names.back()));
+    }
+  }
+  // A small nursery: collections while the elements are gathered.
+  JS_SetGCParameter(cx(), JSGC_MAX_NURSERY_BYTES, 256 * 1024);
+  JS_GC(cx());
+  uint32_t collections = JS_GetGCParameter(cx(), JSGC_MINOR_GC_NUMBER);
+  JS::RootedValue vector(cx(), ValueVector_to_jsval(cx(), items));
+  JS::RootedValue strings(cx(), vector_of_string_to_jsval(cx(), names));
+  EXPECT_GT(JS_GetGCParameter(cx(), JSGC_MINOR_GC_NUMBER), collections);
+  JS_ResetGCParameter(cx(), JSGC_MAX_NURSERY_BYTES);
+
+  expose("vector", vector);
+  expose("strings", strings);
+  EXPECT_EQ(evalText("vector.length + ' ' + vector.every(function (e, i) {"
+                     "  return i % 2 ? Array.isArray(e) && e.length == 1 && e[0] === i : e === 'name ' + i })"),
+            "20000 true");
+  EXPECT_EQ(evalText("strings.length + ' ' + strings.every(function (e, i) { return e === 'name ' + i })"),
+            "20000 true");
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "host/root_registry.h"
+#include "kit/call_script.h"
 #include "kit/class_rows.h"
 #include "support/js_fixture.h"
 
@@ -67,6 +69,33 @@ TEST_F(Callbacks, TheWrapperIsRootedWhileTheEngineKeepsTheCallable) {
   EXPECT_GT(jsb_root_registry()->countNamed("JSFunctionWrapper"), before);
   evalText("r.setHandler(null)");
   EXPECT_EQ(jsb_root_registry()->countNamed("JSFunctionWrapper"), before);
+}
+
+// The list is bound while it is gathered (each binding may collect), arrives
+// as one array in list order, null where there is no native, and every
+// binding made for it ends with the call.
+TEST_F(Callbacks, ATemporaryListArrivesWholeAndEndsWithTheCall) {
+  constexpr int kCount = 3000;
+  std::vector<probe::Keeper*> list;
+  for (int i = 0; i < kCount; ++i) {
+    probe::Keeper* k = make<probe::Keeper>();
+    k->setHandler([i](int n, cocos2d::Ref*) { return n == i; });
+    list.push_back(k);
+  }
+  list.push_back(nullptr);
+  JS::RootedValue owner(cx());
+  eval("({take: function (keepers) {"
+       "  this.got = keepers.length + ' ' + (keepers[keepers.length - 1] === null) + ' ' +"
+       "    keepers.slice(0, -1).every(function (k, i) {"
+       "      return k instanceof Keeper && k.fire(i) && !k.fire(i + 1) })"
+       "}})",
+       &owner);
+  JS::RootedObject ownerObj(cx(), &owner.toObject());
+  ASSERT_TRUE(jsb::callScript(ownerObj, "take", jsb::temporary(list)));
+  expose("owner", owner);
+  EXPECT_EQ(evalText("owner.got"), "3001 true true");
+  list.pop_back();
+  for (probe::Keeper* k : list) ASSERT_EQ(jsb_find_proxy_by_native(k), nullptr);
 }
 
 }  // namespace
