@@ -59,17 +59,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration || r.iterations <= 0 || r.error_occurred) continue;
-      Result& out = results_[r.benchmark_name()];
+      // The machine's clock and load drift: of repeated runs the best one
+      // counts, for every row and for the baseline alike.
+      const std::string name = r.run_name.str();
+      bool seen = results_.count(name) != 0;
+      Result& out = results_[name];
+      double seconds;
       auto items = r.counters.find("items_per_second");
       if (items != r.counters.end() && items->second.value > 0) {
-        out.seconds = 1.0 / items->second.value;
+        seconds = 1.0 / items->second.value;
       } else {
-        out.seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
       }
+      if (!seen || seconds < out.seconds) out.seconds = seconds;
       auto bytes = r.counters.find("bytes_per_object");
       out.memory = bytes != r.counters.end();
-      if (out.memory) out.bytes = bytes->second.value;
-      order_.push_back(r.benchmark_name());
+      if (out.memory && (!seen || bytes->second.value < out.bytes)) out.bytes = bytes->second.value;
+      if (!seen) order_.push_back(name);
     }
   }
 

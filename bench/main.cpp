@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
 
@@ -8,6 +11,14 @@ int main(int argc, char** argv) {
     delete ScriptingCore::peekInstance();
     return 0;
   }
+  // Five runs of every row unless told otherwise; the table keeps the best.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=5";
+  bool told = false;
+  for (int i = 1; i < argc; ++i) told |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  if (!told) args.push_back(repetitions.data());
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::RatioReporter reporter;

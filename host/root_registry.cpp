@@ -90,16 +90,6 @@ void RootRegistry::trace(JSTracer* trc, void* data) {
 
 namespace jsb {
 
-unsigned runningGeneration() {
-  ScriptingCore* core = ScriptingCore::peekInstance();
-  return core && core->isRunning() ? core->generation() : 0;
-}
-
-JSContext* runningContext() {
-  ScriptingCore* core = ScriptingCore::peekInstance();
-  return core ? core->getGlobalContext() : nullptr;
-}
-
 uint32_t addRoot(JS::Heap<JSObject*>* slot, const char* name) {
   RootRegistry* roots = jsb_root_registry();
   return roots ? roots->add(slot, name) : RootRegistry::kNone;

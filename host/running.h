@@ -6,9 +6,14 @@
 
 namespace jsb {
 
+// Set by the host at every runtime start and shutdown: holders read them on
+// every access, so they are plain variables, not calls.
+extern unsigned gRunningGeneration;
+extern JSContext* gRunningContext;
+
 // The generation of the running runtime; 0 while none runs.
-unsigned runningGeneration();
+inline unsigned runningGeneration() { return gRunningGeneration; }
 // The running runtime's context; null while none runs.
-JSContext* runningContext();
+inline JSContext* runningContext() { return gRunningContext; }
 
 }  // namespace jsb

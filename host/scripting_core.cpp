@@ -26,8 +26,14 @@
 #include "host/proxy.h"
 #include "host/report.h"
 #include "host/root_registry.h"
+#include "host/running.h"
 #include "host/script_cache.h"
 #include "mv_env.h"
+
+namespace jsb {
+unsigned gRunningGeneration = 0;
+JSContext* gRunningContext = nullptr;
+}  // namespace jsb
 
 namespace {
 
@@ -157,6 +163,8 @@ bool ScriptingCore::createRuntime() {
 
   cx_ = cx;
   ++generation_;
+  jsb::gRunningContext = cx;
+  jsb::gRunningGeneration = generation_;
   roots_ = std::make_unique<RootRegistry>(cx);
   jsb_script_cache_attach(cx);
 
@@ -210,6 +218,8 @@ void ScriptingCore::shutdownRuntime() {
     roots_.reset();
     JS_DestroyContext(cx_);
     cx_ = nullptr;
+    jsb::gRunningContext = nullptr;
+    jsb::gRunningGeneration = 0;
     jsb_class_registry_free_classes();
     jsb::runShutdownHooks(jsb::ShutdownStage::AfterContext, nullptr);
   }
