@@ -33,9 +33,13 @@ constexpr size_t kJsbUserSlots = 2;
 constexpr size_t kJsbEntrySlot = 2;
 constexpr uint32_t kJsbClassSlots = 3;
 
+// Every native resolves `this` through these: forced inline, so a call pays
+// loads and compares, not calls.
+#define JSB_ALWAYS_INLINE inline __attribute__((always_inline))
+
 JSProxyEntry* jsb_find_proxy_in_table(JSObject* obj);
 
-inline JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) {
+JSB_ALWAYS_INLINE JSProxyEntry* jsb_find_proxy_by_object(JSObject* obj) {
   if (obj && (JS::GetClass(obj)->flags & kJsbClassFlag)) {
     return JS::GetMaybePtrFromReservedSlot<JSProxyEntry>(obj, kJsbEntrySlot);
   }
@@ -46,7 +50,7 @@ JSProxyEntry* jsb_find_proxy_in_native_table(const cocos2d::Ref* native);
 // The engine object keeps a hint to its record; it is validated (the record
 // is the native's) and cleared with the record, so the table is asked only
 // when the hint is empty.
-inline JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native) {
+JSB_ALWAYS_INLINE JSProxyEntry* jsb_find_proxy_by_native(const cocos2d::Ref* native) {
   if (!native) return nullptr;
   auto* hinted = static_cast<JSProxyEntry*>(native->scriptBindingHint());
   if (hinted && hinted->ptr == native) return hinted;
@@ -71,23 +75,33 @@ void jsb_unroot_all_proxies(JSContext* cx);
 
 size_t jsb_proxy_count();
 
+namespace jsb {
+// The dynamic types already seen to be T's, and the slow path that adds one.
+template <class T>
+struct PassedTypes {
+  static inline const std::type_info* types[4] = {};
+  static inline unsigned next = 0;
+  [[gnu::noinline]] static T* cast(cocos2d::Ref* native, const std::type_info* dynamic) {
+    T* cast = dynamic_cast<T*>(native);
+    if (cast) types[next++ & 3] = dynamic;
+    return cast;
+  }
+};
+}  // namespace jsb
+
 // The bound engine object as a T, or null when the binding holds none or an
 // object of another class. Runs on every call: the exact type, then the
 // dynamic types already seen to be T's (type_info addresses are unique in
 // this one executable; a miss still asks dynamic_cast), stay off the slow
 // path of comparing mangled names.
 template <class T>
-T* jsb_native_as(const JSProxyEntry* entry) {
+JSB_ALWAYS_INLINE T* jsb_native_as(const JSProxyEntry* entry) {
   cocos2d::Ref* native = entry ? entry->ptr : nullptr;
   if (!native) return nullptr;
   const std::type_info* dynamic = &typeid(*native);
   if (dynamic == &typeid(T)) return static_cast<T*>(native);
-  static const std::type_info* passed[4] = {};
-  static unsigned next = 0;
-  for (const std::type_info* known : passed) {
+  for (const std::type_info* known : jsb::PassedTypes<T>::types) {
     if (known == dynamic) return static_cast<T*>(native);
   }
-  T* cast = dynamic_cast<T*>(native);
-  if (cast) passed[next++ & 3] = dynamic;
-  return cast;
+  return jsb::PassedTypes<T>::cast(native, dynamic);
 }

@@ -24,20 +24,20 @@ namespace jsb {
 
 // The engine object bound to v when it is a T; null otherwise.
 template <class T>
-T* boundNative(JS::HandleValue v) {
+JSB_ALWAYS_INLINE T* boundNative(JS::HandleValue v) {
   return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
 }
 
 // `this` as a C; null, with nothing reported, when it is none.
 template <class C>
-C* nativeThis(const JS::CallArgs& args) {
+JSB_ALWAYS_INLINE C* nativeThis(const JS::CallArgs& args) {
   return boundNative<C>(args.thisv());
 }
 
 // `this` as a C; reported as "<name> : Invalid Native Object" (and null)
 // when `this` is unbound, bound to nothing, or bound to another class.
 template <class C>
-C* resolveThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
+JSB_ALWAYS_INLINE C* resolveThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
   C* self = nativeThis<C>(args);
   if (!self) reportInvalidThis(cx, site);
   return self;
