@@ -18,8 +18,10 @@ AUDIO          ("isMusicPlaying",   isBackgroundMusicPlaying);
 AUDIO          ("pauseAllEffects",  pauseAllEffects);
 AUDIO          ("pauseEffect",      pauseEffect);
 AUDIO          ("pauseMusic",       pauseBackgroundMusic);
+// Float defaults as lambdas: clang takes no float template arguments.
 AUDIO_DEFAULTS ("playEffect",       playEffect, unsigned int(const char*, bool, float, float, float),
-                /*loop*/ false, /*pitch*/ 1.0f, /*pan*/ 0.0f, /*gain*/ 1.0f);
+                /*loop*/ false, /*pitch*/ [] { return 1.0f; }, /*pan*/ [] { return 0.0f; },
+                /*gain*/ [] { return 1.0f; });
 AUDIO_DEFAULTS ("playMusic",        playBackgroundMusic, void(const char*, bool), /*loop*/ false);
 AUDIO          ("preloadEffect",    preloadEffect);
 AUDIO          ("preloadMusic",     preloadBackgroundMusic);
