@@ -28,6 +28,11 @@
 #include "convert/conversions.h"
 #include "convert/number.h"
 
+namespace cocos2d {
+struct GLContextAttrs;
+struct MipmapInfo;
+}  // namespace cocos2d
+
 namespace jsb {
 
 enum class Conv { Ok, Fail, Unbound, Abort };
@@ -278,6 +283,14 @@ struct Convert<const cocos2d::Acceleration*> : Convert<cocos2d::Acceleration*> {
 // Out-parameters (Node::getPosition(float*, float*)): a script passes no
 // place to write to, so the signature that takes them never matches.
 template <> struct Convert<float*> : NoConversion<float*> {};
+
+// Raw pixel and mipmap memory (Image::getData, Image::initWithRawData) and
+// the GL context attributes have no script form: natives taking them always
+// fail, natives returning them give null.
+template <> struct Convert<unsigned char*> : NoConversion<unsigned char*> {};
+template <> struct Convert<const unsigned char*> : NoConversion<const unsigned char*> {};
+template <> struct Convert<cocos2d::MipmapInfo*> : NoConversion<cocos2d::MipmapInfo*> {};
+template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLContextAttrs> {};
 
 // ---- the two directions, as the kit and the calls into script use them -----------
 

@@ -64,6 +64,52 @@ void GLView::updateDesignResolution() {
     default:
       break;
   }
+  const float viewPortW = _designResolutionSize.width * _scaleX;
+  const float viewPortH = _designResolutionSize.height * _scaleY;
+  _viewPortRect = Rect((_frameSize.width - viewPortW) / 2, (_frameSize.height - viewPortH) / 2,
+                       viewPortW, viewPortH);
+}
+
+namespace {
+
+// Points to window pixels, as GL's viewport and scissor box take them.
+Rect toPixels(float x, float y, float w, float h, float sx, float sy, float factor,
+              const Rect& viewPort) {
+  return Rect(x * sx * factor + viewPort.origin.x * factor,
+              y * sy * factor + viewPort.origin.y * factor, w * sx * factor, h * sy * factor);
+}
+
+}  // namespace
+
+void GLView::setViewPortInPoints(float x, float y, float w, float h) {
+  _glViewport = toPixels(x, y, w, h, _scaleX, _scaleY, _retinaFactor * _frameZoomFactor,
+                         _viewPortRect);
+}
+
+void GLView::setScissorInPoints(float x, float y, float w, float h) {
+  _scissorBox = toPixels(x, y, w, h, _scaleX, _scaleY, _retinaFactor * _frameZoomFactor,
+                         _viewPortRect);
+}
+
+Rect GLView::getScissorRect() const {
+  const float factor = _retinaFactor * _frameZoomFactor;
+  const float sx = _scaleX * factor;
+  const float sy = _scaleY * factor;
+  if (sx == 0.0f || sy == 0.0f) return Rect::ZERO;
+  return Rect((_scissorBox.origin.x - _viewPortRect.origin.x * factor) / sx,
+              (_scissorBox.origin.y - _viewPortRect.origin.y * factor) / sy,
+              _scissorBox.size.width / sx, _scissorBox.size.height / sy);
+}
+
+bool GLView::setContentScaleFactor(float scaleFactor) {
+  if (!(scaleFactor > 0.0f) || !std::isfinite(scaleFactor)) return false;
+  _contentScaleFactor = scaleFactor;
+  return true;
+}
+
+void GLView::setCursorVisible(bool visible) {
+  _cursorVisible = visible;
+  mv::trace("view-cursor-visible %d", visible ? 1 : 0);
 }
 
 Size GLView::getVisibleSize() const {
@@ -88,7 +134,10 @@ void* GLView::getWindowHandle() const {
   return const_cast<GLView*>(this);
 }
 
-void GLView::end() { _open = false; }
+void GLView::end() {
+  _open = false;
+  _shouldClose = true;
+}
 
 void GLView::handleTouchesBegin(int num, intptr_t ids[], float xs[], float ys[]) {
   if (!ids || !xs || !ys) return;

@@ -56,16 +56,50 @@ class GLView : public Ref {
   int getResolutionPolicy() const { return static_cast<int>(_resolutionPolicy); }
   float getScaleX() const { return _scaleX; }
   float getScaleY() const { return _scaleY; }
+  Rect getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
+  // Where the design area lies in the frame: its size scaled, centred.
+  const Rect& getViewPortRect() const { return _viewPortRect; }
+
+  // Rectangles in design points, kept in window pixels as GL would keep
+  // them (scale, retina factor and zoom applied, offset by the viewport).
+  virtual void setViewPortInPoints(float x, float y, float w, float h);
+  const Rect& getViewportInPixels() const { return _glViewport; }
+  virtual void setScissorInPoints(float x, float y, float w, float h);
+  const Rect& getScissorInPixels() const { return _scissorBox; }
+  // The scissor box back in design points (zero while the scale is zero).
+  virtual Rect getScissorRect() const;
+  // The scissor test: off until engine code turns it on.
+  virtual bool isScissorEnabled() const { return _scissorEnabled; }
+  void setScissorEnabled(bool enabled) { _scissorEnabled = enabled; }
+
+  // A positive, finite factor is taken (true); anything else is refused.
+  virtual bool setContentScaleFactor(float scaleFactor);
+  virtual float getContentScaleFactor() const { return _contentScaleFactor; }
+
+  // Retina: a factor of 2 when enabled, else 1 (off for the headless window).
+  void enableRetina(bool enabled) { _retinaFactor = enabled ? 2 : 1; }
+  virtual bool isRetinaDisplay() const { return _retinaFactor != 1; }
+  virtual int getRetinaFactor() const { return _retinaFactor; }
 
   // A stable, non-null, opaque pointer standing for the logical window.
   virtual void* getWindowHandle() const;
 
-  virtual void setCursorVisible(bool visible) { _cursorVisible = visible; }
+  // Traced as "view-cursor-visible 0|1".
+  virtual void setCursorVisible(bool visible);
   bool isCursorVisible() const { return _cursorVisible; }
 
-  // Closes the window; it is no longer ready afterwards.
+  // Whether the on-screen keyboard is asked for; nothing is shown.
+  virtual void setIMEKeyboardState(bool open) { _imeKeyboardOpen = open; }
+  bool isIMEKeyboardOpen() const { return _imeKeyboardOpen; }
+
+  // Headless: the window has no events of its own to deliver.
+  virtual void pollEvents() {}
+
+  // Closes the window; it is no longer ready afterwards and should close
+  // (the director ends its view when it ends).
   virtual void end();
   virtual bool isOpenGLReady() { return _open; }
+  virtual bool windowShouldClose() { return _shouldClose; }
 
   // Touches as the window reports them: ids and points in view coordinates
   // (y down). Each call dispatches one touch event through the director's
@@ -95,8 +129,16 @@ class GLView : public Ref {
   float _frameZoomFactor = 1.0f;
   float _scaleX = 1.0f;
   float _scaleY = 1.0f;
+  Rect _viewPortRect;
+  Rect _glViewport;
+  Rect _scissorBox;
+  bool _scissorEnabled = false;
+  float _contentScaleFactor = 1.0f;
+  int _retinaFactor = 1;
   bool _cursorVisible = true;
+  bool _imeKeyboardOpen = false;
   bool _open = false;
+  bool _shouldClose = false;
   // The live touches by window id, each retained until it ends.
   std::vector<std::pair<intptr_t, Touch*>> _liveTouches;
 };

@@ -15,7 +15,9 @@ float clampVolume(float volume) {
 
 }  // namespace
 
-void SimpleAudioEngine::preloadBackgroundMusic(const char* filePath) {}
+void SimpleAudioEngine::preloadBackgroundMusic(const char* filePath) {
+  _preloadedMusic = filePath ? filePath : "";
+}
 
 void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
   _musicPath = filePath ? filePath : "";
@@ -27,7 +29,10 @@ void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
   _musicPlaying = false;
   _musicPaused = false;
-  if (releaseData) _musicPath.clear();
+  if (releaseData) {
+    if (_preloadedMusic == _musicPath) _preloadedMusic.clear();
+    _musicPath.clear();
+  }
 }
 
 void SimpleAudioEngine::pauseBackgroundMusic() {
@@ -63,12 +68,25 @@ void SimpleAudioEngine::setEffectsVolume(float volume) { _effectsVolume = clampV
 
 unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, float pitch,
                                            float pan, float gain) {
-  unsigned int id = _nextEffectId++;
-  if (_nextEffectId == 0) _nextEffectId = 1;
-  Effect effect;
+  if (_effects.size() >= kMaxEffects) {
+    auto oldest = std::min_element(_effects.begin(), _effects.end(), [](const auto& a, const auto& b) {
+      return a.second.started < b.second.started;
+    });
+    _effects.erase(oldest);
+  }
+  // Past the wrap, ids still playing are skipped (at most kMaxEffects).
+  unsigned int id;
+  do {
+    id = _nextEffectId++;
+    if (_nextEffectId == 0) _nextEffectId = 1;
+  } while (_effects.count(id) != 0);
+  Effect& effect = _effects[id];
   effect.path = filePath ? filePath : "";
   effect.loop = loop;
-  _effects[id] = effect;
+  effect.pitch = pitch;
+  effect.pan = pan;
+  effect.gain = gain;
+  effect.started = ++_effectsStarted;
   return id;
 }
 
@@ -96,10 +114,13 @@ void SimpleAudioEngine::stopEffect(unsigned int soundId) { _effects.erase(soundI
 
 void SimpleAudioEngine::stopAllEffects() { _effects.clear(); }
 
-void SimpleAudioEngine::preloadEffect(const char* filePath) {}
+void SimpleAudioEngine::preloadEffect(const char* filePath) {
+  _preloadedEffects.insert(filePath ? filePath : "");
+}
 
 void SimpleAudioEngine::unloadEffect(const char* filePath) {
   std::string path = filePath ? filePath : "";
+  _preloadedEffects.erase(path);
   for (auto it = _effects.begin(); it != _effects.end();) {
     it = it->second.path == path ? _effects.erase(it) : std::next(it);
   }
@@ -108,6 +129,11 @@ void SimpleAudioEngine::unloadEffect(const char* filePath) {
 bool SimpleAudioEngine::isEffectPlaying(unsigned int soundId) const {
   auto it = _effects.find(soundId);
   return it != _effects.end() && !it->second.paused;
+}
+
+const SimpleAudioEngine::Effect* SimpleAudioEngine::findEffect(unsigned int soundId) const {
+  auto it = _effects.find(soundId);
+  return it == _effects.end() ? nullptr : &it->second;
 }
 
 bool SimpleAudioEngine::isEffectPaused(unsigned int soundId) const {

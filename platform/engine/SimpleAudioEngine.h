@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "Ref.h"
@@ -12,10 +13,28 @@ namespace CocosDenshion {
 // A Ref like every object scripts can hold, so it can be bound.
 class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<SimpleAudioEngine> {
  public:
-  // Destroys the instance outright, whatever references script still holds.
-  static void end() { delete peekInstance(); }
+  // What is kept of one playing effect.
+  struct Effect {
+    std::string path;
+    bool loop = false;
+    float pitch = 1.0f;
+    float pan = 0.0f;
+    float gain = 1.0f;
+    bool paused = false;
+    unsigned long long started = 0;  // play order
+  };
+  // At most this many effects play at once: a new one ends the oldest, as a
+  // mixer out of voices would (non-looping effects never finish here).
+  static constexpr size_t kMaxEffects = 256;
 
+  // Gives up the shared instance: the next getInstance makes a new one. The
+  // old one dies now unless a running call or a script's retain still holds
+  // it, and then when they let go; its script object turns invalid then.
+  static void end() { destroyInstance(); }
+
+  // Music: the path preloaded last (the engine keeps one track).
   void preloadBackgroundMusic(const char* filePath);
+  const std::string& getPreloadedMusicPath() const { return _preloadedMusic; }
   void playBackgroundMusic(const char* filePath, bool loop = false);
   void stopBackgroundMusic(bool releaseData = false);
   void pauseBackgroundMusic();
@@ -33,7 +52,7 @@ class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<Si
   float getEffectsVolume();
   void setEffectsVolume(float volume);
 
-  // Returns a new effect id (never 0).
+  // Returns a new effect id: never 0, never one still playing.
   unsigned int playEffect(const char* filePath, bool loop = false, float pitch = 1.0f,
                           float pan = 0.0f, float gain = 1.0f);
   void pauseEffect(unsigned int soundId);
@@ -43,30 +62,37 @@ class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<Si
   void stopEffect(unsigned int soundId);
   void stopAllEffects();
   void preloadEffect(const char* filePath);
+  // Forgets the preloaded file and stops the effects playing it.
   void unloadEffect(const char* filePath);
+  bool isEffectPreloaded(const std::string& filePath) const {
+    return _preloadedEffects.count(filePath) != 0;
+  }
   bool isEffectPlaying(unsigned int soundId) const;
   bool isEffectPaused(unsigned int soundId) const;
+  // The playing (or paused) effect with that id; null when there is none.
+  const Effect* findEffect(unsigned int soundId) const;
+  size_t getEffectCount() const { return _effects.size(); }
+  // Where the ids go on from: ids are the engine's choice, and scripts must
+  // cope with any unsigned value (0 stands for 1).
+  void setNextEffectId(unsigned int id) { _nextEffectId = id ? id : 1; }
 
  private:
   friend class cocos2d::SharedInstance<SimpleAudioEngine>;
-  // end() is the engine's name for it, and it deletes rather than releases.
+  // end() is the engine's name for it.
   using SharedInstance::destroyInstance;
   SimpleAudioEngine() = default;
 
-  struct Effect {
-    std::string path;
-    bool loop = false;
-    bool paused = false;
-  };
-
   std::string _musicPath;
+  std::string _preloadedMusic;
   bool _musicPlaying = false;
   bool _musicPaused = false;
   bool _musicLoop = false;
   float _musicVolume = 1.0f;
   float _effectsVolume = 1.0f;
   unsigned int _nextEffectId = 1;
+  unsigned long long _effectsStarted = 0;
   std::map<unsigned int, Effect> _effects;
+  std::set<std::string> _preloadedEffects;
 };
 
 }  // namespace CocosDenshion

@@ -105,6 +105,13 @@ TEST(TraceTest, PlatformCallsTraceTheirFixedLines) {
       {"window keeps the side's fraction",
        [] { GLViewImpl::createWithRect("Marrowvale", Rect(0, 0, 691.2f, 691.2f), 1.0f); },
        "trace: window-create Marrowvale 691.2x691.2 zoom 1\n"},
+      {"the view's cursor (the OS cursor traces as cursor-show)",
+       [] {
+         GLView* view = GLViewImpl::createWithRect("v", Rect(0, 0, 10, 10), 1.0f);
+         view->setCursorVisible(false);
+         view->setCursorVisible(true);
+       },
+       "trace: window-create v 10x10 zoom 1\ntrace: view-cursor-visible 0\ntrace: view-cursor-visible 1\n"},
       {"animation interval", [] { Director::getInstance()->setAnimationInterval(1.0 / 60); },
        "trace: animation-interval 0.0166666667\n"},
       {"animation stop and start",
