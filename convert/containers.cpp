@@ -11,6 +11,7 @@
 
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
+#include "host/report.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;
@@ -397,6 +398,43 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
       str = element.toString();
       JSStringUTF8Holder text(str, cx);
       if (text.isNull()) return false;
+      out->emplace_back(text.get());
+    }
+    return true;
+  });
+}
+
+bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
+  JS::RootedObject arr(cx);
+  if (!JS_ValueToObject(cx, v, &arr) || !arr) {
+    JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Error converting value to object");
+    return false;
+  }
+  bool array = false;
+  if (!isArray(cx, arr, &array) || !array) {
+    JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
+    return false;
+  }
+  return guarded(cx, [&] {
+    uint32_t length = 0;
+    if (!JS::GetArrayLength(cx, arr, &length)) {
+      dropEntry(cx);
+      length = 0;
+    }
+    JS::RootedValue element(cx);
+    JS::RootedString str(cx);
+    for (uint32_t i = 0; i < length; ++i) {
+      if (!JS_GetElement(cx, arr, i, &element)) {
+        dropEntry(cx);
+        continue;
+      }
+      if (!element.isString()) continue;
+      str = element.toString();
+      JSStringUTF8Holder text(str, cx);
+      if (text.isNull()) {
+        dropEntry(cx);
+        continue;
+      }
       out->emplace_back(text.get());
     }
     return true;
