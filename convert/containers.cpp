@@ -373,11 +373,13 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
   });
 }
 
-bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
-  if (!v.isObject()) return false;
-  JS::RootedObject arr(cx, &v.toObject());
-  bool array = false;
-  if (!isArray(cx, arr, &array) || !array) return false;
+namespace {
+
+// The strings of an array, in order; an element that cannot be read is
+// skipped. Any other element, and a string that cannot be encoded, is
+// skipped when lenient, and otherwise fails the whole read (the first with
+// "not supported type in array").
+bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* out, bool lenient) {
   return guarded(cx, [&] {
     uint32_t length = 0;
     if (!JS::GetArrayLength(cx, arr, &length)) {
@@ -392,16 +394,31 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
         continue;
       }
       if (!element.isString()) {
+        if (lenient) continue;
         JS_ReportErrorUTF8(cx, "not supported type in array");
         return false;
       }
       str = element.toString();
       JSStringUTF8Holder text(str, cx);
-      if (text.isNull()) return false;
+      if (text.isNull()) {
+        if (!lenient) return false;
+        dropEntry(cx);
+        continue;
+      }
       out->emplace_back(text.get());
     }
     return true;
   });
+}
+
+}  // namespace
+
+bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
+  if (!v.isObject()) return false;
+  JS::RootedObject arr(cx, &v.toObject());
+  bool array = false;
+  if (!isArray(cx, arr, &array) || !array) return false;
+  return readStrings(cx, arr, out, false);
 }
 
 bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
@@ -415,30 +432,7 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
     JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
     return false;
   }
-  return guarded(cx, [&] {
-    uint32_t length = 0;
-    if (!JS::GetArrayLength(cx, arr, &length)) {
-      dropEntry(cx);
-      length = 0;
-    }
-    JS::RootedValue element(cx);
-    JS::RootedString str(cx);
-    for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) {
-        dropEntry(cx);
-        continue;
-      }
-      if (!element.isString()) continue;
-      str = element.toString();
-      JSStringUTF8Holder text(str, cx);
-      if (text.isNull()) {
-        dropEntry(cx);
-        continue;
-      }
-      out->emplace_back(text.get());
-    }
-    return true;
-  });
+  return readStrings(cx, arr, out, true);
 }
 
 // --- native to script

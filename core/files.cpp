@@ -145,6 +145,19 @@ bool js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile(JSContext* cx, uns
 
 // ---- cc.TMXLayer.prototype
 
+namespace {
+
+// The flip bits of the tile at point.
+bool returnTileFlags(JSContext* cx, const JS::CallArgs& args, TMXLayer* layer,
+                     const cocos2d::Vec2& point) {
+  cocos2d::TMXTileFlags flags = static_cast<cocos2d::TMXTileFlags>(0);
+  layer->getTileGIDAt(point, &flags);
+  args.rval().set(unsigned_int_to_jsval(cx, flags));
+  return true;
+}
+
+}  // namespace
+
 // The definition scripts reach: a point that does not convert reads as (0, 0).
 bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -158,10 +171,7 @@ bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value
     if (JS_IsExceptionPending(cx)) return false;
     point = cocos2d::Vec2(0.0f, 0.0f);
   }
-  cocos2d::TMXTileFlags flags = static_cast<cocos2d::TMXTileFlags>(0);
-  layer->getTileGIDAt(point, &flags);
-  args.rval().set(unsigned_int_to_jsval(cx, flags));
-  return true;
+  return returnTileFlags(cx, args, layer, point);
 }
 
 // Defined first and replaced by the one above.
@@ -174,10 +184,7 @@ bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Val
   jsb::Hold hold(layer);
   cocos2d::Vec2 point;
   if (!jsval_to_Point(cx, args[0], &point)) return reportLogged(cx, site, kBadArguments);
-  cocos2d::TMXTileFlags flags = static_cast<cocos2d::TMXTileFlags>(0);
-  layer->getTileGIDAt(point, &flags);
-  args.rval().set(unsigned_int_to_jsval(cx, flags));
-  return true;
+  return returnTileFlags(cx, args, layer, point);
 }
 
 bool js_cocos2dx_CCTMXLayer_getTiles(JSContext* cx, unsigned argc, JS::Value* vp) {

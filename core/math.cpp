@@ -10,7 +10,7 @@
 
 #include "convert/conversions.h"
 #include "convert/number.h"
-#include "convert/object_fields.h"
+#include "convert/traits.h"
 #include "core/registrar.h"
 #include "kit/hand_native.h"
 
@@ -39,31 +39,13 @@ bool read(JSContext* cx, JS::HandleValue v, float* out) {
   return true;
 }
 
-// ---- results: false when the value could not be made
+// ---- results: false when the value could not be made (no result here is
+// null otherwise)
 
-bool write(JSContext* cx, const Vec2& v, JS::MutableHandleValue out) {
-  out.set(Point_to_jsval(cx, v));
+template <class T>
+bool write(JSContext* cx, const T& v, JS::MutableHandleValue out) {
+  out.set(jsb::toScript(cx, v));
   return !out.isNull();
-}
-bool write(JSContext* cx, const Vec3& v, JS::MutableHandleValue out) {
-  out.set(Vec3_to_jsval(cx, v));
-  return !out.isNull();
-}
-bool write(JSContext* cx, const Quaternion& v, JS::MutableHandleValue out) {
-  out.set(Quaternion_to_jsval(cx, v));
-  return !out.isNull();
-}
-bool write(JSContext* cx, const Mat4& v, JS::MutableHandleValue out) {
-  out.set(Mat4_to_jsval(cx, v));
-  return !out.isNull();
-}
-bool write(JSContext*, float v, JS::MutableHandleValue out) {
-  out.set(jsb_double_value(v));
-  return true;
-}
-bool write(JSContext*, bool v, JS::MutableHandleValue out) {
-  out.setBoolean(v);
-  return true;
 }
 
 // The eight corners of a box, as an array of {x, y, z}.

@@ -30,25 +30,26 @@ __JSPlistDelegator* __JSPlistDelegator::getInstance() {
   return delegatorInstance;
 }
 
-std::string __JSPlistDelegator::textToJson(const std::string& text) {
+template <class Parse>
+std::string __JSPlistDelegator::toJson(Parse parse) {
   _json.clear();
   SAXParser parser;
   if (parser.init("UTF-8")) {
     parser.setDelegator(this);
     // A malformed document keeps what was written before it stopped.
-    (void)parser.parse(text.data(), text.size());
+    (void)parse(parser);
   }
   return _json;
 }
 
+std::string __JSPlistDelegator::textToJson(const std::string& text) {
+  return toJson([&](SAXParser& parser) { return parser.parse(text.data(), text.size()); });
+}
+
 std::string __JSPlistDelegator::fileToJson(const std::string& path) {
-  _json.clear();
-  SAXParser parser;
-  if (parser.init("UTF-8")) {
-    parser.setDelegator(this);
-    (void)parser.parse(cocos2d::FileUtils::getInstance()->fullPathForFilename(path));
-  }
-  return _json;
+  return toJson([&](SAXParser& parser) {
+    return parser.parse(cocos2d::FileUtils::getInstance()->fullPathForFilename(path));
+  });
 }
 
 void __JSPlistDelegator::startElement(void*, const char* name, const char**) {

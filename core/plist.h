@@ -28,6 +28,9 @@ class __JSPlistDelegator : public cocos2d::SAXDelegator {
 
  private:
   __JSPlistDelegator() = default;
+  // One conversion: a new parser for this call, with this delegator.
+  template <class Parse>
+  std::string toJson(Parse parse);
 
   cocos2d::SAXParser _parser;
   std::string _json;
