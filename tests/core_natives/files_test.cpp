@@ -265,6 +265,10 @@ TEST_F(Labels, CreateWithTTFKeepsTheConfiguration) {
       {"var plain = cc.Label.createWithTTF(cfg({glyphs: 2}), 'x'); plain instanceof cc.Label", "true"},
       {"var none = cc.Label.createWithTTF(cfg({customGlyphs: ''}), 'x', 2); none instanceof cc.Label", "true"},
       {"cc.Label.createWithTTF(cfg({fontFilePath: root + '/missing.ttf'}), 'x')", "null"},
+      // sizes out of any integer's range convert by the defined rule
+      {"var wild = cc.Label.createWithTTF(cfg({fontSize: 1e20, outlineSize: NaN, glyphs: -Infinity}), 'x');"
+       "wild instanceof cc.Label",
+       "true"},
   });
   churnAndCollect();
   auto* l = nativeOf<cocos2d::Label>("l");
@@ -279,6 +283,10 @@ TEST_F(Labels, CreateWithTTFKeepsTheConfiguration) {
   EXPECT_EQ(l->getString(), "hi");
   EXPECT_EQ(l->getHorizontalAlignment(), cocos2d::TextHAlignment::CENTER);
   EXPECT_EQ(l->getMaxLineWidth(), 100);
+  const cocos2d::TTFConfig& wild = nativeOf<cocos2d::Label>("wild")->getTTFConfig();
+  EXPECT_EQ(wild.fontSize, INT32_MIN);
+  EXPECT_EQ(wild.outlineSize, INT32_MIN);
+  EXPECT_EQ(static_cast<int>(wild.glyphs), INT32_MIN);
   // Custom glyphs only for the custom collection, and only when there are some.
   EXPECT_EQ(nativeOf<cocos2d::Label>("plain")->getTTFConfig().customGlyphs, "");
   EXPECT_EQ(nativeOf<cocos2d::Label>("plain")->getHorizontalAlignment(), cocos2d::TextHAlignment::LEFT);

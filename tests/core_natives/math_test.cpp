@@ -51,6 +51,16 @@ TEST_F(Natives, PointFunctionsCountAndConversionMessages) {
       {"cc.pAdd({get x() { throw new Error('boom'); }, y: 1}, {x: 1, y: 1})", "boom"},
       {"cc.pMult({x: 1, y: 1}, {valueOf: function () { throw new Error('no number'); }})", "no number"},
   });
+  // Each function's own count, one argument too many.
+  EXPECT_EQ(run("var arity = {pAdd: 2, pSub: 2, pNeg: 1, pMult: 2, pMidpoint: 2, pDot: 2, pCross: 2,"
+                "  pPerp: 1, pRPerp: 1, pProject: 2, pRotate: 2, pNormalize: 1, pClamp: 3, pLength: 1,"
+                "  pLengthSQ: 1, pDistance: 2, pDistanceSQ: 2};"
+                "Object.keys(arity).filter(function (name) {"
+                "  try { cc[name].apply(null, new Array(arity[name] + 1)); } catch (e) {"
+                "    return e.message !== 'wrong number of arguments: ' + (arity[name] + 1) +"
+                "                         ', was expecting ' + arity[name]; }"
+                "  return true; }).join() || 'all counted'"),
+            "all counted");
   // Every argument is converted, also after one failed.
   expectCases({
       {"var read = 0; cc.pSub(5, {get x() { ++read; return 1; }, y: 1})", "Error processing arguments"},
@@ -112,6 +122,15 @@ TEST_F(Natives, MathFunctionsRefuseWhatDoesNotConvert) {
       {"cc.math.rayIntersectsObb({origin: {x: 0, y: 0, z: 0}})", "wrong number of arguments: 1, was expecting 2"},
       {"cc.math.mat4MultiplyVec3()", "wrong number of arguments: 0, was expecting 2"},
   });
+  EXPECT_EQ(run("var arity = {obbGetCorners: 1, obbIntersectsObb: 2, rayIntersectsObb: 2,"
+                "  mat4CreateTranslation: 1, mat4CreateRotation: 1, mat4Multiply: 2, mat4MultiplyVec3: 2,"
+                "  quatMultiply: 2};"
+                "Object.keys(arity).filter(function (name) {"
+                "  try { cc.math[name].apply(null, new Array(arity[name] + 1)); } catch (e) {"
+                "    return e.message !== 'wrong number of arguments: ' + (arity[name] + 1) +"
+                "                         ', was expecting ' + arity[name]; }"
+                "  return true; }).join() || 'all counted'"),
+            "all counted");
   // The matrix conversion's own message is raised; the native's is logged.
   std::string log = logOf("cc.math.mat4Multiply([1, 2], [])");
   EXPECT_NE(log.find("Function: js_cocos2dx_ccmat4Multiply"), std::string::npos) << log;
