@@ -1,9 +1,10 @@
 // Fuzzes the script boundary. Every native of every class the game registers
 // (the prototypes' and the constructors' own functions, the constructors
-// themselves, and the plain functions on the namespaces and on cc.math) is called with `this` and arguments drawn, as the input bytes
-// choose, from a corpus of awkward script values and engine objects. A crash,
-// a sanitizer report, or a native that returns true with an exception still
-// pending is a failure.
+// themselves, and the plain functions on the namespaces and on cc.math) is
+// called with `this` and arguments drawn, as the input bytes choose, from a
+// corpus of awkward script values and engine objects. A crash, a sanitizer
+// report, or a native that returns true with an exception still pending is a
+// failure.
 //
 // Input: up to 32 steps. Step byte s: s % 16 == 0 runs a full GC (once per
 // input), 1 drains the autorelease pool (the engine objects made so far die),
