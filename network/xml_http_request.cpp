@@ -126,7 +126,7 @@ std::string withoutUserinfo(const std::string& url) {
 }  // namespace
 
 MinXmlHttpRequest::MinXmlHttpRequest()
-    : _httpRequest(new HttpRequest()),
+    : _httpRequest(new (std::nothrow) HttpRequest()),
       _scheduler(cocos2d::Director::getInstance()->getScheduler()) {
   _scheduler->retain();
   liveRequests().insert(this);
@@ -153,7 +153,7 @@ void MinXmlHttpRequest::endScript() {
 
 HttpRequest* MinXmlHttpRequest::freshEngineRequest() {
   if (!_httpRequest) {
-    // Sent already: the next request is a new one.
+    // Sent already (or never made): the next request is a new one.
     _httpRequest = new (std::nothrow) HttpRequest();
     if (!_httpRequest) return nullptr;
     _httpRequest->setRequestType(requestTypeFor(_method));

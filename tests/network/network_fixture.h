@@ -33,6 +33,9 @@ namespace nettest {
 class LocalServer {
  public:
   explicit LocalServer(bool tls = false) {
+    // A proxy of the machine's must not stand between the tests and it.
+    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("NO_PROXY", "127.0.0.1", 1);
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "no pipes for the server";

@@ -31,7 +31,8 @@ struct HttpClient::Transfer {
   std::vector<char> body;
   long connectTimeout = 30;
   long readTimeout = 60;
-  std::string caFile;  // trusted besides the system's authorities
+  // The system's authorities and those of MARROWVALE_CA_FILE; null: the system's.
+  std::shared_ptr<const std::string> caBundle;
 
   bool succeeded = false;
   long code = -1;
@@ -207,10 +208,8 @@ class HttpClient::Worker {
     curl_easy_setopt(e, CURLOPT_TIMEOUT, t.readTimeout);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!t.caFile.empty()) {
-      // Added trust: the system's authorities and the file's together.
-      const std::string& bundle = caBundle(t.caFile);
-      curl_blob blob{const_cast<char*>(bundle.data()), bundle.size(), CURL_BLOB_COPY};
+    if (t.caBundle) {
+      curl_blob blob{const_cast<char*>(t.caBundle->data()), t.caBundle->size(), CURL_BLOB_COPY};
       curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
     }
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
@@ -276,25 +275,12 @@ class HttpClient::Worker {
     _finished.push_back(std::move(t));
   }
 
-  // The system's bundle followed by the extra file, read once per file.
-  const std::string& caBundle(const std::string& extra) {
-    if (extra != _caFile) {
-      curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-      _caBundle = (info && info->cainfo) ? readAll(info->cainfo) : std::string();
-      _caBundle += "\n" + readAll(extra);
-      _caFile = extra;
-    }
-    return _caBundle;
-  }
-
   CURLM* _multi;
   std::thread _thread;
   std::mutex _lock;
   bool _quit = false;
   std::deque<std::unique_ptr<Transfer>> _incoming;
   std::vector<std::unique_ptr<Transfer>> _finished;
-  std::string _caFile;  // the worker's own
-  std::string _caBundle;
 };
 
 HttpClient::HttpClient() {
@@ -331,7 +317,7 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   }
   t->connectTimeout = _connectTimeout;
   t->readTimeout = _readTimeout;
-  t->caFile = mv::env("MARROWVALE_CA_FILE");
+  t->caBundle = caBundle();
 
   if (t->type == HttpRequest::Type::UNKNOWN) return refuse(std::move(t), "unknown request type");
   if (!fetchable(t->url)) return refuse(std::move(t), "only http:// and https:// URLs are fetched");
@@ -342,6 +328,19 @@ void HttpClient::sendImmediate(HttpRequest* request) {
     return refuse(std::move(t), "the request body is too large");
   }
   if (!_worker->add(t)) refuse(std::move(t), "no network thread");
+}
+
+std::shared_ptr<const std::string> HttpClient::caBundle() {
+  std::string file = mv::env("MARROWVALE_CA_FILE");
+  if (file.empty()) return nullptr;
+  if (file != _caFile) {
+    // Added trust: the system's authorities and the file's together.
+    curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    std::string bundle = (info && info->cainfo) ? readAll(info->cainfo) : std::string();
+    _caBundle = std::make_shared<const std::string>(bundle + "\n" + readAll(file));
+    _caFile = file;
+  }
+  return _caBundle;
 }
 
 void HttpClient::refuse(std::unique_ptr<Transfer> transfer, const char* why) {

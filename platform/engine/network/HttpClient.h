@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +54,8 @@ class HttpClient : public SharedInstance<HttpClient> {
   ~HttpClient();
 
   void refuse(std::unique_ptr<Transfer> transfer, const char* why);
+  // What the worker trusts: null for the system's authorities alone.
+  std::shared_ptr<const std::string> caBundle();
   // Runs from the director's frame: hands finished transfers to their targets.
   void deliver();
 
@@ -60,6 +63,8 @@ class HttpClient : public SharedInstance<HttpClient> {
   std::unordered_map<uint64_t, HttpRequest*> _pending;  // retained
   std::vector<std::unique_ptr<Transfer>> _refused;      // finished on the main thread
   uint64_t _nextId = 0;
+  std::string _caFile;  // MARROWVALE_CA_FILE when _caBundle was made
+  std::shared_ptr<const std::string> _caBundle;
   int _connectTimeout = 30;
   int _readTimeout = 60;
 };
