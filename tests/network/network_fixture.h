@@ -122,6 +122,11 @@ class LocalServer {
   std::string certFile_;
 };
 
+// The root names of the seven handlers, in the order of their properties.
+inline constexpr const char* kHandlerRoots[] = {
+    "_onloadstartCallback", "_onabortCallback",   "_onerrorCallback",      "_onloadCallback",
+    "_onloadendCallback",   "_ontimeoutCallback", "_onreadystateCallback"};
+
 // Runs frames a few milliseconds apart until done() or the time is up.
 inline bool runFramesUntil(const std::function<bool()>& done, double seconds = 10) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -104,11 +104,8 @@ TEST_F(XhrTest, PropertySettersKeepTheirRules) {
   }
 
   // A handler is rooted once, however often it is set, while it holds an object.
-  const char* names[] = {"_onloadstartCallback", "_onabortCallback",   "_onerrorCallback",
-                         "_onloadCallback",      "_onloadendCallback", "_ontimeoutCallback",
-                         "_onreadystateCallback"};
   evalText("track(x); track(x);");
-  for (const char* name : names) EXPECT_EQ(roots(name), 1u) << name;
+  for (const char* name : nettest::kHandlerRoots) EXPECT_EQ(roots(name), 1u) << name;
   evalText("x.onreadystatechange = undefined; x.onload = 'text';");
   EXPECT_EQ(roots("_onreadystateCallback"), 0u);
   EXPECT_EQ(roots("_onloadCallback"), 0u);

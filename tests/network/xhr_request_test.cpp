@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <string>
 
 #include "Director.h"
@@ -273,13 +274,10 @@ TEST_F(XhrTest, HandlersRunWithANullThisAndTheirFailuresAreReportedAndCleared) {
 TEST_F(XhrTest, ARestartMidRequestCallsNothingOfTheOldRuntime) {
   evalText("var x = new XMLHttpRequest(); track(x); x.timeout = 100;"
            "x.open('GET', BASE + '/delay?ms=300'); x.send();");
-  const char* names[] = {"_onloadstartCallback", "_onabortCallback",   "_onerrorCallback",
-                         "_onloadCallback",      "_onloadendCallback", "_ontimeoutCallback",
-                         "_onreadystateCallback"};
+  const auto& names = nettest::kHandlerRoots;
   for (const char* name : names) EXPECT_EQ(roots(name), 1u) << name;
   const jstest::LeftAtShutdown& seen = jstest::recordAtShutdown(
-      {names[0], names[1], names[2], names[3], names[4], names[5], names[6]},
-      [] { return size_t{0}; });
+      {std::begin(names), std::end(names)}, [] { return size_t{0}; });
   ScriptingCore::getInstance()->restartRuntime();
   startHost();
   definePrelude();
