@@ -33,12 +33,13 @@ TEST(XhrGame, ResponsesOfEndedRuntimesCallNothingAndTheGameEndsWithOneUnderWay) 
              "});\n"
              "var last = new XMLHttpRequest();\n"
              "last.onloadend = function () { log('slow ended ' + id); };\n"
-             "last.open('GET', '" + server.url("/delay?ms=5000") + "'); last.send();\n");
+             "last.open('GET', '" + server.url("/delay?ms=30000") + "'); last.send();\n");
   auto start = std::chrono::steady_clock::now();
   gametest::RunResult r = gametest::runGame(game, {}, 7);
   double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_LT(took, 4.5) << "the end does not wait for a response";
+  // Far below the slow response's 30 s, whatever a loaded or sanitized run costs.
+  EXPECT_LT(took, 20) << "the end does not wait for a response";
 
   std::istringstream lines(r.err);
   std::string current;
