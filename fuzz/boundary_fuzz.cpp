@@ -2,9 +2,9 @@
 // (the prototypes' and the constructors' own functions and accessors, the
 // constructors themselves, and the plain functions on the namespaces and on
 // cc.math) is called with `this` and arguments drawn, as the input bytes
-// choose, from a corpus of awkward script values and engine objects. A crash, a sanitizer
-// report, or a native that returns true with an exception still pending is a
-// failure.
+// choose, from a corpus of awkward script values and engine objects. A crash,
+// a sanitizer report, or a native that returns true with an exception still
+// pending is a failure.
 //
 // The corpus holds no URL with a scheme, so XMLHttpRequest makes no
 // connection: its requests are refused before any transfer, and since no
