@@ -10,18 +10,6 @@ namespace cocos2d {
 
 namespace {
 
-template <class Init>
-RenderTexture* made(Init init) {
-  auto* texture = new (std::nothrow) RenderTexture();
-  if (!texture) return nullptr;
-  if (!init(texture)) {
-    texture->release();
-    return nullptr;
-  }
-  texture->autorelease();
-  return texture;
-}
-
 // Every image newImage handed out. The caller owns each, and a script that
 // gets one has no way to release it: the list keeps them reachable for the
 // process's leak check. Never read.
@@ -34,13 +22,13 @@ std::vector<Image*>& handedOut() {
 
 RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format,
                                      unsigned int depthStencilFormat) {
-  return made([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, format, depthStencilFormat); });
+  return makeAutoreleasedWith<RenderTexture>([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, format, depthStencilFormat); });
 }
 RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) {
-  return made([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, format); });
+  return makeAutoreleasedWith<RenderTexture>([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, format); });
 }
 RenderTexture* RenderTexture::create(int w, int h) {
-  return made([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, Texture2D::PixelFormat::RGBA8888); });
+  return makeAutoreleasedWith<RenderTexture>([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, Texture2D::PixelFormat::RGBA8888); });
 }
 
 RenderTexture::~RenderTexture() {
@@ -127,11 +115,6 @@ void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect
   _fullViewport = fullViewport;
 }
 
-void RenderTexture::setSprite(Sprite* sprite) {
-  if (sprite == _sprite) return;
-  if (sprite) sprite->retain();
-  if (_sprite) _sprite->release();
-  _sprite = sprite;
-}
+void RenderTexture::setSprite(Sprite* sprite) { setRetained(_sprite, sprite); }
 
 }  // namespace cocos2d

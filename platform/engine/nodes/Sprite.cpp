@@ -1,7 +1,6 @@
 #include "nodes/Sprite.h"
 
-#include <new>
-
+#include "Autoreleased.h"
 #include "Director.h"
 #include "nodes/SpriteBatchNode.h"
 #include "textures/SpriteFrame.h"
@@ -13,18 +12,6 @@
 namespace cocos2d {
 
 namespace {
-
-template <class Init>
-Sprite* made(Init init) {
-  auto* sprite = new (std::nothrow) Sprite();
-  if (!sprite) return nullptr;
-  if (!init(sprite)) {
-    sprite->release();
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
 
 Rect wholeOf(Texture2D* texture) {
   return texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect();
@@ -38,25 +25,25 @@ Texture2D* textureOfFile(const std::string& filename) {
 }  // namespace
 
 Sprite* Sprite::create() {
-  return made([](Sprite* s) { return s->init(); });
+  return makeAutoreleasedWith<Sprite>([](Sprite* s) { return s->init(); });
 }
 Sprite* Sprite::create(const std::string& filename) {
-  return made([&](Sprite* s) { return s->initWithFile(filename); });
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename); });
 }
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-  return made([&](Sprite* s) { return s->initWithFile(filename, rect); });
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename, rect); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-  return made([&](Sprite* s) { return s->initWithTexture(texture); });
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-  return made([&](Sprite* s) { return texture && s->initWithTexture(texture, rect, rotated); });
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return texture && s->initWithTexture(texture, rect, rotated); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* spriteFrame) {
-  return made([&](Sprite* s) { return s->initWithSpriteFrame(spriteFrame); });
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(spriteFrame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& spriteFrameName) {
-  return made([&](Sprite* s) { return s->initWithSpriteFrameName(spriteFrameName); });
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(spriteFrameName); });
 }
 
 Sprite::~Sprite() {
@@ -117,9 +104,7 @@ void Sprite::setTexture(const std::string& filename) {
 
 void Sprite::setTexture(Texture2D* texture) {
   if (texture == _texture) return;
-  if (texture) texture->retain();
-  if (_texture) _texture->release();
-  _texture = texture;
+  setRetained(_texture, texture);
   // The frame last set no longer shows.
   if (_spriteFrame) {
     _spriteFrame->release();

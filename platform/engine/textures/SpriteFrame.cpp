@@ -1,7 +1,6 @@
 #include "textures/SpriteFrame.h"
 
-#include <new>
-
+#include "Autoreleased.h"
 #include "textures/Texture2D.h"
 
 namespace cocos2d {
@@ -12,14 +11,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                             const Vec2& offset, const Size& originalSize) {
-  auto* frame = new (std::nothrow) SpriteFrame();
-  if (!frame) return nullptr;
-  if (!frame->initWithTexture(texture, rect, rotated, offset, originalSize)) {
-    frame->release();
-    return nullptr;
-  }
-  frame->autorelease();
-  return frame;
+  return makeAutoreleasedWith<SpriteFrame>(
+      [&](SpriteFrame* frame) { return frame->initWithTexture(texture, rect, rotated, offset, originalSize); });
 }
 
 SpriteFrame::~SpriteFrame() {
@@ -37,11 +30,6 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
   return true;
 }
 
-void SpriteFrame::setTexture(Texture2D* texture) {
-  if (texture == _texture) return;
-  if (texture) texture->retain();
-  if (_texture) _texture->release();
-  _texture = texture;
-}
+void SpriteFrame::setTexture(Texture2D* texture) { setRetained(_texture, texture); }
 
 }  // namespace cocos2d

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "Autoreleased.h"
 #include "Director.h"
 #include "GLProgram.h"
 #include "Image.h"
@@ -153,12 +154,7 @@ bool Texture2D::initWithString(const char* text, const FontDefinition& textDefin
                         textDefinition._vertAlignment);
 }
 
-void Texture2D::setGLProgram(GLProgram* program) {
-  if (program == _program) return;
-  if (program) program->retain();
-  if (_program) _program->release();
-  _program = program;
-}
+void Texture2D::setGLProgram(GLProgram* program) { setRetained(_program, program); }
 
 const char* Texture2D::getStringForFormat() const {
   const FormatInfo* info = infoOf(_pixelFormat);

@@ -281,32 +281,14 @@ void TextureCache::deliver() {
   release();
 }
 
-void TextureCache::unbindImageAsync(const std::string& filename) {
+void TextureCache::unbindWhere(const std::function<bool(const Load&)>& matches) {
   if (!_loader) return;
-  const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filename);
+  // Dropped after the lock: a callback's destruction may run anything.
   std::vector<std::function<void(Texture2D*)>> dropped;
   {
     std::lock_guard<std::mutex> guard(_loader->lock);
     auto unbind = [&](Load* load) {
-      if (!load || !load->callback) return;
-      if (load->requested == filename || (!fullPath.empty() && load->fullPath == fullPath)) {
-        dropped.push_back(std::move(load->callback));
-        load->callback = nullptr;
-      }
-    };
-    for (auto& load : _loader->queued) unbind(load.get());
-    unbind(_loader->running.get());
-    for (auto& load : _loader->done) unbind(load.get());
-  }
-}
-
-void TextureCache::unbindAllImageAsync() {
-  if (!_loader) return;
-  std::vector<std::function<void(Texture2D*)>> dropped;
-  {
-    std::lock_guard<std::mutex> guard(_loader->lock);
-    auto unbind = [&](Load* load) {
-      if (!load || !load->callback) return;
+      if (!load || !load->callback || !matches(*load)) return;
       dropped.push_back(std::move(load->callback));
       load->callback = nullptr;
     };
@@ -314,6 +296,17 @@ void TextureCache::unbindAllImageAsync() {
     unbind(_loader->running.get());
     for (auto& load : _loader->done) unbind(load.get());
   }
+}
+
+void TextureCache::unbindImageAsync(const std::string& filename) {
+  const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filename);
+  unbindWhere([&](const Load& load) {
+    return load.requested == filename || (!fullPath.empty() && load.fullPath == fullPath);
+  });
+}
+
+void TextureCache::unbindAllImageAsync() {
+  unbindWhere([](const Load&) { return true; });
 }
 
 void TextureCache::unbindAllImageAsyncEverywhere() {

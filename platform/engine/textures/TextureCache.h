@@ -66,6 +66,7 @@ class TextureCache : public Ref {
   class Loader;
 
   std::string keyFor(const std::string& key) const;
+  void unbindWhere(const std::function<bool(const Load&)>& matches);
   void deliver();
   void postDelivery();
 
