@@ -30,7 +30,7 @@ T* makeAutoreleasedWith(Init init) {
 
 // Stores value in a member that holds a reference: value retained, the old one released.
 template <class T>
-void setRetained(T*& slot, T* value) {
+void assignRetained(T*& slot, T* value) {
   if (value == slot) return;
   if (value) value->retain();
   if (slot) slot->release();

@@ -115,6 +115,6 @@ void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect
   _fullViewport = fullViewport;
 }
 
-void RenderTexture::setSprite(Sprite* sprite) { setRetained(_sprite, sprite); }
+void RenderTexture::setSprite(Sprite* sprite) { assignRetained(_sprite, sprite); }
 
 }  // namespace cocos2d

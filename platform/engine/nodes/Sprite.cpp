@@ -104,7 +104,7 @@ void Sprite::setTexture(const std::string& filename) {
 
 void Sprite::setTexture(Texture2D* texture) {
   if (texture == _texture) return;
-  setRetained(_texture, texture);
+  assignRetained(_texture, texture);
   // The frame last set no longer shows.
   if (_spriteFrame) {
     _spriteFrame->release();

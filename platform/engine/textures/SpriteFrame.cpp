@@ -30,6 +30,6 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
   return true;
 }
 
-void SpriteFrame::setTexture(Texture2D* texture) { setRetained(_texture, texture); }
+void SpriteFrame::setTexture(Texture2D* texture) { assignRetained(_texture, texture); }
 
 }  // namespace cocos2d

@@ -154,7 +154,7 @@ bool Texture2D::initWithString(const char* text, const FontDefinition& textDefin
                         textDefinition._vertAlignment);
 }
 
-void Texture2D::setGLProgram(GLProgram* program) { setRetained(_program, program); }
+void Texture2D::setGLProgram(GLProgram* program) { assignRetained(_program, program); }
 
 const char* Texture2D::getStringForFormat() const {
   const FormatInfo* info = infoOf(_pixelFormat);
