@@ -22,11 +22,19 @@ namespace cocos2d {
 
 namespace {
 
-// Main thread only.
+// Main thread only. Never freed: a cache may go after the process's statics.
 std::vector<TextureCache*>& liveCaches() {
-  static std::vector<TextureCache*> caches;
-  return caches;
+  static auto* caches = new std::vector<TextureCache*>();
+  return *caches;
 }
+
+// A cache still alive when the process ends lets its loader finish first,
+// so no loader runs into the process's teardown.
+struct JoinLoadersAtExit {
+  ~JoinLoadersAtExit() {
+    for (TextureCache* cache : liveCaches()) cache->waitForQuit();
+  }
+} joinLoadersAtExit;
 
 // The loader reads files by plain calls: FileUtils belongs to the main thread.
 bool readFile(const std::string& path, std::vector<unsigned char>* out) {
