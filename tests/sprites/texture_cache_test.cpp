@@ -12,6 +12,7 @@
 #include "nodes/RenderTexture.h"
 #include "support/game_run.h"
 #include "support/js_fixture.h"
+#include "support/shutdown_recorder.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 
@@ -161,6 +162,26 @@ TEST_F(Textures, ACacheGoingWithLoadsInFlightCallsNothing) {
   EXPECT_EQ(called, 1);
   EXPECT_EQ(got, cache2->getTextureForKey(path));
   cache2->release();
+}
+
+// The runtime's end drops the pending callbacks while its context lives;
+// the loads still finish, and nothing of the old runtime is called.
+TEST_F(Textures, RestartDropsPendingCallbacksBeforeTheContextGoes) {
+  cache->retain();  // as an engine holder that outlives the runtime
+  expectCases({{"cache.addImageAsync(root + 'red.png', function () { console.log('old runtime called'); })",
+                "undefined"}});
+  const jstest::LeftAtShutdown& seen = jstest::recordAtShutdown({"JSFunctionWrapper"}, [] { return size_t{0}; });
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  ASSERT_TRUE(seen.ran);
+  EXPECT_EQ(seen.roots, 0u) << "the callback's roots went with the runtime's holders";
+  cache->waitForQuit();
+  testing::internal::CaptureStdout();
+  frames(2);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("old runtime called"), std::string::npos) << out;
+  EXPECT_NE(cache->getTextureForKey((dir.path() / "red.png").string()), nullptr);
+  cache->release();
 }
 
 TEST(TextureCacheEngine, PurgeCachedDataDropsUnusedTextures) {
