@@ -282,7 +282,9 @@ void Director::tearDown() {
   _sendCleanupToScene = false;
   setNotificationNode(nullptr);
 
+  // Every update goes, the engine's too; the action manager ticks again at once.
   _scheduler->unscheduleEverything();
+  _actionManager->scheduleOn(_scheduler);
   _eventDispatcher->removeAllEventListeners();
   drainPoolCompletely();
 }
@@ -300,7 +302,6 @@ void Director::purgeDirector() {
 
 void Director::restartDirector() {
   tearDown();
-  _actionManager->scheduleOn(_scheduler);
   // Fresh frame state for the new runtime; the scheduler, the dispatcher and
   // the window are kept (others may hold them).
   _scheduler->setTimeScale(1.0f);
