@@ -1,7 +1,6 @@
 #include "actions/Action.h"
 
 #include <algorithm>
-#include <new>
 #include <unordered_set>
 #include <vector>
 
@@ -96,14 +95,7 @@ void ActionInterval::step(float dt) {
 // ---- Speed --------------------------------------------------------------------------
 
 Speed* Speed::create(ActionInterval* action, float speed) {
-  auto* made = new (std::nothrow) Speed();
-  if (!made) return nullptr;
-  if (!made->initWithAction(action, speed)) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
+  return makeWith<Speed>(&Speed::initWithAction, action, speed);
 }
 
 Speed::~Speed() {
@@ -159,14 +151,7 @@ int Speed::innerActions(const Action* (&out)[2]) const {
 // ---- Follow -------------------------------------------------------------------------
 
 Follow* Follow::create(Node* followedNode, const Rect& rect) {
-  auto* made = new (std::nothrow) Follow();
-  if (!made) return nullptr;
-  if (!made->initWithTarget(followedNode, rect)) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
+  return makeWith<Follow>(&Follow::initWithTarget, followedNode, rect);
 }
 
 Follow::~Follow() {

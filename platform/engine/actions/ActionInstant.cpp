@@ -6,18 +6,6 @@
 
 namespace cocos2d {
 
-namespace {
-
-// A new T set up by init(value), autoreleased; null when out of memory.
-template <class T, class V>
-T* makeInit(bool (T::*init)(V), V value) {
-  T* made = makeAutoreleased<T>();
-  if (made) (made->*init)(value);
-  return made;
-}
-
-}  // namespace
-
 ActionInstant* Show::reverse() const { return Hide::create(); }
 
 void Show::update(float) {
@@ -33,7 +21,7 @@ void ToggleVisibility::update(float) {
 }
 
 RemoveSelf* RemoveSelf::create(bool isNeedCleanUp) {
-  return makeInit(&RemoveSelf::init, isNeedCleanUp);
+  return makeWith<RemoveSelf>(&RemoveSelf::init, isNeedCleanUp);
 }
 
 bool RemoveSelf::init(bool isNeedCleanUp) {
@@ -49,7 +37,7 @@ void RemoveSelf::update(float) {
   target->removeFromParentAndCleanup(_isNeedCleanUp);
 }
 
-FlipX* FlipX::create(bool x) { return makeInit(&FlipX::initWithFlipX, x); }
+FlipX* FlipX::create(bool x) { return makeWith<FlipX>(&FlipX::initWithFlipX, x); }
 
 bool FlipX::initWithFlipX(bool x) {
   _flipX = x;
@@ -60,7 +48,7 @@ void FlipX::update(float) {
   (void)dynamic_cast<Sprite*>(getTarget());
 }
 
-FlipY* FlipY::create(bool y) { return makeInit(&FlipY::initWithFlipY, y); }
+FlipY* FlipY::create(bool y) { return makeWith<FlipY>(&FlipY::initWithFlipY, y); }
 
 bool FlipY::initWithFlipY(bool y) {
   _flipY = y;
@@ -71,11 +59,7 @@ void FlipY::update(float) {
   (void)dynamic_cast<Sprite*>(getTarget());
 }
 
-Place* Place::create(const Vec2& pos) {
-  Place* made = makeAutoreleased<Place>();
-  if (made) made->initWithPosition(pos);
-  return made;
-}
+Place* Place::create(const Vec2& pos) { return makeWith<Place>(&Place::initWithPosition, pos); }
 
 bool Place::initWithPosition(const Vec2& pos) {
   _position = pos;
@@ -87,9 +71,7 @@ void Place::update(float) {
 }
 
 CallFunc* CallFunc::create(const std::function<void()>& func) {
-  CallFunc* made = makeAutoreleased<CallFunc>();
-  if (made) made->initWithFunction(func);
-  return made;
+  return makeWith<CallFunc>(&CallFunc::initWithFunction, func);
 }
 
 bool CallFunc::initWithFunction(const std::function<void()>& func) {
@@ -110,9 +92,7 @@ void CallFunc::update(float) {
 }
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& func) {
-  CallFuncN* made = makeAutoreleased<CallFuncN>();
-  if (made) made->initWithFunction(func);
-  return made;
+  return makeWith<CallFuncN>(&CallFuncN::initWithFunction, func);
 }
 
 bool CallFuncN::initWithFunction(const std::function<void(Node*)>& func) {

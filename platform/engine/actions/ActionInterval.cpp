@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "Node.h"
 #include "actions/ActionInstant.h"
@@ -11,19 +10,6 @@
 namespace cocos2d {
 
 namespace {
-
-// A new T made by init(args...) and autoreleased; null when either fails.
-template <class T, class C, class... A>
-T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
-  T* made = new (std::nothrow) T();
-  if (!made) return nullptr;
-  if (!(made->*init)(args...)) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
-}
 
 // Joins the actions pairwise from the left with make; a single action is
 // paired with an empty delay.

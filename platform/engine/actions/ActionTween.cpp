@@ -1,17 +1,13 @@
 #include "actions/ActionTween.h"
 
-#include <new>
-
 #include "Node.h"
+#include "actions/Retained.h"
 
 namespace cocos2d {
 
 ActionTween* ActionTween::create(float duration, const std::string& key, float from, float to) {
-  auto* made = new (std::nothrow) ActionTween();
-  if (!made) return nullptr;
-  made->initWithDuration(duration, key, from, to);
-  made->autorelease();
-  return made;
+  bool (ActionTween::*init)(float, const std::string&, float, float) = &ActionTween::initWithDuration;
+  return makeWith<ActionTween>(init, duration, key, from, to);
 }
 
 bool ActionTween::initWithDuration(float duration, const std::string& key, float from, float to) {

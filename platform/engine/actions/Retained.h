@@ -1,5 +1,8 @@
-// Small helpers the actions share for the objects they keep.
+// Small helpers the actions share: making them and keeping what they hold.
 #pragma once
+
+#include <new>
+#include <type_traits>
 
 #include "Ref.h"
 
@@ -13,6 +16,19 @@ void setRetained(T*& slot, T* value) {
   T* old = slot;
   slot = value;
   if (old) old->release();
+}
+
+// A new T set up by init(args...) and autoreleased; null when either fails.
+template <class T, class C, class... A>
+T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
+  T* made = new (std::nothrow) T();
+  if (!made) return nullptr;
+  if (!(made->*init)(args...)) {
+    delete made;
+    return nullptr;
+  }
+  made->autorelease();
+  return made;
 }
 
 // Keeps an object alive for a scope: an inner action may run a callback
