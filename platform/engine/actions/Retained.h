@@ -1,0 +1,51 @@
+// Small helpers the actions share: making them and keeping what they hold.
+#pragma once
+
+#include <new>
+#include <type_traits>
+
+#include "Ref.h"
+
+namespace cocos2d {
+
+// Puts value in a retained slot: the new value is retained before the old
+// one is released, so putting the same object back is safe.
+template <class T>
+void setRetained(T*& slot, T* value) {
+  if (value) value->retain();
+  T* old = slot;
+  slot = value;
+  if (old) old->release();
+}
+
+// A new T set up by init(args...) and autoreleased; null when either fails.
+template <class T, class C, class... A>
+T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
+  T* made = new (std::nothrow) T();
+  if (!made) return nullptr;
+  if (!(made->*init)(args...)) {
+    delete made;
+    return nullptr;
+  }
+  made->autorelease();
+  return made;
+}
+
+// Keeps an object alive for a scope: an inner action may run a callback
+// that drops the last other reference to the composite or to itself.
+class KeepAlive {
+ public:
+  explicit KeepAlive(Ref* object) : _object(object) {
+    if (_object) _object->retain();
+  }
+  ~KeepAlive() {
+    if (_object) _object->release();
+  }
+  KeepAlive(const KeepAlive&) = delete;
+  KeepAlive& operator=(const KeepAlive&) = delete;
+
+ private:
+  Ref* _object;
+};
+
+}  // namespace cocos2d
