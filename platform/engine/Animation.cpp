@@ -5,6 +5,7 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Log.h"
+#include "NamedRetained.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
@@ -201,29 +202,15 @@ Animation* parseVersion2(const std::string& name, const ValueMap& anim) {
 
 }  // namespace
 
-AnimationCache::~AnimationCache() {
-  for (auto& entry : _animations) entry.second->release();
-}
+AnimationCache::~AnimationCache() { releaseAll(_animations); }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
-  if (animation) animation->retain();
-  auto found = _animations.find(name);
-  if (found != _animations.end()) {
-    Animation* old = found->second;
-    if (animation) found->second = animation;
-    else _animations.erase(found);
-    old->release();
-  } else if (animation) {
-    _animations.emplace(name, animation);
-  }
+  putRetained(_animations, name, animation);
 }
 
 void AnimationCache::removeAnimation(const std::string& name) { addAnimation(nullptr, name); }
 
-Animation* AnimationCache::getAnimation(const std::string& name) const {
-  auto found = _animations.find(name);
-  return found == _animations.end() ? nullptr : found->second;
-}
+Animation* AnimationCache::getAnimation(const std::string& name) const { return findNamed(_animations, name); }
 
 void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
   const Value* animations = valueAt(dictionary, "animations");

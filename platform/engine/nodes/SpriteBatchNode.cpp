@@ -182,25 +182,25 @@ ssize_t SpriteBatchNode::rebuildIndexInOrder(Sprite* parent, ssize_t index) {
   return index;
 }
 
-ssize_t SpriteBatchNode::highestAtlasIndexInChild(Sprite* sprite) {
+namespace {
+
+// The atlas index of the deepest first (or last) sprite in sprite's subtree.
+ssize_t edgeAtlasIndex(Sprite* sprite, bool last) {
   if (!sprite) return Sprite::INDEX_NOT_INITIALIZED;
   while (!sprite->getChildren().empty()) {
-    auto* last = dynamic_cast<Sprite*>(sprite->getChildren().back());
-    if (!last) break;
-    sprite = last;
+    const Vector<Node*>& children = sprite->getChildren();
+    auto* edge = dynamic_cast<Sprite*>(last ? children.back() : children.front());
+    if (!edge) break;
+    sprite = edge;
   }
   return sprite->getAtlasIndex();
 }
 
-ssize_t SpriteBatchNode::lowestAtlasIndexInChild(Sprite* sprite) {
-  if (!sprite) return Sprite::INDEX_NOT_INITIALIZED;
-  while (!sprite->getChildren().empty()) {
-    auto* first = dynamic_cast<Sprite*>(sprite->getChildren().front());
-    if (!first) break;
-    sprite = first;
-  }
-  return sprite->getAtlasIndex();
-}
+}  // namespace
+
+ssize_t SpriteBatchNode::highestAtlasIndexInChild(Sprite* sprite) { return edgeAtlasIndex(sprite, true); }
+
+ssize_t SpriteBatchNode::lowestAtlasIndexInChild(Sprite* sprite) { return edgeAtlasIndex(sprite, false); }
 
 ssize_t SpriteBatchNode::atlasIndexForChild(Sprite* sprite, int z) {
   Node* parent = sprite ? sprite->getParent() : nullptr;

@@ -7,6 +7,7 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Log.h"
+#include "NamedRetained.h"
 #include "textures/SpriteFrame.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
@@ -117,8 +118,31 @@ struct FrameValues {
   Size originalSize;
 };
 
-bool readFrame(const ValueMap& f, int format, FrameValues& out) {
+// The keys of the formats that write rectangles and points as text.
+struct FrameKeys {
+  const char* rect;
+  const char* rotated;  // null: never rotated
+  const char* offset;
+  const char* originalSize;
+};
+
+bool readKeyed(const ValueMap& f, const FrameKeys& keys, FrameValues& out) {
   float pair[2];
+  if (!rectAt(f, keys.rect, out.rect)) return false;
+  out.rotated = keys.rotated && flagAt(f, keys.rotated);
+  if (f.count(keys.offset)) {
+    if (!pairAt(f, keys.offset, pair)) return false;
+    out.offset = Vec2(pair[0], pair[1]);
+  }
+  out.originalSize = out.rect.size;
+  if (f.count(keys.originalSize)) {
+    if (!pairAt(f, keys.originalSize, pair) || pair[0] < 0 || pair[1] < 0) return false;
+    out.originalSize = Size(pair[0], pair[1]);
+  }
+  return true;
+}
+
+bool readFrame(const ValueMap& f, int format, FrameValues& out) {
   switch (format) {
     case 0: {
       float x, y, w, h, ox = 0, oy = 0, ow, oh;
@@ -134,36 +158,10 @@ bool readFrame(const ValueMap& f, int format, FrameValues& out) {
       out.originalSize = Size(std::fabs(ow), std::fabs(oh));
       return true;
     }
-    case 1:
-    case 2: {
-      if (!rectAt(f, "frame", out.rect)) return false;
-      out.rotated = format == 2 && flagAt(f, "rotated");
-      if (f.count("offset")) {
-        if (!pairAt(f, "offset", pair)) return false;
-        out.offset = Vec2(pair[0], pair[1]);
-      }
-      out.originalSize = out.rect.size;
-      if (f.count("sourceSize")) {
-        if (!pairAt(f, "sourceSize", pair) || pair[0] < 0 || pair[1] < 0) return false;
-        out.originalSize = Size(pair[0], pair[1]);
-      }
-      // "sourceColorRect" says where the trimmed rectangle was: the offset already does.
-      return true;
-    }
-    case 3: {
-      if (!rectAt(f, "textureRect", out.rect)) return false;
-      out.rotated = flagAt(f, "textureRotated");
-      if (f.count("spriteOffset")) {
-        if (!pairAt(f, "spriteOffset", pair)) return false;
-        out.offset = Vec2(pair[0], pair[1]);
-      }
-      out.originalSize = out.rect.size;
-      if (f.count("spriteSourceSize")) {
-        if (!pairAt(f, "spriteSourceSize", pair) || pair[0] < 0 || pair[1] < 0) return false;
-        out.originalSize = Size(pair[0], pair[1]);
-      }
-      return true;
-    }
+    case 1: return readKeyed(f, {"frame", nullptr, "offset", "sourceSize"}, out);
+    case 2: return readKeyed(f, {"frame", "rotated", "offset", "sourceSize"}, out);
+    // "sourceColorRect" (formats 1 and 2) says where the trimmed rectangle was: the offset already does.
+    case 3: return readKeyed(f, {"textureRect", "textureRotated", "spriteOffset", "spriteSourceSize"}, out);
     default: return false;
   }
 }
@@ -191,9 +189,7 @@ Texture2D* loadTexture(const std::string& path) {
 
 }  // namespace
 
-SpriteFrameCache::~SpriteFrameCache() {
-  for (auto& entry : _frames) entry.second->release();
-}
+SpriteFrameCache::~SpriteFrameCache() { releaseAll(_frames); }
 
 void SpriteFrameCache::addFramesFromSheet(const ValueMap& sheet, Texture2D* texture) {
   const ValueMap* frames = mapAt(sheet, "frames");
@@ -294,43 +290,23 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
-  if (frame) frame->retain();
-  auto found = _frames.find(frameName);
-  if (found != _frames.end()) {
-    SpriteFrame* old = found->second;
-    if (frame) found->second = frame;
-    else _frames.erase(found);
-    old->release();
-  } else if (frame) {
-    _frames.emplace(frameName, frame);
-  }
+  putRetained(_frames, frameName, frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-  auto found = _frames.find(name);
-  return found == _frames.end() ? nullptr : found->second;
+  return findNamed(_frames, name);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-  std::map<std::string, SpriteFrame*> frames;
-  frames.swap(_frames);
-  for (auto& entry : frames) entry.second->release();
+  releaseAll(_frames);
   _loadedFiles.clear();
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
-  bool removed = false;
-  for (auto it = _frames.begin(); it != _frames.end();) {
-    if (it->second->getReferenceCount() == 1) {
-      it->second->release();
-      it = _frames.erase(it);
-      removed = true;
-    } else {
-      ++it;
-    }
-  }
   // Which sheets are still whole is not known: any may be loaded again.
-  if (removed) _loadedFiles.clear();
+  if (releaseWhere(_frames, [](SpriteFrame* frame) { return frame->getReferenceCount() == 1; })) {
+    _loadedFiles.clear();
+  }
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { addSpriteFrame(nullptr, name); }
@@ -350,14 +326,7 @@ void SpriteFrameCache::removeSpriteFramesFromFileContent(const std::string& plis
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
-  for (auto it = _frames.begin(); it != _frames.end();) {
-    if (it->second->usesTexture(texture)) {
-      it->second->release();
-      it = _frames.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  releaseWhere(_frames, [texture](SpriteFrame* frame) { return frame->usesTexture(texture); });
 }
 
 }  // namespace cocos2d
