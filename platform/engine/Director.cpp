@@ -530,6 +530,7 @@ void Director::setDefaultValues() {
 }
 
 void Director::purgeCachedData() {
+  _textureCache->removeUnusedTextures();
   FileUtils::getInstance()->purgeCachedEntries();
 }
 
