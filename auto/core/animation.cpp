@@ -25,7 +25,7 @@ JSB_METHOD   (Animation, addSpriteFrameWithFile);
 JSB_METHOD   (Animation, getTotalDelayUnits);
 JSB_METHOD   (Animation, getDelayPerUnit);
 JSB_DEFAULTS (Animation, initWithSpriteFrames, bool(const Vector<SpriteFrame*>&, float, unsigned int),
-              /*delay*/ 0.0f, /*loops*/ 1u);
+              /*delay*/ 0, /*loops*/ 1u);
 JSB_METHOD   (Animation, getRestoreOriginalFrame);
 JSB_METHOD   (Animation, addSpriteFrameWithTexture);
 
@@ -35,7 +35,7 @@ JSB_OVERLOAD_AS(Animation, "createWithAnimationFrames", create,
               sig<Animation*(const Vector<AnimationFrame*>&, float, unsigned int), /*loops*/ 1u>,
               sig<Animation*()>);
 JSB_DEFAULTS (Animation, createWithSpriteFrames, Animation*(const Vector<SpriteFrame*>&, float, unsigned int),
-              /*delay*/ 0.0f, /*loops*/ 1u);
+              /*delay*/ 0, /*loops*/ 1u);
 
 // cc.AnimationFrame — prototype table. getUserInfo exists in a constant and a
 // non-constant form: the plain count message.
