@@ -87,6 +87,7 @@ Director::Director()
       _textureCache(new TextureCache()),
       _lastUpdate(std::chrono::steady_clock::now()) {
   init();
+  _actionManager->scheduleOn(_scheduler);
 }
 
 Director::~Director() {
@@ -148,10 +149,15 @@ void Director::resume() {
   _paused = false;
 }
 
-void Director::setScheduler(Scheduler* scheduler) { replaceRetained(_scheduler, scheduler); }
+void Director::setScheduler(Scheduler* scheduler) {
+  replaceRetained(_scheduler, scheduler);
+  _actionManager->scheduleOn(_scheduler);
+}
 
 void Director::setActionManager(ActionManager* actionManager) {
+  // The old manager keeps ticking for the nodes that still use it.
   replaceRetained(_actionManager, actionManager);
+  _actionManager->scheduleOn(_scheduler);
 }
 
 void Director::setEventDispatcher(EventDispatcher* dispatcher) {
@@ -276,7 +282,9 @@ void Director::tearDown() {
   _sendCleanupToScene = false;
   setNotificationNode(nullptr);
 
-  _scheduler->unscheduleAll();
+  // Every update goes, the engine's too; the action manager ticks again at once.
+  _scheduler->unscheduleEverything();
+  _actionManager->scheduleOn(_scheduler);
   _eventDispatcher->removeAllEventListeners();
   drainPoolCompletely();
 }

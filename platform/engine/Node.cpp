@@ -797,13 +797,9 @@ void Node::setPhysicsBody(PhysicsBody* body) { assignRetained(_physicsBody, body
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   _actionManager->addAction(action, this, !_running);
-  // The manager steps once per frame on this node's scheduler; scheduling
-  // again keeps the first. The scheduled function holds the manager.
-  ActionManager* manager = _actionManager;
-  manager->retain();
-  std::shared_ptr<ActionManager> held(manager, [](ActionManager* m) { m->release(); });
-  _scheduler->scheduleUpdateFunction([held](float dt) { held->update(dt); }, manager,
-                                     Scheduler::PRIORITY_SYSTEM, false);
+  // The director's manager is ticked already; one set by a script is ticked
+  // on this node's scheduler from its first action on.
+  _actionManager->scheduleOn(_scheduler);
   return action;
 }
 

@@ -213,7 +213,9 @@ void Scheduler::unscheduleAllForTarget(void* target) {
   dropTargetIfEmpty(entry, dead);
 }
 
-void Scheduler::unscheduleAll() {
+void Scheduler::unscheduleAll() { unscheduleAllWithMinPriority(PRIORITY_NON_SYSTEM_MIN); }
+
+void Scheduler::unscheduleEverything() {
   std::vector<std::shared_ptr<void>> dead;
   for (auto& entry : _targets) {
     for (auto& timer : entry->timers) {
@@ -234,6 +236,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
+  minPriority = std::max(minPriority, PRIORITY_NON_SYSTEM_MIN);
   std::vector<std::shared_ptr<void>> dead;
   std::vector<void*> targets;
   for (auto& entry : _targets) targets.push_back(entry->target);

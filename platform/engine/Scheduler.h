@@ -62,10 +62,14 @@ class Scheduler : public Ref {
   void unschedule(SEL_SCHEDULE selector, Ref* target);
   void unscheduleUpdate(void* target);
   void unscheduleAllForTarget(void* target);
+  // Every timer and every update but the system ones: the engine's own
+  // updates (the director's action manager) keep running.
   void unscheduleAll();
   // Timers have no priority: every timer goes. Per-frame updates go when
-  // their priority is at least minPriority.
+  // their priority is at least minPriority; system updates always stay.
   void unscheduleAllWithMinPriority(int minPriority);
+  // Everything, system updates too: the director's teardown.
+  void unscheduleEverything();
   // The stand-in makes no script entries: nothing has this id.
   void unscheduleScriptEntry(unsigned int scheduleScriptEntryID);
 

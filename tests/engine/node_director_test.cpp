@@ -9,6 +9,9 @@
 #include "EventDispatcher.h"
 #include "Scene.h"
 #include "Scheduler.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionManager.h"
 #include "engine_test_util.h"
 
 using namespace cocos2d;
@@ -234,6 +237,30 @@ TEST_F(NodeDirectorTest, RestartTearsDownBeforeRaisingTheRestartEvent) {
   director->runWithScene(Scene::create());
   director->mainLoop();
   EXPECT_NE(director->getRunningScene(), nullptr);
+}
+
+TEST_F(NodeDirectorTest, TheActionManagerTicksFromTheStartAndAfterARestart) {
+  for (bool restarted : {false, true}) {
+    if (restarted) {
+      director->restart();
+      director->mainLoop();
+    }
+    auto* scene = Scene::create();
+    auto* child = Node::create();
+    scene->addChild(child);
+    director->runWithScene(scene);
+    director->mainLoop();
+    // Added to the manager directly: only the director's own ticking runs it.
+    director->getActionManager()->addAction(
+        Sequence::createWithTwoActions(DelayTime::create(0), Place::create(Vec2(3, 4))), child, false);
+    director->getScheduler()->unscheduleAll();
+    director->mainLoop();
+    EXPECT_EQ(child->getPosition(), Vec2(3, 4)) << restarted;
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0) << restarted;
+    director->popToRootScene();
+    director->restart();
+    director->mainLoop();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,23 @@
 #include "actions/Action.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "Director.h"
+#include "Node.h"
+#include "actions/Retained.h"
 
 namespace cocos2d {
+
+namespace {
+
+// min/max rather than std::clamp: a boundary pair may be unordered or NaN.
+float clampTo(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+
+}  // namespace
+
+// ---- Action -------------------------------------------------------------------------
 
 void Action::startWithTarget(Node* target) {
   _originalTarget = target;
@@ -14,6 +29,41 @@ void Action::stop() { _target = nullptr; }
 void Action::step(float) {}
 
 void Action::update(float) {}
+
+void Action::setTarget(Node* target) { _target = target; }
+
+void Action::setOriginalTarget(Node* target) { _originalTarget = target; }
+
+bool Action::uses(const Action* other) const {
+  // Inner actions may be shared: each is visited once.
+  std::vector<const Action*> pending{this};
+  std::unordered_set<const Action*> seen{this};
+  while (!pending.empty()) {
+    const Action* action = pending.back();
+    pending.pop_back();
+    if (action == other) return true;
+    const Action* inner[2] = {nullptr, nullptr};
+    const int count = action->innerActions(inner);
+    for (int i = 0; i < count; ++i) {
+      if (inner[i] && seen.insert(inner[i]).second) pending.push_back(inner[i]);
+    }
+  }
+  return false;
+}
+
+bool Action::mayHold(const Action* inner) const {
+  return inner && inner->_nesting < MAX_NESTING && !inner->uses(this);
+}
+
+void Action::nestAround(const Action* one, const Action* two) {
+  _nesting = 1 + std::max(one ? one->_nesting : 0, two ? two->_nesting : 0);
+}
+
+// ---- ActionInstant ------------------------------------------------------------------
+
+void ActionInstant::step(float) { update(1.0f); }
+
+// ---- ActionInterval -----------------------------------------------------------------
 
 bool ActionInterval::initWithDuration(float duration) {
   _duration = duration > 0.0f ? duration : 0.0f;
@@ -38,7 +88,120 @@ void ActionInterval::step(float dt) {
     _elapsed += dt;
   }
   float t = _duration > 0.0f ? _elapsed / _duration : 1.0f;
-  update(std::clamp(t, 0.0f, 1.0f));
+  // NaN (an infinite duration reached by an infinite elapsed time) counts as the start.
+  update(t > 0.0f ? std::min(t, 1.0f) : 0.0f);
+}
+
+// ---- Speed --------------------------------------------------------------------------
+
+Speed* Speed::create(ActionInterval* action, float speed) {
+  return makeWith<Speed>(&Speed::initWithAction, action, speed);
+}
+
+Speed::~Speed() {
+  if (_innerAction) _innerAction->release();
+}
+
+bool Speed::initWithAction(ActionInterval* action, float speed) {
+  if (!mayHold(action)) return false;
+  setInnerAction(action);
+  _speed = speed;
+  return true;
+}
+
+void Speed::setInnerAction(ActionInterval* action) {
+  if (action && !mayHold(action)) return;
+  assignRetained(_innerAction, action);
+  nestAround(action);
+}
+
+Speed* Speed::clone() const {
+  ActionInterval* inner = _innerAction ? _innerAction->clone() : nullptr;
+  return inner ? create(inner, _speed) : nullptr;
+}
+
+Speed* Speed::reverse() const {
+  ActionInterval* inner = _innerAction ? _innerAction->reverse() : nullptr;
+  return inner ? create(inner, _speed) : nullptr;
+}
+
+bool Speed::isDone() const { return !_innerAction || _innerAction->isDone(); }
+
+void Speed::startWithTarget(Node* target) {
+  Action::startWithTarget(target);
+  if (_innerAction) _innerAction->startWithTarget(target);
+}
+
+void Speed::stop() {
+  if (_innerAction && getTarget()) _innerAction->stop();
+  Action::stop();
+}
+
+void Speed::step(float dt) {
+  if (!_innerAction || !getTarget()) return;
+  KeepAlive self(this), inner(_innerAction);
+  _innerAction->step(dt * _speed);
+}
+
+int Speed::innerActions(const Action* (&out)[2]) const {
+  out[0] = _innerAction;
+  return 1;
+}
+
+// ---- Follow -------------------------------------------------------------------------
+
+Follow* Follow::create(Node* followedNode, const Rect& rect) {
+  return makeWith<Follow>(&Follow::initWithTarget, followedNode, rect);
+}
+
+Follow::~Follow() {
+  if (_followedNode) _followedNode->release();
+}
+
+bool Follow::initWithTarget(Node* followedNode, const Rect& rect) {
+  if (!followedNode) return false;
+  assignRetained(_followedNode, followedNode);
+  _worldRect = rect;
+  _boundarySet = !rect.equals(Rect::ZERO);
+  _boundaryFullyCovered = false;
+
+  const Size screen = Director::getInstance()->getWinSize();
+  _halfScreenSize = Vec2(screen.width / 2.0f, screen.height / 2.0f);
+  if (_boundarySet) {
+    // The target's position range that keeps the screen inside the rectangle.
+    _leftBoundary = -(rect.getMaxX() - screen.width);
+    _rightBoundary = -rect.getMinX();
+    _topBoundary = -rect.getMinY();
+    _bottomBoundary = -(rect.getMaxY() - screen.height);
+    // A rectangle narrower than the screen: stay centred on it.
+    if (_rightBoundary < _leftBoundary) {
+      _rightBoundary = _leftBoundary = (_leftBoundary + _rightBoundary) / 2.0f;
+    }
+    if (_topBoundary < _bottomBoundary) {
+      _topBoundary = _bottomBoundary = (_topBoundary + _bottomBoundary) / 2.0f;
+    }
+    _boundaryFullyCovered = _topBoundary == _bottomBoundary && _leftBoundary == _rightBoundary;
+  }
+  return true;
+}
+
+Follow* Follow::clone() const { return _followedNode ? create(_followedNode, _worldRect) : nullptr; }
+
+Follow* Follow::reverse() const { return clone(); }
+
+bool Follow::isDone() const { return !_followedNode || !_followedNode->isRunning(); }
+
+void Follow::step(float) {
+  Node* target = getTarget();
+  if (!target || !_followedNode) return;
+  const Vec2 wanted = _halfScreenSize - _followedNode->getPosition();
+  if (!_boundarySet) {
+    target->setPosition(wanted);
+    return;
+  }
+  if (_boundaryFullyCovered) return;
+  target->setPosition(Vec2(clampTo(wanted.x, _leftBoundary, _rightBoundary),
+                           clampTo(wanted.y, _bottomBoundary, _topBoundary)));
 }
 
 }  // namespace cocos2d

@@ -1,7 +1,9 @@
 // The roots of the action tree and the two actions that act on a whole node.
 #pragma once
 
+#include "Geometry.h"
 #include "Ref.h"
+#include "Weak.h"
 
 namespace cocos2d {
 
@@ -10,9 +12,20 @@ class Node;
 // An action changes its target over time. The action manager drives it:
 // startWithTarget once, then step(dt) every frame until isDone(), then stop().
 // The base action does nothing and is done at once.
+//
+// Every member is safe on an action that never started or whose target has
+// died: the targets are weak (they read null once the node is destroyed) and
+// an action without a target leaves everything alone.
 class Action : public Ref {
  public:
   static constexpr int INVALID_TAG = -1;
+
+  // A new action of the same class and settings, not started. Null from the
+  // classes that cannot be copied.
+  virtual Action* clone() const { return nullptr; }
+  // The action that undoes this one, of the class the engine gives it; null
+  // from the classes that have none.
+  virtual Action* reverse() const { return nullptr; }
 
   virtual bool isDone() const { return true; }
   virtual void startWithTarget(Node* target);
@@ -23,23 +36,44 @@ class Action : public Ref {
   // time runs from 0 to 1 over the action's life.
   virtual void update(float time);
 
-  Node* getTarget() const { return _target; }
-  void setTarget(Node* target) { _target = target; }
-  Node* getOriginalTarget() const { return _originalTarget; }
-  void setOriginalTarget(Node* target) { _originalTarget = target; }
+  // How deeply composites may nest, as deep as the node tree may grow.
+  static constexpr int MAX_NESTING = 4096;
+
+  // The actions a composite runs inside it (at most two); none for others.
+  virtual int innerActions(const Action* (&out)[2]) const {
+    (void)out;
+    return 0;
+  }
+  // True when this action is other or runs it anywhere inside.
+  bool uses(const Action* other) const;
+  // Whether a composite may hold inner: not null, not containing the
+  // composite (running it would never end) and not nested too deeply.
+  bool mayHold(const Action* inner) const;
+  int getNesting() const { return _nesting; }
+
+  Node* getTarget() const { return _target.get(); }
+  void setTarget(Node* target);
+  Node* getOriginalTarget() const { return _originalTarget.get(); }
+  void setOriginalTarget(Node* target);
   int getTag() const { return _tag; }
   void setTag(int tag) { _tag = tag; }
 
  protected:
   // Not retained: the action manager retains the target while it runs.
-  Node* _originalTarget = nullptr;
-  Node* _target = nullptr;
+  Weak<Node> _originalTarget;
+  Weak<Node> _target;
   int _tag = INVALID_TAG;
+  // 1, or one more than the deepest inner action when this one was made.
+  int _nesting = 1;
+  void nestAround(const Action* one, const Action* two = nullptr);
 };
 
 // An action with a known duration in seconds.
 class FiniteTimeAction : public Action {
  public:
+  FiniteTimeAction* clone() const override { return nullptr; }
+  FiniteTimeAction* reverse() const override { return nullptr; }
+
   float getDuration() const { return _duration; }
   void setDuration(float duration) { _duration = duration; }
 
@@ -47,16 +81,30 @@ class FiniteTimeAction : public Action {
   float _duration = 0.0f;
 };
 
-// Acts once, in its first update.
-class ActionInstant : public FiniteTimeAction {};
+// Acts once, in its first step, and is done at once.
+class ActionInstant : public FiniteTimeAction {
+ public:
+  ActionInstant* clone() const override { return nullptr; }
+  ActionInstant* reverse() const override { return nullptr; }
+
+  bool isDone() const override { return true; }
+  void step(float dt) override;
+};
 
 // Spreads its effect over its duration: each step calls update(elapsed /
 // duration), clamped to [0, 1]. The first step after starting counts no time,
 // so update(0) always comes first; a zero duration goes straight to update(1).
 class ActionInterval : public FiniteTimeAction {
  public:
+  ActionInterval* clone() const override { return nullptr; }
+  ActionInterval* reverse() const override { return nullptr; }
+
   bool initWithDuration(float duration);
   float getElapsed() const { return _elapsed; }
+
+  // How strongly an effect acts; stored for the effects that read it.
+  void setAmplitudeRate(float amp) { _amplitudeRate = amp; }
+  float getAmplitudeRate() const { return _amplitudeRate; }
 
   bool isDone() const override { return _elapsed >= _duration && _started; }
   void startWithTarget(Node* target) override;
@@ -64,14 +112,70 @@ class ActionInterval : public FiniteTimeAction {
 
  protected:
   float _elapsed = 0.0f;
+  float _amplitudeRate = 1.0f;
   bool _firstTick = true;
   bool _started = false;
 };
 
-// Runs an inner action at a changed speed.
-class Speed : public Action {};
+// Runs an inner action with its time scaled by the speed: each step passes
+// dt * speed on. Done when the inner action is (at once without one).
+class Speed : public Action {
+ public:
+  static Speed* create(ActionInterval* action, float speed);
+  ~Speed() override;
 
-// Keeps a followed node in view by moving its target.
-class Follow : public Action {};
+  Speed* clone() const override;
+  Speed* reverse() const override;
+
+  bool initWithAction(ActionInterval* action, float speed);
+  // Replaces the inner action; one that would contain this speed is refused.
+  void setInnerAction(ActionInterval* action);
+  ActionInterval* getInnerAction() const { return _innerAction; }
+  float getSpeed() const { return _speed; }
+  void setSpeed(float speed) { _speed = speed; }
+
+  bool isDone() const override;
+  void startWithTarget(Node* target) override;
+  void stop() override;
+  void step(float dt) override;
+  int innerActions(const Action* (&out)[2]) const override;
+
+ private:
+  ActionInterval* _innerAction = nullptr;  // retained
+  float _speed = 0.0f;
+};
+
+// Keeps a followed node in the middle of the screen by moving its target the
+// other way. With a world rectangle (boundary set), the target never moves
+// so far that the screen shows anything outside the rectangle; a rectangle
+// no larger than the screen leaves the target where it is. Done when the
+// followed node stops running.
+class Follow : public Action {
+ public:
+  static Follow* create(Node* followedNode, const Rect& rect = Rect::ZERO);
+  ~Follow() override;
+
+  Follow* clone() const override;
+  // Following has no opposite: a copy.
+  Follow* reverse() const override;
+
+  bool initWithTarget(Node* followedNode, const Rect& rect = Rect::ZERO);
+  bool isBoundarySet() const { return _boundarySet; }
+  void setBoundarySet(bool value) { _boundarySet = value; }
+
+  bool isDone() const override;
+  void step(float dt) override;
+
+ private:
+  Node* _followedNode = nullptr;  // retained
+  Rect _worldRect;
+  bool _boundarySet = false;
+  bool _boundaryFullyCovered = false;
+  Vec2 _halfScreenSize;
+  float _leftBoundary = 0.0f;
+  float _rightBoundary = 0.0f;
+  float _topBoundary = 0.0f;
+  float _bottomBoundary = 0.0f;
+};
 
 }  // namespace cocos2d

@@ -1,8 +1,10 @@
 #include "actions/ActionManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Node.h"
+#include "Scheduler.h"
 #include "actions/Action.h"
 
 namespace cocos2d {
@@ -145,7 +147,24 @@ bool ActionManager::isTargetPaused(Node* target) const {
   return entry && entry->paused;
 }
 
+Vector<Node*> ActionManager::pauseAllRunningActions() {
+  Vector<Node*> paused;
+  for (const auto& e : _entries) {
+    if (e->paused) continue;
+    e->paused = true;
+    paused.pushBack(e->target);
+  }
+  return paused;
+}
+
+void ActionManager::resumeTargets(const Vector<Node*>& targets) {
+  for (Node* target : targets) resumeTarget(target);
+}
+
 void ActionManager::update(float dt) {
+  if (_updating) return;
+  _updating = true;
+  retain();
   // Snapshots: actions may run, stop or remove anything while they step.
   auto entries = _entries;
   for (auto& e : entries) {
@@ -160,6 +179,16 @@ void ActionManager::update(float dt) {
     }
     for (Action* a : actions) a->release();
   }
+  _updating = false;
+  release();
+}
+
+void ActionManager::scheduleOn(Scheduler* scheduler) {
+  if (!scheduler) return;
+  retain();
+  std::shared_ptr<ActionManager> held(this, [](ActionManager* m) { m->release(); });
+  scheduler->scheduleUpdateFunction([held](float dt) { held->update(dt); }, this,
+                                    Scheduler::PRIORITY_SYSTEM, false);
 }
 
 }  // namespace cocos2d

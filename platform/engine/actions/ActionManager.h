@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "Ref.h"
+#include "Vector.h"
 
 namespace cocos2d {
 
 class Action;
 class Node;
+class Scheduler;
 
 // Targets and their actions are retained while the manager holds them. Each
 // update steps every action of every unpaused target in the order added, then
@@ -40,8 +42,17 @@ class ActionManager : public Ref {
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);
   bool isTargetPaused(Node* target) const;
+  // Pauses every target that is running actions; returns the targets it paused.
+  Vector<Node*> pauseAllRunningActions();
+  void resumeTargets(const Vector<Node*>& targets);
 
+  // A nested update (an action's callback updating its own manager) does
+  // nothing: the outer one is still stepping the same actions.
   void update(float dt);
+
+  // Ticks this manager once per frame on scheduler, as a system update that
+  // holds the manager; scheduling again keeps the first.
+  void scheduleOn(Scheduler* scheduler);
 
  private:
   struct Entry;
@@ -52,6 +63,7 @@ class ActionManager : public Ref {
   static void releaseAll(std::vector<Ref*>& dead);
 
   std::vector<std::shared_ptr<Entry>> _entries;
+  bool _updating = false;
 };
 
 }  // namespace cocos2d
