@@ -246,6 +246,12 @@ void Director::drawScene() {
   auto hooks = _frameHooks;
   for (auto& [owner, hook] : hooks) hook();
   if (_nextScene) setNextScene();
+  // Headless: the visit places parallax children and sets the visiting camera.
+  if (Scene* scene = _runningScene) {
+    scene->retain();
+    scene->render(nullptr);
+    scene->release();
+  }
   ++_totalFrames;
   measureFrame(dt, start);
   _drawing = false;

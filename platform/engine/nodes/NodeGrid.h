@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Autoreleased.h"
+#include "Grid.h"
 #include "Node.h"
 
 namespace cocos2d {
@@ -9,6 +10,22 @@ namespace cocos2d {
 class NodeGrid : public Node {
  public:
   static NodeGrid* create() { return makeAutoreleased<NodeGrid>(); }
+
+  ~NodeGrid() override {
+    if (_grid) _grid->release();
+  }
+
+  GridBase* getGrid() const { return _grid; }
+  // Retained; null removes the grid.
+  void setGrid(GridBase* grid) {
+    if (grid == _grid) return;
+    if (grid) grid->retain();
+    if (_grid) _grid->release();
+    _grid = grid;
+  }
+
+ protected:
+  GridBase* _grid = nullptr;  // retained
 };
 
 }  // namespace cocos2d

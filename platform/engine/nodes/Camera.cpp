@@ -1,0 +1,188 @@
+#include "nodes/Camera.h"
+
+#include <cmath>
+
+#include "Director.h"
+#include "Scene.h"
+
+namespace cocos2d {
+
+Camera* Camera::s_visitingCamera = nullptr;
+
+namespace {
+
+constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
+
+template <class Init>
+Camera* makeCamera(Init init) {
+  Camera* camera = new (std::nothrow) Camera();
+  if (!camera) return nullptr;
+  init(camera);
+  camera->autorelease();
+  return camera;
+}
+
+// The rotation whose columns are the axes x, y and z (orthonormal).
+Quaternion rotationOfAxes(const Vec3& x, const Vec3& y, const Vec3& z) {
+  float trace = x.x + y.y + z.z;
+  Quaternion q;
+  if (trace > 0.0f) {
+    float s = 0.5f / std::sqrt(trace + 1.0f);
+    q.set((y.z - z.y) * s, (z.x - x.z) * s, (x.y - y.x) * s, 0.25f / s);
+  } else if (x.x > y.y && x.x > z.z) {
+    float s = 2.0f * std::sqrt(1.0f + x.x - y.y - z.z);
+    q.set(0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s, (y.z - z.y) / s);
+  } else if (y.y > z.z) {
+    float s = 2.0f * std::sqrt(1.0f + y.y - x.x - z.z);
+    q.set((y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s, (z.x - x.z) / s);
+  } else {
+    float s = 2.0f * std::sqrt(1.0f + z.z - x.x - y.y);
+    q.set((z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s, (x.y - y.x) / s);
+  }
+  q.normalize();
+  return q;
+}
+
+}  // namespace
+
+Camera* Camera::create() {
+  return makeCamera([](Camera* c) { c->initDefault(); });
+}
+
+Camera* Camera::createPerspective(float fieldOfView, float aspectRatio, float nearPlane,
+                                  float farPlane) {
+  return makeCamera(
+      [&](Camera* c) { c->initPerspective(fieldOfView, aspectRatio, nearPlane, farPlane); });
+}
+
+Camera* Camera::createOrthographic(float zoomX, float zoomY, float nearPlane, float farPlane) {
+  return makeCamera([&](Camera* c) { c->initOrthographic(zoomX, zoomY, nearPlane, farPlane); });
+}
+
+Camera* Camera::getDefaultCamera() {
+  Scene* scene = Director::getInstance()->getRunningScene();
+  return scene ? scene->getDefaultCamera() : nullptr;
+}
+
+Camera::Camera() = default;
+
+Camera::~Camera() {
+  if (s_visitingCamera == this) s_visitingCamera = nullptr;
+}
+
+bool Camera::initDefault() {
+  const Size& size = Director::getInstance()->getWinSize();
+  float aspect = size.height > 0.0f ? size.width / size.height : 1.0f;
+  // The distance at which the window's height fills a 60 degree view.
+  float eye = size.height / 2.0f / std::tan(30.0f * kRadiansPerDegree);
+  initPerspective(60.0f, aspect, 10.0f, eye + 1000.0f);
+  setPosition3D(Vec3(size.width / 2.0f, size.height / 2.0f, eye));
+  lookAt(Vec3(size.width / 2.0f, size.height / 2.0f, 0.0f), Vec3::UNIT_Y);
+  return true;
+}
+
+bool Camera::initPerspective(float fieldOfView, float aspectRatio, float nearPlane,
+                             float farPlane) {
+  _type = Type::PERSPECTIVE;
+  _fieldOfView = fieldOfView;
+  _aspectRatio = aspectRatio;
+  _nearPlane = nearPlane;
+  _farPlane = farPlane;
+  // Degenerate parameters give infinities or NaN, as the arithmetic does.
+  float f = 1.0f / std::tan(fieldOfView * kRadiansPerDegree / 2.0f);
+  _projection.setZero();
+  _projection.m[0] = f / aspectRatio;
+  _projection.m[5] = f;
+  _projection.m[10] = (farPlane + nearPlane) / (nearPlane - farPlane);
+  _projection.m[11] = -1.0f;
+  _projection.m[14] = 2.0f * farPlane * nearPlane / (nearPlane - farPlane);
+  return true;
+}
+
+bool Camera::initOrthographic(float zoomX, float zoomY, float nearPlane, float farPlane) {
+  _type = Type::ORTHOGRAPHIC;
+  _zoom[0] = zoomX;
+  _zoom[1] = zoomY;
+  _nearPlane = nearPlane;
+  _farPlane = farPlane;
+  // The box (0, 0, -near) to (zoomX, zoomY, -far) onto the unit cube.
+  _projection.setIdentity();
+  _projection.m[0] = 2.0f / zoomX;
+  _projection.m[5] = 2.0f / zoomY;
+  _projection.m[10] = 2.0f / (nearPlane - farPlane);
+  _projection.m[12] = -1.0f;
+  _projection.m[13] = -1.0f;
+  _projection.m[14] = (nearPlane + farPlane) / (nearPlane - farPlane);
+  return true;
+}
+
+void Camera::setCameraFlag(CameraFlag flag) {
+  _cameraFlag = static_cast<unsigned short>(static_cast<int>(flag));
+}
+
+void Camera::setDepth(int depth) {
+  if (_depth == depth) return;
+  _depth = depth;
+  if (Scene* scene = _scene.get()) scene->setCameraOrderDirty();
+}
+
+void Camera::lookAt(const Vec3& target, const Vec3& up) {
+  Vec3 eye = getPosition3D();
+  Vec3 z = eye - target;  // the camera looks along -z
+  z.normalize();
+  Vec3 x = up.crossed(z);
+  x.normalize();
+  // A target at the eye or an up vector along the view: nothing to turn to.
+  if (z.isZero() || x.isZero()) return;
+  Vec3 y = z.crossed(x);
+  setRotationQuat(rotationOfAxes(x, y, z));
+}
+
+Mat4 Camera::getViewMatrix() const { return getNodeToWorldTransform().getInversed(); }
+
+Mat4 Camera::getViewProjectionMatrix() const { return _projection * getViewMatrix(); }
+
+void Camera::setAdditionalProjection(const Mat4& additional) {
+  _projection = additional * _projection;
+}
+
+Vec2 Camera::project(const Vec3& source) const {
+  const Size& size = Director::getInstance()->getWinSize();
+  Vec4 clip;
+  getViewProjectionMatrix().transformVector(Vec4(source.x, source.y, source.z, 1.0f), &clip);
+  if (clip.w == 0.0f) return Vec2();
+  return Vec2((clip.x / clip.w + 1.0f) / 2.0f * size.width,
+              (clip.y / clip.w + 1.0f) / 2.0f * size.height);
+}
+
+Vec3 Camera::unproject(const Vec3& source) const {
+  Vec3 out;
+  unproject(Director::getInstance()->getWinSize(), &source, &out);
+  return out;
+}
+
+void Camera::unproject(const Size& viewport, const Vec3* source, Vec3* out) const {
+  if (!source || !out) return;
+  Vec4 ndc(2.0f * source->x / viewport.width - 1.0f, 2.0f * source->y / viewport.height - 1.0f,
+           2.0f * source->z - 1.0f, 1.0f);
+  Mat4 inverse = getViewProjectionMatrix();
+  if (!inverse.inverse()) {
+    *out = Vec3();
+    return;
+  }
+  Vec4 world;
+  inverse.transformVector(ndc, &world);
+  if (world.w == 0.0f) {
+    *out = Vec3();
+    return;
+  }
+  *out = Vec3(world.x / world.w, world.y / world.w, world.z / world.w);
+}
+
+float Camera::getDepthInView(const Mat4& transform) const {
+  Vec3 point = transform.getTranslation();
+  getViewMatrix().transformPoint(&point);
+  return -point.z;
+}
+
+}  // namespace cocos2d
