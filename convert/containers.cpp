@@ -11,6 +11,7 @@
 
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
+#include "host/report.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;
@@ -372,11 +373,13 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
   });
 }
 
-bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
-  if (!v.isObject()) return false;
-  JS::RootedObject arr(cx, &v.toObject());
-  bool array = false;
-  if (!isArray(cx, arr, &array) || !array) return false;
+namespace {
+
+// The strings of an array, in order; an element that cannot be read is
+// skipped. Any other element, and a string that cannot be encoded, is
+// skipped when lenient, and otherwise fails the whole read (the first with
+// "not supported type in array").
+bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* out, bool lenient) {
   return guarded(cx, [&] {
     uint32_t length = 0;
     if (!JS::GetArrayLength(cx, arr, &length)) {
@@ -391,16 +394,45 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
         continue;
       }
       if (!element.isString()) {
+        if (lenient) continue;
         JS_ReportErrorUTF8(cx, "not supported type in array");
         return false;
       }
       str = element.toString();
       JSStringUTF8Holder text(str, cx);
-      if (text.isNull()) return false;
+      if (text.isNull()) {
+        if (!lenient) return false;
+        dropEntry(cx);
+        continue;
+      }
       out->emplace_back(text.get());
     }
     return true;
   });
+}
+
+}  // namespace
+
+bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
+  if (!v.isObject()) return false;
+  JS::RootedObject arr(cx, &v.toObject());
+  bool array = false;
+  if (!isArray(cx, arr, &array) || !array) return false;
+  return readStrings(cx, arr, out, false);
+}
+
+bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
+  JS::RootedObject arr(cx);
+  if (!JS_ValueToObject(cx, v, &arr) || !arr) {
+    JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Error converting value to object");
+    return false;
+  }
+  bool array = false;
+  if (!isArray(cx, arr, &array) || !array) {
+    JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
+    return false;
+  }
+  return readStrings(cx, arr, out, true);
 }
 
 // --- native to script

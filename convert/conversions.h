@@ -182,6 +182,12 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
 // Arrays of strings; another element reports "not supported type in array"
 // and fails, keeping the strings before it.
 JSB_MUST_CHECK bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
+// Search paths and resolution orders: the value made an object (else the
+// logged report "Error converting value to object") that must be an array
+// (else "Object must be an array"), both from "jsval_to_string_vector"; then
+// every element that is a string, in order. Other elements, and elements
+// that cannot be read, are skipped.
+JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
 
 // Maps become array objects with one property per non-empty key (int keys in
 // decimal); values without content give null here and undefined inside
@@ -191,6 +197,10 @@ JS::Value ValueMap_to_jsval(JSContext* cx, const cocos2d::ValueMap& v);
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const cocos2d::ValueMapIntKey& v);
 JS::Value ValueVector_to_jsval(JSContext* cx, const cocos2d::ValueVector& v);
 JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v);
+// The same conversion, under the name the file natives know it by.
+inline JS::Value string_vector_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
+  return vector_of_string_to_jsval(cx, v);
+}
 
 // --- font definition ------------------------------------------------------
 
@@ -198,3 +208,9 @@ JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string
 // and reports "Not a valid JS object".
 JSB_MUST_CHECK bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefinition* out);
 JS::Value FontDefinition_to_jsval(JSContext* cx, const cocos2d::FontDefinition& v);
+// An object whose "fontFilePath" and "customGlyphs" are strings or numbers
+// (both required), "fontSize", "outlineSize" and "glyphs" numbers truncated
+// toward zero, "distanceFieldEnable" by truthiness. The custom glyphs are
+// kept only for the custom glyph collection. Silent; a getter's exception
+// stays pending.
+JSB_MUST_CHECK bool jsval_to_TTFConfig(JSContext* cx, JS::HandleValue v, cocos2d::TTFConfig* out);

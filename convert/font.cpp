@@ -1,6 +1,9 @@
 // The font definition of TTF labels and string textures.
 #include <js/Conversions.h>
 
+#include <string>
+#include <utility>
+
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
@@ -165,4 +168,43 @@ JS::Value FontDefinition_to_jsval(JSContext* cx, const cocos2d::FontDefinition& 
   values[13].set(Color3B_to_jsval(cx, v._stroke._strokeColor));
   values[14].set(num(v._stroke._strokeSize));
   return kFontLayout.make(cx, values);
+}
+
+bool jsval_to_TTFConfig(JSContext* cx, JS::HandleValue v, cocos2d::TTFConfig* out) {
+  if (!v.isObject()) return false;
+  JS::RootedObject obj(cx, &v.toObject());
+  JS::RootedValue value(cx);
+  // Every property is read, also after one failed to convert; a read or a
+  // number conversion that throws ends it, so no later getter runs with an
+  // exception pending.
+  auto next = [&](const char* name) {
+    return !JS_IsExceptionPending(cx) && JS_GetProperty(cx, obj, name, &value);
+  };
+  auto integer = [&](int* field) {
+    double d;
+    if (!jsval_to_number(cx, value, &d)) return false;
+    *field = jsb_truncate_int32(d);
+    return true;
+  };
+  cocos2d::TTFConfig config;
+  std::string customGlyphs;
+  int glyphs = 0;
+  bool ok = true;
+  if (!next("fontFilePath")) return false;
+  ok &= jsval_to_string(cx, value, &config.fontFilePath);
+  if (!next("fontSize")) return false;
+  ok &= integer(&config.fontSize);
+  if (!next("outlineSize")) return false;
+  ok &= integer(&config.outlineSize);
+  if (!next("glyphs")) return false;
+  ok &= integer(&glyphs);
+  if (!next("customGlyphs")) return false;
+  ok &= jsval_to_string(cx, value, &customGlyphs);
+  if (!next("distanceFieldEnable")) return false;
+  config.distanceFieldEnabled = JS::ToBoolean(value);
+  if (!ok) return false;
+  config.glyphs = static_cast<cocos2d::GlyphCollection>(glyphs);
+  if (config.glyphs == cocos2d::GlyphCollection::CUSTOM) config.customGlyphs = std::move(customGlyphs);
+  *out = std::move(config);
+  return true;
 }

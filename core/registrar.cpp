@@ -21,6 +21,8 @@ namespace {
 constexpr unsigned kFixed = JSPROP_READONLY | JSPROP_PERMANENT;
 // Enumerable and permanent: prototypes.
 constexpr unsigned kProto = JSPROP_ENUMERATE | JSPROP_PERMANENT;
+// Permanent only: the four search-path functions of cc.FileUtils.
+constexpr unsigned kPermanent = JSPROP_PERMANENT;
 
 enum class On {
   Constructor,  // cc's property `name`
@@ -49,6 +51,15 @@ struct Row {
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
+      {On::Constructor, "PlistParser", nullptr, kFixed,
+       {{"getInstance", js_PlistParser_getInstance, 0}}},
+      // Read-only on a prototype: the one exception to the prototypes' rule.
+      {On::Prototype, "cc.PlistParser.prototype", &typeid(cocos2d::SAXParser), kFixed,
+       {{"parse", js_PlistParser_parse, 1}}},
+      {On::Constructor, "Label", nullptr, kFixed,
+       {{"createWithTTF", js_cocos2dx_Label_createWithTTF, 4}}},
+      {On::Prototype, "cc.Label.prototype", &typeid(cocos2d::Label), kProto,
+       {{"setTTFConfig", js_cocos2dx_Label_setTTFConfig, 1}}},
       {On::Prototype, "cc.Node.prototype", &typeid(cocos2d::Node), kProto,
        {{"retain", js_cocos2dx_retain, 0},
         {"release", js_cocos2dx_release, 0},
@@ -95,6 +106,18 @@ const std::vector<Row>& rows() {
         {"isTargetPaused", js_cocos2dx_CCScheduler_isTargetPaused, 1}}},
       {On::Prototype, "cc.ActionManager.prototype", &typeid(cocos2d::ActionManager), kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      // Replaced by the second definition below, which scripts reach.
+      {On::Prototype, "cc.TMXLayer.prototype", &typeid(cocos2d::TMXLayer), kProto,
+       {{"getTileFlagsAt", js_cocos2dx_CCTMXLayer_getTileFlagsAt, 1}}},
+      {On::Prototype, "cc.FileUtils.prototype", &typeid(cocos2d::FileUtils), kPermanent,
+       {{"setSearchResolutionsOrder", js_cocos2dx_CCFileUtils_setSearchResolutionsOrder, 1},
+        {"setSearchPaths", js_cocos2dx_CCFileUtils_setSearchPaths, 1},
+        {"getSearchPaths", js_cocos2dx_CCFileUtils_getSearchPaths, 0},
+        {"getSearchResolutionsOrder", js_cocos2dx_CCFileUtils_getSearchResolutionsOrder, 0}}},
+      {On::Prototype, "cc.FileUtils.prototype", &typeid(cocos2d::FileUtils), kProto,
+       {{"createDictionaryWithContentsOfFile",
+         js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile, 1},
+        {"getDataFromFile", js_cocos2dx_CCFileUtils_getDataFromFile, 1}}},
       {On::Constructor, "EventListenerTouchOneByOne", nullptr, kFixed,
        {{"create", js_cocos2dx_EventListenerTouchOneByOne_create, 0}}},
       {On::Constructor, "EventListenerTouchAllAtOnce", nullptr, kFixed,
@@ -111,13 +134,40 @@ const std::vector<Row>& rows() {
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Prototype, "cc.SpriteFrame.prototype", &typeid(cocos2d::SpriteFrame), kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
+      {On::Prototype, "cc.TMXLayer.prototype", &typeid(cocos2d::TMXLayer), kProto,
+       {{"getTileFlagsAt", js_cocos2dx_CCTMXLayer_getTileFlags, 2},
+        {"getTiles", js_cocos2dx_CCTMXLayer_getTiles, 0}}},
       {On::Global, "the global object", nullptr, kFixed, {{"garbageCollect", js_forceGC, 1}}},
       {On::Cc, "cc", nullptr, kFixed,
-       {{"registerTargetedDelegate", js_cocos2dx_JSTouchDelegate_registerTargetedDelegate, 1},
+       {{"pAdd", js_cocos2dx_ccpAdd, 1},
+        {"pDistanceSQ", js_cocos2dx_ccpDistanceSQ, 1},
+        {"pDistance", js_cocos2dx_ccpDistance, 1},
+        {"pSub", js_cocos2dx_ccpSub, 0},
+        {"pNeg", js_cocos2dx_ccpNeg, 0},
+        {"pMult", js_cocos2dx_ccpMult, 0},
+        {"pMidpoint", js_cocos2dx_ccpMidpoint, 0},
+        {"pDot", js_cocos2dx_ccpDot, 0},
+        {"pCross", js_cocos2dx_ccpCross, 0},
+        {"pPerp", js_cocos2dx_ccpPerp, 0},
+        {"pRPerp", js_cocos2dx_ccpRPerp, 0},
+        {"pProject", js_cocos2dx_ccpProject, 0},
+        {"pRotate", js_cocos2dx_ccpRotate, 0},
+        {"pNormalize", js_cocos2dx_ccpNormalize, 0},
+        {"pClamp", js_cocos2dx_ccpClamp, 2},
+        {"pLengthSQ", js_cocos2dx_ccpLengthSQ, 1},
+        {"pLength", js_cocos2dx_ccpLength, 1},
+        {"registerTargetedDelegate", js_cocos2dx_JSTouchDelegate_registerTargetedDelegate, 1},
         {"registerStandardDelegate", js_cocos2dx_JSTouchDelegate_registerStandardDelegate, 1},
         {"unregisterTouchDelegate", js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate, 1}}},
-      // The math namespace exists from here on, even before it has functions.
-      {On::CcMath, "cc.math", nullptr, kFixed, {}},
+      {On::CcMath, "cc.math", nullptr, kFixed,
+       {{"obbGetCorners", js_cocos2dx_ccobbGetCorners, 1},
+        {"obbIntersectsObb", js_cocos2dx_ccobbIntersects, 1},
+        {"rayIntersectsObb", js_cocos2dx_ccrayIntersectsObb, 1},
+        {"mat4CreateTranslation", js_cocos2dx_ccmat4CreateTranslation, 1},
+        {"mat4CreateRotation", js_cocos2dx_ccmat4CreateRotation, 1},
+        {"mat4Multiply", js_cocos2dx_ccmat4Multiply, 2},
+        {"mat4MultiplyVec3", js_cocos2dx_ccmat4MultiplyVec3, 2},
+        {"quatMultiply", js_cocos2dx_ccquatMultiply, 2}}},
       {On::Cc, "cc", nullptr, kFixed, {}, js_cocos2dx_EventKeyboard_register},
       {On::Console, "console", nullptr, kFixed, {{"log", js_console_log, 1}}},
   };

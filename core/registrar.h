@@ -78,3 +78,48 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
 bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Value* vp);
 // Makes the class cc.EventKeyboard on cc (a child of cc.Event).
 void js_cocos2dx_EventKeyboard_register(JSContext* cx, JS::HandleObject cc);
+
+// ---- cc.PlistParser (core/plist.cpp)
+bool js_PlistParser_getInstance(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- file utilities, tile layer and label (core/files.cpp)
+bool js_cocos2dx_CCFileUtils_getDataFromFile(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCFileUtils_getSearchPaths(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCFileUtils_getSearchResolutionsOrder(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCFileUtils_setSearchPaths(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCFileUtils_setSearchResolutionsOrder(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile(JSContext* cx, unsigned argc,
+                                                              JS::Value* vp);
+bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCTMXLayer_getTiles(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_Label_createWithTTF(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_Label_setTTFConfig(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- point functions on cc and cc.math (core/math.cpp)
+bool js_cocos2dx_ccpAdd(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpSub(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpNeg(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpMult(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpMidpoint(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpDot(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpCross(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpPerp(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpRPerp(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpProject(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpRotate(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpNormalize(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpClamp(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpLength(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpLengthSQ(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpDistance(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccpDistanceSQ(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccmat4CreateRotation(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccmat4CreateTranslation(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccmat4Multiply(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccmat4MultiplyVec3(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccquatMultiply(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccobbGetCorners(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccobbIntersects(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccrayIntersectsObb(JSContext* cx, unsigned argc, JS::Value* vp);

@@ -1,9 +1,10 @@
 // Fuzzes the script boundary. Every native of every class the game registers
 // (the prototypes' and the constructors' own functions, the constructors
-// themselves, and the plain functions on the namespaces) is called with `this` and arguments drawn, as the input bytes
-// choose, from a corpus of awkward script values and engine objects. A crash,
-// a sanitizer report, or a native that returns true with an exception still
-// pending is a failure.
+// themselves, and the plain functions on the namespaces and on cc.math) is
+// called with `this` and arguments drawn, as the input bytes choose, from a
+// corpus of awkward script values and engine objects. A crash, a sanitizer
+// report, or a native that returns true with an exception still pending is a
+// failure.
 //
 // Input: up to 32 steps. Step byte s: s % 16 == 0 runs a full GC (once per
 // input), 1 drains the autorelease pool (the engine objects made so far die),
@@ -85,9 +86,12 @@ const char* kEnumerate = R"JS(
     });
   });
   // Plain functions on the namespaces (cc.registerTargetedDelegate and the
-  // like): their engine-object values come from some class, spread by index.
-  ['cc', 'ccui', 'ccs', 'jsb'].forEach(function (nsName) {
-    var ns = globalThis[nsName];
+  // like) and on the nested cc.math: their engine-object values come from
+  // some class, spread by index.
+  ['cc', 'ccui', 'ccs', 'jsb', 'cc.math'].forEach(function (nsName) {
+    var ns = nsName.split('.').reduce(function (o, key) {
+      return o && typeof o === 'object' ? o[key] : undefined;
+    }, globalThis);
     if (!ns || typeof ns !== 'object' || !out.classes.length) return;
     var plain = {};
     Object.getOwnPropertyNames(ns).forEach(function (name) {

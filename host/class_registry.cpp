@@ -70,6 +70,10 @@ JSClassRecord* jsb_class_registry_insert(const std::string& key, JSClass* jsclas
   return record;
 }
 
+void jsb_class_registry_retire(JSClass* jsclass) {
+  if (jsclass) retiredClasses.push_back(jsclass);
+}
+
 void jsb_class_registry_release() {
   for (auto& [key, record] : registry) {
     retiredClasses.push_back(record->jsclass);

@@ -30,6 +30,10 @@ JSClassRecord* jsb_class_registry_find(const std::type_info& type);
 JSClassRecord* jsb_class_registry_insert(const std::string& key, JSClass* jsclass,
                                          JS::HandleObject proto, JS::HandleObject parentProto,
                                          bool* stored = nullptr);
+// A class no record owns (its registration lost to an earlier one, as when
+// a registrar runs again on another namespace object): freed with the
+// runtime's classes, once no object of it can be left.
+void jsb_class_registry_retire(JSClass* jsclass);
 // Shutdown, in two steps: release unroots and frees the records while the
 // context lives; free_classes frees their JSClasses once it is destroyed.
 void jsb_class_registry_release();

@@ -55,8 +55,10 @@ bool registerClass(JSContext* cx, JS::HandleObject ns, ClassDef& def) {
   def.jsclass = jsclass;
   def.prototype.set(proto);
   // The first registration of a type wins; a second one's class stays with
-  // its objects until the process ends (no type is registered twice here).
-  jsb_class_registry_insert(jsb_type_name(def.engineType), jsclass, proto, parent);
+  // its objects until the runtime ends.
+  bool stored = false;
+  jsb_class_registry_insert(jsb_type_name(def.engineType), jsclass, proto, parent, &stored);
+  if (!stored) jsb_class_registry_retire(jsclass);
   return true;
 }
 

@@ -1,4 +1,5 @@
-// Text style of a TTF label or of a texture made from a string.
+// Text style of a TTF label or of a texture made from a string, and the
+// font configuration of a TTF label.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,19 @@ struct FontDefinition {
   FontShadow _shadow;
   FontStroke _stroke;
   bool _enableWrap = true;
+};
+
+enum class GlyphCollection : int { DYNAMIC, NEHE, ASCII, CUSTOM };
+
+struct TTFConfig {
+  std::string fontFilePath;
+  int fontSize = 12;
+  GlyphCollection glyphs = GlyphCollection::DYNAMIC;
+  // The configuration holds its own copy of the custom glyph text (empty:
+  // none), so the text lives as long as the configuration does.
+  std::string customGlyphs;
+  bool distanceFieldEnabled = false;
+  int outlineSize = 0;
 };
 
 }  // namespace cocos2d

@@ -9,6 +9,7 @@
 #include "Geometry.h"
 #include "Value.h"
 #include "Vector.h"
+#include "math/AABB.h"
 #include "math/Acceleration.h"
 #include "math/Mat4.h"
 #include "math/OBB.h"

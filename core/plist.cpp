@@ -1,0 +1,141 @@
+// cc.PlistParser: getInstance and parse, and the delegator that turns the
+// SAX parser's events into JSON text.
+#include "core/plist.h"
+
+#include <js/JSON.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "FileUtils.h"
+#include "convert/conversions.h"
+#include "core/registrar.h"
+#include "host/report.h"
+#include "host/script_object.h"
+#include "kit/hand_native.h"
+
+using cocos2d::SAXParser;
+
+namespace {
+
+bool named(const char* name, const char* expected) { return std::strcmp(name, expected) == 0; }
+
+__JSPlistDelegator* delegatorInstance = nullptr;
+
+}  // namespace
+
+__JSPlistDelegator* __JSPlistDelegator::getInstance() {
+  if (!delegatorInstance) delegatorInstance = new (std::nothrow) __JSPlistDelegator();
+  return delegatorInstance;
+}
+
+template <class Parse>
+std::string __JSPlistDelegator::toJson(Parse parse) {
+  _json.clear();
+  SAXParser parser;
+  if (parser.init("UTF-8")) {
+    parser.setDelegator(this);
+    // A malformed document keeps what was written before it stopped.
+    (void)parse(parser);
+  }
+  return _json;
+}
+
+std::string __JSPlistDelegator::textToJson(const std::string& text) {
+  return toJson([&](SAXParser& parser) { return parser.parse(text.data(), text.size()); });
+}
+
+std::string __JSPlistDelegator::fileToJson(const std::string& path) {
+  return toJson([&](SAXParser& parser) {
+    return parser.parse(cocos2d::FileUtils::getInstance()->fullPathForFilename(path));
+  });
+}
+
+void __JSPlistDelegator::startElement(void*, const char* name, const char**) {
+  _collecting = true;
+  _text.clear();
+  if (!_json.empty()) {
+    char last = _json.back();
+    if (last != '{' && last != '[' && last != ':') _json += ',';
+  }
+  if (named(name, "dict")) _json += '{';
+  else if (named(name, "array")) _json += '[';
+}
+
+void __JSPlistDelegator::endElement(void*, const char* name) {
+  _collecting = false;
+  if (named(name, "dict")) {
+    _json += '}';
+  } else if (named(name, "array")) {
+    _json += ']';
+  } else if (named(name, "key")) {
+    _json += '"';
+    _json += _text;
+    _json += "\":";
+  } else if (named(name, "string")) {
+    _json += '"';
+    _json += _text;
+    _json += '"';
+  } else if (named(name, "true") || named(name, "false")) {
+    _json += name;
+  } else if (named(name, "real") || named(name, "integer")) {
+    _json += _text;
+  }
+}
+
+void __JSPlistDelegator::textHandler(void*, const char* s, int len) {
+  if (_collecting && len > 0) _text.append(s, static_cast<size_t>(len));
+}
+
+bool js_PlistParser_getInstance(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  __JSPlistDelegator* delegator = __JSPlistDelegator::getInstance();
+  if (!delegator) {
+    args.rval().setNull();
+    return true;
+  }
+  args.rval().set(jsb_script_value_for<SAXParser>(cx, delegator->parser()));
+  // Only running out of memory leaves null here.
+  return !(args.rval().isNull() && JS_IsExceptionPending(cx));
+}
+
+bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_PlistParser_parse");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  // `this` plays no part: any object parses the same.
+  __JSPlistDelegator* delegator = __JSPlistDelegator::getInstance();
+  if (!delegator) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
+  std::string text;
+  if (!jsval_to_string(cx, args[0], &text)) {
+    return jsb::reportLogged(cx, site, "Error processing arguments");
+  }
+  std::string json;
+  try {
+    json = delegator->textToJson(text);
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  std::replace(json.begin(), json.end(), '\n', ' ');
+
+  JS::RootedValue str(cx, string_to_jsval(cx, json));
+  if (str.isNull() && JS_IsExceptionPending(cx)) return false;
+  JS::RootedString jsonText(cx, str.isString() ? str.toString() : nullptr);
+  JS::RootedValue parsed(cx);
+  if (jsonText && JS_ParseJSON(cx, jsonText, &parsed)) {
+    args.rval().set(parsed);
+    return true;
+  }
+  // Text that is no JSON completes the call: the JSON parser's error and
+  // ours go to the error reporter and nothing is left pending.
+  jsb_report_pending_exception(cx);
+  JS_ReportErrorUTF8(cx, "%s", "js_PlistParser_parse : parse error");
+  jsb_report_pending_exception(cx);
+  args.rval().setUndefined();
+  return true;
+}

@@ -1,0 +1,341 @@
+// Search paths, file bytes and dictionaries of cc.FileUtils, the tiles and
+// tile flags of cc.TMXLayer, TTF labels, and where the registrar puts them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "FileUtils.h"
+#include "nodes/Label.h"
+#include "natives_fixture.h"
+#include "tilemap/TMX.h"
+
+namespace {
+
+using cocos2d::FileUtils;
+using nativestest::Natives;
+
+class Files : public Natives {
+ protected:
+  void SetUp() override {
+    Natives::SetUp();
+    evalText("var fu = cc.FileUtils.getInstance();");
+  }
+  void TearDown() override {
+    FileUtils::getInstance()->setSearchPaths({""});
+    FileUtils::getInstance()->setSearchResolutionsOrder({""});
+    Natives::TearDown();
+  }
+};
+
+TEST_F(Files, RegistrarPlacesEachFunctionWithItsAttributesAndLength) {
+  evalText("function shape(o, n) {"
+           "  var d = Object.getOwnPropertyDescriptor(o, n);"
+           "  if (!d) return 'absent';"
+           "  return (d.enumerable ? 'E' : '-') + (d.writable ? 'W' : '-') +"
+           "         (d.configurable ? 'C' : '-') + d.value.length;"
+           "}");
+  expectCases({
+      {"shape(cc.PlistParser, 'getInstance')", "---0"},
+      {"shape(cc.PlistParser.prototype, 'parse')", "---1"},
+      {"shape(cc.PlistParser.prototype, 'init')", "EW-1"},
+      {"shape(cc.Label, 'createWithTTF')", "---4"},
+      {"shape(cc.Label.prototype, 'setTTFConfig')", "EW-1"},
+      {"shape(cc.FileUtils.prototype, 'setSearchPaths')", "-W-1"},
+      {"shape(cc.FileUtils.prototype, 'setSearchResolutionsOrder')", "-W-1"},
+      {"shape(cc.FileUtils.prototype, 'getSearchPaths')", "-W-0"},
+      {"shape(cc.FileUtils.prototype, 'getSearchResolutionsOrder')", "-W-0"},
+      {"shape(cc.FileUtils.prototype, 'getDataFromFile')", "EW-1"},
+      {"shape(cc.FileUtils.prototype, 'createDictionaryWithContentsOfFile')", "EW-1"},
+      // defined twice: the second definition, of length 2, wins
+      {"shape(cc.TMXLayer.prototype, 'getTileFlagsAt')", "EW-2"},
+      {"shape(cc.TMXLayer.prototype, 'getTiles')", "EW-0"},
+      {"shape(cc, 'pAdd') + shape(cc, 'pSub') + shape(cc, 'pClamp')", "---1---0---2"},
+      {"shape(cc.math, 'mat4Multiply') + shape(cc.math, 'obbGetCorners')", "---2---1"},
+      {"Object.getOwnPropertyNames(cc).filter(function (n) { return /^p[A-Z]/.test(n); }).join()",
+       "pAdd,pDistanceSQ,pDistance,pSub,pNeg,pMult,pMidpoint,pDot,pCross,pPerp,pRPerp,pProject,"
+       "pRotate,pNormalize,pClamp,pLengthSQ,pLength"},
+      {"var names = Object.getOwnPropertyNames(cc);"
+       "names.indexOf('pLength') < names.indexOf('registerTargetedDelegate')",
+       "true"},
+      {"Object.getOwnPropertyNames(cc.math).join()",
+       "obbGetCorners,obbIntersectsObb,rayIntersectsObb,mat4CreateTranslation,mat4CreateRotation,"
+       "mat4Multiply,mat4MultiplyVec3,quatMultiply"},
+      // read-only and permanent: assigning and deleting fail silently
+      {"cc.pAdd = 1; delete cc.pAdd; typeof cc.pAdd", "function"},
+  });
+}
+
+TEST_F(Files, SearchPathsRoundTripSkippingWhatIsNoString) {
+  write("x.txt", "found");
+  EXPECT_EQ(run("fu.setSearchPaths(['a', 5, root, {}, null, 'b']); fu.getSearchPaths().join()"),
+            "a/," + root + "/,b/");
+  expectCases({
+      {"fu.getStringFromFile('x.txt')", "found"},
+      // an element whose getter throws is skipped, its exception dropped
+      {"var arr = ['c']; Object.defineProperty(arr, 1, {get: function () { throw new Error('no'); }});"
+       "fu.setSearchPaths(arr); fu.getSearchPaths().join()",
+       "c/"},
+      {"fu.setSearchResolutionsOrder(['hd', true, 'sd']); fu.getSearchResolutionsOrder().join()", "hd/,sd/"},
+      {"var holes = []; holes[2] = 'z'; fu.setSearchResolutionsOrder(holes); fu.getSearchResolutionsOrder().join()",
+       "z/"},
+      {"fu.setSearchPaths([]); fu.getSearchPaths().length", "0"},
+  });
+  EXPECT_EQ(FileUtils::getInstance()->getSearchResolutionsOrder(), std::vector<std::string>{"z/"});
+}
+
+TEST_F(Files, SearchPathMessages) {
+  expectCases({
+      {"fu.setSearchPaths({})", "Object must be an array"},
+      {"fu.setSearchPaths('abc')", "Object must be an array"},
+      {"fu.setSearchResolutionsOrder(7)", "Object must be an array"},
+      {"fu.setSearchPaths()", "wrong number of arguments: 0, was expecting 1"},
+      {"fu.getSearchPaths(1)", "wrong number of arguments: 1, was expecting 0"},
+      {"fu.getSearchResolutionsOrder(1, 2)", "wrong number of arguments: 2, was expecting 0"},
+      {"cc.FileUtils.prototype.getSearchPaths.call({})", "Invalid Native Object"},
+      {"cc.FileUtils.prototype.setSearchPaths.call(new cc.Node(), [])", "Invalid Native Object"},
+  });
+}
+
+TEST_F(Files, SearchPathsOfNullAreLoggedAsNoObject) {
+  std::string log = logOf("fu.setSearchPaths(null)");
+  EXPECT_NE(log.find("Function: jsval_to_string_vector"), std::string::npos) << log;
+  EXPECT_NE(log.find("Error converting value to object"), std::string::npos) << log;
+  EXPECT_NE(log.find("Function: js_cocos2dx_CCFileUtils_setSearchPaths"), std::string::npos) << log;
+  // The conversion's message is the one raised.
+  EXPECT_EQ(run("fu.setSearchResolutionsOrder(undefined)"), "Error converting value to object");
+}
+
+TEST_F(Files, DataFromFileIsEveryByte) {
+  write("bin.dat", std::string("\0\1\0\377\0", 5));
+  write("empty.dat", "");
+  expectCases({
+      {"var d = fu.getDataFromFile(root + '/bin.dat'); d instanceof Uint8Array && d.length", "5"},
+      {"Array.prototype.join.call(d)", "0,1,0,255,0"},
+      // script text reaches the message as text, never as a format
+      {"fu.getDataFromFile('%s%n%d')", "get file(%s%n%d) data fails"},
+      {"fu.getDataFromFile()", "wrong number of arguments: 0, was expecting 1"},
+      {"fu.getDataFromFile(null)", "Error processing arguments"},
+      {"cc.FileUtils.prototype.getDataFromFile.call({}, 'x')", "Invalid Native Object"},
+  });
+  EXPECT_EQ(run("fu.getDataFromFile(root + '/missing.dat')"), "get file(" + root + "/missing.dat) data fails");
+  // the engine gives no data for an empty file
+  EXPECT_EQ(run("fu.getDataFromFile(root + '/empty.dat')"), "get file(" + root + "/empty.dat) data fails");
+}
+
+// Files the engine cannot hand over as one typed array.
+struct OversizedFiles : FileUtils {
+  cocos2d::Data getDataFromFile(const std::string& name) override {
+    if (name == "throws") throw std::bad_alloc();
+    cocos2d::Data data;
+    // Far beyond any typed array; the bytes behind it are never read.
+    data.fastSet(static_cast<unsigned char*>(std::malloc(16)), ssize_t(1) << 42);
+    return data;
+  }
+};
+
+TEST_F(Files, DataTooLargeForATypedArrayFailsWithTheMessage) {
+  FileUtils::setDelegate(new OversizedFiles());
+  expectCases({
+      {"cc.FileUtils.getInstance().getDataFromFile('huge')", "get file(huge) data fails"},
+      {"cc.FileUtils.getInstance().getDataFromFile('throws')", "get file(throws) data fails"},
+  });
+  FileUtils::destroyInstance();
+  evalText("fu = cc.FileUtils.getInstance();");
+}
+
+TEST_F(Files, DictionaryOfAFile) {
+  write("d.plist",
+        "<plist><dict><key>a</key><integer>1</integer><key>b</key><array><string>x</string>"
+        "</array></dict></plist>");
+  expectCases({
+      {"var dict = fu.createDictionaryWithContentsOfFile(root + '/d.plist'); dict.a + ' ' + dict.b[0]", "1 x"},
+      {"Object.keys(fu.createDictionaryWithContentsOfFile(root + '/none.plist')).length", "0"},
+      {"fu.createDictionaryWithContentsOfFile()", "wrong number of arguments: 0, was expecting 1"},
+      {"fu.createDictionaryWithContentsOfFile({})", "Error processing arguments"},
+      {"cc.FileUtils.prototype.createDictionaryWithContentsOfFile.call(new cc.Node(), 'x')",
+       "Invalid Native Object"},
+  });
+}
+
+// ---- tile layers -------------------------------------------------------------------
+
+class Tiles : public Natives {
+ protected:
+  void SetUp() override {
+    Natives::SetUp();
+    evalText("var layer = new cc.TMXLayer();");
+    layer = nativeOf<cocos2d::TMXLayer>("layer");
+    ASSERT_NE(layer, nullptr);
+  }
+  cocos2d::TMXLayer* layer = nullptr;
+};
+
+TEST_F(Tiles, TilesAreTheLayersIdsWithZerosForMissingOnes) {
+  layer->setLayerSize(cocos2d::Size(3, 2));
+  layer->setTiles({1, 2, 3, 4, 5, 0x80000006u});
+  expectCases({
+      {"var t = layer.getTiles(); t instanceof Uint32Array && t.length", "6"},
+      {"Array.prototype.join.call(t)", "1,2,3,4,5,2147483654"},
+  });
+  layer->setTiles({7, 8});  // fewer ids than the layer's size
+  EXPECT_EQ(run("Array.prototype.join.call(layer.getTiles())"), "7,8,0,0,0,0");
+  layer->setTiles({});
+  EXPECT_EQ(run("Array.prototype.join.call(layer.getTiles())"), "0,0,0,0,0,0");
+  layer->setLayerSize(cocos2d::Size(2.5f, 2));  // 5 tiles
+  EXPECT_EQ(run("layer.getTiles().length"), "5");
+  layer->setLayerSize(cocos2d::Size(-3, 2));
+  EXPECT_EQ(run("layer.getTiles().length"), "0");
+}
+
+TEST_F(Tiles, ImpossibleSizesAllocateNothing) {
+  for (cocos2d::Size size : {cocos2d::Size(1e6f, 1e6f), cocos2d::Size(1e30f, 1e30f),
+                             cocos2d::Size(NAN, 2), cocos2d::Size(INFINITY, 1)}) {
+    layer->setLayerSize(size);
+    EXPECT_EQ(run("layer.getTiles()"), "Can't allocate enough memory.") << size.width;
+  }
+  expectCases({
+      {"layer.getTiles(1)", "wrong number of arguments: 1, was expecting 0"},
+      {"cc.TMXLayer.prototype.getTiles.call({})", "Invalid Native Object"},
+  });
+}
+
+TEST_F(Tiles, TileFlagsAt) {
+  using cocos2d::kTMXTileHorizontalFlag;
+  using cocos2d::kTMXTileVerticalFlag;
+  layer->setLayerSize(cocos2d::Size(2, 2));
+  layer->setTiles({kTMXTileVerticalFlag | 3, kTMXTileHorizontalFlag | 5, 0, 9});
+  EXPECT_EQ(layer->getTileGIDAt(cocos2d::Vec2(1, 0)), 5u);
+  expectCases({
+      {"layer.getTileFlagsAt({x: 1, y: 0})", "2147483648"},
+      {"layer.getTileFlagsAt({x: 1, y: 1})", "0"},
+      {"layer.getTileFlagsAt({x: 5, y: 5}) + ' ' + layer.getTileFlagsAt({x: NaN, y: 0})", "0 0"},
+      // a point that does not convert reads as (0, 0)
+      {"layer.getTileFlagsAt(5) + ' ' + layer.getTileFlagsAt(null)", "1073741824 1073741824"},
+      {"layer.getTileFlagsAt({get x() { throw new Error('no x'); }})", "no x"},
+      {"layer.getTileFlagsAt()", "wrong number of arguments"},
+      {"layer.getTileFlagsAt({x: 0, y: 0}, 1)", "wrong number of arguments"},
+      {"cc.TMXLayer.prototype.getTileFlagsAt.call({}, {x: 0, y: 0})", "Invalid Native Object"},
+  });
+}
+
+TEST_F(Tiles, FirstTileFlagsDefinitionReportsWhatItCannotConvert) {
+  layer->setLayerSize(cocos2d::Size(2, 1));
+  layer->setTiles({0, cocos2d::kTMXTileHorizontalFlag});
+  JSAutoRealm realm(cx(), global());
+  JS::RootedObject g(cx(), global());
+  ASSERT_TRUE(JS_DefineFunction(cx(), g, "firstFlagsAt", js_cocos2dx_CCTMXLayer_getTileFlagsAt, 1, 0));
+  expectCases({
+      {"firstFlagsAt.call(layer, {x: 1, y: 0})", "2147483648"},
+      {"firstFlagsAt.call(layer, 5)", "Error processing arguments"},
+      {"firstFlagsAt.call(layer)", "wrong number of arguments: 0, was expecting 1"},
+      {"firstFlagsAt.call({}, {x: 0, y: 0})", "Invalid Native Object"},
+  });
+}
+
+TEST_F(Tiles, LayerReleasedByAGetterOutlivesTheCall) {
+  layer->setLayerSize(cocos2d::Size(1, 1));
+  expectCases({
+      {"layer.getTileFlagsAt({get x() { layer.release(); return 0; }, y: 0})", "0"},
+      {"__isObjectValid(layer)", "false"},
+  });
+}
+
+// ---- labels --------------------------------------------------------------------
+
+class Labels : public Natives {
+ protected:
+  void SetUp() override {
+    Natives::SetUp();
+    write("font.ttf", "not really a font");
+    evalText("function cfg(extra) {"
+             "  var c = {fontFilePath: root + '/font.ttf', fontSize: 24.9, outlineSize: -1.5,"
+             "           glyphs: 3, customGlyphs: 'abc', distanceFieldEnable: 1};"
+             "  for (var k in extra) { if (extra[k] === undefined) delete c[k]; else c[k] = extra[k]; }"
+             "  return c;"
+             "}");
+  }
+};
+
+TEST_F(Labels, CreateWithTTFKeepsTheConfiguration) {
+  expectCases({
+      {"var l = cc.Label.createWithTTF(cfg(), 'hi', 1, 100); l instanceof cc.Label", "true"},
+      {"var plain = cc.Label.createWithTTF(cfg({glyphs: 2}), 'x'); plain instanceof cc.Label", "true"},
+      {"var none = cc.Label.createWithTTF(cfg({customGlyphs: ''}), 'x', 2); none instanceof cc.Label", "true"},
+      {"cc.Label.createWithTTF(cfg({fontFilePath: root + '/missing.ttf'}), 'x')", "null"},
+      // sizes out of any integer's range convert by the defined rule
+      {"var wild = cc.Label.createWithTTF(cfg({fontSize: 1e20, outlineSize: NaN, glyphs: -Infinity}), 'x');"
+       "wild instanceof cc.Label",
+       "true"},
+  });
+  churnAndCollect();
+  auto* l = nativeOf<cocos2d::Label>("l");
+  ASSERT_NE(l, nullptr);
+  const cocos2d::TTFConfig& c = l->getTTFConfig();
+  EXPECT_EQ(c.fontFilePath, root + "/font.ttf");
+  EXPECT_EQ(c.fontSize, 24);
+  EXPECT_EQ(c.outlineSize, -1);
+  EXPECT_EQ(c.glyphs, cocos2d::GlyphCollection::CUSTOM);
+  EXPECT_EQ(c.customGlyphs, "abc");
+  EXPECT_TRUE(c.distanceFieldEnabled);
+  EXPECT_EQ(l->getString(), "hi");
+  EXPECT_EQ(l->getHorizontalAlignment(), cocos2d::TextHAlignment::CENTER);
+  EXPECT_EQ(l->getMaxLineWidth(), 100);
+  const cocos2d::TTFConfig& wild = nativeOf<cocos2d::Label>("wild")->getTTFConfig();
+  EXPECT_EQ(wild.fontSize, INT32_MIN);
+  EXPECT_EQ(wild.outlineSize, INT32_MIN);
+  EXPECT_EQ(static_cast<int>(wild.glyphs), INT32_MIN);
+  // Custom glyphs only for the custom collection, and only when there are some.
+  EXPECT_EQ(nativeOf<cocos2d::Label>("plain")->getTTFConfig().customGlyphs, "");
+  EXPECT_EQ(nativeOf<cocos2d::Label>("plain")->getHorizontalAlignment(), cocos2d::TextHAlignment::LEFT);
+  EXPECT_EQ(nativeOf<cocos2d::Label>("none")->getTTFConfig().customGlyphs, "");
+  EXPECT_EQ(nativeOf<cocos2d::Label>("none")->getHorizontalAlignment(), cocos2d::TextHAlignment::RIGHT);
+}
+
+TEST_F(Labels, CreateWithTTFMessages) {
+  expectCases({
+      {"cc.Label.createWithTTF(cfg({customGlyphs: undefined}), 'x')",
+       "js_cocos2dx_Label_createWithTTF : Error processing arguments"},
+      {"cc.Label.createWithTTF(cfg({fontFilePath: undefined}), 'x')",
+       "js_cocos2dx_Label_createWithTTF : Error processing arguments"},
+      {"cc.Label.createWithTTF(cfg(), null)", "js_cocos2dx_Label_createWithTTF : Error processing arguments"},
+      {"cc.Label.createWithTTF('font', 'x')", "js_cocos2dx_Label_createWithTTF : Error processing arguments"},
+      {"cc.Label.createWithTTF(cfg(), 'x', 'left')", "js_cocos2dx_Label_createWithTTF : Error processing arguments"},
+      {"cc.Label.createWithTTF(cfg(), 'x', 0, NaN)", "js_cocos2dx_Label_createWithTTF : Error processing arguments"},
+      {"cc.Label.createWithTTF(cfg(), 'x', 0, 0, 0)", "js_cocos2dx_Label_createWithTTF : wrong number of arguments"},
+      // fewer than two arguments fail without a message
+      {"cc.Label.createWithTTF(cfg())", "<uncatchable>"},
+      {"cc.Label.createWithTTF()", "<uncatchable>"},
+      {"cc.Label.createWithTTF({get fontFilePath() { throw new Error('no font'); }}, 'x')", "no font"},
+  });
+}
+
+TEST_F(Labels, SetTTFConfig) {
+  evalText("var l = cc.Label.createWithTTF(cfg(), 'x');");
+  expectCases({
+      {"l.setTTFConfig(cfg({fontSize: 30, glyphs: 0}))", "undefined"},
+      {"l.setTTFConfig()", "js_cocos2dx_Label_setTTFConfig : wrong number of arguments"},
+      {"l.setTTFConfig(cfg(), 1)", "js_cocos2dx_Label_setTTFConfig : wrong number of arguments"},
+      {"l.setTTFConfig(5)", "js_cocos2dx_Label_setTTFConfig : Error processing arguments"},
+      {"l.setTTFConfig(cfg({customGlyphs: undefined}))", "js_cocos2dx_Label_setTTFConfig : Error processing arguments"},
+      {"cc.Label.prototype.setTTFConfig.call({}, cfg())", "js_cocos2dx_Label_setTTFConfig : Invalid Native Object"},
+      {"cc.Label.prototype.setTTFConfig.call(new cc.Node(), cfg())",
+       "js_cocos2dx_Label_setTTFConfig : Invalid Native Object"},
+  });
+  const cocos2d::TTFConfig& c = nativeOf<cocos2d::Label>("l")->getTTFConfig();
+  EXPECT_EQ(c.fontSize, 30);
+  EXPECT_EQ(c.glyphs, cocos2d::GlyphCollection::DYNAMIC);
+  EXPECT_EQ(c.customGlyphs, "");
+  // A label released by the configuration's getter lives until the call ends.
+  expectCases({
+      {"var gone = cc.Label.createWithTTF(cfg(), 'x');"
+       "gone.setTTFConfig({get fontFilePath() { gone.release(); return root + '/font.ttf'; },"
+       " customGlyphs: ''})",
+       "undefined"},
+      {"__isObjectValid(gone)", "false"},
+  });
+}
+
+}  // namespace
