@@ -11,6 +11,7 @@
 #include "convert/number.h"
 #include "core/registrar.h"
 #include "kit/hand_native.h"
+#include "math/AABB.h"
 #include "nodes/Camera.h"
 #include "nodes/ClippingNode.h"
 #include "nodes/Layer.h"
@@ -230,4 +231,26 @@ bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
     return returnMade(cx, args, Vec3_to_jsval(cx, camera->unproject(source)));
   }
   return jsb::reportArgCount(cx, site, argc, 2);
+}
+
+bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_Camera_isVisibleInFrustum");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Camera* camera = jsb::resolveThis<Camera>(cx, args, site);
+  if (!camera) return false;
+  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
+  if (!args[0].isObject()) return jsb::reportBadArguments(cx, site);
+  jsb::Hold hold(camera);  // the getters below may run script
+  JS::RootedObject box(cx, &args[0].toObject());
+  JS::RootedValue min(cx), max(cx);
+  Vec3 low, high;
+  bool ok = JS_GetProperty(cx, box, "min", &min);
+  ok = JS_GetProperty(cx, box, "max", &max) && ok;
+  ok = jsval_to_Vec3(cx, min, &low) && ok;
+  ok = jsval_to_Vec3(cx, max, &high) && ok;
+  if (!ok) return jsb::reportBadArguments(cx, site);
+  // The box lives on this frame; the camera reads it and keeps nothing.
+  AABB aabb(low, high);
+  args.rval().setBoolean(camera->isVisibleInFrustum(&aabb));
+  return true;
 }

@@ -59,6 +59,7 @@ bool js_cocos2dx_CCScene_init(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Value* vp);
 
 // ---- input: listener create natives, touch delegates, cc.EventKeyboard, and
 // the touch list of cc.EventTouch

@@ -124,6 +124,27 @@ TEST_F(SceneNodesTest, UnprojectBothFormsAndProjectRoundTrip) {
   });
 }
 
+TEST_F(SceneNodesTest, VisibleInFrustumAgainstABox) {
+  evalText("var cam = cc.Camera.createPerspective(60, 1, 1, 100); cam.setPosition3D({x: 0, y: 0, z: 10});"
+           "var box = function (x0, y0, z0, x1, y1, z1) {"
+           "  return cam.isVisibleInFrustum({min: {x: x0, y: y0, z: z0}, max: {x: x1, y: y1, z: z1}}); };");
+  expectCases({
+      {"box(-1, -1, -1, 1, 1, 1)", "true"},
+      {"box(-1, -1, 20, 1, 1, 30)", "false"},     // behind the camera
+      {"box(-1, -1, -200, 1, 1, -150)", "false"}, // beyond the far plane
+      {"box(1000, 0, 0, 1001, 1, 1)", "false"},   // beside the view
+      {"box(-1000, -1, -1, 1000, 1, 1)", "true"}, // across it
+      {"box(1, 1, 1, -1, -1, -1)", "false"},      // empty: min above max
+      {"cam.isVisibleInFrustum(5)", "js_cocos2dx_Camera_isVisibleInFrustum : Error processing arguments"},
+      {"cam.isVisibleInFrustum({min: {x: 0, y: 0, z: 0}})",
+       "js_cocos2dx_Camera_isVisibleInFrustum : Error processing arguments"},
+      {"cam.isVisibleInFrustum()",
+       "js_cocos2dx_Camera_isVisibleInFrustum : wrong number of arguments: 0, was expecting 1"},
+      {"cc.Camera.prototype.isVisibleInFrustum.call({}, {})",
+       "js_cocos2dx_Camera_isVisibleInFrustum : Invalid Native Object"},
+  });
+}
+
 TEST_F(SceneNodesTest, ProjectAndOneArgumentUnprojectUseTheWindow) {
   Director* director = Director::getInstance();
   Size saved = director->getWinSize();

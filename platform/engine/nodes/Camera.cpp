@@ -4,6 +4,7 @@
 
 #include "Director.h"
 #include "Scene.h"
+#include "math/AABB.h"
 
 namespace cocos2d {
 
@@ -183,6 +184,26 @@ float Camera::getDepthInView(const Mat4& transform) const {
   Vec3 point = transform.getTranslation();
   getViewMatrix().transformPoint(&point);
   return -point.z;
+}
+
+bool Camera::isVisibleInFrustum(const AABB* aabb) const {
+  if (!aabb || aabb->isEmpty()) return false;
+  // The six planes of the frustum from the view-projection's rows:
+  // row 3 plus or minus rows 0, 1 and 2, with the inside where they are >= 0.
+  const Mat4 vp = getViewProjectionMatrix();
+  auto row = [&vp](int r) { return Vec4(vp.m[r], vp.m[4 + r], vp.m[8 + r], vp.m[12 + r]); };
+  const Vec4 w = row(3);
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vec4 a = row(axis);
+    for (const Vec4& plane : {w + a, w - a}) {
+      // The corner farthest along the plane's normal.
+      Vec3 corner(plane.x >= 0.0f ? aabb->_max.x : aabb->_min.x,
+                  plane.y >= 0.0f ? aabb->_max.y : aabb->_min.y,
+                  plane.z >= 0.0f ? aabb->_max.z : aabb->_min.z);
+      if (plane.x * corner.x + plane.y * corner.y + plane.z * corner.z + plane.w < 0.0f) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace cocos2d
