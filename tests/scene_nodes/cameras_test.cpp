@@ -1,6 +1,7 @@
 // cc.Camera and the lights: tables, narrowing, the camera's matrices against
 // hand-computed ones, projection both ways, the default and visiting cameras.
 #include "Director.h"
+#include "GLViewImpl.h"
 #include "Scene.h"
 #include "nodes/Camera.h"
 #include "scene_nodes_fixture.h"
@@ -147,12 +148,22 @@ TEST_F(SceneNodesTest, VisibleInFrustumAgainstABox) {
 
 TEST_F(SceneNodesTest, ProjectAndOneArgumentUnprojectUseTheWindow) {
   Director* director = Director::getInstance();
-  Size saved = director->getWinSize();
-  if (saved.width == 0.0f) GTEST_SKIP() << "no window in this run";
-  evalText("var cam = cc.Camera.createPerspective(60, 1, 1, 100); cam.setPosition3D({x: 0, y: 0, z: 10});");
-  EXPECT_EQ(evalText("var s = cam.project({x: 0, y: 0, z: 0}); var back = cam.unproject({x: s.x, y: s.y, z: 0});"
-                     " rs(back)"),
-            "0,0,9");
+  GLView* saved = director->getOpenGLView();
+  if (saved) saved->retain();
+  director->setOpenGLView(GLViewImpl::createWithRect("view", Rect(0, 0, 200, 100), 1.0f));
+  evalText("var cam = cc.Camera.createPerspective(60, 2, 1, 100); cam.setPosition3D({x: 0, y: 0, z: 10});");
+  expectCases({
+      // straight ahead is the window's centre; screen y grows upwards; a point
+      // and its unprojection at another depth lie on one ray from the eye
+      {"rs(cam.project({x: 0, y: 0, z: 0}))", "100,50"},
+      {"cam.project({x: 0, y: 1, z: 0}).y > 50", "true"},
+      {"rs(cam.unproject({x: 100, y: 50, z: 0}))", "0,0,9"},
+      {"var s = cam.project({x: 2, y: -1, z: -5}); var v = cam.unproject({x: s.x, y: s.y, z: 0.5});"
+       " [r(v.x * (15 / (10 - v.z))), r(v.y * (15 / (10 - v.z)))].join()",
+       "2,-1"},
+  });
+  director->setOpenGLView(saved);
+  if (saved) saved->release();
 }
 
 TEST_F(SceneNodesTest, DefaultAndVisitingCameras) {
