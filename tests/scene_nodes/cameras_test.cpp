@@ -11,28 +11,21 @@ namespace {
 using namespace cocos2d;
 using scenetest::SceneNodesTest;
 
-const char* kOwnNames =
-    "var names = function (o) { return Object.getOwnPropertyNames(o).filter(function (k) {"
-    "  return k !== 'constructor' && typeof Object.getOwnPropertyDescriptor(o, k).value === 'function';"
-    "}).map(function (k) { return k + '/' + o[k].length; }).join(); };"
-    "var m16 = function (m) { return m.length + ':' + m.map(r).join(); };";
-
 TEST_F(SceneNodesTest, CameraAndLightTablesInTheirOrder) {
-  evalText(kOwnNames);
   expectCases({
-      {"names(cc.Camera.prototype)",
+      {"own(cc.Camera.prototype)",
        "setScene/1,initPerspective/4,getProjectionMatrix/0,getViewProjectionMatrix/0,getViewMatrix/0,"
        "getCameraFlag/0,getType/0,initDefault/0,project/1,getDepthInView/1,lookAt/1,setCameraFlag/1,"
        "initOrthographic/4,setAdditionalProjection/1,getDepth/0,setDepth/1,unproject/1,isVisibleInFrustum/1"},
-      {"names(cc.Camera)",
+      {"own(cc.Camera)",
        "create/0,createPerspective/4,createOrthographic/4,getDefaultCamera/0,getVisitingCamera/0"},
-      {"names(cc.BaseLight.prototype)",
+      {"own(cc.BaseLight.prototype)",
        "setEnabled/1,getIntensity/0,isEnabled/0,getLightType/0,setLightFlag/1,setIntensity/1,getLightFlag/0"},
-      {"names(cc.AmbientLight.prototype) + '|' + names(cc.AmbientLight)", "|create/1"},
-      {"names(cc.DirectionLight.prototype) + '|' + names(cc.DirectionLight)",
+      {"own(cc.AmbientLight.prototype) + '|' + own(cc.AmbientLight)", "|create/1"},
+      {"own(cc.DirectionLight.prototype) + '|' + own(cc.DirectionLight)",
        "getDirection/0,getDirectionInWorld/0,setDirection/1|create/2"},
-      {"names(cc.PointLight.prototype) + '|' + names(cc.PointLight)", "getRange/0,setRange/1|create/3"},
-      {"names(cc.SpotLight.prototype) + '|' + names(cc.SpotLight)",
+      {"own(cc.PointLight.prototype) + '|' + own(cc.PointLight)", "getRange/0,setRange/1|create/3"},
+      {"own(cc.SpotLight.prototype) + '|' + own(cc.SpotLight)",
        "getRange/0,setDirection/1,getCosInnerAngle/0,getOuterAngle/0,getInnerAngle/0,getDirection/0,"
        "getCosOuterAngle/0,setOuterAngle/1,setInnerAngle/1,getDirectionInWorld/0,setRange/1|create/6"},
   });
@@ -60,7 +53,6 @@ TEST_F(SceneNodesTest, CameraFlagAndDepthNarrowing) {
 }
 
 TEST_F(SceneNodesTest, ProjectionAndViewMatricesMatchHandComputedOnes) {
-  evalText(kOwnNames);
   expectCases({
       // 90 degrees: cot(45) = 1; aspect 2; near 1, far 3
       {"m16(cc.Camera.createPerspective(90, 2, 1, 3).getProjectionMatrix())",

@@ -8,20 +8,14 @@ namespace {
 using namespace cocos2d;
 using scenetest::SceneNodesTest;
 
-const char* kOwnNames =
-    "var names = function (o) { return Object.getOwnPropertyNames(o).filter(function (k) {"
-    "  return k !== 'constructor' && typeof Object.getOwnPropertyDescriptor(o, k).value === 'function';"
-    "}).map(function (k) { return k + '/' + o[k].length; }).join(); };";
-
 TEST_F(SceneNodesTest, ClippingParallaxAndProtectedTables) {
-  evalText(kOwnNames);
   expectCases({
-      {"names(cc.ClippingNode.prototype) + '|' + names(cc.ClippingNode)",
+      {"own(cc.ClippingNode.prototype) + '|' + own(cc.ClippingNode)",
        "hasContent/0,setInverted/1,setStencil/1,getAlphaThreshold/0,getStencil/0,setAlphaThreshold/1,"
        "isInverted/0,init/0|create/0"},
-      {"names(cc.ParallaxNode.prototype) + '|' + names(cc.ParallaxNode)",
+      {"own(cc.ParallaxNode.prototype) + '|' + own(cc.ParallaxNode)",
        "getParallaxArray/0,addChild/4,removeAllChildrenWithCleanup/1,setParallaxArray/1,ctor/0|create/0"},
-      {"names(cc.ProtectedNode.prototype) + '|' + names(cc.ProtectedNode)",
+      {"own(cc.ProtectedNode.prototype) + '|' + own(cc.ProtectedNode)",
        "addProtectedChild/1,disableCascadeColor/0,removeProtectedChildByTag/1,reorderProtectedChild/2,"
        "removeAllProtectedChildrenWithCleanup/1,disableCascadeOpacity/0,sortAllProtectedChildren/0,"
        "getProtectedChildByTag/1,removeProtectedChild/1,removeAllProtectedChildren/0|create/0"},

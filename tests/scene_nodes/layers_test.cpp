@@ -7,14 +7,7 @@ namespace {
 
 using scenetest::SceneNodesTest;
 
-// "name/length" of each own function of o, in definition order.
-const char* kOwn =
-    "var own = function (o) { return Object.getOwnPropertyNames(o).filter(function (k) {"
-    "  return k !== 'constructor' && typeof Object.getOwnPropertyDescriptor(o, k).value === 'function';"
-    "}).map(function (k) { return k + '/' + o[k].length; }).join(); };";
-
 TEST_F(SceneNodesTest, LayerTablesInTheirOrderWithLengths) {
-  evalText(kOwn);
   expectCases({
       {"own(cc.Layer.prototype)", "ctor/0,init/0"},
       {"own(cc.Layer)", "create/0"},

@@ -12,8 +12,6 @@ Camera* Camera::s_visitingCamera = nullptr;
 
 namespace {
 
-constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
-
 template <class Init>
 Camera* makeCamera(Init init) {
   Camera* camera = new (std::nothrow) Camera();
@@ -72,11 +70,12 @@ Camera::~Camera() {
 }
 
 bool Camera::initDefault() {
-  const Size& size = Director::getInstance()->getWinSize();
+  // The director's 3D projection: the window fills a 60 degree view.
+  Director* director = Director::getInstance();
+  const Size& size = director->getWinSize();
   float aspect = size.height > 0.0f ? size.width / size.height : 1.0f;
-  // The distance at which the window's height fills a 60 degree view.
-  float eye = size.height / 2.0f / std::tan(30.0f * kRadiansPerDegree);
-  initPerspective(60.0f, aspect, 10.0f, eye + 1000.0f);
+  float eye = director->getZEye();
+  initPerspective(60.0f, aspect, 10.0f, eye + size.height / 2.0f);
   setPosition3D(Vec3(size.width / 2.0f, size.height / 2.0f, eye));
   lookAt(Vec3(size.width / 2.0f, size.height / 2.0f, 0.0f), Vec3::UNIT_Y);
   return true;
@@ -89,14 +88,7 @@ bool Camera::initPerspective(float fieldOfView, float aspectRatio, float nearPla
   _aspectRatio = aspectRatio;
   _nearPlane = nearPlane;
   _farPlane = farPlane;
-  // Degenerate parameters give infinities or NaN, as the arithmetic does.
-  float f = 1.0f / std::tan(fieldOfView * kRadiansPerDegree / 2.0f);
-  _projection.setZero();
-  _projection.m[0] = f / aspectRatio;
-  _projection.m[5] = f;
-  _projection.m[10] = (farPlane + nearPlane) / (nearPlane - farPlane);
-  _projection.m[11] = -1.0f;
-  _projection.m[14] = 2.0f * farPlane * nearPlane / (nearPlane - farPlane);
+  Mat4::createPerspective(fieldOfView, aspectRatio, nearPlane, farPlane, &_projection);
   return true;
 }
 
@@ -106,14 +98,7 @@ bool Camera::initOrthographic(float zoomX, float zoomY, float nearPlane, float f
   _zoom[1] = zoomY;
   _nearPlane = nearPlane;
   _farPlane = farPlane;
-  // The box (0, 0, -near) to (zoomX, zoomY, -far) onto the unit cube.
-  _projection.setIdentity();
-  _projection.m[0] = 2.0f / zoomX;
-  _projection.m[5] = 2.0f / zoomY;
-  _projection.m[10] = 2.0f / (nearPlane - farPlane);
-  _projection.m[12] = -1.0f;
-  _projection.m[13] = -1.0f;
-  _projection.m[14] = (nearPlane + farPlane) / (nearPlane - farPlane);
+  Mat4::createOrthographicOffCenter(0.0f, zoomX, 0.0f, zoomY, nearPlane, farPlane, &_projection);
   return true;
 }
 
