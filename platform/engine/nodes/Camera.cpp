@@ -12,15 +12,6 @@ Camera* Camera::s_visitingCamera = nullptr;
 
 namespace {
 
-template <class Init>
-Camera* makeCamera(Init init) {
-  Camera* camera = new (std::nothrow) Camera();
-  if (!camera) return nullptr;
-  init(camera);
-  camera->autorelease();
-  return camera;
-}
-
 // The rotation whose columns are the axes x, y and z (orthonormal).
 Quaternion rotationOfAxes(const Vec3& x, const Vec3& y, const Vec3& z) {
   float trace = x.x + y.y + z.z;
@@ -45,17 +36,18 @@ Quaternion rotationOfAxes(const Vec3& x, const Vec3& y, const Vec3& z) {
 }  // namespace
 
 Camera* Camera::create() {
-  return makeCamera([](Camera* c) { c->initDefault(); });
+  return makeAutoreleased<Camera>([](Camera* c) { return c->initDefault(); });
 }
 
 Camera* Camera::createPerspective(float fieldOfView, float aspectRatio, float nearPlane,
                                   float farPlane) {
-  return makeCamera(
-      [&](Camera* c) { c->initPerspective(fieldOfView, aspectRatio, nearPlane, farPlane); });
+  return makeAutoreleased<Camera>(
+      [&](Camera* c) { return c->initPerspective(fieldOfView, aspectRatio, nearPlane, farPlane); });
 }
 
 Camera* Camera::createOrthographic(float zoomX, float zoomY, float nearPlane, float farPlane) {
-  return makeCamera([&](Camera* c) { c->initOrthographic(zoomX, zoomY, nearPlane, farPlane); });
+  return makeAutoreleased<Camera>(
+      [&](Camera* c) { return c->initOrthographic(zoomX, zoomY, nearPlane, farPlane); });
 }
 
 Camera* Camera::getDefaultCamera() {

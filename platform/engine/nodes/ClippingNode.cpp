@@ -3,19 +3,11 @@
 namespace cocos2d {
 
 ClippingNode* ClippingNode::create() {
-  auto* node = new (std::nothrow) ClippingNode();
-  if (!node) return nullptr;
-  node->init();
-  node->autorelease();
-  return node;
+  return makeAutoreleased<ClippingNode>([](ClippingNode* c) { return c->init(); });
 }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-  auto* node = new (std::nothrow) ClippingNode();
-  if (!node) return nullptr;
-  node->init(stencil);
-  node->autorelease();
-  return node;
+  return makeAutoreleased<ClippingNode>([&](ClippingNode* c) { return c->init(stencil); });
 }
 
 ClippingNode::~ClippingNode() {
@@ -31,11 +23,6 @@ bool ClippingNode::init(Node* stencil) {
   return true;
 }
 
-void ClippingNode::setStencil(Node* stencil) {
-  if (stencil == _stencil) return;
-  if (stencil) stencil->retain();
-  if (_stencil) _stencil->release();
-  _stencil = stencil;
-}
+void ClippingNode::setStencil(Node* stencil) { setRetained(_stencil, stencil); }
 
 }  // namespace cocos2d

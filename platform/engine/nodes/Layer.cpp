@@ -7,19 +7,6 @@ namespace cocos2d {
 
 namespace {
 
-// A new T made by init, autoreleased; null when allocation or init fails.
-template <class T, class Init>
-T* makeInited(Init init) {
-  T* layer = new (std::nothrow) T();
-  if (!layer) return nullptr;
-  if (!init(layer)) {
-    delete layer;
-    return nullptr;
-  }
-  layer->autorelease();
-  return layer;
-}
-
 const Size& winSize() { return Director::getInstance()->getWinSize(); }
 
 }  // namespace
@@ -27,7 +14,7 @@ const Size& winSize() { return Director::getInstance()->getWinSize(); }
 // ---- Layer ----------------------------------------------------------------------
 
 Layer* Layer::create() {
-  return makeInited<Layer>([](Layer* l) { return l->init(); });
+  return makeAutoreleased<Layer>([](Layer* l) { return l->init(); });
 }
 
 Layer::Layer() {
@@ -43,15 +30,15 @@ bool Layer::init() {
 // ---- LayerColor -------------------------------------------------------------------
 
 LayerColor* LayerColor::create() {
-  return makeInited<LayerColor>([](LayerColor* l) { return l->init(); });
+  return makeAutoreleased<LayerColor>([](LayerColor* l) { return l->init(); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  return makeInited<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
+  return makeAutoreleased<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  return makeInited<LayerColor>(
+  return makeAutoreleased<LayerColor>(
       [&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
@@ -88,15 +75,15 @@ void LayerColor::changeHeight(float height) {
 // ---- LayerGradient -----------------------------------------------------------------
 
 LayerGradient* LayerGradient::create() {
-  return makeInited<LayerGradient>([](LayerGradient* l) { return l->init(); });
+  return makeAutoreleased<LayerGradient>([](LayerGradient* l) { return l->init(); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
-  return makeInited<LayerGradient>([&](LayerGradient* l) { return l->initWithColor(start, end); });
+  return makeAutoreleased<LayerGradient>([&](LayerGradient* l) { return l->initWithColor(start, end); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& v) {
-  return makeInited<LayerGradient>(
+  return makeAutoreleased<LayerGradient>(
       [&](LayerGradient* l) { return l->initWithColor(start, end, v); });
 }
 
@@ -124,7 +111,7 @@ bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, cons
 LayerMultiplex* LayerMultiplex::create() { return makeAutoreleased<LayerMultiplex>(); }
 
 LayerMultiplex* LayerMultiplex::createWithArray(const Vector<Layer*>& layers) {
-  return makeInited<LayerMultiplex>([&](LayerMultiplex* l) { return l->initWithArray(layers); });
+  return makeAutoreleased<LayerMultiplex>([&](LayerMultiplex* l) { return l->initWithArray(layers); });
 }
 
 LayerMultiplex::~LayerMultiplex() {

@@ -6,14 +6,14 @@ namespace cocos2d {
 
 namespace {
 
+// A light of the colour, then set up by init.
 template <class T, class Init>
 T* makeLight(const Color3B& color, Init init) {
-  T* light = new (std::nothrow) T();
-  if (!light) return nullptr;
-  light->setColor(color);
-  init(light);
-  light->autorelease();
-  return light;
+  return makeAutoreleased<T>([&](T* light) {
+    light->setColor(color);
+    init(light);
+    return true;
+  });
 }
 
 // A direction given in node's parent space, turned into world space.

@@ -17,12 +17,7 @@ class NodeGrid : public Node {
 
   GridBase* getGrid() const { return _grid; }
   // Retained; null removes the grid.
-  void setGrid(GridBase* grid) {
-    if (grid == _grid) return;
-    if (grid) grid->retain();
-    if (_grid) _grid->release();
-    _grid = grid;
-  }
+  void setGrid(GridBase* grid) { setRetained(_grid, grid); }
 
  protected:
   GridBase* _grid = nullptr;  // retained
