@@ -4,6 +4,7 @@
 #include "app/jsb_cu.h"
 #include "auto/core/register_all.h"
 #include "core/registrar.h"
+#include "network/xml_http_request.h"
 
 // Registrars join this list, in this order, as their bindings land: core
 // classes, hand-written core bindings, sys and local storage, extension
@@ -13,6 +14,7 @@ const std::vector<sc_register_sth>& mv_app_registrars() {
   static const std::vector<sc_register_sth> registrars = {
       js_cocos2dx_registerAll,
       registerSpecificsBindings,
+      js_MinXmlHttpRequest_register,
       js_cu_register,
   };
   return registrars;

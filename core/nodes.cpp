@@ -1,7 +1,8 @@
-// Node, layer, scene, clipping-node, grid and camera natives whose script
-// form differs from the engine's signature: setters taking one value object
-// or its separate numbers, optional arguments, initialisers scripts call from
-// their own constructors, and the camera's two-form unproject.
+// Node, layer, scene, clipping-node, grid, camera and sprite natives whose
+// script form differs from the engine's signature: setters taking one value
+// object or its separate numbers, optional arguments, initialisers scripts
+// call from their own constructors, the camera's two-form unproject and
+// frustum test, and whether a sprite has its texture.
 #include <js/Conversions.h>
 
 #include "Grid.h"
@@ -16,6 +17,7 @@
 #include "nodes/ClippingNode.h"
 #include "nodes/Layer.h"
 #include "nodes/NodeGrid.h"
+#include "nodes/Sprite.h"
 
 using namespace cocos2d;
 
@@ -252,5 +254,13 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   // The box lives on this frame; the camera reads it and keeps nothing.
   AABB aabb(low, high);
   args.rval().setBoolean(camera->isVisibleInFrustum(&aabb));
+  return true;
+}
+
+bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Sprite* sprite = jsb::nativeThis<Sprite>(args);
+  if (!sprite) return jsb::reportPlain(cx, "Invalid Native Object");
+  args.rval().setBoolean(sprite->getTexture() != nullptr);
   return true;
 }

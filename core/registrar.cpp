@@ -139,6 +139,8 @@ const std::vector<Row>& rows() {
        {{"create", js_cocos2dx_EventListenerKeyboard_create, 0}}},
       {On::Constructor, "EventListenerFocus", nullptr, kFixed,
        {{"create", js_cocos2dx_EventListenerFocus_create, 0}}},
+      {On::Prototype, "cc.Sprite.prototype", &typeid(cocos2d::Sprite), kProto,
+       {{"textureLoaded", js_cocos2dx_CCSprite_textureLoaded, 0}}},
       {On::Prototype, "cc.Action.prototype", &typeid(cocos2d::Action), kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Prototype, "cc.Animation.prototype", &typeid(cocos2d::Animation), kProto,

@@ -1,10 +1,14 @@
 // Fuzzes the script boundary. Every native of every class the game registers
-// (the prototypes' and the constructors' own functions, the constructors
-// themselves, and the plain functions on the namespaces and on cc.math) is
-// called with `this` and arguments drawn, as the input bytes choose, from a
-// corpus of awkward script values and engine objects. A crash, a sanitizer
-// report, or a native that returns true with an exception still pending is a
-// failure.
+// (the prototypes' and the constructors' own functions and accessors, the
+// constructors themselves, and the plain functions on the namespaces and on
+// cc.math) is called with `this` and arguments drawn, as the input bytes
+// choose, from a corpus of awkward script values and engine objects. A crash,
+// a sanitizer report, or a native that returns true with an exception still
+// pending is a failure.
+//
+// The corpus holds no URL with a scheme, so XMLHttpRequest makes no
+// connection: its requests are refused before any transfer, and since no
+// frame runs, their responses wait in the HTTP client until exit.
 //
 // Input: up to 32 steps. Step byte s: s % 16 == 0 runs a full GC (once per
 // input), 1 drains the autorelease pool (the engine objects made so far die),
@@ -56,35 +60,44 @@ const char* kEnumerate = R"JS(
 (function () {
   var skip = { end: 'cc.Director', mainLoop: 'cc.Director', run: 'cc.Application' };
   var out = { natives: [], labels: [], owners: [], constructs: [], classes: [] };
+  function push(owner, label, fn) {
+    out.natives.push(fn);
+    out.labels.push(label);
+    out.owners.push(owner);
+    out.constructs.push(false);
+  }
+  // Functions, and the getters and setters of accessor properties.
   function add(owner, className, holder, where) {
     Object.getOwnPropertyNames(holder).forEach(function (key) {
       var d = Object.getOwnPropertyDescriptor(holder, key);
-      if (!d || typeof d.value !== 'function' || key === 'constructor') return;
+      if (!d || key === 'constructor') return;
       if (/restart/i.test(key) || key === 'retain' || skip[key] === className) return;
-      out.natives.push(d.value);
-      out.labels.push(className + where + key);
-      out.owners.push(owner);
-      out.constructs.push(false);
+      if (typeof d.value === 'function') push(owner, className + where + key, d.value);
+      if (typeof d.get === 'function') push(owner, className + where + 'get ' + key, d.get);
+      if (typeof d.set === 'function') push(owner, className + where + 'set ' + key, d.set);
     });
+  }
+  function addClass(ctor, className) {
+    if (typeof ctor !== 'function' || !ctor.prototype || typeof ctor.prototype !== 'object') return;
+    var owner = out.classes.length;
+    out.classes.push(ctor);
+    add(owner, className, ctor.prototype, '.prototype.');
+    add(owner, className, ctor, '.');
+    out.natives.push(ctor);
+    out.labels.push('new ' + className);
+    out.owners.push(owner);
+    out.constructs.push(true);
   }
   ['cc', 'ccui', 'ccs', 'jsb'].forEach(function (nsName) {
     var ns = globalThis[nsName];
     if (!ns || typeof ns !== 'object') return;
     Object.getOwnPropertyNames(ns).forEach(function (name) {
       var d = Object.getOwnPropertyDescriptor(ns, name);
-      var ctor = d && d.value;
-      if (typeof ctor !== 'function' || !ctor.prototype || typeof ctor.prototype !== 'object') return;
-      var owner = out.classes.length;
-      var className = nsName + '.' + name;
-      out.classes.push(ctor);
-      add(owner, className, ctor.prototype, '.prototype.');
-      add(owner, className, ctor, '.');
-      out.natives.push(ctor);
-      out.labels.push('new ' + className);
-      out.owners.push(owner);
-      out.constructs.push(true);
+      addClass(d && d.value, nsName + '.' + name);
     });
   });
+  // Classes on the global object.
+  ['XMLHttpRequest'].forEach(function (name) { addClass(globalThis[name], name); });
   // Plain functions on the namespaces (cc.registerTargetedDelegate and the
   // like) and on the nested cc.math: their engine-object values come from
   // some class, spread by index.

@@ -19,6 +19,7 @@
 #include "LocalStorage.h"
 #include "Log.h"
 #include "Scheduler.h"
+#include "network/HttpClient.h"
 #include "host/class_registry.h"
 #include "host/engine_init.h"
 #include "host/hooks.h"
@@ -112,6 +113,9 @@ ScriptingCore::ScriptingCore() {
 }
 
 ScriptingCore::~ScriptingCore() {
+  // The engine's HTTP client ends with the host: its worker stops, and the
+  // undelivered responses go with what they hold while the runtime lives.
+  cocos2d::network::HttpClient::destroyInstance();
   shutdownRuntime();
   if (instance == this) instance = nullptr;
   cocos2d::ScriptEngineManager::setBindingOwner(nullptr);

@@ -5,7 +5,8 @@
 namespace jsb {
 
 bool reportInvalidThis(JSContext* cx, const Site& site) {
-  jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object", site.prefix());
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object",
+                    site.prefix());
   return false;
 }
 

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libtinyxml2-dev zlib1g-dev libpng-dev libre2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  python3 openssl
 )
 
 sudo_cmd=()

@@ -14,24 +14,24 @@ T* makeAutoreleased() {
   return object;
 }
 
-// A new T, set up by init(T*) and handed to the autorelease pool; null when
-// allocation fails or init returns false.
+// The body of the engine's create(args...): a new T that init(T*) sets up,
+// autoreleased; null when allocation or init fails.
 template <class T, class Init>
-T* makeAutoreleased(Init init) {
+T* makeAutoreleasedWith(Init init) {
   T* object = new (std::nothrow) T();
   if (!object) return nullptr;
   if (!init(object)) {
-    delete object;
+    object->release();
     return nullptr;
   }
   object->autorelease();
   return object;
 }
 
-// Points slot at value, retaining the new one and releasing the old one.
+// Stores value in a member that holds a reference: value retained, the old one released.
 template <class T>
-void setRetained(T*& slot, T* value) {
-  if (slot == value) return;
+void assignRetained(T*& slot, T* value) {
+  if (value == slot) return;
   if (value) value->retain();
   if (slot) slot->release();
   slot = value;

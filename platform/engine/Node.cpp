@@ -377,7 +377,7 @@ std::string Node::getDescription() const {
   return "<Node | Tag = " + std::to_string(_tag) + ">";
 }
 
-void Node::setUserObject(Ref* userObject) { setRetained(_userObject, userObject); }
+void Node::setUserObject(Ref* userObject) { assignRetained(_userObject, userObject); }
 
 void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)> callback) const {
   if (!callback || name.empty()) return;
@@ -797,11 +797,11 @@ void Node::setCameraMask(unsigned short mask, bool applyChildren) {
   for (Node* child : children) child->setCameraMask(mask, true);
 }
 
-void Node::setGLProgram(GLProgram* program) { setRetained(_glProgram, program); }
+void Node::setGLProgram(GLProgram* program) { assignRetained(_glProgram, program); }
 
-void Node::setGLProgramState(GLProgramState* state) { setRetained(_glProgramState, state); }
+void Node::setGLProgramState(GLProgramState* state) { assignRetained(_glProgramState, state); }
 
-void Node::setPhysicsBody(PhysicsBody* body) { setRetained(_physicsBody, body); }
+void Node::setPhysicsBody(PhysicsBody* body) { assignRetained(_physicsBody, body); }
 
 // ---- actions, timers and events ----------------------------------------------------
 
@@ -835,7 +835,7 @@ ssize_t Node::getNumberOfRunningActions() const {
 void Node::setActionManager(ActionManager* actionManager) {
   if (!actionManager || actionManager == _actionManager) return;
   _actionManager->removeAllActionsFromTarget(this);
-  setRetained(_actionManager, actionManager);
+  assignRetained(_actionManager, actionManager);
 }
 
 bool Node::isScheduled(const std::string& key) const {
@@ -845,7 +845,7 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::setEventDispatcher(EventDispatcher* dispatcher) {
   if (!dispatcher || dispatcher == _eventDispatcher) return;
   _eventDispatcher->removeEventListenersForTarget(this);
-  setRetained(_eventDispatcher, dispatcher);
+  assignRetained(_eventDispatcher, dispatcher);
 }
 
 }  // namespace cocos2d

@@ -138,4 +138,16 @@ TEST_F(SceneNodesTest, SetGridRetainsTheGridAndNullRemovesIt) {
   EXPECT_EQ(nativeOf<cocos2d::NodeGrid>("ng")->getGrid(), nullptr);
 }
 
+TEST_F(SceneNodesTest, TextureLoadedTellsWhetherTheSpriteHasATexture) {
+  expectCases({
+      {"var sp = new cc.Sprite(); sp.textureLoaded()", "false"},
+      // any arguments are accepted
+      {"sp.setTexture(new cc.Texture2D()); sp.textureLoaded(1, 2, 3)", "true"},
+      {"cc.Sprite.prototype.textureLoaded.call(new cc.Node())", "Invalid Native Object"},
+      {"cc.Sprite.prototype.textureLoaded.length + ':' +"
+       " cc.Sprite.prototype.propertyIsEnumerable('textureLoaded')",
+       "0:true"},
+  });
+}
+
 }  // namespace

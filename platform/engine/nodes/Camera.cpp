@@ -36,17 +36,17 @@ Quaternion rotationOfAxes(const Vec3& x, const Vec3& y, const Vec3& z) {
 }  // namespace
 
 Camera* Camera::create() {
-  return makeAutoreleased<Camera>([](Camera* c) { return c->initDefault(); });
+  return makeAutoreleasedWith<Camera>([](Camera* c) { return c->initDefault(); });
 }
 
 Camera* Camera::createPerspective(float fieldOfView, float aspectRatio, float nearPlane,
                                   float farPlane) {
-  return makeAutoreleased<Camera>(
+  return makeAutoreleasedWith<Camera>(
       [&](Camera* c) { return c->initPerspective(fieldOfView, aspectRatio, nearPlane, farPlane); });
 }
 
 Camera* Camera::createOrthographic(float zoomX, float zoomY, float nearPlane, float farPlane) {
-  return makeAutoreleased<Camera>(
+  return makeAutoreleasedWith<Camera>(
       [&](Camera* c) { return c->initOrthographic(zoomX, zoomY, nearPlane, farPlane); });
 }
 
@@ -177,7 +177,8 @@ bool Camera::isVisibleInFrustum(const AABB* aabb) const {
       Vec3 corner(plane.x >= 0.0f ? aabb->_max.x : aabb->_min.x,
                   plane.y >= 0.0f ? aabb->_max.y : aabb->_min.y,
                   plane.z >= 0.0f ? aabb->_max.z : aabb->_min.z);
-      if (plane.x * corner.x + plane.y * corner.y + plane.z * corner.z + plane.w < 0.0f) return false;
+      float distance = plane.x * corner.x + plane.y * corner.y + plane.z * corner.z + plane.w;
+      if (distance < 0.0f) return false;
     }
   }
   return true;

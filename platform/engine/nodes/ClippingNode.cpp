@@ -3,11 +3,11 @@
 namespace cocos2d {
 
 ClippingNode* ClippingNode::create() {
-  return makeAutoreleased<ClippingNode>([](ClippingNode* c) { return c->init(); });
+  return makeAutoreleasedWith<ClippingNode>([](ClippingNode* c) { return c->init(); });
 }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-  return makeAutoreleased<ClippingNode>([&](ClippingNode* c) { return c->init(stencil); });
+  return makeAutoreleasedWith<ClippingNode>([&](ClippingNode* c) { return c->init(stencil); });
 }
 
 ClippingNode::~ClippingNode() {
@@ -23,6 +23,6 @@ bool ClippingNode::init(Node* stencil) {
   return true;
 }
 
-void ClippingNode::setStencil(Node* stencil) { setRetained(_stencil, stencil); }
+void ClippingNode::setStencil(Node* stencil) { assignRetained(_stencil, stencil); }
 
 }  // namespace cocos2d

@@ -14,7 +14,7 @@ const Size& winSize() { return Director::getInstance()->getWinSize(); }
 // ---- Layer ----------------------------------------------------------------------
 
 Layer* Layer::create() {
-  return makeAutoreleased<Layer>([](Layer* l) { return l->init(); });
+  return makeAutoreleasedWith<Layer>([](Layer* l) { return l->init(); });
 }
 
 Layer::Layer() {
@@ -30,15 +30,16 @@ bool Layer::init() {
 // ---- LayerColor -------------------------------------------------------------------
 
 LayerColor* LayerColor::create() {
-  return makeAutoreleased<LayerColor>([](LayerColor* l) { return l->init(); });
+  return makeAutoreleasedWith<LayerColor>([](LayerColor* l) { return l->init(); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-  return makeAutoreleased<LayerColor>([&](LayerColor* l) { return l->initWithColor(color); });
+  return makeAutoreleasedWith<LayerColor>(
+      [&](LayerColor* l) { return l->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-  return makeAutoreleased<LayerColor>(
+  return makeAutoreleasedWith<LayerColor>(
       [&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
@@ -75,15 +76,16 @@ void LayerColor::changeHeight(float height) {
 // ---- LayerGradient -----------------------------------------------------------------
 
 LayerGradient* LayerGradient::create() {
-  return makeAutoreleased<LayerGradient>([](LayerGradient* l) { return l->init(); });
+  return makeAutoreleasedWith<LayerGradient>([](LayerGradient* l) { return l->init(); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
-  return makeAutoreleased<LayerGradient>([&](LayerGradient* l) { return l->initWithColor(start, end); });
+  return makeAutoreleasedWith<LayerGradient>(
+      [&](LayerGradient* l) { return l->initWithColor(start, end); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& v) {
-  return makeAutoreleased<LayerGradient>(
+  return makeAutoreleasedWith<LayerGradient>(
       [&](LayerGradient* l) { return l->initWithColor(start, end, v); });
 }
 
@@ -111,7 +113,8 @@ bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end, cons
 LayerMultiplex* LayerMultiplex::create() { return makeAutoreleased<LayerMultiplex>(); }
 
 LayerMultiplex* LayerMultiplex::createWithArray(const Vector<Layer*>& layers) {
-  return makeAutoreleased<LayerMultiplex>([&](LayerMultiplex* l) { return l->initWithArray(layers); });
+  return makeAutoreleasedWith<LayerMultiplex>(
+      [&](LayerMultiplex* l) { return l->initWithArray(layers); });
 }
 
 LayerMultiplex::~LayerMultiplex() {

@@ -9,7 +9,7 @@ namespace {
 // A light of the colour, then set up by init.
 template <class T, class Init>
 T* makeLight(const Color3B& color, Init init) {
-  return makeAutoreleased<T>([&](T* light) {
+  return makeAutoreleasedWith<T>([&](T* light) {
     light->setColor(color);
     init(light);
     return true;
@@ -19,7 +19,9 @@ T* makeLight(const Color3B& color, Init init) {
 // A direction given in node's parent space, turned into world space.
 Vec3 directionInWorld(const Node* node, const Vec3& direction) {
   Vec3 world = direction;
-  if (const Node* parent = node->getParent()) parent->getNodeToWorldTransform().transformVector(&world);
+  if (const Node* parent = node->getParent()) {
+    parent->getNodeToWorldTransform().transformVector(&world);
+  }
   world.normalize();
   return world;
 }

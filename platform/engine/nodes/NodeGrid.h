@@ -17,7 +17,7 @@ class NodeGrid : public Node {
 
   GridBase* getGrid() const { return _grid; }
   // Retained; null removes the grid.
-  void setGrid(GridBase* grid) { setRetained(_grid, grid); }
+  void setGrid(GridBase* grid) { assignRetained(_grid, grid); }
 
  protected:
   GridBase* _grid = nullptr;  // retained

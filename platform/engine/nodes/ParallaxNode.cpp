@@ -47,7 +47,8 @@ void ParallaxNode::placeChildren() {
   const Vec2& p = getPosition();
   std::vector<Record> records = _records;  // setPosition of a child runs no script
   for (const Record& r : records) {
-    r.child->setPosition(Vec2(p.x * r.ratio.x + r.offset.x - p.x, p.y * r.ratio.y + r.offset.y - p.y));
+    r.child->setPosition(
+        Vec2(p.x * r.ratio.x + r.offset.x - p.x, p.y * r.ratio.y + r.offset.y - p.y));
   }
 }
 

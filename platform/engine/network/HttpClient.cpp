@@ -1,0 +1,377 @@
+#include "network/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "Director.h"
+#include "mv_env.h"
+
+namespace cocos2d::network {
+
+// What the worker needs of one request, copied on the main thread (engine
+// objects are reference counted without locks: the worker never touches
+// them), and what it found.
+struct HttpClient::Transfer {
+  uint64_t id = 0;
+  HttpRequest::Type type = HttpRequest::Type::GET;
+  std::string url;
+  std::vector<std::string> headers;
+  std::vector<char> body;
+  long connectTimeout = 30;
+  long readTimeout = 60;
+  // The system's authorities and those of MARROWVALE_CA_FILE; null: the system's.
+  std::shared_ptr<const std::string> caBundle;
+
+  bool succeeded = false;
+  long code = -1;
+  std::vector<char> header;
+  std::vector<char> data;
+  std::string error;
+
+  size_t headerBytes = 0;
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headerList) curl_slist_free_all(headerList);
+  }
+};
+
+namespace {
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+  size_t n = std::strlen(prefix);
+  if (text.size() < n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// libcurl would guess a scheme for a bare host (and look it up): only an
+// explicit http:// or https:// URL is fetched.
+bool fetchable(const std::string& url) {
+  return (startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://")) &&
+         url.find('\0') == std::string::npos;
+}
+
+bool safeHeaderLine(const std::string& line) {
+  return line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+}
+
+// "Name:" with nothing after the colon would make libcurl drop its own header
+// of that name; "Name;" is its spelling of a header sent empty.
+std::string curlHeaderLine(const std::string& line) {
+  size_t colon = line.find(':');
+  if (colon == std::string::npos) return line;
+  if (line.find_first_not_of(" \t", colon + 1) != std::string::npos) return line;
+  return line.substr(0, colon) + ";";
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+// The network thread and its queues. The multi handle is the thread's own;
+// the main thread only queues, wakes it and takes what finished.
+class HttpClient::Worker {
+ public:
+  Worker() : _multi(curl_multi_init()) {}
+
+  ~Worker() {
+    {
+      std::lock_guard<std::mutex> guard(_lock);
+      _quit = true;
+    }
+    if (_multi) curl_multi_wakeup(_multi);
+    if (_thread.joinable()) _thread.join();
+    if (_multi) curl_multi_cleanup(_multi);
+  }
+
+  // False when no worker can be had (the transfer is handed back).
+  bool add(std::unique_ptr<Transfer>& transfer) {
+    if (!_multi) return false;
+    {
+      std::lock_guard<std::mutex> guard(_lock);
+      if (!_thread.joinable()) {
+        try {
+          _thread = std::thread([this] { loop(); });
+        } catch (const std::system_error&) {
+          return false;
+        }
+      }
+      _incoming.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(_multi);
+    return true;
+  }
+
+  std::vector<std::unique_ptr<Transfer>> takeFinished() {
+    std::lock_guard<std::mutex> guard(_lock);
+    return std::exchange(_finished, {});
+  }
+
+ private:
+  static size_t onHeader(char* bytes, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    t->headerBytes += n;
+    if (t->headerBytes > kMaxHeaderBytes) return 0;  // ends the transfer
+    // A status line starts a response (after a redirect or an interim 1xx):
+    // only the final response's lines are kept.
+    if (n >= 5 && std::memcmp(bytes, "HTTP/", 5) == 0) t->header.clear();
+    t->header.insert(t->header.end(), bytes, bytes + n);
+    return n;
+  }
+
+  static size_t onBody(char* bytes, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    if (t->data.size() + n > kMaxBodyBytes) return 0;
+    t->data.insert(t->data.end(), bytes, bytes + n);
+    return n;
+  }
+
+  void loop() {
+    std::vector<std::unique_ptr<Transfer>> active;
+    for (;;) {
+      std::deque<std::unique_ptr<Transfer>> incoming;
+      {
+        std::lock_guard<std::mutex> guard(_lock);
+        if (_quit) break;
+        incoming.swap(_incoming);
+      }
+      for (auto& t : incoming) {
+        if (start(*t)) {
+          active.push_back(std::move(t));
+        } else {
+          if (t->error.empty()) t->error = "the transfer could not be set up";
+          finish(std::move(t));
+        }
+      }
+      int running = 0;
+      curl_multi_perform(_multi, &running);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(_multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        auto it = std::find_if(active.begin(), active.end(),
+                               [easy](const auto& t) { return t->easy == easy; });
+        if (it == active.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(*it);
+        active.erase(it);
+        curl_multi_remove_handle(_multi, easy);
+        complete(*t, result);
+        finish(std::move(t));
+      }
+      curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+    }
+    // Stopped: transfers under way are abandoned.
+    for (auto& t : active) curl_multi_remove_handle(_multi, t->easy);
+  }
+
+  bool start(Transfer& t) {
+    t.easy = curl_easy_init();
+    if (!t.easy) return false;
+    CURL* e = t.easy;
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, t.url.c_str()) == CURLE_OK;
+    if (!ok) {
+      t.error = "the URL is not valid";
+      return false;
+    }
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t.connectTimeout);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT, t.readTimeout);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (t.caBundle) {
+      curl_blob blob{const_cast<char*>(t.caBundle->data()), t.caBundle->size(), CURL_BLOB_COPY};
+      curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+
+    for (const std::string& line : t.headers) {
+      curl_slist* next = curl_slist_append(t.headerList, curlHeaderLine(line).c_str());
+      if (!next) return false;
+      t.headerList = next;
+    }
+    // A body is sent at once, without waiting for "100 Continue".
+    curl_slist* next = curl_slist_append(t.headerList, "Expect:");
+    if (!next) return false;
+    t.headerList = next;
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+
+    const char* body = t.body.empty() ? "" : t.body.data();
+    switch (t.type) {
+      case HttpRequest::Type::GET:
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        break;
+      case HttpRequest::Type::POST:
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body);
+        break;
+      case HttpRequest::Type::PUT:
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body);
+        break;
+      case HttpRequest::Type::DELETE:
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+        break;
+      case HttpRequest::Type::UNKNOWN:
+        return false;
+    }
+    return curl_multi_add_handle(_multi, e) == CURLM_OK;
+  }
+
+  void complete(Transfer& t, CURLcode result) {
+    if (result == CURLE_OK) {
+      t.succeeded = true;
+      curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
+    } else {
+      // Refused, dropped, over a cap or out of time: no response at all.
+      t.succeeded = false;
+      t.code = -1;
+      t.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
+      t.header.clear();
+      t.data.clear();
+    }
+    curl_easy_cleanup(t.easy);
+    t.easy = nullptr;
+  }
+
+  void finish(std::unique_ptr<Transfer> t) {
+    std::lock_guard<std::mutex> guard(_lock);
+    _finished.push_back(std::move(t));
+  }
+
+  CURLM* _multi;
+  std::thread _thread;
+  std::mutex _lock;
+  bool _quit = false;
+  std::deque<std::unique_ptr<Transfer>> _incoming;
+  std::vector<std::unique_ptr<Transfer>> _finished;
+};
+
+HttpClient::HttpClient() {
+  static std::once_flag curlReady;
+  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  _worker = std::make_unique<Worker>();
+  Director::getInstance()->addFrameHook(this, [this] { deliver(); });
+}
+
+HttpClient::~HttpClient() {
+  Director::getInstance()->removeFrameHooks(this);
+  _worker.reset();
+  _refused.clear();
+  // Releasing a request may destroy its target, which may send again: the
+  // table is emptied first.
+  auto pending = std::exchange(_pending, {});
+  for (auto& [id, request] : pending) request->release();
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) { _connectTimeout = std::max(seconds, 1); }
+void HttpClient::setTimeoutForRead(int seconds) { _readTimeout = std::max(seconds, 1); }
+
+void HttpClient::sendImmediate(HttpRequest* request) {
+  if (!request) return;
+  request->retain();
+  auto t = std::make_unique<Transfer>();
+  t->id = ++_nextId;
+  _pending.emplace(t->id, request);
+  t->type = request->getRequestType();
+  t->url = request->getUrlText();
+  t->headers = request->getHeaders();
+  if (t->type == HttpRequest::Type::POST || t->type == HttpRequest::Type::PUT) {
+    t->body = request->requestData();
+  }
+  t->connectTimeout = _connectTimeout;
+  t->readTimeout = _readTimeout;
+  t->caBundle = caBundle();
+
+  if (t->type == HttpRequest::Type::UNKNOWN) return refuse(std::move(t), "unknown request type");
+  if (!fetchable(t->url)) return refuse(std::move(t), "only http:// and https:// URLs are fetched");
+  if (!std::all_of(t->headers.begin(), t->headers.end(), safeHeaderLine)) {
+    return refuse(std::move(t), "a header line holds CR, LF or NUL");
+  }
+  if (request->requestData().size() > kMaxBodyBytes) {
+    return refuse(std::move(t), "the request body is too large");
+  }
+  if (!_worker->add(t)) refuse(std::move(t), "no network thread");
+}
+
+std::shared_ptr<const std::string> HttpClient::caBundle() {
+  std::string file = mv::env("MARROWVALE_CA_FILE");
+  if (file.empty()) return nullptr;
+  if (file != _caFile) {
+    // Added trust: the system's authorities and the file's together.
+    curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    std::string bundle = (info && info->cainfo) ? readAll(info->cainfo) : std::string();
+    _caBundle = std::make_shared<const std::string>(bundle + "\n" + readAll(file));
+    _caFile = file;
+  }
+  return _caBundle;
+}
+
+void HttpClient::refuse(std::unique_ptr<Transfer> transfer, const char* why) {
+  transfer->error = why;
+  _refused.push_back(std::move(transfer));
+}
+
+void HttpClient::deliver() {
+  if (_pending.empty()) return;
+  std::vector<std::unique_ptr<Transfer>> finished = std::exchange(_refused, {});
+  auto done = _worker->takeFinished();
+  std::move(done.begin(), done.end(), std::back_inserter(finished));
+  for (auto& t : finished) {
+    auto it = _pending.find(t->id);
+    if (it == _pending.end()) continue;
+    HttpRequest* request = it->second;
+    _pending.erase(it);
+    auto* response = new HttpResponse(request);
+    response->setSucceed(t->succeeded);
+    response->setResponseCode(t->code);
+    response->setResponseHeader(std::move(t->header));
+    response->setResponseData(std::move(t->data));
+    response->setErrorBuffer(t->error);
+    if (request->getTarget() && request->getSelector()) {
+      (request->getTarget()->*request->getSelector())(this, response);
+    } else if (request->getCallback()) {
+      request->getCallback()(this, response);
+    }
+    response->release();
+    request->release();
+  }
+}
+
+}  // namespace cocos2d::network

@@ -1,0 +1,72 @@
+// The engine's HTTP client. Transfers run on one network worker thread
+// (libcurl's multi interface); every response, a refusal included, is queued
+// and delivered on the main thread by a later frame of the director, never
+// from inside send. http:// and https:// only, TLS always verified, bounded
+// in size and time so the worker never hangs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "SharedInstance.h"
+#include "network/HttpRequest.h"
+
+namespace cocos2d::network {
+
+class HttpClient : public SharedInstance<HttpClient> {
+ public:
+  // Response headers (all responses of a transfer, redirects included) and
+  // bodies, sent or received, are refused beyond these.
+  static constexpr size_t kMaxHeaderBytes = 256 * 1024;
+  static constexpr size_t kMaxBodyBytes = 64 * 1024 * 1024;
+  static constexpr long kMaxRedirects = 5;
+
+  // Starts the transfer. The request (and through it its target) is
+  // retained until its response has been delivered. A request that cannot be
+  // made (unknown type, a URL without an explicit http:// or https:// scheme,
+  // a header line holding CR or LF, a body over the cap) fails at once with
+  // code -1, delivered like any other response.
+  void sendImmediate(HttpRequest* request);
+  // The same: every request gets its own transfer.
+  void send(HttpRequest* request) { sendImmediate(request); }
+
+  // Seconds; at least 1. Defaults: 30 to connect, 60 for the whole transfer.
+  void setTimeoutForConnect(int seconds);
+  int getTimeoutForConnect() const { return _connectTimeout; }
+  void setTimeoutForRead(int seconds);
+  int getTimeoutForRead() const { return _readTimeout; }
+
+  // Requests sent whose responses have not been delivered yet.
+  size_t getPendingCount() const { return _pending.size(); }
+
+ private:
+  friend class SharedInstance<HttpClient>;
+  struct Transfer;
+  class Worker;
+
+  HttpClient();
+  // Stops the worker, then drops every undelivered response and releases its
+  // request, on the calling (main) thread.
+  ~HttpClient();
+
+  void refuse(std::unique_ptr<Transfer> transfer, const char* why);
+  // What the worker trusts: null for the system's authorities alone.
+  std::shared_ptr<const std::string> caBundle();
+  // Runs from the director's frame: hands finished transfers to their targets.
+  void deliver();
+
+  std::unique_ptr<Worker> _worker;
+  std::unordered_map<uint64_t, HttpRequest*> _pending;  // retained
+  std::vector<std::unique_ptr<Transfer>> _refused;      // finished on the main thread
+  uint64_t _nextId = 0;
+  std::string _caFile;  // MARROWVALE_CA_FILE when _caBundle was made
+  std::shared_ptr<const std::string> _caBundle;
+  int _connectTimeout = 30;
+  int _readTimeout = 60;
+};
+
+}  // namespace cocos2d::network

@@ -1,0 +1,298 @@
+// XMLHttpRequest requests against the test's own server: event order,
+// success and failure paths, bodies and headers, response types, time-outs,
+// abort, repeated requests, failing handlers and a restart mid-request. A
+// sent object lives until its response has been delivered: what a test
+// reads of it, its handlers read (track's capture).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <iterator>
+#include <string>
+
+#include "Director.h"
+#include "Scheduler.h"
+#include "host/report.h"
+#include "network/HttpClient.h"
+#include "network_fixture.h"
+#include "support/shutdown_recorder.h"
+
+namespace {
+
+using nettest::deliverAll;
+using nettest::XhrTest;
+
+cocos2d::Scheduler* scheduler() { return cocos2d::Director::getInstance()->getScheduler(); }
+
+TEST_F(XhrTest, ASuccessfulRequestStartsInsideSendAndEndsFromAFrame) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+           "  return [x.status, x.statusText, x.responseText, x.response, x.readyState].join();"
+           "});"
+           "x.open('GET', BASE + '/text?body=hi'); x.send();");
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"seen.join()", "loadstart:1,readystatechange:4,load:4,loadend:4"},
+      {"seen.got", "200,200 OK,hi,hi,4"},
+      {"x.status", "Invalid getter call for property status"},  // delivered, so gone
+  });
+}
+
+TEST_F(XhrTest, AnHttpErrorStatusIsAResponse) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+           "  return [x.status, x.statusText, x.responseText].join(); });"
+           "x.open('GET', BASE + '/status/404?body=missing'); x.send();");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"seen.join()", "loadstart:1,readystatechange:4,load:4,loadend:4"},
+      {"seen.got", "404,404 Not Found,missing"},
+  });
+}
+
+TEST_F(XhrTest, AFailedTransferTakesTheErrorPath) {
+  const std::string refused =
+      "http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/x";
+  for (const std::string& url : {refused, server.url("/drop")}) {
+    evalText(("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+              "  return JSON.stringify([x.status, x.statusText, x.readyState, x.responseText,"
+              "                         x.response, x.getAllResponseHeaders()]); });"
+              "x.open('GET', '" + url + "'); x.send();")
+                 .c_str());
+    ASSERT_TRUE(deliverAll());
+    expectCases({
+        {"seen.join()", "loadstart:1,error:1,loadend:1"},
+        {"seen.got", "[0,\"\",1,\"\",\"\",\"\"]"},
+    });
+  }
+  // The engine's unknown type fails at once, from the next frame.
+  evalText("var y = new XMLHttpRequest(), seenY = track(y);"
+           "y.open('Get', BASE + '/text'); y.send();");
+  cocos2d::Director::getInstance()->mainLoop();
+  EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,error:1,loadend:1");
+}
+
+TEST_F(XhrTest, BodiesOfEveryKindAreSentByteForByte) {
+  struct Case {
+    const char* method;
+    const char* body;  // script expression
+    const char* sent;  // what the server saw, as hex
+  } cases[] = {
+      {"POST", "'h\\u00e9llo\\u0000!'", "68c3a96c6c6f0021"},
+      {"post", "new Uint8Array([0, 1, 255]).buffer", "0001ff"},
+      {"PUT", "new Uint8Array([9, 8, 7, 6, 5]).subarray(1, 4)", "080706"},
+      {"put", "new DataView(new Uint8Array([1, 2, 3, 4]).buffer, 2)", "0304"},
+      {"POST", "new Uint16Array([0x0102])", "0201"},
+      {"POST", "''", ""},
+      {"GET", "'not sent'", ""},
+      {"DELETE", "'not sent'", ""},
+  };
+  for (const Case& c : cases) {
+    evalText((std::string("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+                          "  return x.response.method + ' ' + x.response.body; });"
+                          "x.responseType = 'json';"
+                          "x.open('") + c.method + "', BASE + '/echo'); x.send(" + c.body + ");")
+                 .c_str());
+    ASSERT_TRUE(deliverAll());
+    std::string method = c.method;
+    for (char& ch : method) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(evalText("seen.got"), method + " " + c.sent) << c.method << " " << c.body;
+  }
+}
+
+TEST_F(XhrTest, SendRefusesOtherBodiesWithoutAnEvent) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+           "  return JSON.parse(x.responseText).body; });"
+           "x.open('POST', BASE + '/echo');");
+  for (const char* body : {"null", "undefined", "5", "({})", "[1]"}) {
+    EXPECT_EQ(run(("x.send(" + std::string(body) + ")").c_str()), "<uncatchable>") << body;
+  }
+  EXPECT_EQ(evalText("seen.length"), "0");
+  EXPECT_EQ(cocos2d::network::HttpClient::getInstance()->getPendingCount(), 0u);
+  // With two arguments there is no body at all.
+  evalText("x.send('a', 'b');");
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seen.got"), "");
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1,readystatechange:4,load:4,loadend:4");
+}
+
+TEST_F(XhrTest, RequestHeadersMergeByExactNameAndResponseHeadersByAnyCase) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+           "  return JSON.parse(x.responseText).headers.filter(function (h) {"
+           "    return /^x-/i.test(h[0]); }).join('|'); });"
+           "x.open('GET', BASE + '/echo');"
+           "x.setRequestHeader('X-A', '1'); x.setRequestHeader('X-A', 2);"
+           "x.setRequestHeader('x-a', '3'); x.setRequestHeader('X-Empty', ''); x.send();");
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seen.got"), "X-A,1,2|x-a,3|X-Empty,");
+
+  evalText("var h = new XMLHttpRequest(), seenH = track(h, function (h) {"
+           "  return [h.getResponseHeader('content-type'), h.getResponseHeader('CONTENT-TYPE'),"
+           "    h.getResponseHeader('Date'), h.getResponseHeader('X-Colons'),"
+           "    h.getResponseHeader('x-twice'), typeof h.getResponseHeader('X-Missing'),"
+           "    JSON.stringify(h.getAllResponseHeaders())].join('|'); });"
+           "h.open('GET', BASE + '/headers'); h.send();");
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seenH.got"),
+            "text/plain|text/plain|Tue, 01 Jan 2030 10:20:30 GMT|a: b: c|second|undefined|"
+            "\"content-type: text/plain\\ndate: Tue, 01 Jan 2030 10:20:30 GMT\\n"
+            "x-colons: a: b: c\\nx-twice: second\\ncontent-length: 2\\n\"");
+
+  // A status line without a reason phrase, and one with a long phrase.
+  for (const char* status : {"HTTP/1.1%20299", "HTTP/1.1%20299%20Fine%20Thanks"}) {
+    evalText((std::string("var s = new XMLHttpRequest(), seenS = track(s, function (s) {"
+                          "  return s.status + '|' + s.statusText; });"
+                          "s.open('GET', BASE + '/raw?status=") + status + "'); s.send();")
+                 .c_str());
+    ASSERT_TRUE(deliverAll());
+    EXPECT_EQ(evalText("seenS.got"),
+              std::string(status).find("Fine") != std::string::npos ? "299|299 Fine Thanks" : "299|299");
+  }
+}
+
+TEST_F(XhrTest, GetResponseHeaderNeedsAStringName) {
+  evalText("var x = new XMLHttpRequest();");
+  expectCases({
+      {"x.getResponseHeader(5)", "<uncatchable>"},
+      {"x.getResponseHeader()", "<uncatchable>"},
+      {"typeof x.getResponseHeader('a')", "undefined"},
+      {"JSON.stringify(x.getAllResponseHeaders('ignored'))", "\"\""},
+  });
+}
+
+TEST_F(XhrTest, ResponseTypesShapeTheResponse) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+           "  return [Array.from(new Uint8Array(x.response)).join(' '),"
+           "          x.response !== x.response && x.response instanceof ArrayBuffer,"
+           "          x.responseText].join(); });"
+           "x.responseType = 'arraybuffer';"
+           "x.open('GET', BASE + '/bytes'); var before = x.response; x.send();");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"before", "null"},
+      // a new buffer at every read; the text stops at the first zero byte
+      {"seen.got", "97 98 0 99 100 255,true,ab"},
+  });
+
+  evalText("var j = new XMLHttpRequest(), seenJ = track(j, function (j) {"
+           "  return JSON.stringify(j.response); });"
+           "j.open('GET', BASE + '/json?as=.json'); var early = j.response; j.send();"
+           "var t = new XMLHttpRequest(), seenT = track(t, function (t) { return t.response; });"
+           "t.responseType = 'json'; t.open('GET', BASE + '/notjson'); t.send();"
+           "var f = new XMLHttpRequest(), seenF = track(f, function (f) { return f.response; });"
+           "f.responseType = 'json'; f.open('GET', BASE + '/drop'); f.send();");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"early", "null"},
+      {"seenJ.got", "{\"a\":1,\"b\":[true,null]}"},
+      {"seenT.got", "not {json"},
+      {"seenF.got", "null"},  // a failed request has no response of these types
+  });
+}
+
+TEST_F(XhrTest, ATimeOutEndsTheRequestAndItsLateResponseCallsNothing) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x); x.timeout = 100;"
+           "x.open('GET', BASE + '/delay?ms=500'); x.send();");
+  scheduler()->update(0.05f);
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1");
+  scheduler()->update(0.05f);
+  EXPECT_EQ(evalText("seen.join() + ' ' + x.readyState"), "loadstart:1,timeout:0 0");
+  scheduler()->update(1.0f);
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1,timeout:0");
+
+  // Without a time-out nothing counts.
+  evalText("var y = new XMLHttpRequest(), seenY = track(y);"
+           "y.open('GET', BASE + '/text'); y.send();");
+  scheduler()->update(1e6f);
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,readystatechange:4,load:4,loadend:4");
+}
+
+TEST_F(XhrTest, AHandlerMaySendAgainFromItsTimeOut) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) { return x.responseText; });"
+           "x.timeout = 50;"
+           "x.ontimeout = function () {"
+           "  seen.push('timeout:' + x.readyState); x.timeout = 0;"
+           "  x.open('GET', BASE + '/text?body=again'); x.send();"
+           "};"
+           "x.open('GET', BASE + '/delay?ms=400'); x.send();");
+  scheduler()->update(0.06f);
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"seen.join()", "loadstart:1,timeout:0,loadstart:1,readystatechange:4,load:4,loadend:4"},
+      {"seen.got", "again"},
+  });
+}
+
+TEST_F(XhrTest, AbortCallsOnAbortAndItsResponseNothing) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x);"
+           "x.open('GET', BASE + '/delay?ms=200'); x.send(); x.abort();");
+  EXPECT_EQ(evalText("x.readyState + ' ' + x.status"), "0 0");
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1,abort:0");
+
+  // Abort stops neither the transfer nor the time-out check.
+  evalText("var y = new XMLHttpRequest(), seenY = track(y); y.timeout = 100;"
+           "y.open('GET', BASE + '/delay?ms=400'); y.send(); y.abort();");
+  scheduler()->update(0.1f);
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,abort:0,timeout:0");
+}
+
+TEST_F(XhrTest, ASecondSendMakesAFreshRequestAndOnlyItsResponseCounts) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) { return x.responseText; });"
+           "x.open('GET', BASE + '/delay?ms=400'); x.send();"
+           "x.open('GET', BASE + '/text?body=second'); x.send();");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"seen.join()", "loadstart:1,loadstart:1,readystatechange:4,load:4,loadend:4"},
+      {"seen.got", "second"},
+  });
+  // Without a new open: the same method and URL once more.
+  evalText("var y = new XMLHttpRequest(), seenY = track(y, function (y) {"
+           "  return JSON.parse(y.responseText).body; });"
+           "y.open('POST', BASE + '/echo'); y.send('one'); y.send('two');");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"seenY.join()", "loadstart:1,loadstart:1,readystatechange:4,load:4,loadend:4"},
+      {"seenY.got", "74776f"},
+  });
+}
+
+TEST_F(XhrTest, HandlersRunWithANullThisAndTheirFailuresAreReportedAndCleared) {
+  evalText("var x = new XMLHttpRequest(), seen = [];"
+           "x.onloadstart = function () { throw new Error('from loadstart'); };"
+           "x.onreadystatechange = {};"  // not callable
+           "x.onload = function () { seen.push(this === globalThis); throw new Error('from load'); };"
+           "x.onloadend = function () { 'use strict'; seen.push(this); };"
+           "x.open('GET', BASE + '/text'); x.send(); seen.push('sent');");
+  EXPECT_NE(std::string(jsb_log_text()).find("from loadstart"), std::string::npos);
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seen.join()"), "sent,true,");
+  EXPECT_NE(std::string(jsb_log_text()).find("from load"), std::string::npos) << jsb_log_text();
+}
+
+TEST_F(XhrTest, ARestartMidRequestCallsNothingOfTheOldRuntime) {
+  evalText("var x = new XMLHttpRequest(); track(x); x.timeout = 100;"
+           "x.open('GET', BASE + '/delay?ms=300'); x.send();");
+  const auto& names = nettest::kHandlerRoots;
+  for (const char* name : names) EXPECT_EQ(roots(name), 1u) << name;
+  const jstest::LeftAtShutdown& seen = jstest::recordAtShutdown(
+      {std::begin(names), std::end(names)}, [] { return size_t{0}; });
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  definePrelude();
+  ASSERT_TRUE(seen.ran);
+  EXPECT_EQ(seen.roots, 0u) << "the old runtime's handlers were let go while it lived";
+
+  scheduler()->update(1.0f);  // past the old request's time-out
+  ASSERT_TRUE(deliverAll());  // and its response
+  for (const char* name : names) EXPECT_EQ(roots(name), 0u) << name;
+
+  // The new runtime's class works.
+  evalText("var y = new XMLHttpRequest(), seenY = track(y);"
+           "y.open('GET', BASE + '/text'); y.send();");
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,readystatechange:4,load:4,loadend:4");
+}
+
+}  // namespace
