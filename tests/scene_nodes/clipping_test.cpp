@@ -109,7 +109,15 @@ TEST_F(SceneNodesTest, ProtectedChildrenAreKeptApartFromOrdinaryOnes) {
        "js_cocos2dx_ProtectedNode_removeProtectedChildByTag : wrong number of arguments: 0, was expecting 1"},
       {"pn.removeProtectedChild(null)", "js_cocos2dx_ProtectedNode_removeProtectedChild : Error processing arguments"},
       {"pn.removeProtectedChildByTag(7); tags() + ':' + c.getParent()", "1@3:null"},
+      // a protected child has a parent: no other node takes it as a child
+      {"var other = new cc.Node(); other.addChild(a); a.getParent() === pn", "true"},
   });
+  // A child that has a parent stays where it is, with a log line.
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run("var e = new cc.Node(); other.addChild(e); pn.addProtectedChild(e, 1, 2);"
+                " (e.getParent() === other) + ':' + pn.getProtectedChildByTag(2)"),
+            "true:null");
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("already has a parent"), std::string::npos);
 }
 
 TEST_F(SceneNodesTest, ProtectedChildrenEnterExitAndCleanUpWithTheirNode) {
