@@ -24,7 +24,7 @@ bool Animate::initWithAnimation(Animation* animation) {
 
 void Animate::setAnimation(Animation* animation) {
   if (!animation) return;
-  setRetained(_animation, animation);
+  assignRetained(_animation, animation);
   float loops = static_cast<float>(animation->getLoops());
   float duration = animation->getDuration() * loops;
   initWithDuration(std::isfinite(duration) && duration > 0 ? duration : 0.0f);
