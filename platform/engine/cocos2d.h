@@ -63,6 +63,7 @@
 #include "actions/ActionGrid.h"
 #include "actions/ActionInstant.h"
 #include "actions/ActionInterval.h"
+#include "actions/Animate.h"
 #include "actions/ActionManager.h"
 #include "actions/ActionProgress.h"
 #include "actions/ActionTween.h"

@@ -188,7 +188,4 @@ class FadeOut : public FadeTo {};
 class TintTo : public ActionInterval {};
 class TintBy : public ActionInterval {};
 
-// Plays an animation's frames on a sprite.
-class Animate : public ActionInterval {};
-
 }  // namespace cocos2d

@@ -1,5 +1,6 @@
 #include "nodes/Sprite.h"
 
+#include "Animation.h"
 #include "Autoreleased.h"
 #include "Director.h"
 #include "nodes/SpriteBatchNode.h"
@@ -166,7 +167,11 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
          frame->getOffset() == _unflippedOffsetPositionFromCenter;
 }
 
-void Sprite::setDisplayFrameWithAnimationName(const std::string&, ssize_t) {}
+void Sprite::setDisplayFrameWithAnimationName(const std::string& animationName, ssize_t frameIndex) {
+  Animation* animation = AnimationCache::getInstance()->getAnimation(animationName);
+  if (!animation || frameIndex < 0 || frameIndex >= animation->getFrames().size()) return;
+  if (SpriteFrame* frame = animation->getFrames().at(frameIndex)->getSpriteFrame()) setSpriteFrame(frame);
+}
 
 void Sprite::setFlippedX(bool flippedX) {
   if (_flippedX == flippedX) return;

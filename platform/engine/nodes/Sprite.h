@@ -67,8 +67,8 @@ class Sprite : public Node {
   // without a texture.
   virtual SpriteFrame* getSpriteFrame() const;
   virtual bool isFrameDisplayed(SpriteFrame* frame) const;
-  // Animations come from the animation cache, which knows none yet: an
-  // unknown animation changes nothing.
+  // The frame of an animation in the shared animation cache; an unknown
+  // animation or an index outside its frames changes nothing.
   virtual void setDisplayFrameWithAnimationName(const std::string& animationName, ssize_t frameIndex);
 
   void setFlippedX(bool flippedX);

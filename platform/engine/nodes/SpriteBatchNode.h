@@ -1,14 +1,93 @@
 // Draws all its sprite children from one texture in one batch.
 #pragma once
 
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
 #include "Autoreleased.h"
+#include "Color.h"
 #include "Node.h"
 
 namespace cocos2d {
 
+class Sprite;
+class Texture2D;
+class TextureAtlas;
+
+// Keeps its descendant sprites (children, their children, ...) in atlas-index
+// order, each with its quad in the atlas. Where the engine asserts, this one
+// logs and changes nothing: an index outside the children or the atlas, a
+// sprite that is not in this batch. A child that is not a sprite is kept as
+// a plain child without a quad.
 class SpriteBatchNode : public Node {
  public:
-  static SpriteBatchNode* create() { return makeAutoreleased<SpriteBatchNode>(); }
+  static constexpr ssize_t DEFAULT_CAPACITY = 29;
+
+  static SpriteBatchNode* create() { return makeAutoreleasedWith<SpriteBatchNode>([](SpriteBatchNode* b) { return b->init(); }); }
+  // Null when the image does not load.
+  static SpriteBatchNode* create(const std::string& fileImage, ssize_t capacity = DEFAULT_CAPACITY);
+  // Null for a null texture.
+  static SpriteBatchNode* createWithTexture(Texture2D* texture, ssize_t capacity = DEFAULT_CAPACITY);
+
+  SpriteBatchNode() = default;
+  ~SpriteBatchNode() override;
+  SpriteBatchNode(const SpriteBatchNode&) = delete;
+  SpriteBatchNode& operator=(const SpriteBatchNode&) = delete;
+
+  // No texture, an atlas of capacity 0.
+  bool init() override;
+  bool initWithTexture(Texture2D* texture, ssize_t capacity = DEFAULT_CAPACITY);
+  bool initWithFile(const std::string& fileImage, ssize_t capacity = DEFAULT_CAPACITY);
+
+  TextureAtlas* getTextureAtlas() const { return _textureAtlas; }
+  void setTextureAtlas(TextureAtlas* textureAtlas);
+  virtual Texture2D* getTexture() const;
+  virtual void setTexture(Texture2D* texture);
+  virtual const BlendFunc& getBlendFunc() const { return _blendFunc; }
+  virtual void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+
+  // The sprites with quads, in atlas-index order.
+  const std::vector<Sprite*>& getDescendants() const { return _descendants; }
+
+  // By a third, at least one more.
+  void increaseAtlasCapacity();
+  void removeChildAtIndex(ssize_t index, bool doCleanup);
+  // The sprite and its sprite children get the next quads; a sprite already
+  // in the batch is left alone.
+  void appendChild(Sprite* sprite);
+  void removeSpriteFromAtlas(Sprite* sprite);
+  // Gives parent's sprite subtree consecutive atlas indices from index on,
+  // children below zero first; the next free index.
+  ssize_t rebuildIndexInOrder(Sprite* parent, ssize_t index);
+  ssize_t highestAtlasIndexInChild(Sprite* sprite);
+  ssize_t lowestAtlasIndexInChild(Sprite* sprite);
+  // The atlas index a child of z order z takes among its siblings; -1 for a
+  // sprite without a parent.
+  ssize_t atlasIndexForChild(Sprite* sprite, int z);
+  void reorderBatch(bool reorder) { _reorderChildDirty = reorder; }
+  bool isReorderBatchDirty() const { return _reorderChildDirty; }
+  // A quad at index for the sprite, which is not made a descendant.
+  void insertQuadFromSprite(Sprite* sprite, ssize_t index);
+  // A child that keeps z as its atlas index and gets no quad.
+  SpriteBatchNode* addSpriteWithoutQuad(Sprite* child, int z, int aTag);
+
+  using Node::addChild;
+  void addChild(Node* child, int localZOrder, int tag) override;
+  void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+
+ private:
+  TextureAtlas* atlas();
+  void insertDescendant(size_t position, Sprite* sprite);
+  void eraseDescendant(size_t position);
+  void clearDescendants();
+
+  TextureAtlas* _textureAtlas = nullptr;  // retained
+  BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+  std::vector<Sprite*> _descendants;  // retained
+  bool _reorderChildDirty = false;
 };
 
 }  // namespace cocos2d

@@ -1,0 +1,259 @@
+#include "nodes/SpriteBatchNode.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Director.h"
+#include "Log.h"
+#include "nodes/Sprite.h"
+#include "textures/Texture2D.h"
+#include "textures/TextureAtlas.h"
+#include "textures/TextureCache.h"
+
+namespace cocos2d {
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& fileImage, ssize_t capacity) {
+  return makeAutoreleasedWith<SpriteBatchNode>([&](SpriteBatchNode* b) { return b->initWithFile(fileImage, capacity); });
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, ssize_t capacity) {
+  return makeAutoreleasedWith<SpriteBatchNode>(
+      [&](SpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
+}
+
+SpriteBatchNode::~SpriteBatchNode() {
+  clearDescendants();
+  if (_textureAtlas) _textureAtlas->release();
+}
+
+bool SpriteBatchNode::init() {
+  if (!Node::init()) return false;
+  TextureAtlas* fresh = TextureAtlas::create(nullptr, 0);
+  if (!fresh) return false;
+  setTextureAtlas(fresh);
+  return true;
+}
+
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
+  if (!texture || !Node::init()) return false;
+  // The engine's rule for 0; a negative capacity is taken the same way.
+  TextureAtlas* fresh = TextureAtlas::create(texture, capacity > 0 ? capacity : DEFAULT_CAPACITY);
+  if (!fresh) return false;
+  setTextureAtlas(fresh);
+  setTexture(texture);
+  return true;
+}
+
+bool SpriteBatchNode::initWithFile(const std::string& fileImage, ssize_t capacity) {
+  Director* director = Director::getInstance();
+  TextureCache* cache = director ? director->getTextureCache() : nullptr;
+  Texture2D* texture = cache && !fileImage.empty() ? cache->addImage(fileImage) : nullptr;
+  return initWithTexture(texture, capacity);
+}
+
+TextureAtlas* SpriteBatchNode::atlas() {
+  if (!_textureAtlas) setTextureAtlas(TextureAtlas::create(nullptr, 0));
+  return _textureAtlas;
+}
+
+void SpriteBatchNode::setTextureAtlas(TextureAtlas* textureAtlas) { assignRetained(_textureAtlas, textureAtlas); }
+
+Texture2D* SpriteBatchNode::getTexture() const { return _textureAtlas ? _textureAtlas->getTexture() : nullptr; }
+
+void SpriteBatchNode::setTexture(Texture2D* texture) {
+  if (TextureAtlas* a = atlas()) a->setTexture(texture);
+  _blendFunc = !texture || texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                            : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+}
+
+void SpriteBatchNode::increaseAtlasCapacity() {
+  TextureAtlas* a = atlas();
+  if (!a) return;
+  ssize_t capacity = a->getCapacity();
+  if (capacity > std::numeric_limits<ssize_t>::max() / 8) {
+    log("SpriteBatchNode: the atlas cannot grow past %zd quads", capacity);
+    return;
+  }
+  a->resizeCapacity(std::max(capacity + 1, (capacity + 1) * 4 / 3));
+}
+
+void SpriteBatchNode::insertDescendant(size_t position, Sprite* sprite) {
+  sprite->retain();
+  _descendants.insert(_descendants.begin() + static_cast<ptrdiff_t>(position), sprite);
+}
+
+void SpriteBatchNode::eraseDescendant(size_t position) {
+  Sprite* sprite = _descendants[position];
+  _descendants.erase(_descendants.begin() + static_cast<ptrdiff_t>(position));
+  sprite->release();
+}
+
+void SpriteBatchNode::clearDescendants() {
+  std::vector<Sprite*> gone;
+  gone.swap(_descendants);
+  for (Sprite* sprite : gone) sprite->release();
+}
+
+void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
+  Node::addChild(child, localZOrder, tag);
+  auto* sprite = dynamic_cast<Sprite*>(child);
+  if (sprite && sprite->getParent() == this) appendChild(sprite);
+}
+
+void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
+  if (!child || child->getParent() != this) return;
+  Ref* keep = child;
+  keep->retain();
+  if (auto* sprite = dynamic_cast<Sprite*>(child)) removeSpriteFromAtlas(sprite);
+  Node::removeChild(child, cleanup);
+  keep->release();
+}
+
+void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
+  for (Sprite* sprite : _descendants) sprite->setBatchNode(nullptr);
+  clearDescendants();
+  if (_textureAtlas) _textureAtlas->removeAllQuads();
+  Node::removeAllChildrenWithCleanup(cleanup);
+}
+
+void SpriteBatchNode::removeChildAtIndex(ssize_t index, bool doCleanup) {
+  if (index < 0 || index >= getChildrenCount()) {
+    log("SpriteBatchNode::removeChildAtIndex: no child at %zd", index);
+    return;
+  }
+  removeChild(getChildren().at(index), doCleanup);
+}
+
+void SpriteBatchNode::appendChild(Sprite* sprite) {
+  if (!sprite || std::find(_descendants.begin(), _descendants.end(), sprite) != _descendants.end()) return;
+  TextureAtlas* a = atlas();
+  if (!a) return;
+  _reorderChildDirty = true;
+  sprite->setBatchNode(this);
+  sprite->setTextureAtlas(a);
+  sprite->setDirty(true);
+  if (a->getTotalQuads() >= a->getCapacity()) increaseAtlasCapacity();
+  insertDescendant(_descendants.size(), sprite);
+  auto index = static_cast<ssize_t>(_descendants.size()) - 1;
+  sprite->setAtlasIndex(index);
+  a->insertQuad(std::min(index, a->getTotalQuads()));
+  Vector<Node*> children = sprite->getChildren();  // a copy: the walk must not see changes
+  for (Node* child : children) {
+    if (auto* s = dynamic_cast<Sprite*>(child)) appendChild(s);
+  }
+}
+
+void SpriteBatchNode::removeSpriteFromAtlas(Sprite* sprite) {
+  if (!sprite || sprite->getBatchNode() != this) {
+    log("SpriteBatchNode::removeSpriteFromAtlas: the sprite is not in this batch");
+    return;
+  }
+  sprite->retain();
+  if (_textureAtlas) _textureAtlas->removeQuadAtIndex(sprite->getAtlasIndex());
+  sprite->setBatchNode(nullptr);
+  auto found = std::find(_descendants.begin(), _descendants.end(), sprite);
+  if (found != _descendants.end()) {
+    size_t position = static_cast<size_t>(found - _descendants.begin());
+    eraseDescendant(position);
+    for (size_t i = position; i < _descendants.size(); ++i) {
+      _descendants[i]->setAtlasIndex(_descendants[i]->getAtlasIndex() - 1);
+    }
+  }
+  Vector<Node*> children = sprite->getChildren();
+  for (Node* child : children) {
+    if (auto* s = dynamic_cast<Sprite*>(child)) removeSpriteFromAtlas(s);
+  }
+  sprite->release();
+}
+
+ssize_t SpriteBatchNode::rebuildIndexInOrder(Sprite* parent, ssize_t index) {
+  if (!parent) return index;
+  Vector<Node*> children = parent->getChildren();
+  for (Node* child : children) {
+    auto* s = dynamic_cast<Sprite*>(child);
+    if (s && s->getLocalZOrder() < 0) index = rebuildIndexInOrder(s, index);
+  }
+  parent->setAtlasIndex(index);
+  ++index;
+  for (Node* child : children) {
+    auto* s = dynamic_cast<Sprite*>(child);
+    if (s && s->getLocalZOrder() >= 0) index = rebuildIndexInOrder(s, index);
+  }
+  return index;
+}
+
+namespace {
+
+// The atlas index of the deepest first (or last) sprite in sprite's subtree.
+ssize_t edgeAtlasIndex(Sprite* sprite, bool last) {
+  if (!sprite) return Sprite::INDEX_NOT_INITIALIZED;
+  while (!sprite->getChildren().empty()) {
+    const Vector<Node*>& children = sprite->getChildren();
+    auto* edge = dynamic_cast<Sprite*>(last ? children.back() : children.front());
+    if (!edge) break;
+    sprite = edge;
+  }
+  return sprite->getAtlasIndex();
+}
+
+}  // namespace
+
+ssize_t SpriteBatchNode::highestAtlasIndexInChild(Sprite* sprite) { return edgeAtlasIndex(sprite, true); }
+
+ssize_t SpriteBatchNode::lowestAtlasIndexInChild(Sprite* sprite) { return edgeAtlasIndex(sprite, false); }
+
+ssize_t SpriteBatchNode::atlasIndexForChild(Sprite* sprite, int z) {
+  Node* parent = sprite ? sprite->getParent() : nullptr;
+  if (!parent) {
+    log("SpriteBatchNode::atlasIndexForChild: the sprite has no parent");
+    return Sprite::INDEX_NOT_INITIALIZED;
+  }
+  const Vector<Node*>& siblings = parent->getChildren();
+  ssize_t childIndex = siblings.getIndex(sprite);
+  auto* previous = childIndex > 0 ? dynamic_cast<Sprite*>(siblings.at(childIndex - 1)) : nullptr;
+  if (parent == this) return previous ? highestAtlasIndexInChild(previous) + 1 : 0;
+  auto* parentSprite = dynamic_cast<Sprite*>(parent);
+  if (!parentSprite) {
+    log("SpriteBatchNode::atlasIndexForChild: the sprite's parent is neither this batch nor a sprite");
+    return Sprite::INDEX_NOT_INITIALIZED;
+  }
+  if (!previous) return z < 0 ? parentSprite->getAtlasIndex() : parentSprite->getAtlasIndex() + 1;
+  // The previous sibling on the same side of the parent: after its subtree.
+  if ((previous->getLocalZOrder() < 0) == (z < 0)) return highestAtlasIndexInChild(previous) + 1;
+  return parentSprite->getAtlasIndex() + 1;
+}
+
+void SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, ssize_t index) {
+  TextureAtlas* a = atlas();
+  if (!sprite || !a) return;
+  if (index < 0 || index > a->getTotalQuads()) {
+    log("SpriteBatchNode::insertQuadFromSprite: index %zd is outside the atlas's %zd quads", index,
+        a->getTotalQuads());
+    return;
+  }
+  sprite->setBatchNode(this);
+  sprite->setTextureAtlas(a);
+  sprite->setAtlasIndex(index);
+  sprite->setDirty(true);
+  if (a->getTotalQuads() >= a->getCapacity()) increaseAtlasCapacity();
+  a->insertQuad(index);
+}
+
+SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int aTag) {
+  if (!child) return this;
+  Node::addChild(child, z, aTag);
+  if (child->getParent() != this) {
+    log("SpriteBatchNode::addSpriteWithoutQuad: the sprite could not be added");
+    return this;
+  }
+  child->setAtlasIndex(z);
+  if (std::find(_descendants.begin(), _descendants.end(), child) == _descendants.end()) {
+    size_t position = 0;
+    while (position < _descendants.size() && _descendants[position]->getAtlasIndex() < z) ++position;
+    insertDescendant(position, child);
+  }
+  reorderBatch(false);
+  return this;
+}
+
+}  // namespace cocos2d

@@ -1,0 +1,152 @@
+// cc.SpriteBatchNode as scripts see it: capacities, atlas indices kept in
+// order through inserts and removals, and the texture atlas no script can hold.
+#include <gtest/gtest.h>
+
+#include "auto/core/register_all.h"
+#include "kit/shapes.h"
+#include "nodes/Sprite.h"
+#include "nodes/SpriteBatchNode.h"
+#include "support/game_run.h"
+#include "support/js_fixture.h"
+#include "textures/Texture2D.h"
+#include "textures/TextureAtlas.h"
+
+using namespace cocos2d;
+
+namespace {
+
+class BatchNodes : public jstest::HostTest<js_cocos2dx_registerAll> {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    JS::RootedValue ignored(cx());
+    eval(("var root = '" + dir.path().string() + "/';"
+          "cc.RenderTexture.create(4, 4).newImage().saveToFile(root + 'img.png', false);"
+          "var tex = new cc.Texture2D(); tex.initWithString('abcd', 'Arial', 10);"
+          "var batch = cc.SpriteBatchNode.createWithTexture(tex);"
+          "var sp = [0, 1, 2, 3].map(function () { return cc.Sprite.createWithTexture(tex); });"
+          "var idx = function (list) { return list.map(function (s) { return s.getAtlasIndex(); }).join(); };")
+             .c_str(),
+         &ignored);
+  }
+  TextureAtlas* atlasOf(const char* expr) { return nativeOf<SpriteBatchNode>(expr)->getTextureAtlas(); }
+
+  gametest::GameDir dir;
+};
+
+TEST_F(BatchNodes, TablesHaveEveryRow) {
+  EXPECT_EQ((jsb::tableFor<SpriteBatchNode, false>().size()), 19u);  // and "ctor"
+  EXPECT_EQ((jsb::tableFor<SpriteBatchNode, true>().size()), 2u);
+  expectCases({{"[cc.SpriteBatchNode.create.length, cc.SpriteBatchNode.prototype.initWithFile.length,"
+                " cc.SpriteBatchNode.prototype.addSpriteWithoutQuad.length].join()",
+                "1,1,3"}});
+}
+
+TEST_F(BatchNodes, CapacitiesCountsAndConversions) {
+  expectCases({
+      {"var b1 = cc.SpriteBatchNode.create(root + 'img.png'); b1.getTexture().getPixelsWide()", "4"},
+      {"var b2 = cc.SpriteBatchNode.create(root + 'img.png', 100); b2 instanceof cc.SpriteBatchNode", "true"},
+      {"cc.SpriteBatchNode.create(root + 'img.png', 'many')",
+       "js_cocos2dx_SpriteBatchNode_create : Error processing arguments"},
+      {"cc.SpriteBatchNode.create()", "js_cocos2dx_SpriteBatchNode_create : wrong number of arguments"},
+      {"cc.SpriteBatchNode.create('missing.png')", "null"},
+      {"cc.SpriteBatchNode.createWithTexture(tex, 1, 2)",
+       "js_cocos2dx_SpriteBatchNode_createWithTexture : wrong number of arguments"},
+      {"batch.initWithFile()",
+       "js_cocos2dx_SpriteBatchNode_initWithFile : wrong number of arguments: 0, was expecting 1"},
+      {"batch.initWithFile(1, 2, 3)",
+       "js_cocos2dx_SpriteBatchNode_initWithFile : wrong number of arguments: 3, was expecting 1"},
+      {"batch.appendChild(null)", "js_cocos2dx_SpriteBatchNode_appendChild : Error processing arguments"},
+      {"batch.appendChild({})", "Invalid Native Object"},
+      {"batch.atlasIndexForChild(sp[0], NaN)",
+       "js_cocos2dx_SpriteBatchNode_atlasIndexForChild : Error processing arguments"},
+      {"batch.removeChildAtIndex(0)",
+       "js_cocos2dx_SpriteBatchNode_removeChildAtIndex : wrong number of arguments: 1, was expecting 2"},
+      {"batch.getTexture() === tex", "true"},
+      {"batch.setBlendFunc({src: 1, dst: 0}); var bf = batch.getBlendFunc(); bf.src + ',' + bf.dst", "1,0"},
+      {"batch.setBlendFunc(5)", "js_cocos2dx_SpriteBatchNode_setBlendFunc : Error processing arguments"},
+  });
+  EXPECT_EQ(atlasOf("b1")->getCapacity(), 29);
+  EXPECT_EQ(atlasOf("b2")->getCapacity(), 100);
+  expectCases({{"batch.initWithTexture(tex, 3)", "true"}, {"batch.increaseAtlasCapacity()", "undefined"}});
+  EXPECT_EQ(atlasOf("batch")->getCapacity(), 5);  // (3 + 1) * 4 / 3
+}
+
+// No script object can be bound to a texture atlas.
+TEST_F(BatchNodes, SetTextureAtlasAlwaysFails) {
+  expectCases({
+      {"batch.getTextureAtlas()", "null"},
+      {"batch.setTextureAtlas(5)", "js_cocos2dx_SpriteBatchNode_setTextureAtlas : Error processing arguments"},
+      {"batch.setTextureAtlas(null)", "js_cocos2dx_SpriteBatchNode_setTextureAtlas : Error processing arguments"},
+      {"batch.setTextureAtlas({})", "Invalid Native Object"},
+      {"batch.setTextureAtlas(batch)", "Invalid Native Object"},
+      {"batch.setTextureAtlas(tex)", "Invalid Native Object"},
+  });
+  EXPECT_NE(atlasOf("batch"), nullptr);
+}
+
+TEST_F(BatchNodes, AtlasIndicesFollowInsertsAndRemovals) {
+  expectCases({
+      {"sp.slice(0, 3).forEach(function (s) { batch.addChild(s); }); idx(sp.slice(0, 3))", "0,1,2"},
+      {"sp[1].getBatchNode() === batch", "true"},
+      {"batch.removeChild(sp[1]); idx(sp.slice(0, 3)) + ' ' + sp[1].getBatchNode()", "0,-1,1 null"},
+      // An index outside the children does nothing.
+      {"batch.removeChildAtIndex(5, true); batch.removeChildAtIndex(-1, true); batch.getChildrenCount()", "2"},
+      {"batch.removeChildAtIndex(0, true); idx([sp[0], sp[2]]) + ' ' + batch.getChildrenCount()", "-1,0 1"},
+      {"sp[2].removeFromParent(); batch.getChildrenCount() + ' ' + sp[2].getBatchNode()", "0 null"},
+      // appendChild alone gives a quad; removeSpriteFromAtlas takes it back.
+      {"batch.appendChild(sp[3]); batch.appendChild(sp[3]); sp[3].getAtlasIndex()", "0"},
+      {"batch.removeSpriteFromAtlas(sp[3]); sp[3].getBatchNode() + ' ' + sp[3].getAtlasIndex()", "null -1"},
+      {"batch.removeSpriteFromAtlas(sp[3])", "undefined"},  // not in the batch: nothing
+  });
+  EXPECT_EQ(atlasOf("batch")->getTotalQuads(), 0);
+  auto* batch = nativeOf<SpriteBatchNode>("batch");
+  EXPECT_TRUE(batch->getDescendants().empty());
+}
+
+TEST_F(BatchNodes, NestedSpritesAndIndexQueries) {
+  expectCases({
+      {"var p = sp[0], c1 = sp[1], c2 = sp[2]; p.addChild(c2, 1); p.addChild(c1, -1); batch.addChild(p);"
+       "idx([p, c1, c2])",
+       "0,1,2"},
+      {"batch.rebuildIndexInOrder(p, 0) + ' ' + idx([p, c1, c2])", "3 1,0,2"},
+      {"batch.highestAtlasIndexInChild(p) + ' ' + batch.lowestAtlasIndexInChild(p)", "2 0"},
+      {"[batch.atlasIndexForChild(p, 0), batch.atlasIndexForChild(c1, -1), batch.atlasIndexForChild(c2, 1)].join()",
+       "0,1,2"},
+      {"batch.atlasIndexForChild(sp[3], 0)", "-1"},  // no parent
+      {"batch.reorderBatch(true)", "undefined"},
+      // A quad for a sprite that stays out of the descendants; outside the atlas: nothing.
+      {"batch.insertQuadFromSprite(sp[3], 99); sp[3].getBatchNode()", "null"},
+      {"batch.insertQuadFromSprite(sp[3], 0); (sp[3].getBatchNode() === batch) + ' ' + sp[3].getAtlasIndex()",
+       "true 0"},
+      {"var w = cc.Sprite.createWithTexture(tex); batch.addSpriteWithoutQuad(w, 5, 7) === batch", "true"},
+      {"w.getAtlasIndex() + ' ' + w.getTag() + ' ' + (w.getParent() === batch)", "5 7 true"},
+      {"batch.removeAllChildren(); [p, c1, c2].map(function (s) { return s.getBatchNode(); }).join()", ",,"},
+  });
+  auto* batch = nativeOf<SpriteBatchNode>("batch");
+  EXPECT_TRUE(batch->getDescendants().empty());
+  EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 0);
+}
+
+// The batch node retains its descendants: a sprite appended without being a
+// child outlives its last script reference, and a destroyed batch node leaves
+// its sprites without one.
+TEST(BatchNodeEngine, DescendantsAreHeldAndOutliveNothing) {
+  auto* texture = new Texture2D();
+  auto* batch = new SpriteBatchNode();
+  ASSERT_TRUE(batch->initWithTexture(texture, 1));
+  auto* sprite = new Sprite();
+  sprite->initWithTexture(texture);
+  batch->appendChild(sprite);
+  batch->appendChild(sprite);
+  EXPECT_EQ(batch->getDescendants().size(), 1u);
+  EXPECT_EQ(sprite->getReferenceCount(), 2u);
+  EXPECT_GE(batch->getTextureAtlas()->getCapacity(), 1);
+  batch->release();
+  EXPECT_EQ(sprite->getBatchNode(), nullptr);
+  EXPECT_EQ(sprite->getReferenceCount(), 1u);
+  sprite->release();
+  texture->release();
+}
+
+}  // namespace
