@@ -31,6 +31,20 @@ T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
   return made;
 }
 
+// A new T set up by its initWithDuration(args...) (overloads resolved as at a
+// call) and autoreleased; null when either fails.
+template <class T, class... A>
+T* makeTimed(const A&... args) {
+  T* made = new (std::nothrow) T();
+  if (!made) return nullptr;
+  if (!made->initWithDuration(args...)) {
+    delete made;
+    return nullptr;
+  }
+  made->autorelease();
+  return made;
+}
+
 // Keeps an object alive for a scope: an inner action may run a callback
 // that drops the last other reference to the composite or to itself.
 class KeepAlive {
