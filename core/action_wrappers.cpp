@@ -136,6 +136,23 @@ bool readPoints(JSContext* cx, JS::HandleValue v, Points* out) {
   return !JS_IsExceptionPending(cx) && out->read(cx, v);
 }
 
+// A curve's duration, points and (splines) tension: every conversion is
+// attempted; false when any failed.
+struct CurveArgs {
+  double duration = 0.0;
+  double tension = 0.0;
+  Points points;
+
+  bool read(JSContext* cx, const JS::CallArgs& args, bool withTension) {
+    bool ok = toNumber(cx, args[0], &duration);
+    ok = readPoints(cx, args[1], &points) && ok;
+    if (withTension) ok = toNumber(cx, args[2], &tension) && ok;
+    return ok;
+  }
+  float seconds() const { return jsb_double_to_float(duration); }
+  float tensionValue() const { return jsb_double_to_float(tension); }
+};
+
 // The action's script object: the bound one, else a new one of its class.
 template <class T>
 bool returnAction(JSContext* cx, JS::CallArgs& args, T* action) {
@@ -318,13 +335,11 @@ bool js_BezierActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* 
   T* self = initializerThis<T>(cx, args, kBezierInit);
   if (!self) return false;
   jsb::Hold hold(self);
-  double duration = 0.0;
-  Points points;
-  const bool ok = toNumber(cx, args[0], &duration);
-  if (!readPoints(cx, args[1], &points) || !ok || points.count < 3) {
+  CurveArgs in;
+  if (!in.read(cx, args, false) || in.points.count < 3) {
     return jsb::reportLogged(cx, kBezierInit.log, kBezierInit.badArguments);
   }
-  args.rval().setBoolean(self->initWithDuration(jsb_double_to_float(duration), points.bezier()));
+  args.rval().setBoolean(self->initWithDuration(in.seconds(), in.points.bezier()));
   return true;
 }
 
@@ -335,15 +350,11 @@ bool js_CardinalSplineActions_create(JSContext* cx, unsigned argc, JS::Value* vp
   JSB_SITE("js_CardinalSplineActions_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 3) return jsb::reportCount(cx, argc, 3);
-  double duration = 0.0, tension = 0.0;
-  Points points;
-  bool ok = toNumber(cx, args[0], &duration);
-  ok = readPoints(cx, args[1], &points) && ok;
-  ok = toNumber(cx, args[2], &tension) && ok;
-  if (!ok) return jsb::reportLogged(cx, site, "Error processing arguments");
-  PointArray* array = points.toArray(cx);
+  CurveArgs in;
+  if (!in.read(cx, args, true)) return jsb::reportLogged(cx, site, "Error processing arguments");
+  PointArray* array = in.points.toArray(cx);
   if (!array) return false;
-  return returnAction<T>(cx, args, T::create(jsb_double_to_float(duration), array, jsb_double_to_float(tension)));
+  return returnAction<T>(cx, args, T::create(in.seconds(), array, in.tensionValue()));
 }
 
 bool js_cocos2dx_CardinalSplineTo_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -351,15 +362,11 @@ bool js_cocos2dx_CardinalSplineTo_initWithDuration(JSContext* cx, unsigned argc,
   auto* self = initializerThis<CardinalSplineTo>(cx, args, kSplineInit);
   if (!self) return false;
   jsb::Hold hold(self);
-  double duration = 0.0, tension = 0.0;
-  Points points;
-  bool ok = toNumber(cx, args[0], &duration);
-  ok = readPoints(cx, args[1], &points) && ok;
-  ok = toNumber(cx, args[2], &tension) && ok;
-  if (!ok) return jsb::reportLogged(cx, kSplineInit.log, kSplineInit.badArguments);
-  PointArray* array = points.toArray(cx);
+  CurveArgs in;
+  if (!in.read(cx, args, true)) return jsb::reportLogged(cx, kSplineInit.log, kSplineInit.badArguments);
+  PointArray* array = in.points.toArray(cx);
   if (!array) return false;
-  args.rval().setBoolean(self->initWithDuration(jsb_double_to_float(duration), array, jsb_double_to_float(tension)));
+  args.rval().setBoolean(self->initWithDuration(in.seconds(), array, in.tensionValue()));
   return true;
 }
 
@@ -370,14 +377,11 @@ bool js_CatmullRomActions_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CatmullRomActions_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 2) return jsb::reportCount(cx, argc, 2);
-  double duration = 0.0;
-  Points points;
-  bool ok = toNumber(cx, args[0], &duration);
-  ok = readPoints(cx, args[1], &points) && ok;
-  if (!ok) return jsb::reportLogged(cx, site, "Error processing arguments");
-  PointArray* array = points.toArray(cx);
+  CurveArgs in;
+  if (!in.read(cx, args, false)) return jsb::reportLogged(cx, site, "Error processing arguments");
+  PointArray* array = in.points.toArray(cx);
   if (!array) return false;
-  return returnAction<T>(cx, args, T::create(jsb_double_to_float(duration), array));
+  return returnAction<T>(cx, args, T::create(in.seconds(), array));
 }
 
 template <class T>
@@ -386,14 +390,11 @@ bool js_CatmullRomActions_initWithDuration(JSContext* cx, unsigned argc, JS::Val
   T* self = initializerThis<T>(cx, args, kCatmullRomInit);
   if (!self) return false;
   jsb::Hold hold(self);
-  double duration = 0.0;
-  Points points;
-  bool ok = toNumber(cx, args[0], &duration);
-  ok = readPoints(cx, args[1], &points) && ok;
-  if (!ok) return jsb::reportLogged(cx, kCatmullRomInit.log, kCatmullRomInit.badArguments);
-  PointArray* array = points.toArray(cx);
+  CurveArgs in;
+  if (!in.read(cx, args, false)) return jsb::reportLogged(cx, kCatmullRomInit.log, kCatmullRomInit.badArguments);
+  PointArray* array = in.points.toArray(cx);
   if (!array) return false;
-  args.rval().setBoolean(self->initWithDuration(jsb_double_to_float(duration), array));
+  args.rval().setBoolean(self->initWithDuration(in.seconds(), array));
   return true;
 }
 
