@@ -343,59 +343,65 @@ bool js_BezierActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* 
   return true;
 }
 
-// ---- cardinal splines ------------------------------------------------------------------
+// ---- cardinal splines and Catmull-Rom ------------------------------------------------
+
+namespace {
+
+// A spline through every point: T::create with the tension or without (Catmull-Rom).
+template <class T, bool withTension>
+bool createSpline(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  constexpr unsigned kCount = withTension ? 3 : 2;
+  if (argc != kCount) return jsb::reportCount(cx, argc, kCount);
+  CurveArgs in;
+  if (!in.read(cx, args, withTension)) return jsb::reportLogged(cx, site, "Error processing arguments");
+  PointArray* array = in.points.toArray(cx);
+  if (!array) return false;
+  T* made;
+  if constexpr (withTension) made = T::create(in.seconds(), array, in.tensionValue());
+  else made = T::create(in.seconds(), array);
+  return returnAction<T>(cx, args, made);
+}
+
+// The same for an action made by a script constructor.
+template <class T, bool withTension>
+bool initSpline(JSContext* cx, unsigned argc, JS::Value* vp, const Initializer& init) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  T* self = initializerThis<T>(cx, args, init);
+  if (!self) return false;
+  jsb::Hold hold(self);
+  CurveArgs in;
+  if (!in.read(cx, args, withTension)) return jsb::reportLogged(cx, init.log, init.badArguments);
+  PointArray* array = in.points.toArray(cx);
+  if (!array) return false;
+  bool done;
+  if constexpr (withTension) done = self->initWithDuration(in.seconds(), array, in.tensionValue());
+  else done = self->initWithDuration(in.seconds(), array);
+  args.rval().setBoolean(done);
+  return true;
+}
+
+}  // namespace
 
 template <class T>
 bool js_CardinalSplineActions_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CardinalSplineActions_create");
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 3) return jsb::reportCount(cx, argc, 3);
-  CurveArgs in;
-  if (!in.read(cx, args, true)) return jsb::reportLogged(cx, site, "Error processing arguments");
-  PointArray* array = in.points.toArray(cx);
-  if (!array) return false;
-  return returnAction<T>(cx, args, T::create(in.seconds(), array, in.tensionValue()));
+  return createSpline<T, true>(cx, argc, vp, site);
 }
 
 bool js_cocos2dx_CardinalSplineTo_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  auto* self = initializerThis<CardinalSplineTo>(cx, args, kSplineInit);
-  if (!self) return false;
-  jsb::Hold hold(self);
-  CurveArgs in;
-  if (!in.read(cx, args, true)) return jsb::reportLogged(cx, kSplineInit.log, kSplineInit.badArguments);
-  PointArray* array = in.points.toArray(cx);
-  if (!array) return false;
-  args.rval().setBoolean(self->initWithDuration(in.seconds(), array, in.tensionValue()));
-  return true;
+  return initSpline<CardinalSplineTo, true>(cx, argc, vp, kSplineInit);
 }
-
-// ---- Catmull-Rom -----------------------------------------------------------------------
 
 template <class T>
 bool js_CatmullRomActions_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CatmullRomActions_create");
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 2) return jsb::reportCount(cx, argc, 2);
-  CurveArgs in;
-  if (!in.read(cx, args, false)) return jsb::reportLogged(cx, site, "Error processing arguments");
-  PointArray* array = in.points.toArray(cx);
-  if (!array) return false;
-  return returnAction<T>(cx, args, T::create(in.seconds(), array));
+  return createSpline<T, false>(cx, argc, vp, site);
 }
 
 template <class T>
 bool js_CatmullRomActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  T* self = initializerThis<T>(cx, args, kCatmullRomInit);
-  if (!self) return false;
-  jsb::Hold hold(self);
-  CurveArgs in;
-  if (!in.read(cx, args, false)) return jsb::reportLogged(cx, kCatmullRomInit.log, kCatmullRomInit.badArguments);
-  PointArray* array = in.points.toArray(cx);
-  if (!array) return false;
-  args.rval().setBoolean(self->initWithDuration(in.seconds(), array));
-  return true;
+  return initSpline<T, false>(cx, argc, vp, kCatmullRomInit);
 }
 
 template bool js_BezierActions_create<BezierBy>(JSContext*, unsigned, JS::Value*);

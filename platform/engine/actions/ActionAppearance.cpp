@@ -44,6 +44,12 @@ void FadeTo::update(float time) {
   target->setOpacity(mix(_fromOpacity, static_cast<float>(_toOpacity) - _fromOpacity, time));
 }
 
+void FadeTo::startUndoing(Node* target, uint8_t otherwise) {
+  FadeTo::startWithTarget(target);
+  FadeTo* undone = _reverseAction.get();
+  _toOpacity = undone ? undone->getFromOpacity() : otherwise;
+}
+
 FadeIn* FadeIn::create(float duration) { return makeTimed<FadeIn>(duration, uint8_t{255}); }
 
 FadeIn* FadeIn::clone() const { return create(_duration); }
@@ -54,13 +60,6 @@ FadeTo* FadeIn::reverse() const {
   return back;
 }
 
-void FadeIn::startWithTarget(Node* target) {
-  FadeTo::startWithTarget(target);
-  // Undoing a fade out: back to where that one started.
-  FadeTo* undone = _reverseAction.get();
-  _toOpacity = undone ? undone->getFromOpacity() : 255;
-}
-
 FadeOut* FadeOut::create(float duration) { return makeTimed<FadeOut>(duration, uint8_t{0}); }
 
 FadeOut* FadeOut::clone() const { return create(_duration); }
@@ -69,12 +68,6 @@ FadeTo* FadeOut::reverse() const {
   FadeIn* back = FadeIn::create(_duration);
   if (back) back->setReverseAction(const_cast<FadeOut*>(this));
   return back;
-}
-
-void FadeOut::startWithTarget(Node* target) {
-  FadeTo::startWithTarget(target);
-  FadeTo* undone = _reverseAction.get();
-  _toOpacity = undone ? undone->getFromOpacity() : 0;
 }
 
 // ---- TintTo, TintBy -----------------------------------------------------------------

@@ -26,14 +26,22 @@ class FadeTo : public ActionInterval {
   void update(float time) override;
 
  protected:
+  // The fade this one undoes (FadeIn, FadeOut): it ends at the opacity that
+  // one started from. Kept weakly, as the engine keeps it: it reads as none
+  // once it has been destroyed.
+  void setReverseAction(FadeTo* action) { _reverseAction = action; }
+  FadeTo* getReverseAction() const { return _reverseAction.get(); }
+  // Starts toward the reverse action's first opacity, or otherwise without one.
+  void startUndoing(Node* target, uint8_t otherwise);
+
   uint8_t _toOpacity = 0;
   uint8_t _fromOpacity = 0;
+
+ private:
+  Weak<FadeTo> _reverseAction;
 };
 
-// Fades in to full opacity, or out to none. The reverse action, when one is
-// set, is the fade this one undoes: it ends at the opacity that one started
-// from. It is kept weakly, as the engine keeps it, and reads as none once it
-// has been destroyed.
+// Fades in to full opacity, or out to none, unless undoing a reverse action.
 class FadeIn : public FadeTo {
  public:
   static FadeIn* create(float duration);
@@ -42,13 +50,10 @@ class FadeIn : public FadeTo {
   // A fade out whose reverse action is this fade.
   FadeTo* reverse() const override;
 
-  void setReverseAction(FadeTo* action) { _reverseAction = action; }
-  FadeTo* getReverseAction() const { return _reverseAction.get(); }
+  using FadeTo::getReverseAction;
+  using FadeTo::setReverseAction;
 
-  void startWithTarget(Node* target) override;
-
- private:
-  Weak<FadeTo> _reverseAction;
+  void startWithTarget(Node* target) override { startUndoing(target, 255); }
 };
 
 class FadeOut : public FadeTo {
@@ -58,13 +63,10 @@ class FadeOut : public FadeTo {
   FadeOut* clone() const override;
   FadeTo* reverse() const override;
 
-  void setReverseAction(FadeTo* action) { _reverseAction = action; }
-  FadeTo* getReverseAction() const { return _reverseAction.get(); }
+  using FadeTo::getReverseAction;
+  using FadeTo::setReverseAction;
 
-  void startWithTarget(Node* target) override;
-
- private:
-  Weak<FadeTo> _reverseAction;
+  void startWithTarget(Node* target) override { startUndoing(target, 0); }
 };
 
 // Tints from the target's colour when it starts to the given one.
