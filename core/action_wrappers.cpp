@@ -26,10 +26,27 @@ namespace {
 
 // ---- rebinding -----------------------------------------------------------------------
 
-// Makes the script object `self` stand for outer: its old binding (records and
-// root, whichever action it stood for by now) goes, and outer is bound to it
-// and rooted under name. The script object keeps its class and prototype.
-bool rebind(JSContext* cx, JS::HandleObject self, Action* outer, const char* name, JS::CallArgs& args) {
+// `this` as an interval action, with the count the native takes; null
+// (reported) otherwise.
+ActionInterval* wrapperThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, unsigned count) {
+  auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
+  if (action && args.length() != count) {
+    jsb::reportArgCount(cx, site, args.length(), count);
+    return nullptr;
+  }
+  return action;
+}
+
+// Makes `this` stand for outer: its old binding (records and root, whichever
+// action it stood for by now) goes, and outer is bound to it and rooted under
+// name. The script object keeps its class and prototype. A wrapper the engine
+// refused (null) changes nothing.
+bool rebind(JSContext* cx, JS::CallArgs& args, const jsb::Site& site, Action* outer, const char* name) {
+  if (!outer) {
+    JS_ReportErrorUTF8(cx, "%s : Invalid action", site.name);
+    return false;
+  }
+  JS::RootedObject self(cx, &args.thisv().toObject());
   if (!jsb_bind_and_root_proxy(outer, self, name)) {
     JS_ReportOutOfMemory(cx);
     return false;
@@ -177,10 +194,8 @@ struct Initializer {
 bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_repeat");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
+  ActionInterval* action = wrapperThis(cx, args, site, 1);
   if (!action) return false;
-  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
-  JS::RootedObject self(cx, &args.thisv().toObject());
   jsb::Hold hold(action);
   double d;
   if (!JS::ToNumber(cx, args[0], &d)) return false;
@@ -188,38 +203,28 @@ bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* 
   if (!repeatTimes(d, &times)) {
     return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_repeat : Repeat times must be greater than 0");
   }
-  Repeat* outer = Repeat::create(action, times);
-  if (!outer) return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_repeat : Invalid action");
-  return rebind(cx, self, outer, "cocos2d::Repeat", args);
+  return rebind(cx, args, site, Repeat::create(action, times), "cocos2d::Repeat");
 }
 
 bool js_cocos2dx_ActionInterval_repeatForever(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_repeatForever");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
+  ActionInterval* action = wrapperThis(cx, args, site, 0);
   if (!action) return false;
-  if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
-  JS::RootedObject self(cx, &args.thisv().toObject());
-  RepeatForever* outer = RepeatForever::create(action);
-  if (!outer) return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_repeatForever : Invalid action");
-  return rebind(cx, self, outer, "cocos2d::RepeatForever", args);
+  return rebind(cx, args, site, RepeatForever::create(action), "cocos2d::RepeatForever");
 }
 
 bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_speed");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
+  ActionInterval* action = wrapperThis(cx, args, site, 1);
   if (!action) return false;
-  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
-  JS::RootedObject self(cx, &args.thisv().toObject());
   jsb::Hold hold(action);
   double d;
   if (!JS::ToNumber(cx, args[0], &d)) return false;
   // NaN passes this test and reaches the engine.
   if (d < 0.0) return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_speed : Speed must not be negative");
-  Speed* outer = Speed::create(action, jsb_double_to_float(d));
-  if (!outer) return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_speed : Invalid action");
-  return rebind(cx, self, outer, "cocos2d::Speed", args);
+  return rebind(cx, args, site, Speed::create(action, jsb_double_to_float(d)), "cocos2d::Speed");
 }
 
 bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -229,7 +234,6 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
   if (!action) return false;
-  JS::RootedObject self(cx, &args.thisv().toObject());
   // Reading a descriptor may run script: every action of the chain is held.
   jsb::Hold hold(action);
   ActionInterval* current = action;
@@ -274,7 +278,7 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
     hold.add(made);
     current = made;
   }
-  return rebind(cx, self, current, "cocos2d::EaseAction", args);
+  return rebind(cx, args, site, current, "cocos2d::EaseAction");
 }
 
 // ---- Bezier ----------------------------------------------------------------------------

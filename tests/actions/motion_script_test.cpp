@@ -310,6 +310,11 @@ TEST_F(MotionScripts, WrappingRebindsOneScriptObject) {
       // A speed is no interval action: the wrappers refuse it.
       {"r.repeat(2)", "js_cocos2dx_ActionInterval_repeat : Invalid Native Object"},
       {"var f = cc.DelayTime.create(1); f._speed('fast'); cc.Speed.prototype._getSpeed.call(f)", "NaN"},
+      // A wrapper the engine refuses (nested too deeply) leaves the binding as it was.
+      {"var deep = cc.DelayTime.create(1), msg;"
+       "try { for (var i = 0; i < 5000; i++) deep.repeatForever(); } catch (e) { msg = e.message + ':' + i; }"
+       "msg + ':' + (cc.RepeatForever.prototype.getInnerAction.call(deep) instanceof cc.RepeatForever)",
+       "js_cocos2dx_ActionInterval_repeatForever : Invalid action:4095:true"},
   });
 }
 
