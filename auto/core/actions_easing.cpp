@@ -18,7 +18,7 @@ JSB_METHOD   (EaseRateAction, getRate);
 
 // cc.EaseElastic — one argument takes the period 0.3
 JSB_METHOD   (EaseElastic, setPeriod);
-JSB_DEFAULTS (EaseElastic, initWithAction, bool(ActionInterval*, float), /*period*/ EaseElastic::kDefaultPeriod);
+JSB_DEFAULTS (EaseElastic, initWithAction, bool(ActionInterval*, float), /*period*/ [] { return EaseElastic::kDefaultPeriod; });
 JSB_METHOD   (EaseElastic, getPeriod);
 
 // cc.EaseBezierAction
