@@ -9,6 +9,23 @@
 // Each defines the real function js_cocos2dx_<Class>_<method> and appends its
 // row to the class's prototype or static table. Resolving `this`, counting,
 // converting, reporting and making the result are written once, here.
+//
+// How a table row maps onto the shapes:
+// - A member the engine has in a constant and a non-constant form reports
+//   the plain count message: a getter without arguments is a one-signature
+//   JSB_OVERLOAD (cc.Node's getChildren). One that takes arguments needs a
+//   shape of its own (one list, plain count message): an overload would turn
+//   a failed conversion into the count message.
+// - Stubs need nothing new. A parameter whose type has no conversion
+//   (jsb::NoConversion) fails its block after the other arguments convert
+//   (initWithMipmaps); a result without one is null (getTextureAtlas: no
+//   class is registered for it, and the engine getter is still called,
+//   harmlessly). An engine-object argument that is not an object fails the
+//   block; one unbound, or bound to another class, ends the native with the
+//   bare "Invalid Native Object".
+// - A native's name comes from the class of its declaration: declare each
+//   row in the table its class lists it under, with that native name
+//   (JSB_METHOD_AS where the script name differs).
 #pragma once
 
 #include <js/CallArgs.h>

@@ -14,4 +14,27 @@ T* makeAutoreleased() {
   return object;
 }
 
+// The body of the engine's create(args...): a new T that init(T*) sets up,
+// autoreleased; null when allocation or init fails.
+template <class T, class Init>
+T* makeAutoreleasedWith(Init init) {
+  T* object = new (std::nothrow) T();
+  if (!object) return nullptr;
+  if (!init(object)) {
+    object->release();
+    return nullptr;
+  }
+  object->autorelease();
+  return object;
+}
+
+// Stores value in a member that holds a reference: value retained, the old one released.
+template <class T>
+void assignRetained(T*& slot, T* value) {
+  if (value == slot) return;
+  if (value) value->retain();
+  if (slot) slot->release();
+  slot = value;
+}
+
 }  // namespace cocos2d

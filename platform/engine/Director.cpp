@@ -538,6 +538,7 @@ void Director::setDefaultValues() {
 }
 
 void Director::purgeCachedData() {
+  _textureCache->removeUnusedTextures();
   FileUtils::getInstance()->purgeCachedEntries();
 }
 

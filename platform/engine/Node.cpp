@@ -7,6 +7,7 @@
 
 #include <re2/re2.h>
 
+#include "Autoreleased.h"
 #include "Component.h"
 #include "Director.h"
 #include "EventDispatcher.h"
@@ -325,14 +326,6 @@ bool drawsBefore(const Node* a, const Node* b) {
   return a->getOrderOfArrival() < b->getOrderOfArrival();
 }
 
-template <class T>
-void replaceRetained(T*& slot, T* value) {
-  if (slot == value) return;
-  if (value) value->retain();
-  if (slot) slot->release();
-  slot = value;
-}
-
 constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
 
 }  // namespace
@@ -373,7 +366,7 @@ std::string Node::getDescription() const {
   return "<Node | Tag = " + std::to_string(_tag) + ">";
 }
 
-void Node::setUserObject(Ref* userObject) { replaceRetained(_userObject, userObject); }
+void Node::setUserObject(Ref* userObject) { assignRetained(_userObject, userObject); }
 
 void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)> callback) const {
   if (!callback || name.empty()) return;
@@ -793,11 +786,11 @@ void Node::setCameraMask(unsigned short mask, bool applyChildren) {
   for (Node* child : children) child->setCameraMask(mask, true);
 }
 
-void Node::setGLProgram(GLProgram* program) { replaceRetained(_glProgram, program); }
+void Node::setGLProgram(GLProgram* program) { assignRetained(_glProgram, program); }
 
-void Node::setGLProgramState(GLProgramState* state) { replaceRetained(_glProgramState, state); }
+void Node::setGLProgramState(GLProgramState* state) { assignRetained(_glProgramState, state); }
 
-void Node::setPhysicsBody(PhysicsBody* body) { replaceRetained(_physicsBody, body); }
+void Node::setPhysicsBody(PhysicsBody* body) { assignRetained(_physicsBody, body); }
 
 // ---- actions, timers and events ----------------------------------------------------
 
@@ -827,7 +820,7 @@ ssize_t Node::getNumberOfRunningActions() const {
 void Node::setActionManager(ActionManager* actionManager) {
   if (!actionManager || actionManager == _actionManager) return;
   _actionManager->removeAllActionsFromTarget(this);
-  replaceRetained(_actionManager, actionManager);
+  assignRetained(_actionManager, actionManager);
 }
 
 bool Node::isScheduled(const std::string& key) const {
@@ -837,7 +830,7 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::setEventDispatcher(EventDispatcher* dispatcher) {
   if (!dispatcher || dispatcher == _eventDispatcher) return;
   _eventDispatcher->removeEventListenersForTarget(this);
-  replaceRetained(_eventDispatcher, dispatcher);
+  assignRetained(_eventDispatcher, dispatcher);
 }
 
 }  // namespace cocos2d

@@ -16,6 +16,7 @@
 #include "actions/ActionInterval.h"
 #include "actions/ActionManager.h"
 #include "actions/ActionTween.h"
+#include "nodes/Sprite.h"
 
 using namespace cocos2d;
 
@@ -301,6 +302,18 @@ TEST_F(Actions, InstantsActOnTheirTarget) {
   run(ToggleVisibility::create(), {0});
   EXPECT_FALSE(node->isVisible());
   node->setVisible(true);
+
+  // Flips reach sprites only; a plain node is left alone.
+  auto* sprite = Sprite::create();
+  for (Action* flip : std::vector<Action*>{FlipX::create(true), FlipY::create(true),
+                                           FlipX::create(true)->reverse()}) {
+    flip->startWithTarget(sprite);
+    flip->step(0);
+  }
+  EXPECT_FALSE(sprite->isFlippedX());
+  EXPECT_TRUE(sprite->isFlippedY());
+  run(FlipX::create(true), {0});
+  run(FlipY::create(true), {0});
 
   // TargetedAction runs its action on the forced target only.
   auto* targeted = TargetedAction::create(other, Place::create(Vec2(7, 8)));

@@ -223,6 +223,9 @@ TEST_F(ActionScripts, InstantEdgeCases) {
       {"cc.FlipX.create()", "js_cocos2dx_FlipX_create : wrong number of arguments"},
       {"cc.FlipX.create('').reverse() instanceof cc.FlipX", "true"},
       {"cc.FlipY.create({}).initWithFlipY(0)", "true"},
+      {"var sp = cc.Sprite.create(); root.addChild(sp); am.addAction(cc.FlipX.create('yes'), sp, false);"
+       " am.addAction(cc.FlipY.create(''), sp, false); am.update(0); sp.isFlippedX() + ',' + sp.isFlippedY()",
+       "true,false"},
       {"cc.RemoveSelf.create(true, 1)", "js_cocos2dx_RemoveSelf_create : wrong number of arguments"},
       {"cc.RemoveSelf.create().init()",
        "js_cocos2dx_RemoveSelf_init : wrong number of arguments: 0, was expecting 1"},

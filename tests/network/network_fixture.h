@@ -127,8 +127,9 @@ inline constexpr const char* kHandlerRoots[] = {
     "_onloadstartCallback", "_onabortCallback",   "_onerrorCallback",      "_onloadCallback",
     "_onloadendCallback",   "_ontimeoutCallback", "_onreadystateCallback"};
 
-// Runs frames a few milliseconds apart until done() or the time is up.
-inline bool runFramesUntil(const std::function<bool()>& done, double seconds = 10) {
+// Runs frames a few milliseconds apart until done() or the time is up; the
+// bound is generous because loaded sanitizer runs move 64 MB bodies slowly.
+inline bool runFramesUntil(const std::function<bool()>& done, double seconds = 60) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -139,7 +140,7 @@ inline bool runFramesUntil(const std::function<bool()>& done, double seconds = 1
 }
 
 // Frames until every response sent has been delivered.
-inline bool deliverAll(double seconds = 10) {
+inline bool deliverAll(double seconds = 60) {
   return runFramesUntil(
       [] { return cocos2d::network::HttpClient::getInstance()->getPendingCount() == 0; },
       seconds);

@@ -111,7 +111,7 @@ bool Speed::initWithAction(ActionInterval* action, float speed) {
 
 void Speed::setInnerAction(ActionInterval* action) {
   if (action && !mayHold(action)) return;
-  setRetained(_innerAction, action);
+  assignRetained(_innerAction, action);
   nestAround(action);
 }
 
@@ -160,7 +160,7 @@ Follow::~Follow() {
 
 bool Follow::initWithTarget(Node* followedNode, const Rect& rect) {
   if (!followedNode) return false;
-  setRetained(_followedNode, followedNode);
+  assignRetained(_followedNode, followedNode);
   _worldRect = rect;
   _boundarySet = !rect.equals(Rect::ZERO);
   _boundaryFullyCovered = false;

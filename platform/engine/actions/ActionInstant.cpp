@@ -45,7 +45,7 @@ bool FlipX::initWithFlipX(bool x) {
 }
 
 void FlipX::update(float) {
-  (void)dynamic_cast<Sprite*>(getTarget());
+  if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) sprite->setFlippedX(_flipX);
 }
 
 FlipY* FlipY::create(bool y) { return makeWith<FlipY>(&FlipY::initWithFlipY, y); }
@@ -56,7 +56,7 @@ bool FlipY::initWithFlipY(bool y) {
 }
 
 void FlipY::update(float) {
-  (void)dynamic_cast<Sprite*>(getTarget());
+  if (auto* sprite = dynamic_cast<Sprite*>(getTarget())) sprite->setFlippedY(_flipY);
 }
 
 Place* Place::create(const Vec2& pos) { return makeWith<Place>(&Place::initWithPosition, pos); }

@@ -38,14 +38,14 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-  for (FiniteTimeAction*& action : _actions) setRetained(action, static_cast<FiniteTimeAction*>(nullptr));
+  for (FiniteTimeAction*& action : _actions) assignRetained(action, static_cast<FiniteTimeAction*>(nullptr));
 }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
   if (refuses(one, this) || refuses(two, this)) return false;
   initWithDuration(one->getDuration() + two->getDuration());
-  setRetained(_actions[0], one);
-  setRetained(_actions[1], two);
+  assignRetained(_actions[0], one);
+  assignRetained(_actions[1], two);
   nestAround(one, two);
   _last = -1;
   return true;
@@ -135,8 +135,8 @@ Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::~Spawn() {
-  setRetained(_one, static_cast<FiniteTimeAction*>(nullptr));
-  setRetained(_two, static_cast<FiniteTimeAction*>(nullptr));
+  assignRetained(_one, static_cast<FiniteTimeAction*>(nullptr));
+  assignRetained(_two, static_cast<FiniteTimeAction*>(nullptr));
 }
 
 bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
@@ -149,8 +149,8 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
   else if (d2 > d1) padded1 = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
   if (!padded1 || !padded2) return false;
   initWithDuration(std::max(d1, d2));
-  setRetained(_one, padded1);
-  setRetained(_two, padded2);
+  assignRetained(_one, padded1);
+  assignRetained(_two, padded2);
   nestAround(padded1, padded2);
   return true;
 }
@@ -206,12 +206,12 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   return makeWith<Repeat>(&Repeat::initWithAction, action, times);
 }
 
-Repeat::~Repeat() { setRetained(_innerAction, static_cast<FiniteTimeAction*>(nullptr)); }
+Repeat::~Repeat() { assignRetained(_innerAction, static_cast<FiniteTimeAction*>(nullptr)); }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
   if (refuses(action, this)) return false;
   initWithDuration(action->getDuration() * static_cast<float>(times));
-  setRetained(_innerAction, action);
+  assignRetained(_innerAction, action);
   nestAround(action);
   _times = times;
   _total = 0;
@@ -220,7 +220,7 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
 
 void Repeat::setInnerAction(FiniteTimeAction* action) {
   if (refuses(action, this)) return;
-  setRetained(_innerAction, action);
+  assignRetained(_innerAction, action);
   nestAround(action);
 }
 
@@ -294,7 +294,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   return makeWith<RepeatForever>(&RepeatForever::initWithAction, action);
 }
 
-RepeatForever::~RepeatForever() { setRetained(_innerAction, static_cast<ActionInterval*>(nullptr)); }
+RepeatForever::~RepeatForever() { assignRetained(_innerAction, static_cast<ActionInterval*>(nullptr)); }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
   if (refuses(action, this)) return false;
@@ -304,7 +304,7 @@ bool RepeatForever::initWithAction(ActionInterval* action) {
 
 void RepeatForever::setInnerAction(ActionInterval* action) {
   if (refuses(action, this)) return;
-  setRetained(_innerAction, action);
+  assignRetained(_innerAction, action);
   nestAround(action);
 }
 
@@ -357,12 +357,12 @@ ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
   return makeWith<ReverseTime>(&ReverseTime::initWithAction, action);
 }
 
-ReverseTime::~ReverseTime() { setRetained(_other, static_cast<FiniteTimeAction*>(nullptr)); }
+ReverseTime::~ReverseTime() { assignRetained(_other, static_cast<FiniteTimeAction*>(nullptr)); }
 
 bool ReverseTime::initWithAction(FiniteTimeAction* action) {
   if (refuses(action, this)) return false;
   initWithDuration(action->getDuration());
-  setRetained(_other, action);
+  assignRetained(_other, action);
   nestAround(action);
   return true;
 }
@@ -406,20 +406,20 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 }
 
 TargetedAction::~TargetedAction() {
-  setRetained(_action, static_cast<FiniteTimeAction*>(nullptr));
-  setRetained(_forcedTarget, static_cast<Node*>(nullptr));
+  assignRetained(_action, static_cast<FiniteTimeAction*>(nullptr));
+  assignRetained(_forcedTarget, static_cast<Node*>(nullptr));
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
   if (!target || refuses(action, this)) return false;
   initWithDuration(action->getDuration());
-  setRetained(_forcedTarget, target);
-  setRetained(_action, action);
+  assignRetained(_forcedTarget, target);
+  assignRetained(_action, action);
   nestAround(action);
   return true;
 }
 
-void TargetedAction::setForcedTarget(Node* forcedTarget) { setRetained(_forcedTarget, forcedTarget); }
+void TargetedAction::setForcedTarget(Node* forcedTarget) { assignRetained(_forcedTarget, forcedTarget); }
 
 TargetedAction* TargetedAction::clone() const {
   FiniteTimeAction* inner = _action ? _action->clone() : nullptr;

@@ -1,34 +1,17 @@
 // Small helpers the actions share: making them and keeping what they hold.
 #pragma once
 
-#include <new>
 #include <type_traits>
 
+#include "Autoreleased.h"
 #include "Ref.h"
 
 namespace cocos2d {
 
-// Puts value in a retained slot: the new value is retained before the old
-// one is released, so putting the same object back is safe.
-template <class T>
-void setRetained(T*& slot, T* value) {
-  if (value) value->retain();
-  T* old = slot;
-  slot = value;
-  if (old) old->release();
-}
-
 // A new T set up by init(args...) and autoreleased; null when either fails.
 template <class T, class C, class... A>
 T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
-  T* made = new (std::nothrow) T();
-  if (!made) return nullptr;
-  if (!(made->*init)(args...)) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
+  return makeAutoreleasedWith<T>([&](T* made) { return (made->*init)(args...); });
 }
 
 // A new T set up by its initWithDuration(args...) (overloads resolved as at a

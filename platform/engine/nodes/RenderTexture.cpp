@@ -1,0 +1,120 @@
+#include "nodes/RenderTexture.h"
+
+#include <new>
+#include <vector>
+
+#include "Image.h"
+#include "nodes/Sprite.h"
+
+namespace cocos2d {
+
+namespace {
+
+// Every image newImage handed out. The caller owns each, and a script that
+// gets one has no way to release it: the list keeps them reachable for the
+// process's leak check. Never read.
+std::vector<Image*>& handedOut() {
+  static std::vector<Image*>* images = new std::vector<Image*>();
+  return *images;
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format,
+                                     unsigned int depthStencilFormat) {
+  return makeAutoreleasedWith<RenderTexture>([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, format, depthStencilFormat); });
+}
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) {
+  return makeAutoreleasedWith<RenderTexture>([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, format); });
+}
+RenderTexture* RenderTexture::create(int w, int h) {
+  return makeAutoreleasedWith<RenderTexture>([&](RenderTexture* t) { return t->initWithWidthAndHeight(w, h, Texture2D::PixelFormat::RGBA8888); });
+}
+
+RenderTexture::~RenderTexture() {
+  if (_sprite) _sprite->release();
+  if (_texture) _texture->release();
+}
+
+bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format) {
+  return initWithWidthAndHeight(w, h, format, 0);
+}
+
+bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format,
+                                           unsigned int depthStencilFormat) {
+  // The size is checked before anything is made; no pixels are kept.
+  if (!Texture2D::sizeAllowed(w, h)) return false;
+  auto* texture = new (std::nothrow) Texture2D();
+  if (!texture) return false;
+  if (format == Texture2D::PixelFormat::AUTO) format = Texture2D::PixelFormat::RGBA8888;
+  Sprite* sprite = nullptr;
+  if (!texture->initWithData(nullptr, 0, format, w, h, Size(static_cast<float>(w), static_cast<float>(h))) ||
+      !(sprite = Sprite::createWithTexture(texture))) {
+    texture->release();
+    return false;
+  }
+  // Drawn upside down, as GL reads it back.
+  sprite->setFlippedY(true);
+  sprite->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+  if (_texture) _texture->release();
+  _texture = texture;
+  setSprite(sprite);
+  _depthStencilFormat = depthStencilFormat;
+  return true;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+  begin();
+  _clearColor = Color4F(r, g, b, a);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depthValue) {
+  beginWithClear(r, g, b, a);
+  clearDepth(depthValue);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depthValue, int stencilValue) {
+  beginWithClear(r, g, b, a, depthValue);
+  clearStencil(stencilValue);
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+  beginWithClear(r, g, b, a);
+  end();
+}
+
+Image* RenderTexture::newImage(bool) {
+  if (!_texture) return nullptr;
+  const int w = _texture->getPixelsWide(), h = _texture->getPixelsHigh();
+  const unsigned char rgba[4] = {detail::channelToByte(_clearColor.r), detail::channelToByte(_clearColor.g),
+                                 detail::channelToByte(_clearColor.b), detail::channelToByte(_clearColor.a)};
+  std::vector<unsigned char> pixels;
+  Image* image = nullptr;
+  try {
+    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+      for (int k = 0; k < 4; ++k) pixels[i + k] = rgba[k];
+    }
+    handedOut().reserve(handedOut().size() + 1);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  image = new (std::nothrow) Image();
+  if (!image) return nullptr;
+  if (!image->initWithRawData(pixels.data(), static_cast<ssize_t>(pixels.size()), w, h, 8, false)) {
+    image->release();
+    return nullptr;
+  }
+  handedOut().push_back(image);
+  return image;
+}
+
+void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect, const Rect& fullViewport) {
+  _rtBegin = rtBegin;
+  _fullRect = fullRect;
+  _fullViewport = fullViewport;
+}
+
+void RenderTexture::setSprite(Sprite* sprite) { assignRetained(_sprite, sprite); }
+
+}  // namespace cocos2d

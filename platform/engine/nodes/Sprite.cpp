@@ -1,0 +1,193 @@
+#include "nodes/Sprite.h"
+
+#include "Autoreleased.h"
+#include "Director.h"
+#include "nodes/SpriteBatchNode.h"
+#include "textures/SpriteFrame.h"
+#include "textures/SpriteFrameCache.h"
+#include "textures/Texture2D.h"
+#include "textures/TextureAtlas.h"
+#include "textures/TextureCache.h"
+
+namespace cocos2d {
+
+namespace {
+
+Rect wholeOf(Texture2D* texture) {
+  return texture ? Rect(Vec2::ZERO, texture->getContentSize()) : Rect();
+}
+
+Texture2D* textureOfFile(const std::string& filename) {
+  if (filename.empty()) return nullptr;
+  return Director::getInstance()->getTextureCache()->addImage(filename);
+}
+
+}  // namespace
+
+Sprite* Sprite::create() {
+  return makeAutoreleasedWith<Sprite>([](Sprite* s) { return s->init(); });
+}
+Sprite* Sprite::create(const std::string& filename) {
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename); });
+}
+Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithFile(filename, rect); });
+}
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
+}
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return texture && s->initWithTexture(texture, rect, rotated); });
+}
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* spriteFrame) {
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(spriteFrame); });
+}
+Sprite* Sprite::createWithSpriteFrameName(const std::string& spriteFrameName) {
+  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(spriteFrameName); });
+}
+
+Sprite::~Sprite() {
+  if (_spriteFrame) _spriteFrame->release();
+  if (_texture) _texture->release();
+}
+
+bool Sprite::init() { return initWithTexture(nullptr, Rect(), false); }
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+  if (!texture) return false;
+  return initWithTexture(texture, wholeOf(texture), false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+  return initWithTexture(texture, rect, false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+  if (!Node::init()) return false;
+  _flippedX = _flippedY = false;
+  _batchNode = nullptr;
+  _textureAtlas = nullptr;
+  _atlasIndex = INDEX_NOT_INITIALIZED;
+  _unflippedOffsetPositionFromCenter = Vec2::ZERO;
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setTexture(texture);
+  setTextureRect(rect, rotated, rect.size);
+  _dirty = false;
+  return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* spriteFrame) {
+  if (!spriteFrame || !initWithTexture(spriteFrame->getTexture(), spriteFrame->getRect())) return false;
+  setSpriteFrame(spriteFrame);
+  return true;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& spriteFrameName) {
+  return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(spriteFrameName));
+}
+
+bool Sprite::initWithFile(const std::string& filename) {
+  Texture2D* texture = textureOfFile(filename);
+  return texture && initWithTexture(texture, wholeOf(texture), false);
+}
+
+bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
+  Texture2D* texture = textureOfFile(filename);
+  return texture && initWithTexture(texture, rect, false);
+}
+
+void Sprite::setTexture(const std::string& filename) {
+  Texture2D* texture = textureOfFile(filename);
+  setTexture(texture);
+  setTextureRect(wholeOf(texture));
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+  if (texture == _texture) return;
+  assignRetained(_texture, texture);
+  // The frame last set no longer shows.
+  if (_spriteFrame) {
+    _spriteFrame->release();
+    _spriteFrame = nullptr;
+  }
+  updateBlendFunc();
+}
+
+void Sprite::updateBlendFunc() {
+  _blendFunc = !_texture || _texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
+                                                              : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+}
+
+void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+  _rectRotated = rotated;
+  setContentSize(untrimmedSize);
+  setVertexRect(rect);
+  updateOffset();
+  _dirty = true;
+}
+
+// The rectangle's place inside the untrimmed size, flips applied.
+void Sprite::updateOffset() {
+  Vec2 relative = _unflippedOffsetPositionFromCenter;
+  if (_flippedX) relative.x = -relative.x;
+  if (_flippedY) relative.y = -relative.y;
+  const Size& size = getContentSize();
+  _offsetPosition.x = relative.x + (size.width - _rect.size.width) / 2;
+  _offsetPosition.y = relative.y + (size.height - _rect.size.height) / 2;
+}
+
+void Sprite::setSpriteFrame(const std::string& spriteFrameName) {
+  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(spriteFrameName)) {
+    setSpriteFrame(frame);
+  }
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* newFrame) {
+  if (!newFrame) return;
+  newFrame->retain();  // setTexture may drop the frame kept so far, which may be this one
+  _unflippedOffsetPositionFromCenter = newFrame->getOffset();
+  setTexture(newFrame->getTexture());
+  setTextureRect(newFrame->getRect(), newFrame->isRotated(), newFrame->getOriginalSize());
+  if (_spriteFrame) _spriteFrame->release();
+  _spriteFrame = newFrame;
+}
+
+SpriteFrame* Sprite::getSpriteFrame() const {
+  if (_spriteFrame) return _spriteFrame;
+  if (!_texture) return nullptr;
+  return SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, _unflippedOffsetPositionFromCenter,
+                                        getContentSize());
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+  return frame && frame->getTexture() == _texture && frame->getRect() == _rect &&
+         frame->getOffset() == _unflippedOffsetPositionFromCenter;
+}
+
+void Sprite::setDisplayFrameWithAnimationName(const std::string&, ssize_t) {}
+
+void Sprite::setFlippedX(bool flippedX) {
+  if (_flippedX == flippedX) return;
+  _flippedX = flippedX;
+  updateOffset();
+  _dirty = true;
+}
+
+void Sprite::setFlippedY(bool flippedY) {
+  if (_flippedY == flippedY) return;
+  _flippedY = flippedY;
+  updateOffset();
+  _dirty = true;
+}
+
+void Sprite::setBatchNode(SpriteBatchNode* spriteBatchNode) {
+  _batchNode = spriteBatchNode;
+  if (!spriteBatchNode) {
+    _atlasIndex = INDEX_NOT_INITIALIZED;
+    _textureAtlas = nullptr;
+  }
+}
+
+}  // namespace cocos2d
