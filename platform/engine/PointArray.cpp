@@ -1,19 +1,14 @@
 #include "PointArray.h"
 
 #include <algorithm>
-#include <new>
+#include <exception>
+
+#include "Autoreleased.h"
 
 namespace cocos2d {
 
 PointArray* PointArray::create(ptrdiff_t capacity) {
-  auto* made = new (std::nothrow) PointArray();
-  if (!made) return nullptr;
-  if (!made->initWithCapacity(capacity)) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
+  return makeAutoreleasedWith<PointArray>([&](PointArray* made) { return made->initWithCapacity(capacity); });
 }
 
 bool PointArray::initWithCapacity(ptrdiff_t capacity) {

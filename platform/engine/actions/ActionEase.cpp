@@ -108,12 +108,12 @@ T* wrap(ActionInterval* action) {
 
 // ---- ActionEase ---------------------------------------------------------------------
 
-ActionEase::~ActionEase() { setRetained(_inner, static_cast<ActionInterval*>(nullptr)); }
+ActionEase::~ActionEase() { assignRetained(_inner, static_cast<ActionInterval*>(nullptr)); }
 
 bool ActionEase::initWithAction(ActionInterval* action) {
   if (!mayHold(action)) return false;
   ActionInterval::initWithDuration(action->getDuration());
-  setRetained(_inner, action);
+  assignRetained(_inner, action);
   nestAround(action);
   return true;
 }

@@ -41,7 +41,7 @@ CardinalSplineTo* CardinalSplineTo::create(float duration, PointArray* points, f
   return makeTimed<CardinalSplineTo>(duration, points, tension);
 }
 
-CardinalSplineTo::~CardinalSplineTo() { setRetained(_points, static_cast<PointArray*>(nullptr)); }
+CardinalSplineTo::~CardinalSplineTo() { assignRetained(_points, static_cast<PointArray*>(nullptr)); }
 
 bool CardinalSplineTo::initWithDuration(float duration, PointArray* points, float tension) {
   if (!points) return false;
@@ -51,7 +51,7 @@ bool CardinalSplineTo::initWithDuration(float duration, PointArray* points, floa
   return true;
 }
 
-void CardinalSplineTo::setPoints(PointArray* points) { setRetained(_points, points); }
+void CardinalSplineTo::setPoints(PointArray* points) { assignRetained(_points, points); }
 
 CardinalSplineTo* CardinalSplineTo::clone() const {
   PointArray* copy = _points ? _points->clone() : nullptr;

@@ -18,14 +18,7 @@ T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
 // call) and autoreleased; null when either fails.
 template <class T, class... A>
 T* makeTimed(const A&... args) {
-  T* made = new (std::nothrow) T();
-  if (!made) return nullptr;
-  if (!made->initWithDuration(args...)) {
-    delete made;
-    return nullptr;
-  }
-  made->autorelease();
-  return made;
+  return makeAutoreleasedWith<T>([&](T* made) { return made->initWithDuration(args...); });
 }
 
 // Keeps an object alive for a scope: an inner action may run a callback
