@@ -28,6 +28,8 @@
 #include "convert/conversions.h"
 #include "convert/number.h"
 
+struct _ccArray;
+
 namespace cocos2d {
 struct GLContextAttrs;
 struct MipmapInfo;
@@ -305,6 +307,9 @@ template <> struct Convert<unsigned char*> : NoConversion<unsigned char*> {};
 template <> struct Convert<const unsigned char*> : NoConversion<const unsigned char*> {};
 template <> struct Convert<cocos2d::MipmapInfo*> : NoConversion<cocos2d::MipmapInfo*> {};
 template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLContextAttrs> {};
+
+// A parallax node's array of child records (the engine's untyped array).
+template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
 
 // ---- the two directions, as the kit and the calls into script use them -----------
 

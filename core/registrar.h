@@ -46,6 +46,22 @@ void jsb_forget_script_references(const cocos2d::Ref* native);
 bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp);
 
+// ---- node, layer, scene, clipping-node, grid, camera and sprite overrides (core/nodes.cpp)
+bool js_cocos2dx_CCNode_setPosition(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_setAnchorPoint(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_setContentSize(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_setColor(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_convertToWorldSpace(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCNode_convertToWorldSpaceAR(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCLayer_init(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCScene_init(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp);
+
 // ---- input: listener create natives, touch delegates, cc.EventKeyboard, and
 // the touch list of cc.EventTouch
 bool js_cocos2dx_EventListenerTouchOneByOne_create(JSContext* cx, unsigned argc, JS::Value* vp);

@@ -5,7 +5,8 @@
 namespace jsb {
 
 bool reportInvalidThis(JSContext* cx, const Site& site) {
-  jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object", site.name);
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object",
+                    site.prefix());
   return false;
 }
 
@@ -16,19 +17,19 @@ bool reportInvalidArgument(JSContext* cx, const Site& site) {
 
 bool reportBadArguments(JSContext* cx, const Site& site) {
   jsb_report_logged(cx, site.file, site.line, site.name, "%s : Error processing arguments",
-                    site.name);
+                    site.prefix());
   return false;
 }
 
 // Count reports are raised, never logged, whatever is pending.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
-  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", site.name,
+  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),
                      int(given), int(expected));
   return false;
 }
 
 bool reportArgCount(JSContext* cx, const Site& site) {
-  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments", site.name);
+  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments", site.prefix());
   return false;
 }
 

@@ -10,9 +10,12 @@
 namespace jsb {
 
 struct Site {
-  const char* name;  // the native's name, as its messages give it
+  const char* name;  // the native's name, as its log lines give it
   const char* file;
   int line;
+  // The name its messages give, where it differs from the native's own.
+  const char* messageName = nullptr;
+  const char* prefix() const { return messageName ? messageName : name; }
 };
 
 // "<name> : Invalid Native Object", logged.
@@ -37,3 +40,6 @@ bool reportCount(JSContext* cx, unsigned given, unsigned expected);
 
 // A native's site, from its script-facing name.
 #define JSB_SITE(name) static constexpr jsb::Site site{name, __FILE__, __LINE__}
+// A native whose messages carry another name than its log lines.
+#define JSB_SITE_AS(name, messageName) \
+  static constexpr jsb::Site site{name, __FILE__, __LINE__, messageName}

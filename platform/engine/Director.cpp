@@ -40,32 +40,6 @@ void replaceRetained(T*& slot, T* value) {
   slot = value;
 }
 
-// Column-major, as Mat4 stores them.
-Mat4 orthographic(float left, float right, float bottom, float top, float zNear, float zFar) {
-  Mat4 m;
-  m.setZero();
-  m.m[0] = 2.0f / (right - left);
-  m.m[5] = 2.0f / (top - bottom);
-  m.m[10] = 2.0f / (zNear - zFar);
-  m.m[12] = (left + right) / (left - right);
-  m.m[13] = (top + bottom) / (bottom - top);
-  m.m[14] = (zNear + zFar) / (zNear - zFar);
-  m.m[15] = 1.0f;
-  return m;
-}
-
-Mat4 perspective(float fieldOfViewDegrees, float aspect, float zNear, float zFar) {
-  const float f = 1.0f / std::tan(fieldOfViewDegrees * 3.14159265358979f / 360.0f);
-  Mat4 m;
-  m.setZero();
-  m.m[0] = f / aspect;
-  m.m[5] = f;
-  m.m[10] = (zFar + zNear) / (zNear - zFar);
-  m.m[11] = -1.0f;
-  m.m[14] = 2.0f * zFar * zNear / (zNear - zFar);
-  return m;
-}
-
 // A camera at eye looking straight down the -z axis with y up: a translation.
 Mat4 lookDownZ(float eyeX, float eyeY, float eyeZ) {
   Mat4 m;
@@ -252,6 +226,12 @@ void Director::drawScene() {
   auto hooks = _frameHooks;
   for (auto& [owner, hook] : hooks) hook();
   if (_nextScene) setNextScene();
+  // Headless: the visit places parallax children and sets the visiting camera.
+  if (Scene* scene = _runningScene) {
+    scene->retain();
+    scene->render(nullptr);
+    scene->release();
+  }
   ++_totalFrames;
   measureFrame(dt, start);
   _drawing = false;
@@ -489,13 +469,18 @@ void Director::setProjection(Projection projection) {
   if (size.width <= 0.0f || size.height <= 0.0f) return;
   switch (projection) {
     case Projection::_2D:
-      loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION,
-                 orthographic(0, size.width, 0, size.height, -1024, 1024));
+    {
+      Mat4 projection;
+      Mat4::createOrthographicOffCenter(0, size.width, 0, size.height, -1024, 1024, &projection);
+      loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION, projection);
       loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);
       break;
+    }
     case Projection::_3D: {
       const float zeye = getZEye();
-      Mat4 projectionMatrix = perspective(60, size.width / size.height, 10, zeye + size.height / 2);
+      Mat4 projectionMatrix;
+      Mat4::createPerspective(60, size.width / size.height, 10, zeye + size.height / 2,
+                              &projectionMatrix);
       Mat4 view = lookDownZ(size.width / 2, size.height / 2, zeye);
       loadMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_PROJECTION, projectionMatrix * view);
       loadIdentityMatrix(MATRIX_STACK_TYPE::MATRIX_STACK_MODELVIEW);

@@ -103,7 +103,7 @@ int heightOf(Node* node) {
     auto [n, level] = pending.back();
     pending.pop_back();
     height = std::max(height, level);
-    for (Node* child : n->getChildren()) pending.emplace_back(child, level + 1);
+    for (Node* child : n->getChildrenToWalk()) pending.emplace_back(child, level + 1);
   }
   return height;
 }
@@ -117,6 +117,12 @@ bool Node::isSelfOrDescendantOf(const Node* node) const {
   return false;
 }
 
+bool Node::fitsDepthLimit(Node* child, const char* caller) const {
+  if (depthOf(this) + heightOf(child) <= MAX_TREE_DEPTH) return true;
+  log("%s: refused, the tree would be deeper than %d levels", caller, MAX_TREE_DEPTH);
+  return false;
+}
+
 void Node::setParent(Node* parent) {
   if (parent && parent->isSelfOrDescendantOf(this)) return;
   _parent = parent;
@@ -126,10 +132,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   // A node with a parent, this node or one of its ancestors would make the
   // tree a graph.
   if (!child || child->_parent || isSelfOrDescendantOf(child)) return;
-  if (depthOf(this) + heightOf(child) > MAX_TREE_DEPTH) {
-    log("Node::addChild: refused, the tree would be deeper than %d levels", MAX_TREE_DEPTH);
-    return;
-  }
+  if (!fitsDepthLimit(child, "Node::addChild")) return;
   child->_localZOrder = localZOrder;
   child->_tag = tag;
   insertChild(child);
@@ -186,6 +189,14 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
   if (_parent) _parent->removeChild(this, cleanup);
 }
 
+Vector<Node*> Node::getChildrenToWalk() const {
+  const Vector<Node*>* apart = getChildrenKeptApart();
+  if (!apart || apart->empty()) return _children;
+  Vector<Node*> all = _children;
+  all.pushBack(*apart);
+  return all;
+}
+
 Node* Node::getChildByTag(int tag) const {
   for (Node* child : _children) {
     if (child->_tag == tag) return child;
@@ -209,7 +220,7 @@ void Node::onEnter() {
     _componentContainer->onEnter();
     scheduleComponentUpdate(true);  // resumed with the node just below
   }
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->onEnter();
   resume();
   _running = true;
@@ -219,7 +230,7 @@ void Node::onEnterTransitionDidFinish() {
   if (sendNodeEvent(kNodeOnEnterTransitionDidFinish)) return;
   ++_lifecycleRuns;
   runCallback(getonEnterTransitionDidFinishCallback());
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->onEnterTransitionDidFinish();
 }
 
@@ -227,7 +238,7 @@ void Node::onExitTransitionDidStart() {
   if (sendNodeEvent(kNodeOnExitTransitionDidStart)) return;
   ++_lifecycleRuns;
   runCallback(getonExitTransitionDidStartCallback());
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->onExitTransitionDidStart();
 }
 
@@ -238,7 +249,7 @@ void Node::onExit() {
   if (_componentContainer) _componentContainer->onExit();
   pause();
   _running = false;
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->onExit();
 }
 
@@ -249,7 +260,7 @@ void Node::cleanup() {
   if (_componentContainer) _scheduler->unscheduleUpdate(_componentContainer);
   _eventDispatcher->removeEventListenersForTarget(this);
   stopAllActions();
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->cleanup();
 }
 
@@ -425,7 +436,7 @@ void Node::visit() {
   if (!_visible) return;
   sortAllChildren();
   draw();
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->visit();
 }
 
@@ -434,12 +445,12 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, unsigned int p
   sortAllChildren();
   Mat4 model = parentTransform * getNodeToParentTransform();
   draw(renderer, model, parentFlags);
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->visit(renderer, model, parentFlags);
 }
 
 void Node::updateTransform() {
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->updateTransform();
 }
 
@@ -735,7 +746,7 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
   _displayedColor.g = static_cast<uint8_t>(_realColor.g * parentColor.g / 255);
   _displayedColor.b = static_cast<uint8_t>(_realColor.b * parentColor.b / 255);
   if (!_cascadeColorEnabled) return;
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->updateDisplayedColor(_displayedColor);
 }
 
@@ -745,7 +756,7 @@ void Node::setCascadeColorEnabled(bool enabled) {
   if (enabled) {
     updateCascadeColor();
   } else {
-    Vector<Node*> children = _children;
+    Vector<Node*> children = getChildrenToWalk();
     for (Node* child : children) child->updateDisplayedColor(Color3B::WHITE);
   }
 }
@@ -764,7 +775,7 @@ void Node::updateCascadeOpacity() {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
   _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
   if (!_cascadeOpacityEnabled) return;
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->updateDisplayedOpacity(_displayedOpacity);
 }
 
@@ -774,7 +785,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
   if (enabled) {
     updateCascadeOpacity();
   } else {
-    Vector<Node*> children = _children;
+    Vector<Node*> children = getChildrenToWalk();
     for (Node* child : children) child->updateDisplayedOpacity(255);
   }
 }
@@ -782,7 +793,7 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 void Node::setCameraMask(unsigned short mask, bool applyChildren) {
   _cameraMask = mask;
   if (!applyChildren) return;
-  Vector<Node*> children = _children;
+  Vector<Node*> children = getChildrenToWalk();
   for (Node* child : children) child->setCameraMask(mask, true);
 }
 

@@ -93,6 +93,10 @@ class Node : public Ref {
   Vector<Node*>& getChildren() { return _children; }
   const Vector<Node*>& getChildren() const { return _children; }
   ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
+  // The children and those a subclass keeps apart (protected children):
+  // what the lifecycle, visit, cascade and depth walks go through. A copy,
+  // since a walk's callbacks may change the tree.
+  Vector<Node*> getChildrenToWalk() const;
   Node* getChildByTag(int tag) const;
   Node* getChildByName(const std::string& name) const;
   Node* getParent() { return _parent; }
@@ -321,6 +325,11 @@ class Node : public Ref {
   virtual void setEventDispatcher(EventDispatcher* dispatcher);
 
  protected:
+  // Whether child's subtree can hang below this node within MAX_TREE_DEPTH;
+  // a refusal is logged under caller's name.
+  bool fitsDepthLimit(Node* child, const char* caller) const;
+  // Children kept apart from the public list; a plain node has none.
+  virtual const Vector<Node*>* getChildrenKeptApart() const { return nullptr; }
   // True when a script override took the event (the native part is skipped).
   bool sendNodeEvent(int action);
   void detachChild(Node* child, bool cleanup);

@@ -25,6 +25,10 @@ Scene::Scene() {
   _ignoreAnchorPointForPosition = true;
   setAnchorPoint(Vec2(0.5f, 0.5f));
   _defaultCamera = new (std::nothrow) Camera();
+  if (_defaultCamera) {
+    _defaultCamera->initDefault();
+    _defaultCamera->setScene(this);
+  }
 }
 
 Scene::~Scene() {
@@ -40,7 +44,14 @@ bool Scene::initWithSize(const Size& size) {
 
 void Scene::render(Renderer* renderer) {
   _cameraOrderDirty = false;
+  // The default camera is the visiting one only while the tree is visited
+  // (a render from inside a visit restores the outer camera).
+  Weak<Camera> outer = Camera::getVisitingCamera();
+  retain();  // a visited node's callback may let go of the scene
+  Camera::setVisitingCamera(_defaultCamera);
   visit(renderer, Mat4::IDENTITY, 0);
+  Camera::setVisitingCamera(outer.get());
+  release();
 }
 
 }  // namespace cocos2d

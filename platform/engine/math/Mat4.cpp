@@ -82,6 +82,29 @@ void Mat4::createRotationX(float angle, Mat4* dst) { createRotation(Vec3::UNIT_X
 void Mat4::createRotationY(float angle, Mat4* dst) { createRotation(Vec3::UNIT_Y, angle, dst); }
 void Mat4::createRotationZ(float angle, Mat4* dst) { createRotation(Vec3::UNIT_Z, angle, dst); }
 
+void Mat4::createPerspective(float fieldOfView, float aspectRatio, float zNear, float zFar,
+                             Mat4* dst) {
+  const float f = 1.0f / std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+  dst->setZero();
+  dst->m[0] = f / aspectRatio;
+  dst->m[5] = f;
+  dst->m[10] = (zFar + zNear) / (zNear - zFar);
+  dst->m[11] = -1.0f;
+  dst->m[14] = 2.0f * zFar * zNear / (zNear - zFar);
+}
+
+void Mat4::createOrthographicOffCenter(float left, float right, float bottom, float top,
+                                       float zNear, float zFar, Mat4* dst) {
+  dst->setZero();
+  dst->m[0] = 2.0f / (right - left);
+  dst->m[5] = 2.0f / (top - bottom);
+  dst->m[10] = 2.0f / (zNear - zFar);
+  dst->m[12] = (left + right) / (left - right);
+  dst->m[13] = (top + bottom) / (bottom - top);
+  dst->m[14] = (zNear + zFar) / (zNear - zFar);
+  dst->m[15] = 1.0f;
+}
+
 void Mat4::multiply(const Mat4& a, const Mat4& b, Mat4* dst) {
   float r[16];
   for (int c = 0; c < 4; ++c)

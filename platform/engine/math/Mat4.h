@@ -39,6 +39,14 @@ class Mat4 {
   static void createRotationY(float angle, Mat4* dst);
   static void createRotationZ(float angle, Mat4* dst);
 
+  // The OpenGL projections onto the cube from -1 to 1: a perspective with a
+  // vertical field of view in degrees, and the box left..right, bottom..top,
+  // -zNear..-zFar. Degenerate parameters give infinities or NaN.
+  static void createPerspective(float fieldOfView, float aspectRatio, float zNear, float zFar,
+                                Mat4* dst);
+  static void createOrthographicOffCenter(float left, float right, float bottom, float top,
+                                          float zNear, float zFar, Mat4* dst);
+
   // dst = a * b: transforming by dst applies b first, then a. dst may alias a or b.
   static void multiply(const Mat4& a, const Mat4& b, Mat4* dst);
   void multiply(const Mat4& mat) { multiply(*this, mat, this); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Autoreleased.h"
+#include "Grid.h"
 #include "Node.h"
 
 namespace cocos2d {
@@ -9,6 +10,17 @@ namespace cocos2d {
 class NodeGrid : public Node {
  public:
   static NodeGrid* create() { return makeAutoreleased<NodeGrid>(); }
+
+  ~NodeGrid() override {
+    if (_grid) _grid->release();
+  }
+
+  GridBase* getGrid() const { return _grid; }
+  // Retained; null removes the grid.
+  void setGrid(GridBase* grid) { assignRetained(_grid, grid); }
+
+ protected:
+  GridBase* _grid = nullptr;  // retained
 };
 
 }  // namespace cocos2d

@@ -1,0 +1,266 @@
+// Node, layer, scene, clipping-node, grid, camera and sprite natives whose
+// script form differs from the engine's signature: setters taking one value
+// object or its separate numbers, optional arguments, initialisers scripts
+// call from their own constructors, the camera's two-form unproject and
+// frustum test, and whether a sprite has its texture.
+#include <js/Conversions.h>
+
+#include "Grid.h"
+#include "Node.h"
+#include "Scene.h"
+#include "convert/conversions.h"
+#include "convert/number.h"
+#include "core/registrar.h"
+#include "kit/hand_native.h"
+#include "math/AABB.h"
+#include "nodes/Camera.h"
+#include "nodes/ClippingNode.h"
+#include "nodes/Layer.h"
+#include "nodes/NodeGrid.h"
+#include "nodes/Sprite.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// `this` computed as a script function sees it (a primitive becomes its
+// wrapper object), then its native as a T. False only when computing it
+// threw; *out is null when it is not bound to a T.
+template <class T>
+JSB_MUST_CHECK bool computedThis(JSContext* cx, const JS::CallArgs& args, T** out) {
+  JS::RootedObject self(cx);
+  if (!jsb::thisObject(cx, args, &self)) return false;
+  *out = jsb_native_as<T>(jsb_find_proxy_by_object(self));
+  return true;
+}
+
+// A made result, or the failure to make it (out of memory, pending).
+bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
+  args.rval().set(v);
+  return !(v.isNull() && JS_IsExceptionPending(cx));
+}
+
+// setPosition, setAnchorPoint and setContentSize: one value object, or its
+// two numbers (NaN accepted) narrowed to floats.
+template <class V, bool (*fromObject)(JSContext*, JS::HandleValue, V*),
+          void (Node::*set)(const V&)>
+bool twoFormSetter(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Node* node = nullptr;
+  if (!computedThis(cx, args, &node)) return false;
+  if (!node) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (argc != 1 && argc != 2) return jsb::reportCount(cx, argc, 1);
+  jsb::Hold hold;
+  if (jsb::mayRunScript(args)) hold.add(node);
+  V value;
+  if (argc == 1) {
+    if (!fromObject(cx, args[0], &value)) {
+      return jsb::reportLogged(cx, site, "Error processing arguments");
+    }
+  } else {
+    double a, b;
+    if (!JS::ToNumber(cx, args[0], &a) || !JS::ToNumber(cx, args[1], &b)) {
+      return jsb::reportLogged(cx, site, "Error processing arguments");
+    }
+    value = V(jsb_double_to_float(a), jsb_double_to_float(b));
+  }
+  (node->*set)(value);
+  return jsb::returnUndefined(args);
+}
+
+// convertToWorldSpace and convertToWorldSpaceAR: the point, or the origin.
+template <Vec2 (Node::*convert)(const Vec2&) const>
+bool worldSpace(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Node* node = jsb::resolveThis<Node>(cx, args, site);
+  if (!node) return false;
+  if (argc > 1) {
+    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting 0 or 1", site.name,
+                       int(argc));
+    return false;
+  }
+  jsb::Hold hold;
+  if (jsb::mayRunScript(args)) hold.add(node);
+  Vec2 point;
+  if (argc == 1 && !jsval_to_Vec2(cx, args[0], &point)) return jsb::reportBadArguments(cx, site);
+  return returnMade(cx, args, Vec2_to_jsval(cx, (node->*convert)(point)));
+}
+
+// Layer.init and Scene.init: the node's own (virtual) init.
+template <class T>
+bool initNative(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  T* node = jsb::resolveThis<T>(cx, args, site);
+  if (!node) return false;
+  if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
+  args.rval().setBoolean(node->init());
+  return true;
+}
+
+}  // namespace
+
+bool js_cocos2dx_CCNode_setPosition(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_setPosition");
+  return twoFormSetter<Vec2, jsval_to_Point, &Node::setPosition>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_setAnchorPoint(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_setAnchorPoint");
+  return twoFormSetter<Vec2, jsval_to_Point, &Node::setAnchorPoint>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_setContentSize(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_setContentSize");
+  return twoFormSetter<Size, jsval_to_Size, &Node::setContentSize>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_setColor(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE_AS("js_cocos2dx_CCNode_setColor", "js_cocos2dx_Node_setColor");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Node* node = nullptr;
+  if (!computedThis(cx, args, &node)) return false;
+  if (!node) return jsb::reportInvalidThis(cx, site);
+  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
+  jsb::Hold hold;
+  if (jsb::mayRunScript(args)) hold.add(node);
+  Color3B color;
+  if (!jsval_to_Color3B(cx, args[0], &color)) return jsb::reportBadArguments(cx, site);
+  node->setColor(color);
+  return jsb::returnUndefined(args);
+}
+
+bool js_cocos2dx_CCNode_convertToWorldSpace(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_convertToWorldSpace");
+  return worldSpace<&Node::convertToWorldSpace>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_CCNode_convertToWorldSpaceAR(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_convertToWorldSpaceAR");
+  return worldSpace<&Node::convertToWorldSpaceAR>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_Node_setAdditionalTransform");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Node* node = jsb::resolveThis<Node>(cx, args, site);
+  if (!node) return false;
+  if (argc == 1) {
+    jsb::Hold hold;
+    if (jsb::mayRunScript(args)) hold.add(node);
+    Mat4 matrix;
+    if (jsval_to_Mat4(cx, args[0], &matrix)) {
+      node->setAdditionalTransform(matrix);
+      return jsb::returnUndefined(args);
+    }
+    // The matrix form's own report gives way to the affine form.
+    JS_ClearPendingException(cx);
+    AffineTransform affine;
+    if (jsval_to_AffineTransform(cx, args[0], &affine)) {
+      node->setAdditionalTransform(affine);
+      return jsb::returnUndefined(args);
+    }
+  }
+  return jsb::reportArgCount(cx, site);
+}
+
+bool js_cocos2dx_CCLayer_init(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCLayer_init");
+  return initNative<Layer>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_CCScene_init(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE_AS("js_cocos2dx_CCScene_init", "js_cocos2dx_Scene_init");
+  return initNative<Scene>(site, cx, argc, vp);
+}
+
+bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_ClippingNode_init");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  ClippingNode* clip = jsb::resolveThis<ClippingNode>(cx, args, site);
+  if (!clip) return false;
+  bool ok;
+  if (argc == 0) {
+    ok = clip->init();
+  } else if (argc == 1) {
+    if (!args[0].isObject()) return jsb::reportBadArguments(cx, site);
+    Node* stencil = jsb::boundNative<Node>(args[0]);
+    if (!stencil) return jsb::reportInvalidArgument(cx, site);
+    ok = clip->init(stencil);
+  } else {
+    return jsb::reportArgCount(cx, site, argc, 1);
+  }
+  args.rval().setBoolean(ok);
+  return true;
+}
+
+bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_NodeGrid_setGrid");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  NodeGrid* node = nullptr;
+  if (!computedThis(cx, args, &node)) return false;
+  if (!node) return jsb::reportInvalidThis(cx, site);
+  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
+  GridBase* grid = nullptr;
+  if (args[0].isObject()) {
+    grid = jsb::boundNative<GridBase>(args[0]);
+    if (!grid) return jsb::reportInvalidArgument(cx, site);
+  } else if (!args[0].isNull()) {
+    return jsb::reportBadArguments(cx, site);
+  }
+  node->setGrid(grid);
+  return jsb::returnUndefined(args);
+}
+
+bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_Camera_unproject");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Camera* camera = jsb::resolveThis<Camera>(cx, args, site);
+  if (!camera) return false;
+  jsb::Hold hold;
+  if (jsb::mayRunScript(args)) hold.add(camera);
+  Vec3 source;
+  if (argc == 2) {
+    Size viewport;
+    bool ok = jsval_to_Size(cx, args[0], &viewport);
+    ok = jsval_to_Vec3(cx, args[1], &source) && ok;
+    if (!ok) return jsb::reportBadArguments(cx, site);
+    Vec3 out;
+    camera->unproject(viewport, &source, &out);
+    return returnMade(cx, args, Vec3_to_jsval(cx, out));
+  }
+  if (argc == 1) {
+    if (!jsval_to_Vec3(cx, args[0], &source)) return jsb::reportBadArguments(cx, site);
+    return returnMade(cx, args, Vec3_to_jsval(cx, camera->unproject(source)));
+  }
+  return jsb::reportArgCount(cx, site, argc, 2);
+}
+
+bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_Camera_isVisibleInFrustum");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Camera* camera = jsb::resolveThis<Camera>(cx, args, site);
+  if (!camera) return false;
+  if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
+  if (!args[0].isObject()) return jsb::reportBadArguments(cx, site);
+  jsb::Hold hold(camera);  // the getters below may run script
+  JS::RootedObject box(cx, &args[0].toObject());
+  JS::RootedValue min(cx), max(cx);
+  Vec3 low, high;
+  bool ok = JS_GetProperty(cx, box, "min", &min);
+  ok = JS_GetProperty(cx, box, "max", &max) && ok;
+  ok = jsval_to_Vec3(cx, min, &low) && ok;
+  ok = jsval_to_Vec3(cx, max, &high) && ok;
+  if (!ok) return jsb::reportBadArguments(cx, site);
+  // The box lives on this frame; the camera reads it and keeps nothing.
+  AABB aabb(low, high);
+  args.rval().setBoolean(camera->isVisibleInFrustum(&aabb));
+  return true;
+}
+
+bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Sprite* sprite = jsb::nativeThis<Sprite>(args);
+  if (!sprite) return jsb::reportPlain(cx, "Invalid Native Object");
+  args.rval().setBoolean(sprite->getTexture() != nullptr);
+  return true;
+}

@@ -1,0 +1,28 @@
+#include "nodes/ClippingNode.h"
+
+namespace cocos2d {
+
+ClippingNode* ClippingNode::create() {
+  return makeAutoreleasedWith<ClippingNode>([](ClippingNode* c) { return c->init(); });
+}
+
+ClippingNode* ClippingNode::create(Node* stencil) {
+  return makeAutoreleasedWith<ClippingNode>([&](ClippingNode* c) { return c->init(stencil); });
+}
+
+ClippingNode::~ClippingNode() {
+  if (_stencil) _stencil->release();
+}
+
+bool ClippingNode::init() { return init(nullptr); }
+
+bool ClippingNode::init(Node* stencil) {
+  setStencil(stencil);
+  _alphaThreshold = 1.0f;
+  _inverted = false;
+  return true;
+}
+
+void ClippingNode::setStencil(Node* stencil) { assignRetained(_stencil, stencil); }
+
+}  // namespace cocos2d

@@ -1,0 +1,117 @@
+#include "nodes/ProtectedNode.h"
+
+#include <algorithm>
+
+#include "Log.h"
+
+namespace cocos2d {
+
+namespace {
+
+bool drawsBefore(const Node* a, const Node* b) {
+  if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+  return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+}  // namespace
+
+ProtectedNode::~ProtectedNode() {
+  // Children read a null parent once this node is gone (their link is weak).
+  _protectedChildren.clear();
+}
+
+void ProtectedNode::addProtectedChild(Node* child) {
+  addProtectedChild(child, child ? child->getLocalZOrder() : 0);
+}
+
+void ProtectedNode::addProtectedChild(Node* child, int localZOrder) {
+  addProtectedChild(child, localZOrder, child ? child->getTag() : INVALID_TAG);
+}
+
+void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
+  if (!child) return;
+  if (child->getParent()) {
+    log("ProtectedNode::addProtectedChild: the child already has a parent; refused");
+    return;
+  }
+  // This node or one of its ancestors would make the tree a graph.
+  if (isSelfOrDescendantOf(child)) return;
+  if (!fitsDepthLimit(child, "ProtectedNode::addProtectedChild")) return;
+  child->setLocalZOrder(localZOrder);
+  child->setTag(tag);
+  _protectedChildren.pushBack(child);
+  child->setParent(this);
+  // A fresh order of arrival, as ordinary children get one: reorder stamps it.
+  Node::reorderChild(child, localZOrder);
+  sortAllProtectedChildren();
+  if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
+  if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
+  if (_running) {
+    child->onEnter();
+    child->onEnterTransitionDidFinish();
+  }
+}
+
+Node* ProtectedNode::getProtectedChildByTag(int tag) {
+  for (Node* child : _protectedChildren) {
+    if (child->getTag() == tag) return child;
+  }
+  return nullptr;
+}
+
+void ProtectedNode::detachProtectedChild(Node* child, bool cleanup) {
+  child->retain();  // alive through its exit callbacks
+  if (_running) {
+    child->onExitTransitionDidStart();
+    child->onExit();
+  }
+  if (cleanup) child->cleanup();
+  if (child->getParent() == this) child->setParent(nullptr);
+  _protectedChildren.eraseObject(child);
+  child->release();
+}
+
+void ProtectedNode::removeProtectedChild(Node* child, bool cleanup) {
+  if (!child || !_protectedChildren.contains(child)) return;
+  detachProtectedChild(child, cleanup);
+}
+
+void ProtectedNode::removeProtectedChildByTag(int tag, bool cleanup) {
+  if (Node* child = getProtectedChildByTag(tag)) removeProtectedChild(child, cleanup);
+}
+
+void ProtectedNode::removeAllProtectedChildren() { removeAllProtectedChildrenWithCleanup(true); }
+
+void ProtectedNode::removeAllProtectedChildrenWithCleanup(bool cleanup) {
+  Vector<Node*> children = _protectedChildren;  // callbacks may change the list
+  for (Node* child : children) {
+    if (_protectedChildren.contains(child)) detachProtectedChild(child, cleanup);
+  }
+}
+
+void ProtectedNode::reorderProtectedChild(Node* child, int localZOrder) {
+  if (!child || !_protectedChildren.contains(child)) return;
+  Node::reorderChild(child, localZOrder);
+  sortAllProtectedChildren();
+}
+
+void ProtectedNode::reorderChild(Node* child, int localZOrder) {
+  if (child && _protectedChildren.contains(child)) reorderProtectedChild(child, localZOrder);
+  else Node::reorderChild(child, localZOrder);
+}
+
+void ProtectedNode::sortAllProtectedChildren() {
+  std::stable_sort(_protectedChildren.begin(), _protectedChildren.end(), drawsBefore);
+}
+
+void ProtectedNode::disableCascadeColor() {
+  Vector<Node*> children = _protectedChildren;
+  for (Node* child : children) child->updateDisplayedColor(Color3B::WHITE);
+}
+
+void ProtectedNode::disableCascadeOpacity() {
+  Vector<Node*> children = _protectedChildren;
+  for (Node* child : children) child->updateDisplayedOpacity(255);
+}
+
+}  // namespace cocos2d
