@@ -161,6 +161,20 @@ struct Convert<unsigned short> : ByValue<unsigned short> {
   }
 };
 
+// short (GLshort): the int read, of which the low 16 bits as a signed value
+// (70000 gives 4464, 32768 gives -32768).
+template <>
+struct Convert<short> : ByValue<short> {
+  static Conv load(const Load& in, JS::HandleValue v, short& out) {
+    int32_t n;
+    if (v.isInt32()) n = v.toInt32();
+    else if (!jsval_to_int(in.cx, v, &n)) return Conv::Fail;
+    out = static_cast<short>(static_cast<uint16_t>(static_cast<uint32_t>(n)));
+    return Conv::Ok;
+  }
+  static JS::Value toScript(JSContext*, short value) { return JS::Int32Value(value); }
+};
+
 // ssize_t
 template <>
 struct Convert<long> : ByValue<long> {

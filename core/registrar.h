@@ -125,3 +125,22 @@ bool js_cocos2dx_ccquatMultiply(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_ccobbGetCorners(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_ccobbIntersects(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_ccrayIntersectsObb(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- actions: the wrapping natives of cc.ActionInterval.prototype and the
+// curve actions made from point arrays (core/action_wrappers.cpp); each
+// template is instantiated for the By and To classes of its family
+bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ActionInterval_repeatForever(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* vp);
+template <class T>
+bool js_BezierActions_create(JSContext* cx, unsigned argc, JS::Value* vp);
+template <class T>
+bool js_BezierActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp);
+template <class T>
+bool js_CardinalSplineActions_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CardinalSplineTo_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp);
+template <class T>
+bool js_CatmullRomActions_create(JSContext* cx, unsigned argc, JS::Value* vp);
+template <class T>
+bool js_CatmullRomActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp);

@@ -46,7 +46,7 @@ TEST_F(ActionScripts, TablesInOrder) {
        "setTag,getTag,setTarget,isDone,reverse,retain,release"},
       {"cc.FiniteTimeAction.prototype", "setDuration,getDuration"},
       {"cc.ActionInterval.prototype",
-       "getAmplitudeRate,initWithDuration,setAmplitudeRate,getElapsed"},
+       "getAmplitudeRate,initWithDuration,setAmplitudeRate,getElapsed,repeat,repeatForever,_speed,easing"},
       {"cc.ActionManager.prototype",
        "getActionByTag,removeActionByTag,removeAllActions,addAction,resumeTarget,update,"
        "pauseTarget,getNumberOfRunningActionsInTarget,removeAllActionsFromTarget,resumeTargets,"

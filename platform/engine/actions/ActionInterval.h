@@ -168,24 +168,7 @@ class DelayTime : public ActionInterval {
   DelayTime* reverse() const override;
 };
 
-class MoveBy : public ActionInterval {};
-class MoveTo : public MoveBy {};
-class JumpBy : public ActionInterval {};
-class JumpTo : public JumpBy {};
-class BezierBy : public ActionInterval {};
-class BezierTo : public BezierBy {};
-class RotateBy : public ActionInterval {};
-class RotateTo : public ActionInterval {};
-class ScaleTo : public ActionInterval {};
-class ScaleBy : public ScaleTo {};
-class SkewTo : public ActionInterval {};
-class SkewBy : public SkewTo {};
-
-class Blink : public ActionInterval {};
-class FadeTo : public ActionInterval {};
-class FadeIn : public FadeTo {};
-class FadeOut : public FadeTo {};
-class TintTo : public ActionInterval {};
-class TintBy : public ActionInterval {};
+// Moves, jumps, curves, scaling, rotation and skewing are in
+// actions/ActionTransform.h; fades, tints and blinking in actions/ActionAppearance.h.
 
 }  // namespace cocos2d

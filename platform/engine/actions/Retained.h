@@ -14,6 +14,13 @@ T* makeWith(bool (C::*init)(A...), std::type_identity_t<A>... args) {
   return makeAutoreleasedWith<T>([&](T* made) { return (made->*init)(args...); });
 }
 
+// A new T set up by its initWithDuration(args...) (overloads resolved as at a
+// call) and autoreleased; null when either fails.
+template <class T, class... A>
+T* makeTimed(const A&... args) {
+  return makeAutoreleasedWith<T>([&](T* made) { return made->initWithDuration(args...); });
+}
+
 // Keeps an object alive for a scope: an inner action may run a callback
 // that drops the last other reference to the composite or to itself.
 class KeepAlive {
