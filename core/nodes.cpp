@@ -12,12 +12,14 @@
 #include "convert/number.h"
 #include "core/registrar.h"
 #include "kit/hand_native.h"
+#include "kit/object_arrays.h"
 #include "math/AABB.h"
 #include "nodes/Camera.h"
 #include "nodes/ClippingNode.h"
 #include "nodes/Layer.h"
 #include "nodes/NodeGrid.h"
 #include "nodes/Sprite.h"
+#include "nodes/SpriteBatchNode.h"
 
 using namespace cocos2d;
 
@@ -254,6 +256,19 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   // The box lives on this frame; the camera reads it and keeps nothing.
   AABB aabb(low, high);
   args.rval().setBoolean(camera->isVisibleInFrustum(&aabb));
+  return true;
+}
+
+bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_SpriteBatchNode_getDescendants");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  SpriteBatchNode* batch = nullptr;
+  if (!computedThis(cx, args, &batch)) return false;
+  if (!batch) return jsb::reportInvalidThis(cx, site);
+  if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
+  // A copy: binding a sprite may collect, and the list must not move under us.
+  std::vector<Sprite*> descendants = batch->getDescendants();
+  args.rval().set(objectList_to_jsval<Sprite>(cx, descendants, JS::NullValue()));
   return true;
 }
 

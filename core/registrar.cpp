@@ -163,6 +163,8 @@ const std::vector<Row>& rows() {
        {{"initWithDuration", js_CatmullRomActions_initWithDuration<cocos2d::CatmullRomTo>, 2}}},
       {On::Prototype, "cc.Sprite.prototype", &typeid(cocos2d::Sprite), kProto,
        {{"textureLoaded", js_cocos2dx_CCSprite_textureLoaded, 0}}},
+      {On::Prototype, "cc.SpriteBatchNode.prototype", &typeid(cocos2d::SpriteBatchNode), kProto,
+       {{"getDescendants", js_cocos2dx_SpriteBatchNode_getDescendants, 0}}},
       {On::Prototype, "cc.Action.prototype", &typeid(cocos2d::Action), kProto,
        {{"retain", js_cocos2dx_retain, 0}, {"release", js_cocos2dx_release, 0}}},
       {On::Prototype, "cc.Animation.prototype", &typeid(cocos2d::Animation), kProto,

@@ -61,6 +61,7 @@ bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS::Value* vp);
 
 // ---- input: listener create natives, touch delegates, cc.EventKeyboard, and
 // the touch list of cc.EventTouch

@@ -57,14 +57,15 @@ bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, c
 }
 
 // An array of the elements' script objects, made (bound and rooted) on first
-// use; undefined where neither the element's class nor T is registered. Null,
-// with the engine's report pending, when memory runs out.
-template <class T>
-JS::Value Vector_to_jsval(JSContext* cx, const cocos2d::Vector<T*>& v) {
+// use; `missing` (undefined unless a caller says otherwise) where neither the
+// element's class nor T is registered. Null, with the engine's report pending,
+// when memory runs out. Any list of T* serves.
+template <class T, class List>
+JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing = JS::UndefinedValue()) {
   JS::RootedValueVector values(cx);  // binding an element may collect
-  if (!values.reserve(v.size())) return JS::NullValue();
-  for (T* native : v) {
-    JS::Value element = JS::UndefinedValue();
+  if (!values.reserve(list.size())) return JS::NullValue();
+  for (T* native : list) {
+    JS::Value element = missing;
     if (JSProxyEntry* entry = jsb_script_object_for<T>(cx, native)) {
       JSObject* obj = entry->obj;
       element = obj ? JS::ObjectValue(*obj) : JS::NullValue();
@@ -73,4 +74,9 @@ JS::Value Vector_to_jsval(JSContext* cx, const cocos2d::Vector<T*>& v) {
   }
   JSObject* arr = JS::NewArrayObject(cx, values);
   return arr ? JS::ObjectValue(*arr) : JS::NullValue();
+}
+
+template <class T>
+JS::Value Vector_to_jsval(JSContext* cx, const cocos2d::Vector<T*>& v) {
+  return objectList_to_jsval<T>(cx, v);
 }

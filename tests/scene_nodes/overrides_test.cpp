@@ -138,6 +138,26 @@ TEST_F(SceneNodesTest, SetGridRetainsTheGridAndNullRemovesIt) {
   EXPECT_EQ(nativeOf<cocos2d::NodeGrid>("ng")->getGrid(), nullptr);
 }
 
+TEST_F(SceneNodesTest, DescendantsOfABatchNodeInListOrder) {
+  expectCases({
+      {"var tex = new cc.Texture2D(); var bn = cc.SpriteBatchNode.createWithTexture(tex);"
+       "var a = cc.Sprite.createWithTexture(tex), b = cc.Sprite.createWithTexture(tex);"
+       "bn.addChild(a); bn.addChild(b); var d = bn.getDescendants();"
+       "[d.length, d[0] === a, d[1] === b, Array.isArray(d)].join()",
+       "2,true,true,true"},
+      // A removed sprite leaves the list; a later call gives a new array.
+      {"bn.removeChild(a); var e = bn.getDescendants(); [e.length, e[0] === b, e !== d].join()",
+       "1,true,true"},
+      {"cc.SpriteBatchNode.createWithTexture(tex).getDescendants().length", "0"},
+      {"bn.getDescendants(1)",
+       "js_cocos2dx_SpriteBatchNode_getDescendants : wrong number of arguments: 1, was expecting 0"},
+      {"cc.SpriteBatchNode.prototype.getDescendants.call(new cc.Node())",
+       "js_cocos2dx_SpriteBatchNode_getDescendants : Invalid Native Object"},
+      {"cc.SpriteBatchNode.prototype.getDescendants.call(1)",
+       "js_cocos2dx_SpriteBatchNode_getDescendants : Invalid Native Object"},
+  });
+}
+
 TEST_F(SceneNodesTest, TextureLoadedTellsWhetherTheSpriteHasATexture) {
   expectCases({
       {"var sp = new cc.Sprite(); sp.textureLoaded()", "false"},
