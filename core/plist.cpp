@@ -21,6 +21,53 @@ namespace {
 
 bool named(const char* name, const char* expected) { return std::strcmp(name, expected) == 0; }
 
+// A key or string as a JSON string literal. Escaped, so that a quote or a
+// backslash in a plist text stays that text instead of ending the string
+// or adding keys of its own.
+void appendQuoted(std::string& json, const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  json += '"';
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += static_cast<char>(c);
+    } else if (c < 0x20) {
+      json += "\\u00";
+      json += kHex[c >> 4];
+      json += kHex[c & 0xf];
+    } else {
+      json += static_cast<char>(c);
+    }
+  }
+  json += '"';
+}
+
+// Whether text (blanks around it allowed) is one JSON number.
+bool isJsonNumber(const std::string& text) {
+  size_t i = text.find_first_not_of(" \t\r\n");
+  size_t end = text.find_last_not_of(" \t\r\n");
+  if (i == std::string::npos) return false;
+  ++end;
+  auto digits = [&] {
+    size_t from = i;
+    while (i < end && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  if (text[i] == '-') ++i;
+  if (i < end && text[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < end && text[i] == '.' && (++i, !digits())) return false;
+  if (i < end && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == end;
+}
+
 __JSPlistDelegator* delegatorInstance = nullptr;
 
 }  // namespace
@@ -70,17 +117,16 @@ void __JSPlistDelegator::endElement(void*, const char* name) {
   } else if (named(name, "array")) {
     _json += ']';
   } else if (named(name, "key")) {
-    _json += '"';
-    _json += _text;
-    _json += "\":";
+    appendQuoted(_json, _text);
+    _json += ':';
   } else if (named(name, "string")) {
-    _json += '"';
-    _json += _text;
-    _json += '"';
+    appendQuoted(_json, _text);
   } else if (named(name, "true") || named(name, "false")) {
     _json += name;
   } else if (named(name, "real") || named(name, "integer")) {
-    _json += _text;
+    // Anything but a number would be read as JSON of its own; a mark that
+    // no JSON reader takes fails the parse instead, as a malformed number did.
+    _json += isJsonNumber(_text) ? _text : std::string("?");
   }
 }
 

@@ -99,11 +99,17 @@ TEST_F(Natives, PlistTextsBecomeScriptValues) {
       {"json('<dict><key>a</key><array><integer>1</integer><integer>2</integer></array>"
        "<key>b</key><dict><key>c</key><true/></dict></dict>')",
        "{\"a\":[1,2],\"b\":{\"c\":true}}"},
-      // a line feed inside a string reaches the JSON text and becomes a space
-      {"json('<array><string>a\\nb</string></array>')", "[\"a b\"]"},
+      // a line feed inside a string stays one
+      {"json('<array><string>a\\nb</string></array>')", "[\"a\\nb\"]"},
       {"json('<array><string>&lt;&amp;&gt;&apos;</string></array>')", "[\"<&>'\"]"},
-      // a backslash that forms a JSON escape is read as one
-      {"json('<array><string>a\\\\u0041</string></array>')", "[\"aA\"]"},
+      // texts are escaped: quotes, backslashes and tabs stay what they were,
+      // and a string cannot add keys of its own
+      {"json('<array><string>a\\\\u0041</string></array>')", "[\"a\\\\u0041\"]"},
+      {"json('<array><string>a\"b</string><string>a&quot;b\\tc</string></array>')",
+       "[\"a\\\"b\",\"a\\\"b\\tc\"]"},
+      {"json('<dict><key>k\"</key><string>a\",\"admin\":\"1</string></dict>')",
+       "{\"k\\\"\":\"a\\\",\\\"admin\\\":\\\"1\"}"},
+      {"json('<array><integer> 7 </integer><real>-0.5e+2</real></array>')", "[7,-50]"},
       // an element that yields nothing is dropped first in an array
       {"json('<array><date>2020-01-01T00:00:00Z</date><string>x</string></array>')", "[\"x\"]"},
       {"json('<array><data>AAE=</data></array>')", "[]"},
@@ -114,10 +120,9 @@ TEST_F(Natives, PlistTextThatIsNoJsonGivesUndefinedAndCompletes) {
   const char* broken[] = {
       // after a key, an element that yields nothing leaves the key without a value
       "p.parse('<dict><key>d</key><date>2020</date><key>e</key><string>x</string></dict>')",
-      // texts are not escaped: a double quote ends the string early
-      "p.parse('<array><string>a\"b</string></array>')",
-      "p.parse('<array><string>a&quot;b</string></array>')",
-      "p.parse('<array><string>a\\tb</string></array>')",  // a raw tab
+      // a number that is no number fails rather than being read as JSON
+      "p.parse('<dict><key>a</key><integer>1,\"b\":2</integer></dict>')",
+      "p.parse('<array><real>1e</real></array>')",
       // a document that does not parse gives no text at all
       "p.parse('<array><string>a</string>')",
       "p.parse('')",
