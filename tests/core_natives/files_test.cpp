@@ -31,12 +31,7 @@ class Files : public Natives {
 };
 
 TEST_F(Files, RegistrarPlacesEachFunctionWithItsAttributesAndLength) {
-  evalText("function shape(o, n) {"
-           "  var d = Object.getOwnPropertyDescriptor(o, n);"
-           "  if (!d) return 'absent';"
-           "  return (d.enumerable ? 'E' : '-') + (d.writable ? 'W' : '-') +"
-           "         (d.configurable ? 'C' : '-') + d.value.length;"
-           "}");
+  defineShape();
   expectCases({
       {"shape(cc.PlistParser, 'getInstance')", "---0"},
       {"shape(cc.PlistParser.prototype, 'parse')", "---1"},

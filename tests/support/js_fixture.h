@@ -95,6 +95,17 @@ class JsTest : public ::testing::Test {
     return toUtf8(cx(), v);
   }
 
+  // Defines the script function shape(o, n): a property's attributes and
+  // length as "EWC<length>" ('-' for each attribute it lacks), or "absent".
+  void defineShape() {
+    evalText("function shape(o, n) {"
+             "  var d = Object.getOwnPropertyDescriptor(o, n);"
+             "  if (!d) return 'absent';"
+             "  return (d.enumerable ? 'E' : '-') + (d.writable ? 'W' : '-') +"
+             "         (d.configurable ? 'C' : '-') + d.value.length;"
+             "}");
+  }
+
   // The message of the error src throws; "" when it does not throw, and
   // "<uncatchable>" when it fails with nothing pending.
   std::string evalError(const char* src) {

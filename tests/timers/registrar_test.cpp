@@ -12,12 +12,7 @@ struct Definition {
 };
 
 TEST_F(TimersTest, DefinitionsCarryTheirAttributesAndLengths) {
-  evalText("function shape(o, n) {"
-           "  var d = Object.getOwnPropertyDescriptor(o, n);"
-           "  if (!d) return 'absent';"
-           "  return (d.enumerable ? 'E' : '-') + (d.writable ? 'W' : '-') +"
-           "         (d.configurable ? 'C' : '-') + d.value.length;"
-           "}");
+  defineShape();
   const Definition rows[] = {
       {"cc.Node.prototype", "retain", "EW-0"},
       {"cc.Node.prototype", "onEnter", "EW-0"},
