@@ -59,7 +59,10 @@ bool isJsonNumber(const std::string& text) {
   } else if (!digits()) {
     return false;
   }
-  if (i < end && text[i] == '.' && (++i, !digits())) return false;
+  if (i < end && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
   if (i < end && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
