@@ -2,6 +2,7 @@
 // constructors and "ctor" natives, the refusing ccui.Helper, and a restart.
 #include <typeinfo>
 
+#include "Touch.h"
 #include "host/class_registry.h"
 #include "ui/CocosGUI.h"
 #include "ui_fixture.h"
@@ -147,7 +148,13 @@ TEST_F(Registration, CtorOnABoundObjectReplacesItsBinding) {
 }
 
 TEST_F(Registration, ARestartMakesFreshClasses) {
-  evalText("var oldWidget = ccui.Widget; ccui.kept = 1;");
+  // A widget the engine keeps across the restart, with a click callable of
+  // the old runtime.
+  auto* kept = make<ui::Button>();
+  kept->setContentSize(Size(10, 10));
+  expose("kept", static_cast<ui::Widget*>(kept));
+  evalText("var oldWidget = ccui.Widget; ccui.kept = 1;"
+           "kept.addClickEventListener(function () { console.log('old runtime heard'); });");
   ScriptingCore::getInstance()->restartRuntime();
   startHost();
   expose("root", root);
@@ -159,6 +166,15 @@ TEST_F(Registration, ARestartMakesFreshClasses) {
       {"new ccui.Button() instanceof ccui.Widget", "true"},
       {"ccui.Widget.create().clone() instanceof ccui.Widget", "true"},
   });
+  // The old callable calls nothing once its runtime has ended.
+  auto* touch = make<Touch>();
+  touch->setTouchInfo(1, 0, 320);  // scene (0, 0), the widget's centre
+  testing::internal::CaptureStdout();
+  ASSERT_TRUE(kept->onTouchBegan(touch, nullptr));
+  kept->onTouchEnded(touch, nullptr);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("old runtime heard"), std::string::npos) << out;
+
   JSClassRecord* record = jsb_class_record_of<ui::Widget>();
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->proto.get(), objectOf("ccui.Widget.prototype"));
