@@ -3,6 +3,7 @@
 #include "app/CommonUtils.h"
 #include "app/jsb_cu.h"
 #include "auto/core/register_all.h"
+#include "auto/ui/register_all.h"
 #include "core/registrar.h"
 #include "network/xml_http_request.h"
 
@@ -14,6 +15,7 @@ const std::vector<sc_register_sth>& mv_app_registrars() {
   static const std::vector<sc_register_sth> registrars = {
       js_cocos2dx_registerAll,
       registerSpecificsBindings,
+      js_cocos2dx_ui_registerAll,
       js_MinXmlHttpRequest_register,
       js_cu_register,
   };

@@ -95,6 +95,10 @@ extern jsb::ProtoSlot js_cocos2dx_none_prototype;  // the parent of root classes
 #define JSB_CLASS_UNDER(prefix, script, Type, Name, ParentType, Kind) \
   JSB_CLASS_ROW_(prefix, script, Type, Name, (jsb::ParentOf{nullptr, &typeid(ParentType)}), Kind)
 
+// A root class (no parent prototype) of a table with another prefix.
+#define JSB_CLASS_ROOT(prefix, script, Type, Name, Kind) \
+  JSB_CLASS_ROW_(prefix, script, Type, Name, (jsb::ParentOf{}), Kind)
+
 // Core rows: JSB_CLASS(ScriptName, EngineClass, ParentEngineClass|none, Kind).
 #define JSB_CLASS(Script, Class, Parent, Kind) \
   JSB_CLASS_T(js_cocos2dx_, #Script, cocos2d::Class, Class, Parent, Kind)

@@ -1,0 +1,57 @@
+// A running host with the core classes, the hand-written core bindings and
+// the UI classes, installed as the engine's script engine, with a running
+// root node and a 480x320 window whose touches scripts dispatch through the
+// director's dispatcher.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "Director.h"
+#include "EventDispatcher.h"
+#include "GLView.h"
+#include "auto/core/register_all.h"
+#include "auto/ui/register_all.h"
+#include "core/registrar.h"
+#include "support/root_fixture.h"
+
+namespace uitest {
+
+class UiTest
+    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_cocos2dx_ui_registerAll> {
+ protected:
+  void SetUp() override {
+    RootTest::SetUp();
+    auto* director = cocos2d::Director::getInstance();
+    if (!director->getOpenGLView()) {
+      director->setOpenGLView(cocos2d::GLViewImpl::createWithRect("UI", cocos2d::Rect(0, 0, 480, 320)));
+    }
+    expose("root", root);
+    // tap(id, x, y, code...): one cc.EventTouch per code, at scene point (x, y).
+    evalText(
+        "var d = cc.Director.getInstance().getEventDispatcher();"
+        "function touch(id, x, y, code, t) {"
+        "  t = t || new cc.Touch(); t.setTouchInfo(id, x, 320 - y);"
+        "  var e = new cc.EventTouch(); e.setEventCode(code); e.setTouches([t]);"
+        "  d.dispatchEvent(e); return t; }"
+        "function tap(id, x, y) { var t = touch(id, x, y, 0); touch(id, x, y, 2, t); }");
+  }
+
+  void TearDown() override {
+    cocos2d::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    leaveRoot();
+    drainPool();
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
+  }
+
+  // The error src throws and what the engine log printed meanwhile.
+  std::pair<std::string, std::string> errorAndLog(const char* src) {
+    testing::internal::CaptureStdout();
+    std::string error = evalError(src);
+    return {error, testing::internal::GetCapturedStdout()};
+  }
+};
+
+}  // namespace uitest
