@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
-# Builds the fuzz target in build-fuzz/ (clang) and fuzzes the script
-# boundary for the given number of seconds (default 60). Extra arguments go
-# to libFuzzer (e.g. -jobs=4 -workers=4). A crash, a sanitizer report or a
-# native that returns with an exception pending fails the run and leaves the
-# input in build-fuzz/artifacts/.
+# Builds the fuzz target (clang, with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and fuzzes the script boundary for the given
+# number of seconds (default 60). Extra arguments go to libFuzzer (e.g.
+# -jobs=4 -workers=4). A crash, a sanitizer report or a native that returns
+# with an exception pending fails the run and leaves the input in the build's
+# artifacts/ folder.
+#
+#   MARROWVALE_FUZZ_BUILD=dir   build folder (default build-fuzz); an existing
+#                               fuzz-enabled build is reused as configured
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 seconds=${1:-60}
 shift || true
+build=${MARROWVALE_FUZZ_BUILD:-build-fuzz}
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DMARROWVALE_FUZZ=ON -DMARROWVALE_TESTS=OFF -DMARROWVALE_BENCH=OFF \
-  -DMARROWVALE_WERROR="${MARROWVALE_WERROR:-OFF}"
-cmake --build build-fuzz --target marrowvale-fuzz
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DMARROWVALE_FUZZ=ON -DMARROWVALE_TESTS=OFF -DMARROWVALE_BENCH=OFF \
+    -DMARROWVALE_WERROR="${MARROWVALE_WERROR:-OFF}"
+fi
+cmake --build "$build" --target marrowvale-fuzz
 
 # Natives may write files: the run works in a folder of its own. New inputs
-# go to build-fuzz/corpus; the seeds in fuzz/corpus stay as they are.
+# go to the build's corpus/; the seeds in fuzz/corpus stay as they are.
 # libFuzzer's per-input leak check is off: buffers owned by live script
 # objects sit in the collector's heap, which LeakSanitizer does not scan, so
 # it would report live memory as leaked.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p build-fuzz/corpus build-fuzz/artifacts
+mkdir -p "$build/corpus" "$build/artifacts"
 cd "$work"
 MARROWVALE_WRITABLE_PATH="$work/writable/" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-  "$root/build-fuzz/marrowvale-fuzz" -max_total_time="$seconds" -timeout=10 \
+  "$root/$build/marrowvale-fuzz" -max_total_time="$seconds" -timeout=10 \
     -detect_leaks=0 -close_fd_mask=1 -print_final_stats=1 \
-    -artifact_prefix="$root/build-fuzz/artifacts/" "$@" \
-    "$root/build-fuzz/corpus" "$root/fuzz/corpus"
+    -artifact_prefix="$root/$build/artifacts/" "$@" \
+    "$root/$build/corpus" "$root/fuzz/corpus"

@@ -7,7 +7,7 @@ packages=(
   libmozjs-102-dev uthash-dev
   libsqlite3-dev libcurl4-openssl-dev libtinyxml2-dev zlib1g-dev libpng-dev libre2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   python3 openssl
 )
 

@@ -53,16 +53,19 @@ printf '%s\n' $programs | xargs -P "$jobs" -I{} bash -c '
   fi' _ "$root" {}
 
 step "sanitizer build"
-cmake -S . -B build-asan -G Ninja -DMARROWVALE_SANITIZE=ON -DMARROWVALE_BENCH=OFF -DMARROWVALE_WERROR=ON
-cmake --build build-asan
+# clang, with the fuzzer's coverage: the same objects serve the sanitizer
+# tests and the fuzz target.
+cmake -S . -B build-san -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DMARROWVALE_FUZZ=ON -DMARROWVALE_BENCH=OFF -DMARROWVALE_WERROR=ON
+cmake --build build-san
 
 step "tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1" \
 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-san --output-on-failure -j"$jobs"
 
 step "fuzz run of the script boundary (${fuzz_seconds}s)"
-bash fuzz/run.sh "$fuzz_seconds"
+MARROWVALE_FUZZ_BUILD=build-san bash fuzz/run.sh "$fuzz_seconds"
 
 step "all passed"

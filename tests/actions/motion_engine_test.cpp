@@ -282,8 +282,10 @@ TEST(Easing, KnownPointsAndReverses) {
   EXPECT_FLOAT_EQ(EaseSineInOut::create(inner)->ease(0.5f), 0.5f);
   EXPECT_FLOAT_EQ(EaseIn::create(inner, 3.0f)->ease(0.5f), 0.125f);
   EXPECT_NEAR(EaseBounceOut::create(inner)->ease(1.0f / 2.75f), 1.0f, 1e-5f);
-  EXPECT_EQ(typeid(*EaseExponentialIn::create(inner)->reverse()), typeid(EaseExponentialOut));
-  EXPECT_EQ(typeid(*EaseElasticOut::create(inner, 0.5f)->reverse()), typeid(EaseElasticIn));
+  ActionInterval* expOut = EaseExponentialIn::create(inner)->reverse();
+  ActionInterval* elasticIn = EaseElasticOut::create(inner, 0.5f)->reverse();
+  EXPECT_EQ(typeid(*expOut), typeid(EaseExponentialOut));
+  EXPECT_EQ(typeid(*elasticIn), typeid(EaseElasticIn));
   EXPECT_FLOAT_EQ(static_cast<EaseIn*>(EaseIn::create(inner, 4.0f)->reverse())->getRate(), 0.25f);
   // An easing refuses to hold itself.
   EaseSineIn* self = EaseSineIn::create(inner);
@@ -303,8 +305,10 @@ TEST(Motion, CloneAndReverseKeepTheClass) {
       CatmullRomTo::create(1.0f, path),       CatmullRomBy::create(1.0f, path),
   };
   for (ActionInterval* a : actions) {
-    EXPECT_EQ(typeid(*a->clone()), typeid(*a)) << typeid(*a).name();
-    EXPECT_EQ(typeid(*a->reverse()), typeid(*a)) << typeid(*a).name();
+    ActionInterval* copy = a->clone();
+    ActionInterval* reversed = a->reverse();
+    EXPECT_EQ(typeid(*copy), typeid(*a)) << typeid(*a).name();
+    EXPECT_EQ(typeid(*reversed), typeid(*a)) << typeid(*a).name();
   }
   const std::vector<ActionInterval*> places = {
       MoveTo::create(1.0f, Vec2()), JumpTo::create(1.0f, Vec2(), 1.0f, 1), BezierTo::create(1.0f, c),
@@ -312,7 +316,8 @@ TEST(Motion, CloneAndReverseKeepTheClass) {
       FadeTo::create(1.0f, 9),      TintTo::create(1.0f, 1, 2, 3),
   };
   for (ActionInterval* a : places) {
-    EXPECT_EQ(typeid(*a->clone()), typeid(*a)) << typeid(*a).name();
+    ActionInterval* copy = a->clone();
+    EXPECT_EQ(typeid(*copy), typeid(*a)) << typeid(*a).name();
     EXPECT_EQ(a->reverse(), nullptr) << typeid(*a).name();
   }
 }

@@ -302,9 +302,14 @@ using AllClasses = TypeList<MV_CORE_CLASSES(MV_TYPE) MV_OTHER_CLASSES(MV_TYPE) v
 // root). Mixins beside the Ref chain do not count.
 template <class T, class P, class... U>
 constexpr bool parentIsNearestTableBase(TypeList<U...>) {
-  return ((std::is_void_v<U> || std::is_same_v<U, T> || !std::is_base_of_v<Ref, U> ||
-           !std::is_base_of_v<U, T> || std::is_same_v<U, P> || std::is_base_of_v<U, P>) &&
-          ...);
+  // A list, not a fold: clang caps a fold's nesting at 256 terms.
+  const bool holds[] = {(std::is_void_v<U> || std::is_same_v<U, T> || !std::is_base_of_v<Ref, U> ||
+                         !std::is_base_of_v<U, T> || std::is_same_v<U, P> ||
+                         std::is_base_of_v<U, P>)...};
+  for (bool h : holds) {
+    if (!h) return false;
+  }
+  return true;
 }
 
 template <class T>

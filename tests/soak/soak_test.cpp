@@ -12,6 +12,13 @@
 
 using namespace gametest;
 
+// g++ names AddressSanitizer builds with a macro, clang with a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MV_CLANG_ASAN 1
+#endif
+#endif
+
 namespace {
 
 // One cycle: everything a game keeps alive across frames, then a restart
@@ -116,7 +123,7 @@ TEST(Soak, FiftyRestartsWithEverythingAliveLevelOffInMemory) {
   EXPECT_TRUE(linesWith(r.err, "Error").empty()) << r.err;
   EXPECT_TRUE(linesWith(r.out, "jsb: ERROR").empty()) << r.out;
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(MV_CLANG_ASAN)
   // The sanitizer's allocator keeps freed memory in quarantine, so resident
   // memory says nothing here; LeakSanitizer checks the process at exit.
   GTEST_SKIP() << "resident memory is not comparable under AddressSanitizer";

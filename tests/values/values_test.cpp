@@ -296,7 +296,8 @@ TEST(Value, CopiesAreDeepAndMovesLeaveNone) {
   EXPECT_EQ(c.getType(), Value::Type::INT_KEY_MAP);
   EXPECT_TRUE(c.asIntKeyMap().at(7).asBool());
 
-  c = c;  // self-assignment keeps the value
+  const Value& same = c;
+  c = same;  // self-assignment keeps the value
   EXPECT_EQ(c.asIntKeyMap().size(), 1u);
 }
 
