@@ -1,8 +1,10 @@
 #include "GLProgram.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <new>
+#include <set>
 
 #include "FileUtils.h"
 
@@ -132,6 +134,9 @@ std::vector<std::string> wordsOf(const std::string& statement) {
   return words;
 }
 
+constexpr long kMaxArraySize = 1024;
+constexpr int kMaxUniformLocations = 1 << 20;
+
 bool isQualifier(const std::string& w) {
   return w == "lowp" || w == "mediump" || w == "highp" || w == "const" || w == "invariant";
 }
@@ -145,6 +150,8 @@ namespace {
 template <class Declaration>
 void scan(const std::string& src, const std::string& keyword, std::vector<Declaration>* out) {
   std::string text = stripped(src);
+  std::set<std::string> seen;
+  for (const Declaration& d : *out) seen.insert(d.name);
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find_first_of(";{}", start);
@@ -164,14 +171,12 @@ void scan(const std::string& src, const std::string& keyword, std::vector<Declar
       int size = 1;
       size_t bracket = name.find('[');
       if (bracket != std::string::npos) {
-        size = std::atoi(name.c_str() + bracket + 1);
-        if (size < 1) size = 1;
+        // A driver holds a few hundred uniform vectors; more is no program.
+        long n = std::strtol(name.c_str() + bracket + 1, nullptr, 10);
+        size = static_cast<int>(std::clamp(n, 1L, kMaxArraySize));
         name.resize(bracket);
       }
-      if (name.empty()) continue;
-      bool seen = false;
-      for (const Declaration& d : *out) seen = seen || d.name == name;
-      if (!seen) out->push_back({type, name, size});
+      if (!name.empty() && seen.insert(name).second) out->push_back({type, name, size});
     }
   }
 }
@@ -197,15 +202,9 @@ GLProgram* GLProgram::createWithByteArrays(const char* vShaderByteArray, const c
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFilename,
                                           const std::string& fShaderFilename) {
-  auto* program = new (std::nothrow) GLProgram();
-  if (!program) return nullptr;
-  if (program->initWithFilenames(vShaderFilename, fShaderFilename) && program->link()) {
-    program->updateUniforms();
-    program->autorelease();
-    return program;
-  }
-  program->release();
-  return nullptr;
+  FileUtils* files = FileUtils::getInstance();
+  return createWithByteArrays(files->getStringFromFile(vShaderFilename).c_str(),
+                              files->getStringFromFile(fShaderFilename).c_str());
 }
 
 bool GLProgram::initWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray) {
@@ -255,6 +254,12 @@ bool GLProgram::link() {
   int location = 0;
   for (const Declaration& d : _declaredUniforms) {
     if (isBuiltIn(d.name)) continue;
+    // More uniforms than any driver holds: the program does not link.
+    if (location > kMaxUniformLocations) {
+      _uniforms.clear();
+      _attributes.clear();
+      return _linked = false;
+    }
     _uniforms[d.name] = {location, d.size, glTypeOf(d.type), d.name};
     location += d.size;
   }

@@ -68,7 +68,9 @@ bool GLProgramState::init(GLProgram* program) {
   return program != nullptr;
 }
 
+// The same program again keeps the values set for it.
 void GLProgramState::setGLProgram(GLProgram* program) {
+  if (program == _program) return;
   if (program) program->retain();
   if (_program) _program->release();
   _program = program;
