@@ -62,6 +62,10 @@ TEST_F(GLBindings, ProgramsCompiledFromTextHaveDeterministicLocations) {
       {"e.initWithString(vsh, fsh) && e.link() && e.getUniformLocation('u_pair')", "3"},
       {"e.reset(); e.getProgram() + ' ' + e.getUniformLocation('u_time')", "0 -1"},
       {"cc.GLProgram.createWithByteArrays(vsh, fsh).getUniformLocation('u_tex')", "2"},
+      // An array takes as many locations as it has elements, at most 1024.
+      {"var b = cc.GLProgram.createWithString('uniform float u_big[99999999999999999999];"
+       " uniform vec2 u_next, u_last;', 'void main() {}'); b.link();"
+       " b.getUniformLocation('u_next') + ' ' + b.getUniformLocation('u_last')", "1024 1025"},
       {"cc.GLProgram.createWithByteArrays(vsh)", "js_cocos2dx_GLProgram_createWithByteArrays : wrong number of arguments"},
       {"cc.GLProgram.createWithFilenames('missing.vsh', 'missing.fsh')", "null"},
   });
