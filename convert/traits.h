@@ -33,6 +33,8 @@ struct _ccArray;
 namespace cocos2d {
 struct GLContextAttrs;
 struct MipmapInfo;
+struct Uniform;
+struct VertexAttrib;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -307,6 +309,11 @@ template <> struct Convert<unsigned char*> : NoConversion<unsigned char*> {};
 template <> struct Convert<const unsigned char*> : NoConversion<const unsigned char*> {};
 template <> struct Convert<cocos2d::MipmapInfo*> : NoConversion<cocos2d::MipmapInfo*> {};
 template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLContextAttrs> {};
+
+// A program's uniform and vertex-attribute records are plain records with no
+// script class: a getter or callback argument of one gives null.
+template <> struct Convert<cocos2d::Uniform*> : NoConversion<cocos2d::Uniform*> {};
+template <> struct Convert<cocos2d::VertexAttrib*> : NoConversion<cocos2d::VertexAttrib*> {};
 
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};

@@ -127,6 +127,17 @@ bool js_cocos2dx_ccobbGetCorners(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_ccobbIntersects(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_ccrayIntersectsObb(JSContext* cx, unsigned argc, JS::Value* vp);
 
+// ---- GL programs, program states, texture parameters and polygons (core/gl_natives.cpp)
+bool js_cocos2dx_CCGLProgram_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCGLProgram_createWithString(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCGLProgram_getProgram(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_GLProgramState_setUniformVec4(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_GLProgramState_setVertexAttribPointer(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_ccGLEnableVertexAttribs(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value* vp);
+
 // ---- actions: the wrapping natives of cc.ActionInterval.prototype and the
 // curve actions made from point arrays (core/action_wrappers.cpp); each
 // template is instantiated for the By and To classes of its family

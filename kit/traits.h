@@ -5,6 +5,8 @@
 
 #include <type_traits>
 
+#include "Geometry.h"
+#include "PointArray.h"
 #include "Ref.h"
 #include "Vector.h"
 #include "convert/traits.h"
@@ -60,6 +62,32 @@ struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
   static T* get(const Storage& s) { return s.get(); }
   static JS::Value toScript(JSContext* cx, const T* value) {
     return jsb_script_value_for(cx, const_cast<T*>(value));
+  }
+};
+
+// Point buffers (const Vec2*) and point arrays (PointArray*) are taken as
+// engine-object arguments, but no script object is ever bound to one: a
+// non-object fails the block, an unbound object is Unbound, and an object
+// bound to any engine object fails the block rather than being read as
+// points. It never yields a pointer.
+template <class P>
+struct PointsByObject {
+  using Storage = P;
+  static Conv load(const Load&, JS::HandleValue v, Storage& out) {
+    out = nullptr;
+    if (!v.isObject()) return Conv::Fail;
+    const JSProxyEntry* entry = jsb_find_proxy_by_object(&v.toObject());
+    return entry && entry->ptr ? Conv::Fail : Conv::Unbound;
+  }
+  static P get(const Storage& s) { return s; }
+};
+template <>
+struct Convert<const cocos2d::Vec2*> : PointsByObject<const cocos2d::Vec2*> {};
+template <>
+struct Convert<cocos2d::PointArray*> : PointsByObject<cocos2d::PointArray*> {
+  // Out, as any engine object: null, since the class has no script form.
+  static JS::Value toScript(JSContext* cx, const cocos2d::PointArray* value) {
+    return jsb_script_value_for(cx, const_cast<cocos2d::PointArray*>(value));
   }
 };
 

@@ -46,6 +46,14 @@ class Texture2D : public Ref {
     NONE = -1,
   };
 
+  // The filters and wrap modes of the texture's sampler, stored as given.
+  struct TexParams {
+    unsigned int minFilter = 0x2601;  // GL_LINEAR
+    unsigned int magFilter = 0x2601;
+    unsigned int wrapS = 0x812F;  // GL_CLAMP_TO_EDGE
+    unsigned int wrapT = 0x812F;
+  };
+
   // Sizes a texture may have, checked before anything is made: the same
   // limits as decoded images.
   static constexpr int kMaxSide = 16384;
@@ -111,6 +119,8 @@ class Texture2D : public Ref {
   void setAliasTexParameters() { _antialiased = false; }
   void setAntiAliasTexParameters() { _antialiased = true; }
   bool isAntialiased() const { return _antialiased; }
+  void setTexParameters(const TexParams& texParams) { _texParams = texParams; }
+  const TexParams& getTexParameters() const { return _texParams; }
   void generateMipmap() { _hasMipmaps = true; }
   bool hasMipmaps() const { return _hasMipmaps; }
 
@@ -133,6 +143,7 @@ class Texture2D : public Ref {
   bool _hasMipmaps = false;
   bool _antialiased = true;
   GLProgram* _program = nullptr;
+  TexParams _texParams;
   std::vector<unsigned char> _pixels;
 };
 
