@@ -33,6 +33,7 @@ struct _ccArray;
 namespace cocos2d {
 struct GLContextAttrs;
 struct MipmapInfo;
+struct sParticle;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -310,6 +311,9 @@ template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLCo
 
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
+
+// One particle of a particle system (initParticle, updateQuadWithParticle).
+template <> struct Convert<cocos2d::sParticle*> : NoConversion<cocos2d::sParticle*> {};
 
 // ---- the two directions, as the kit and the calls into script use them -----------
 
