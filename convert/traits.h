@@ -35,6 +35,7 @@ struct GLContextAttrs;
 struct MipmapInfo;
 struct Uniform;
 struct VertexAttrib;
+struct sParticle;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -317,6 +318,9 @@ template <> struct Convert<cocos2d::VertexAttrib*> : NoConversion<cocos2d::Verte
 
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
+
+// One particle of a particle system (initParticle, updateQuadWithParticle).
+template <> struct Convert<cocos2d::sParticle*> : NoConversion<cocos2d::sParticle*> {};
 
 // ---- the two directions, as the kit and the calls into script use them -----------
 

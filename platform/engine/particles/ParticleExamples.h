@@ -1,64 +1,34 @@
-// The preset particle systems.
+// The preset particle systems. Each has its own init() (its default number of
+// particles) and initWithTotalParticles(n), which set the preset's values
+// (ParticleExamples.cpp lists them). None has a texture: the stand-in ships
+// no default image.
 #pragma once
 
-#include "Autoreleased.h"
 #include "particles/ParticleSystem.h"
 
 namespace cocos2d {
 
-class ParticleExplosion : public ParticleSystemQuad {
- public:
-  static ParticleExplosion* create() { return makeAutoreleased<ParticleExplosion>(); }
-};
+#define MV_PARTICLE_PRESET(Name)                        \
+  class Name : public ParticleSystemQuad {              \
+   public:                                              \
+    static Name* create();                              \
+    static Name* createWithTotalParticles(int total);   \
+    bool init() override;                               \
+    bool initWithTotalParticles(int total) override;    \
+  }
 
-class ParticleFire : public ParticleSystemQuad {
- public:
-  static ParticleFire* create() { return makeAutoreleased<ParticleFire>(); }
-};
+MV_PARTICLE_PRESET(ParticleExplosion);
+MV_PARTICLE_PRESET(ParticleFire);
+MV_PARTICLE_PRESET(ParticleFireworks);
+MV_PARTICLE_PRESET(ParticleFlower);
+MV_PARTICLE_PRESET(ParticleGalaxy);
+MV_PARTICLE_PRESET(ParticleMeteor);
+MV_PARTICLE_PRESET(ParticleRain);
+MV_PARTICLE_PRESET(ParticleSmoke);
+MV_PARTICLE_PRESET(ParticleSnow);
+MV_PARTICLE_PRESET(ParticleSpiral);
+MV_PARTICLE_PRESET(ParticleSun);
 
-class ParticleFireworks : public ParticleSystemQuad {
- public:
-  static ParticleFireworks* create() { return makeAutoreleased<ParticleFireworks>(); }
-};
-
-class ParticleFlower : public ParticleSystemQuad {
- public:
-  static ParticleFlower* create() { return makeAutoreleased<ParticleFlower>(); }
-};
-
-class ParticleGalaxy : public ParticleSystemQuad {
- public:
-  static ParticleGalaxy* create() { return makeAutoreleased<ParticleGalaxy>(); }
-};
-
-class ParticleMeteor : public ParticleSystemQuad {
- public:
-  static ParticleMeteor* create() { return makeAutoreleased<ParticleMeteor>(); }
-};
-
-class ParticleRain : public ParticleSystemQuad {
- public:
-  static ParticleRain* create() { return makeAutoreleased<ParticleRain>(); }
-};
-
-class ParticleSmoke : public ParticleSystemQuad {
- public:
-  static ParticleSmoke* create() { return makeAutoreleased<ParticleSmoke>(); }
-};
-
-class ParticleSnow : public ParticleSystemQuad {
- public:
-  static ParticleSnow* create() { return makeAutoreleased<ParticleSnow>(); }
-};
-
-class ParticleSpiral : public ParticleSystemQuad {
- public:
-  static ParticleSpiral* create() { return makeAutoreleased<ParticleSpiral>(); }
-};
-
-class ParticleSun : public ParticleSystemQuad {
- public:
-  static ParticleSun* create() { return makeAutoreleased<ParticleSun>(); }
-};
+#undef MV_PARTICLE_PRESET
 
 }  // namespace cocos2d
