@@ -33,6 +33,7 @@ struct _ccArray;
 namespace cocos2d {
 struct GLContextAttrs;
 struct MipmapInfo;
+struct Tile;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -307,6 +308,11 @@ template <> struct Convert<unsigned char*> : NoConversion<unsigned char*> {};
 template <> struct Convert<const unsigned char*> : NoConversion<const unsigned char*> {};
 template <> struct Convert<cocos2d::MipmapInfo*> : NoConversion<cocos2d::MipmapInfo*> {};
 template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLContextAttrs> {};
+
+// A shuffled tile and an array of tile indices (ShuffleTiles::placeTile, the
+// shuffles of the tile effects) have no script form.
+template <> struct Convert<cocos2d::Tile*> : NoConversion<cocos2d::Tile*> {};
+template <> struct Convert<unsigned int*> : NoConversion<unsigned int*> {};
 
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
