@@ -36,6 +36,7 @@ struct MipmapInfo;
 struct Uniform;
 struct VertexAttrib;
 struct sParticle;
+struct Tile;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -315,6 +316,10 @@ template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLCo
 // script class: a getter or callback argument of one gives null.
 template <> struct Convert<cocos2d::Uniform*> : NoConversion<cocos2d::Uniform*> {};
 template <> struct Convert<cocos2d::VertexAttrib*> : NoConversion<cocos2d::VertexAttrib*> {};
+// A shuffled tile and an array of tile indices (ShuffleTiles::placeTile, the
+// shuffles of the tile effects) have no script form.
+template <> struct Convert<cocos2d::Tile*> : NoConversion<cocos2d::Tile*> {};
+template <> struct Convert<unsigned int*> : NoConversion<unsigned int*> {};
 
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};

@@ -4,6 +4,7 @@
 #include "Autoreleased.h"
 #include "Grid.h"
 #include "Node.h"
+#include "Weak.h"
 
 namespace cocos2d {
 
@@ -15,12 +16,19 @@ class NodeGrid : public Node {
     if (_grid) _grid->release();
   }
 
-  GridBase* getGrid() const { return _grid; }
+  GridBase* getGrid() { return _grid; }
+  const GridBase* getGrid() const { return _grid; }
   // Retained; null removes the grid.
   void setGrid(GridBase* grid) { assignRetained(_grid, grid); }
 
+  // The node drawn through the grid. Not retained, so a target that holds
+  // this node (or itself) makes no cycle; it reads null once destroyed.
+  void setTarget(Node* target) { _gridTarget = target; }
+  Node* getTarget() const { return _gridTarget.get(); }
+
  protected:
   GridBase* _grid = nullptr;  // retained
+  Weak<Node> _gridTarget;
 };
 
 }  // namespace cocos2d
