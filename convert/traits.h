@@ -21,6 +21,7 @@
 #include <jsapi.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,6 +34,8 @@ struct _ccArray;
 namespace cocos2d {
 struct GLContextAttrs;
 struct MipmapInfo;
+enum TMXTileFlags_ : uint32_t;
+struct sImageTGA;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -310,6 +313,12 @@ template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLCo
 
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
+
+// A tile layer's raw GID array, the flags out-place of its getTileGIDAt, and
+// a tile map atlas's TGA record.
+template <> struct Convert<unsigned int*> : NoConversion<unsigned int*> {};
+template <> struct Convert<cocos2d::TMXTileFlags_*> : NoConversion<cocos2d::TMXTileFlags_*> {};
+template <> struct Convert<cocos2d::sImageTGA*> : NoConversion<cocos2d::sImageTGA*> {};
 
 // ---- the two directions, as the kit and the calls into script use them -----------
 
