@@ -61,6 +61,12 @@ enum {
 // file, not a map: refused before anything is allocated.
 constexpr uint64_t kTMXMaxTiles = 4096u * 4096u;
 
+// The property of that name; a null value when there is none.
+inline Value propertyOf(const ValueMap& properties, const std::string& name) {
+  auto it = properties.find(name);
+  return it == properties.end() ? Value() : it->second;
+}
+
 class TMXLayerInfo : public Ref {
  public:
   void setProperties(ValueMap properties) { _properties = std::move(properties); }
@@ -251,8 +257,9 @@ class TMXLayer : public SpriteBatchNode {
   uint32_t getMaxGID() const { return _maxGID; }
 
  private:
-  // The tile's index in the GID array; false (logged) for a coordinate
-  // outside the layer or a layer without tiles.
+  // The tile's index in the GID array; false for a coordinate outside the
+  // layer or a layer without tiles (tileIndex logs it).
+  bool indexOf(const Vec2& tileCoordinate, size_t* index) const;
   bool tileIndex(const Vec2& tileCoordinate, const char* caller, size_t* index) const;
   // The sprite made for the tile at index, if any.
   Sprite* tileSprite(size_t index) const;

@@ -27,6 +27,8 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
     texture = Director::getInstance()->getTextureCache()->addImage(tilesetInfo->_sourceImage);
     if (!texture) log("TMXLayer: tileset image %s does not load", tilesetInfo->_sourceImage.c_str());
   }
+  // Tile sprites of an earlier init belong to other tiles.
+  removeAllChildrenWithCleanup(true);
   if (!SpriteBatchNode::init()) return false;
   if (texture) setTexture(texture);
   _layerName = layerInfo->_name;
@@ -46,8 +48,7 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
 void TMXLayer::setTileSet(TMXTilesetInfo* info) { assignRetained(_tileSet, info); }
 
 Value TMXLayer::getProperty(const std::string& propertyName) const {
-  auto it = _properties.find(propertyName);
-  return it == _properties.end() ? Value() : it->second;
+  return propertyOf(_properties, propertyName);
 }
 
 void TMXLayer::setTiles(uint32_t* tiles) {
@@ -77,29 +78,28 @@ void TMXLayer::releaseMap() {
   std::vector<uint32_t>().swap(_tiles);
 }
 
-bool TMXLayer::tileIndex(const Vec2& tileCoordinate, const char* caller, size_t* index) const {
+bool TMXLayer::indexOf(const Vec2& tileCoordinate, size_t* index) const {
   const float x = tileCoordinate.x, y = tileCoordinate.y;
   // Written so that NaN coordinates fail too.
-  if (!(x >= 0.0f && y >= 0.0f && x < _layerSize.width && y < _layerSize.height)) {
-    log("TMXLayer::%s: (%g, %g) is outside the layer", caller, double(x), double(y));
-    return false;
-  }
+  if (!(x >= 0.0f && y >= 0.0f && x < _layerSize.width && y < _layerSize.height)) return false;
+  // In doubles, so no size or coordinate reaches an integer cast unchecked.
   const double i = std::trunc(double(x)) + std::trunc(double(y)) * std::trunc(double(_layerSize.width));
-  if (!(i < static_cast<double>(_tiles.size()))) {
-    log("TMXLayer::%s: the layer has no tiles", caller);
-    return false;
-  }
+  if (!(i < static_cast<double>(_tiles.size()))) return false;
   *index = static_cast<size_t>(i);
   return true;
 }
 
+bool TMXLayer::tileIndex(const Vec2& tileCoordinate, const char* caller, size_t* index) const {
+  if (indexOf(tileCoordinate, index)) return true;
+  log("TMXLayer::%s: no tile at (%g, %g)", caller, double(tileCoordinate.x), double(tileCoordinate.y));
+  return false;
+}
+
 uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate, TMXTileFlags* flags) const {
   if (flags) *flags = static_cast<TMXTileFlags>(0);
-  const float x = tileCoordinate.x, y = tileCoordinate.y;
-  if (!(x >= 0.0f && y >= 0.0f && x < _layerSize.width && y < _layerSize.height)) return 0;
-  const double index = std::trunc(double(x)) + std::trunc(double(y)) * std::trunc(double(_layerSize.width));
-  if (!(index < static_cast<double>(_tiles.size()))) return 0;
-  const uint32_t tile = _tiles[static_cast<size_t>(index)];
+  size_t index = 0;
+  if (!indexOf(tileCoordinate, &index)) return 0;
+  const uint32_t tile = _tiles[index];
   if (flags) *flags = static_cast<TMXTileFlags>(tile & kTMXFlipedAll);
   return tile & kTMXFlippedMask;
 }

@@ -109,8 +109,7 @@ Rect TMXTilesetInfo::getRectForGID(uint32_t gid) {
 }
 
 Value TMXObjectGroup::getProperty(const std::string& propertyName) const {
-  auto it = _properties.find(propertyName);
-  return it == _properties.end() ? Value() : it->second;
+  return propertyOf(_properties, propertyName);
 }
 
 ValueMap TMXObjectGroup::getObject(const std::string& objectName) const {

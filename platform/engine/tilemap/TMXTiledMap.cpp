@@ -80,8 +80,7 @@ TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& groupName) const 
 }
 
 Value TMXTiledMap::getProperty(const std::string& propertyName) const {
-  auto it = _properties.find(propertyName);
-  return it == _properties.end() ? Value() : it->second;
+  return propertyOf(_properties, propertyName);
 }
 
 Value TMXTiledMap::getPropertiesForGID(int gid) const {
