@@ -425,6 +425,7 @@ TEST_F(TileMaps, TileMapAtlas) {
   write("short.tga", withBody(tgaHeader(2, 3, 2, 24), {1, 2, 3}));
   write("overrun.tga", withBody(tgaHeader(10, 3, 2, 24), {0xff, 1, 2, 3}));
   write("huge.tga", withBody(tgaHeader(2, 32767, 32767, 24), {1, 2, 3}));
+  write("rlebig.tga", withBody(tgaHeader(10, 4000, 4000, 24), {0xff, 1, 2, 3}));
   write("indexed.tga", withBody(tgaHeader(1, 1, 1, 8), {1}));
   write("tiny.tga", std::vector<unsigned char>{0, 0, 2});
   expectCases({
@@ -458,7 +459,7 @@ TEST_F(TileMaps, TileMapAtlas) {
   EXPECT_EQ(nativeOf<TileMapAtlas>("a")->getItemWidth(), 16);
   EXPECT_EQ(nativeOf<TileMapAtlas>("a")->getItemsToRender(), 3);  // (0,0) was set
   EXPECT_EQ(nativeOf<TileMapAtlas>("b")->getItemsToRender(), 2);
-  for (const char* bad : {"short.tga", "overrun.tga", "huge.tga", "indexed.tga", "tiny.tga", "missing.tga"}) {
+  for (const char* bad : {"short.tga", "overrun.tga", "huge.tga", "rlebig.tga", "indexed.tga", "tiny.tga", "missing.tga"}) {
     expectCases({{(std::string("cc.TileMapAtlas.create(root + 'tiles.png', root + '") + bad + "', 8, 8)").c_str(),
                   "null"}});
   }

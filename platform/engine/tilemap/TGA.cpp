@@ -36,6 +36,10 @@ sImageTGA* tgaLoadBuffer(const unsigned char* buffer, size_t size) {
   const size_t total = pixels * bpp;
   size_t at = kHeaderSize + idLength;
   if (at > size) return nullptr;
+  // Checked before allocating: raw pixels must all be there, and an RLE
+  // packet of at least two bytes gives at most 128 pixels.
+  const size_t left = size - at;
+  if (type == 2 ? left < total : pixels > (left / 2) * 128) return nullptr;
 
   auto* info = new (std::nothrow) sImageTGA();
   if (!info) return nullptr;
@@ -51,10 +55,6 @@ sImageTGA* tgaLoadBuffer(const unsigned char* buffer, size_t size) {
   }
   unsigned char* out = info->imageData.data();
   if (type == 2) {
-    if (size - at < total) {
-      delete info;
-      return nullptr;
-    }
     std::memcpy(out, buffer + at, total);
   } else {
     // Packets: a header byte, then one pixel repeated (high bit set) or that

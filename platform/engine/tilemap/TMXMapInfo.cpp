@@ -232,7 +232,8 @@ bool readLayerData(const XMLElement* data, size_t count, int* attribs, std::vect
   if (encoding == "csv") {
     *attribs = TMXLayerAttribCSV;
     if (!compression.empty()) return false;
-    tiles->reserve(count);
+    // No more than the text can hold: a huge declared size is no allocation.
+    tiles->reserve(std::min(count, body.size() / 2 + 1));
     size_t start = 0;
     while (start <= body.size()) {
       size_t comma = body.find(',', start);
