@@ -21,6 +21,7 @@
 #include <jsapi.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -37,6 +38,8 @@ struct Uniform;
 struct VertexAttrib;
 struct sParticle;
 struct Tile;
+enum TMXTileFlags_ : uint32_t;
+struct sImageTGA;
 }  // namespace cocos2d
 
 namespace jsb {
@@ -316,8 +319,10 @@ template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLCo
 // script class: a getter or callback argument of one gives null.
 template <> struct Convert<cocos2d::Uniform*> : NoConversion<cocos2d::Uniform*> {};
 template <> struct Convert<cocos2d::VertexAttrib*> : NoConversion<cocos2d::VertexAttrib*> {};
+
 // A shuffled tile and an array of tile indices (ShuffleTiles::placeTile, the
-// shuffles of the tile effects) have no script form.
+// shuffles of the tile effects, a tile layer's raw GID array) have no script
+// form.
 template <> struct Convert<cocos2d::Tile*> : NoConversion<cocos2d::Tile*> {};
 template <> struct Convert<unsigned int*> : NoConversion<unsigned int*> {};
 
@@ -326,6 +331,11 @@ template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
 
 // One particle of a particle system (initParticle, updateQuadWithParticle).
 template <> struct Convert<cocos2d::sParticle*> : NoConversion<cocos2d::sParticle*> {};
+
+// The flags out-place of a tile layer's getTileGIDAt, and a tile map atlas's
+// TGA record.
+template <> struct Convert<cocos2d::TMXTileFlags_*> : NoConversion<cocos2d::TMXTileFlags_*> {};
+template <> struct Convert<cocos2d::sImageTGA*> : NoConversion<cocos2d::sImageTGA*> {};
 
 // ---- the two directions, as the kit and the calls into script use them -----------
 

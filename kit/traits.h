@@ -91,6 +91,22 @@ struct Convert<cocos2d::PointArray*> : PointsByObject<cocos2d::PointArray*> {
   }
 };
 
+// The out-place of a Value pointer (TMXTiledMap::getPropertiesForGID): the
+// script passes an object bound to any native, which is neither read nor
+// written; the engine writes to a place of the call's own, then dropped.
+template <>
+struct Convert<cocos2d::Value**> {
+  struct Storage {
+    cocos2d::Value* place = nullptr;
+  };
+  static Conv load(const Load&, JS::HandleValue v, Storage&) {
+    if (!v.isObject()) return Conv::Fail;
+    return jsb_native_as<cocos2d::Ref>(jsb_find_proxy_by_object(&v.toObject())) ? Conv::Ok : Conv::Unbound;
+  }
+  static cocos2d::Value** get(Storage& s) { return &s.place; }
+  static JS::Value toScript(JSContext*, cocos2d::Value** const&) { return JS::NullValue(); }
+};
+
 // Arrays of engine objects (kit/object_arrays.h).
 template <class T>
 struct Convert<cocos2d::Vector<T*>> {
