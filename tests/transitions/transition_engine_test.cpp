@@ -103,6 +103,7 @@ TEST_F(TransitionEngine, ReplaceSceneRunsTheTransitionThenTheIncomingScene) {
   EXPECT_FALSE(b->isVisible()) << "the fade shows the outgoing scene first";
 
   events.clear();
+  a->retain();  // to look at it after the transition lets go
   int frames = framesUntilRunning(b);
   // 0.5 s at 60 frames a second, then one frame for the replacement.
   EXPECT_GE(frames, 30);
@@ -118,8 +119,8 @@ TEST_F(TransitionEngine, ReplaceSceneRunsTheTransitionThenTheIncomingScene) {
                                         {b, kNodeOnEnterTransitionDidFinish}}));
   EXPECT_FALSE(director->getScheduler()->isScheduled("timer", a)) << "a replace cleans the outgoing scene up";
   EXPECT_EQ(director->getSceneStackSize(), 1u);
-  director->mainLoop();
-  EXPECT_TRUE(aGone) << "nothing holds the outgoing scene once the transition is gone";
+  a->release();
+  EXPECT_TRUE(aGone) << "nothing else holds the outgoing scene once the transition is gone";
 }
 
 TEST_F(TransitionEngine, FinishShowsInHidesOutAndRestoresWhatTheEffectMoved) {
@@ -157,6 +158,7 @@ TEST_F(TransitionEngine, PushedTransitionLeavesTheOutgoingSceneOnTheStack) {
 
 TEST_F(TransitionEngine, ReplacedMidwayBothScenesExit) {
   Scene* a = runFirst();
+  a->retain();  // to look at it after the transition lets go
   auto* b = Scene::create();
   b->retain();
   director->replaceScene(TransitionMoveInL::create(1.0f, b));
@@ -169,13 +171,14 @@ TEST_F(TransitionEngine, ReplacedMidwayBothScenesExit) {
   EXPECT_FALSE(b->isRunning());
   EXPECT_EQ(b->getPosition(), Vec2::ZERO) << "the effect's move is undone";
   EXPECT_EQ(b->getNumberOfRunningActions(), 0);
-  for (int i = 0; i < 3; ++i) director->mainLoop();
+  a->release();
   EXPECT_TRUE(aGone);
   b->release();
 }
 
 TEST_F(TransitionEngine, TransitionWithoutScenesReplacesNothing) {
   Scene* a = runFirst();
+  a->retain();  // to look at it after the director lets go
   auto* empty = new TransitionCrossFade();  // never initialised
   empty->autorelease();
   director->replaceScene(empty);
@@ -186,6 +189,7 @@ TEST_F(TransitionEngine, TransitionWithoutScenesReplacesNothing) {
   empty->hideOutShowIn();
   director->mainLoop();
   EXPECT_EQ(director->getRunningScene(), empty);
+  a->release();
 }
 
 TEST_F(TransitionEngine, InitRefusesScenesThatWouldContainTheTransition) {
@@ -236,6 +240,7 @@ TEST_F(TransitionEngine, ProgressTransitionWipesWithATimer) {
   runFirst();
   auto* b = Scene::create();
   auto* t = TransitionProgressOutIn::create(1.0f, b);
+  t->retain();  // to look at it after the director lets go
   director->replaceScene(t);
   director->mainLoop();
   ProgressTimer* timer = t->getProgressTimer();
@@ -247,6 +252,7 @@ TEST_F(TransitionEngine, ProgressTransitionWipesWithATimer) {
   EXPECT_LT(timer->getPercentage(), 60.0f);
   EXPECT_GT(framesUntilRunning(b), 0);
   EXPECT_EQ(t->getProgressTimer(), nullptr);
+  t->release();
 }
 
 TEST_F(TransitionEngine, ProgressTimerKeepsItsSettings) {
