@@ -11,6 +11,7 @@
 #include <jsapi.h>
 
 #include <new>
+#include <type_traits>
 #include <typeinfo>
 
 #include "Ref.h"
@@ -98,10 +99,15 @@ template <class T>
 JSB_ALWAYS_INLINE T* jsb_native_as(const JSProxyEntry* entry) {
   cocos2d::Ref* native = entry ? entry->ptr : nullptr;
   if (!native) return nullptr;
-  const std::type_info* dynamic = &typeid(*native);
-  if (dynamic == &typeid(T)) return static_cast<T*>(native);
-  for (const std::type_info* known : jsb::PassedTypes<T>::types) {
-    if (known == dynamic) return static_cast<T*>(native);
+  if constexpr (!std::is_base_of_v<cocos2d::Ref, T>) {
+    // An interface mixed in beside the Ref base: a cross-cast.
+    return dynamic_cast<T*>(native);
+  } else {
+    const std::type_info* dynamic = &typeid(*native);
+    if (dynamic == &typeid(T)) return static_cast<T*>(native);
+    for (const std::type_info* known : jsb::PassedTypes<T>::types) {
+      if (known == dynamic) return static_cast<T*>(native);
+    }
+    return jsb::PassedTypes<T>::cast(native, dynamic);
   }
-  return jsb::PassedTypes<T>::cast(native, dynamic);
 }

@@ -131,8 +131,10 @@ class KeepThis {
   template <class C>
   KeepThis(C* self, const JS::CallArgs& args) {
     if (self && mayRunScript(args)) {
-      held_ = self;
-      held_->retain();
+      // A `this` resolved as an interface beside the Ref base is cross-cast back.
+      if constexpr (std::is_base_of_v<cocos2d::Ref, C>) held_ = self;
+      else held_ = dynamic_cast<cocos2d::Ref*>(self);
+      if (held_) held_->retain();
     }
   }
   ~KeepThis() {

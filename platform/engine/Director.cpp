@@ -14,6 +14,7 @@
 #include "actions/ActionManager.h"
 #include "mv_env.h"
 #include "textures/TextureCache.h"
+#include "transitions/Transition.h"
 
 namespace cocos2d {
 
@@ -395,15 +396,22 @@ void Director::setNextScene() {
   _nextScene = nullptr;
   if (next == _runningScene) return;
   next->retain();
+  auto* incoming = dynamic_cast<TransitionScene*>(next);
+  bool handedOver = false;
   if (Scene* old = _runningScene) {
     _runningScene = nullptr;
-    old->onExitTransitionDidStart();
-    old->onExit();
-    if (_sendCleanupToScene) old->cleanup();
+    if (auto* leaving = dynamic_cast<TransitionScene*>(old)) handedOver = leaving->handsOverTo(next);
+    // A transition keeps the running scene entered as its outgoing scene.
+    if (!(incoming && incoming->takesOutgoing(old))) {
+      old->onExitTransitionDidStart();
+      old->onExit();
+      if (_sendCleanupToScene) old->cleanup();
+    }
     old->release();
   }
   _runningScene = next;
-  next->onEnter();
+  // The transition that finished has entered its incoming scene already.
+  if (!handedOver) next->onEnter();
   next->onEnterTransitionDidFinish();
 }
 

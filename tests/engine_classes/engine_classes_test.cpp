@@ -379,8 +379,8 @@ TEST(EngineClasses, EveryClassIsMadeAndFreedAsScriptMakesIt) {
 }
 
 TEST(EngineClasses, EaseInterfaceIsReachableFromATransitionsRef) {
-  Ref* easing = TransitionSlideInR::create();
-  Ref* plain = TransitionFade::create();
+  Ref* easing = makeAutoreleased<TransitionSlideInR>();
+  Ref* plain = makeAutoreleased<TransitionFade>();
   EXPECT_NE(dynamic_cast<TransitionEaseScene*>(easing), nullptr);
   EXPECT_EQ(dynamic_cast<TransitionEaseScene*>(plain), nullptr);
   PoolManager::getInstance()->getCurrentPool()->clear();

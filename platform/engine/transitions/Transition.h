@@ -1,21 +1,149 @@
 // Scene transitions: scenes that bring in another scene over a duration.
+//
+// The director runs a transition like any scene. The transition takes the
+// running scene as its outgoing scene (it stays entered beside the incoming
+// one, which the transition enters), plays its effect on the two for the
+// duration, then finish() shows the incoming scene, hides the outgoing one
+// and, on the next frame, has the director replace the transition by the
+// incoming scene: the outgoing scene exits and the incoming one gets
+// onEnterTransitionDidFinish.
+//
+// The effects are our own choice of engine actions (each class says which);
+// headless, they change the two scenes' position, scale, rotation, opacity
+// and visibility, which finish() puts back as they were.
 #pragma once
 
 #include "Autoreleased.h"
+#include "Color.h"
 #include "Scene.h"
 
 namespace cocos2d {
 
+class Action;
+class ActionInterval;
+class LayerColor;
+class ProgressTimer;
+
 class TransitionScene : public Scene {
  public:
-  static TransitionScene* create() { return makeAutoreleased<TransitionScene>(); }
+  // The values the engine gives an orientation; the bindings pass any int.
+  enum class Orientation {
+    LEFT_OVER = 0,
+    RIGHT_OVER = 1,
+    UP_OVER = 0,
+    DOWN_OVER = 1,
+  };
+
+  // Autoreleased; null when initWithDuration refuses.
+  static TransitionScene* create(float t, Scene* scene);
+
+  TransitionScene();
+  ~TransitionScene() override;
+
+  // Retains the incoming scene and takes the director's running scene as
+  // the outgoing one (an empty scene when none runs). Refuses (false,
+  // nothing changed) a null scene, the running scene itself, a scene that
+  // would bring this transition in again, and any change while it runs.
+  bool initWithDuration(float t, Scene* scene);
+
+  Scene* getInScene() const { return _inScene; }
+  Scene* getOutScene() const { return _outScene; }
+  float getDuration() const { return _duration; }
+
+  // Ends the effect and asks for the replacement on the next frame. Nothing
+  // on a transition without scenes.
+  void finish();
+  void hideOutShowIn();
+
+  // A transition without scenes (never initialised) logs and stays empty:
+  // it runs no effect and replaces nothing.
+  void onEnter() override;
+  void onExit() override;
+  void cleanup() override;
+  // Headless: visits the two scenes, the one on top last.
+  void draw(Renderer* renderer, const Mat4& transform, unsigned int flags) override;
+
+  // For the director: whether this transition, run now, takes running as its
+  // outgoing scene (the director then leaves running entered).
+  bool takesOutgoing(const Scene* running) const;
+  // For the director, as this transition leaves: true when next is the
+  // incoming scene this transition entered (it then exits only the outgoing
+  // scene, and the director gives next only onEnterTransitionDidFinish).
+  bool handsOverTo(const Scene* next);
+
+ protected:
+  // Whether the incoming scene is drawn over the outgoing one.
+  virtual bool inSceneOnTop() const { return true; }
+  // Starts the effect, both scenes entered and their looks saved; none here.
+  virtual void startEffect() {}
+  // At half the duration; nothing here.
+  virtual void halfway() {}
+  // Removes what the effect added to the transition.
+  virtual void endEffect() {}
+  // Runs action on node as part of the effect (ended with it). Null is ignored.
+  void runEffect(Node* node, Action* action);
+
+  Scene* _inScene = nullptr;   // retained
+  Scene* _outScene = nullptr;  // retained
+  float _duration = 0.0f;
+
+ private:
+  struct Look {
+    Vec2 position;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float rotation = 0.0f;
+    uint8_t opacity = 255;
+    Vec2 anchor;
+    bool visible = true;
+  };
+  static Look lookOf(const Node* node);
+  static void restore(Node* node, const Look& look);
+  void stopEffect();
+  void setNewScene();
+  bool wouldContain(const Scene* scene) const;
+
+  Look _inLook, _outLook;
+  bool _looksSaved = false;
+  bool _started = false;      // entered as a transition (effect started)
+  bool _tookOut = false;      // the outgoing scene stays entered under this transition
+  bool _enteredIn = false;    // this transition entered the incoming scene
+  bool _handedOver = false;
+  bool _outExited = false;    // exited here, so cleaned up with the transition
+  bool _isSendCleanupToScene = false;
+  bool _drawing = false;
 };
 
-// A transition with an orientation (left over, right over, up over, down over).
+// The engine's create(t, scene) of a transition class.
+template <class T>
+T* makeTransition(float t, Scene* scene) {
+  return makeAutoreleasedWith<T>([&](T* x) { return x->initWithDuration(t, scene); });
+}
+
+#define CC_TRANSITION_CREATE(T) \
+  static T* create(float t, Scene* scene) { return makeTransition<T>(t, scene); }
+
+// A transition with an orientation.
 class TransitionSceneOriented : public TransitionScene {
  public:
-  static TransitionSceneOriented* create() { return makeAutoreleased<TransitionSceneOriented>(); }
+  static TransitionSceneOriented* create(float t, Scene* scene, Orientation orientation);
+
+  bool initWithDuration(float t, Scene* scene, Orientation orientation);
+  Orientation getOrientation() const { return _orientation; }
+
+ protected:
+  // Flips the outgoing scene away and the incoming one in around the axis
+  // at angleX degrees (two orbit camera halves), zooming out and in when asked.
+  void flip(float angleX, bool zoom);
+
+  Orientation _orientation = Orientation::LEFT_OVER;
 };
+
+#define CC_TRANSITION_ORIENTED_CREATE(T, byDefault)                                       \
+  static T* create(float t, Scene* scene, Orientation orientation) {                      \
+    return makeAutoreleasedWith<T>([&](T* x) { return x->initWithDuration(t, scene, orientation); }); \
+  }                                                                                       \
+  static T* create(float t, Scene* scene) { return create(t, scene, Orientation::byDefault); }
 
 // The easing interface that some transitions implement beside their scene
 // base. It is deliberately not a Ref: as a second Ref base it would give those
@@ -23,176 +151,360 @@ class TransitionSceneOriented : public TransitionScene {
 class TransitionEaseScene {
  public:
   virtual ~TransitionEaseScene() = default;
+  // The action as the transition eases it; here, unchanged.
+  virtual ActionInterval* easeActionWithAction(ActionInterval* action) { return action; }
 };
 
+// Out: scales down and spins; in: scales up and spins after half the time.
 class TransitionRotoZoom : public TransitionScene {
  public:
-  static TransitionRotoZoom* create() { return makeAutoreleased<TransitionRotoZoom>(); }
+  CC_TRANSITION_CREATE(TransitionRotoZoom)
+
+ protected:
+  void startEffect() override;
 };
 
+// Out: shrinks and jumps away; in: jumps in and grows after half the time.
 class TransitionJumpZoom : public TransitionScene {
  public:
-  static TransitionJumpZoom* create() { return makeAutoreleased<TransitionJumpZoom>(); }
+  CC_TRANSITION_CREATE(TransitionJumpZoom)
+
+ protected:
+  void startEffect() override;
 };
 
+// In: starts a window away and moves to the origin (MoveTo, eased by EaseOut
+// rate 2) over the outgoing scene.
 class TransitionMoveInL : public TransitionScene, public TransitionEaseScene {
  public:
-  static TransitionMoveInL* create() { return makeAutoreleased<TransitionMoveInL>(); }
+  CC_TRANSITION_CREATE(TransitionMoveInL)
+  virtual ActionInterval* action();
+  ActionInterval* easeActionWithAction(ActionInterval* action) override;
+
+ protected:
+  void startEffect() override;
+  // Where the incoming scene starts.
+  virtual Vec2 startOffset(const Size& win) const { return Vec2(-win.width, 0.0f); }
 };
 
 class TransitionMoveInR : public TransitionMoveInL {
  public:
-  static TransitionMoveInR* create() { return makeAutoreleased<TransitionMoveInR>(); }
+  CC_TRANSITION_CREATE(TransitionMoveInR)
+
+ protected:
+  Vec2 startOffset(const Size& win) const override { return Vec2(win.width, 0.0f); }
 };
 
 class TransitionMoveInT : public TransitionMoveInL {
  public:
-  static TransitionMoveInT* create() { return makeAutoreleased<TransitionMoveInT>(); }
+  CC_TRANSITION_CREATE(TransitionMoveInT)
+
+ protected:
+  Vec2 startOffset(const Size& win) const override { return Vec2(0.0f, win.height); }
 };
 
 class TransitionMoveInB : public TransitionMoveInL {
  public:
-  static TransitionMoveInB* create() { return makeAutoreleased<TransitionMoveInB>(); }
+  CC_TRANSITION_CREATE(TransitionMoveInB)
+
+ protected:
+  Vec2 startOffset(const Size& win) const override { return Vec2(0.0f, -win.height); }
 };
 
+// Both scenes move by a window (MoveBy, eased by EaseOut rate 2): in from
+// the left, the outgoing scene out to the right. The R, T and B classes
+// have actions of their own direction.
 class TransitionSlideInL : public TransitionScene, public TransitionEaseScene {
  public:
-  static TransitionSlideInL* create() { return makeAutoreleased<TransitionSlideInL>(); }
+  CC_TRANSITION_CREATE(TransitionSlideInL)
+  virtual ActionInterval* action();
+  ActionInterval* easeActionWithAction(ActionInterval* action) override;
+
+ protected:
+  bool inSceneOnTop() const override { return false; }
+  void startEffect() override;
+  // The incoming scene's start, a window against the action's direction.
+  Vec2 startOffset(const Size& win) const;
+  // Where both scenes move.
+  virtual Vec2 slide(const Size& win) const { return Vec2(win.width, 0.0f); }
 };
 
 class TransitionSlideInR : public TransitionSlideInL {
  public:
-  static TransitionSlideInR* create() { return makeAutoreleased<TransitionSlideInR>(); }
+  CC_TRANSITION_CREATE(TransitionSlideInR)
+  ActionInterval* action() override;
+
+ protected:
+  bool inSceneOnTop() const override { return true; }
+  Vec2 slide(const Size& win) const override { return Vec2(-win.width, 0.0f); }
 };
 
 class TransitionSlideInB : public TransitionSlideInL {
  public:
-  static TransitionSlideInB* create() { return makeAutoreleased<TransitionSlideInB>(); }
+  CC_TRANSITION_CREATE(TransitionSlideInB)
+  ActionInterval* action() override;
+
+ protected:
+  bool inSceneOnTop() const override { return true; }
+  Vec2 slide(const Size& win) const override { return Vec2(0.0f, win.height); }
 };
 
 class TransitionSlideInT : public TransitionSlideInL {
  public:
-  static TransitionSlideInT* create() { return makeAutoreleased<TransitionSlideInT>(); }
+  CC_TRANSITION_CREATE(TransitionSlideInT)
+  ActionInterval* action() override;
+
+ protected:
+  Vec2 slide(const Size& win) const override { return Vec2(0.0f, -win.height); }
 };
 
+// Out shrinks towards the right third, in grows from the left third
+// (ScaleTo, eased by EaseOut rate 2).
 class TransitionShrinkGrow : public TransitionScene, public TransitionEaseScene {
  public:
-  static TransitionShrinkGrow* create() { return makeAutoreleased<TransitionShrinkGrow>(); }
+  CC_TRANSITION_CREATE(TransitionShrinkGrow)
+  ActionInterval* easeActionWithAction(ActionInterval* action) override;
+
+ protected:
+  void startEffect() override;
 };
 
+// Flip around the vertical axis; by default the right side comes over.
 class TransitionFlipX : public TransitionSceneOriented {
  public:
-  static TransitionFlipX* create() { return makeAutoreleased<TransitionFlipX>(); }
+  CC_TRANSITION_ORIENTED_CREATE(TransitionFlipX, RIGHT_OVER)
+
+ protected:
+  void startEffect() override { flip(0.0f, false); }
 };
 
+// Flip around the horizontal axis; by default the top comes over.
 class TransitionFlipY : public TransitionSceneOriented {
  public:
-  static TransitionFlipY* create() { return makeAutoreleased<TransitionFlipY>(); }
+  CC_TRANSITION_ORIENTED_CREATE(TransitionFlipY, UP_OVER)
+
+ protected:
+  void startEffect() override { flip(90.0f, false); }
 };
 
+// Flip around a diagonal; by default the right side comes over.
 class TransitionFlipAngular : public TransitionSceneOriented {
  public:
-  static TransitionFlipAngular* create() { return makeAutoreleased<TransitionFlipAngular>(); }
+  CC_TRANSITION_ORIENTED_CREATE(TransitionFlipAngular, RIGHT_OVER)
+
+ protected:
+  void startEffect() override { flip(-45.0f, false); }
 };
 
 class TransitionZoomFlipX : public TransitionSceneOriented {
  public:
-  static TransitionZoomFlipX* create() { return makeAutoreleased<TransitionZoomFlipX>(); }
+  CC_TRANSITION_ORIENTED_CREATE(TransitionZoomFlipX, RIGHT_OVER)
+
+ protected:
+  void startEffect() override { flip(0.0f, true); }
 };
 
 class TransitionZoomFlipY : public TransitionSceneOriented {
  public:
-  static TransitionZoomFlipY* create() { return makeAutoreleased<TransitionZoomFlipY>(); }
+  CC_TRANSITION_ORIENTED_CREATE(TransitionZoomFlipY, UP_OVER)
+
+ protected:
+  void startEffect() override { flip(90.0f, true); }
 };
 
 class TransitionZoomFlipAngular : public TransitionSceneOriented {
  public:
-  static TransitionZoomFlipAngular* create() { return makeAutoreleased<TransitionZoomFlipAngular>(); }
+  CC_TRANSITION_ORIENTED_CREATE(TransitionZoomFlipAngular, RIGHT_OVER)
+
+ protected:
+  void startEffect() override { flip(-45.0f, true); }
 };
 
+// A layer of the colour fades in over the outgoing scene, the scenes swap
+// at half the time, and the layer fades out over the incoming one.
 class TransitionFade : public TransitionScene {
  public:
-  static TransitionFade* create() { return makeAutoreleased<TransitionFade>(); }
+  // Two arguments: the engine's colour, black.
+  static TransitionFade* create(float t, Scene* scene, const Color3B& color);
+  static TransitionFade* create(float t, Scene* scene);
+
+  bool initWithDuration(float t, Scene* scene, const Color3B& color);
+  // The colour stays as it is (black unless set before).
+  bool initWithDuration(float t, Scene* scene);
+  const Color3B& getFadeColor() const { return _fadeColor; }
+
+ protected:
+  void startEffect() override;
+  void halfway() override { hideOutShowIn(); }
+  void endEffect() override;
+
+ private:
+  Color3B _fadeColor = Color3B(0, 0, 0);
+  LayerColor* _layer = nullptr;  // a child while the effect runs
 };
 
+// Out fades out (FadeOut) while in fades in (FadeIn) over it.
 class TransitionCrossFade : public TransitionScene {
  public:
-  static TransitionCrossFade* create() { return makeAutoreleased<TransitionCrossFade>(); }
+  CC_TRANSITION_CREATE(TransitionCrossFade)
+
+ protected:
+  void startEffect() override;
 };
 
+// Out fades out (FadeOut) over the incoming scene.
 class TransitionTurnOffTiles : public TransitionScene, public TransitionEaseScene {
  public:
-  static TransitionTurnOffTiles* create() { return makeAutoreleased<TransitionTurnOffTiles>(); }
+  CC_TRANSITION_CREATE(TransitionTurnOffTiles)
+  ActionInterval* easeActionWithAction(ActionInterval* action) override;
+
+ protected:
+  bool inSceneOnTop() const override { return false; }
+  void startEffect() override;
 };
 
+// Out squeezes shut in half the time (ScaleTo: columns close sideways, rows
+// close vertically; eased by EaseInOut rate 3), then the scenes swap.
 class TransitionSplitCols : public TransitionScene, public TransitionEaseScene {
  public:
-  static TransitionSplitCols* create() { return makeAutoreleased<TransitionSplitCols>(); }
+  CC_TRANSITION_CREATE(TransitionSplitCols)
+  virtual ActionInterval* action();
+  ActionInterval* easeActionWithAction(ActionInterval* action) override;
+
+ protected:
+  void startEffect() override;
+  void halfway() override { hideOutShowIn(); }
 };
 
 class TransitionSplitRows : public TransitionSplitCols {
  public:
-  static TransitionSplitRows* create() { return makeAutoreleased<TransitionSplitRows>(); }
+  CC_TRANSITION_CREATE(TransitionSplitRows)
+  ActionInterval* action() override;
 };
 
+// Out fades out and moves away towards a corner or side by the size given
+// to actionWithSize (a Spawn of FadeOut and MoveBy), over the incoming scene.
 class TransitionFadeTR : public TransitionScene, public TransitionEaseScene {
  public:
-  static TransitionFadeTR* create() { return makeAutoreleased<TransitionFadeTR>(); }
+  CC_TRANSITION_CREATE(TransitionFadeTR)
+  virtual ActionInterval* actionWithSize(const Size& size);
+  ActionInterval* easeActionWithAction(ActionInterval* action) override;
+
+ protected:
+  bool inSceneOnTop() const override { return false; }
+  void startEffect() override;
+  // FadeOut and MoveBy(delta) together over the duration.
+  ActionInterval* fadeAway(const Vec2& delta) const;
 };
 
 class TransitionFadeBL : public TransitionFadeTR {
  public:
-  static TransitionFadeBL* create() { return makeAutoreleased<TransitionFadeBL>(); }
+  CC_TRANSITION_CREATE(TransitionFadeBL)
+  ActionInterval* actionWithSize(const Size& size) override;
 };
 
 class TransitionFadeUp : public TransitionFadeTR {
  public:
-  static TransitionFadeUp* create() { return makeAutoreleased<TransitionFadeUp>(); }
+  CC_TRANSITION_CREATE(TransitionFadeUp)
+  ActionInterval* actionWithSize(const Size& size) override;
 };
 
 class TransitionFadeDown : public TransitionFadeTR {
  public:
-  static TransitionFadeDown* create() { return makeAutoreleased<TransitionFadeDown>(); }
+  CC_TRANSITION_CREATE(TransitionFadeDown)
+  ActionInterval* actionWithSize(const Size& size) override;
 };
 
+// Forwards, the outgoing page turns away to the left; backwards, the
+// incoming page turns in from the left (MoveBy of the size's width).
 class TransitionPageTurn : public TransitionScene {
  public:
-  static TransitionPageTurn* create() { return makeAutoreleased<TransitionPageTurn>(); }
+  static TransitionPageTurn* create(float t, Scene* scene, bool backwards);
+
+  bool initWithDuration(float t, Scene* scene, bool backwards);
+  ActionInterval* actionWithSize(const Size& size);
+  bool isBackwards() const { return _back; }
+
+ protected:
+  bool inSceneOnTop() const override { return _back; }
+  void startEffect() override;
+
+ private:
+  bool _back = true;
 };
 
+// A progress timer over the two scenes wipes from one percentage to another
+// (ProgressFromTo). The base class has no timer of its own.
 class TransitionProgress : public TransitionScene {
  public:
-  static TransitionProgress* create() { return makeAutoreleased<TransitionProgress>(); }
+  CC_TRANSITION_CREATE(TransitionProgress)
+  // The running timer; null outside the effect and for the base class.
+  ProgressTimer* getProgressTimer() const { return _timer; }
+
+ protected:
+  bool inSceneOnTop() const override { return false; }
+  void startEffect() override;
+  void endEffect() override;
+  // A timer of size set up for the kind of wipe, not autoreleased; null: none.
+  virtual ProgressTimer* makeTimer(const Size& size) const { return nullptr; }
+  virtual float fromPercentage() const { return 100.0f; }
+  virtual float toPercentage() const { return 0.0f; }
+
+ private:
+  ProgressTimer* _timer = nullptr;  // a child while the effect runs
 };
 
 class TransitionProgressRadialCCW : public TransitionProgress {
  public:
-  static TransitionProgressRadialCCW* create() { return makeAutoreleased<TransitionProgressRadialCCW>(); }
+  CC_TRANSITION_CREATE(TransitionProgressRadialCCW)
+
+ protected:
+  ProgressTimer* makeTimer(const Size& size) const override;
 };
 
 class TransitionProgressRadialCW : public TransitionProgress {
  public:
-  static TransitionProgressRadialCW* create() { return makeAutoreleased<TransitionProgressRadialCW>(); }
+  CC_TRANSITION_CREATE(TransitionProgressRadialCW)
+
+ protected:
+  ProgressTimer* makeTimer(const Size& size) const override;
 };
 
 class TransitionProgressHorizontal : public TransitionProgress {
  public:
-  static TransitionProgressHorizontal* create() { return makeAutoreleased<TransitionProgressHorizontal>(); }
+  CC_TRANSITION_CREATE(TransitionProgressHorizontal)
+
+ protected:
+  ProgressTimer* makeTimer(const Size& size) const override;
 };
 
 class TransitionProgressVertical : public TransitionProgress {
  public:
-  static TransitionProgressVertical* create() { return makeAutoreleased<TransitionProgressVertical>(); }
+  CC_TRANSITION_CREATE(TransitionProgressVertical)
+
+ protected:
+  ProgressTimer* makeTimer(const Size& size) const override;
 };
 
+// The incoming scene grows from the middle.
 class TransitionProgressInOut : public TransitionProgress {
  public:
-  static TransitionProgressInOut* create() { return makeAutoreleased<TransitionProgressInOut>(); }
+  CC_TRANSITION_CREATE(TransitionProgressInOut)
+
+ protected:
+  bool inSceneOnTop() const override { return true; }
+  ProgressTimer* makeTimer(const Size& size) const override;
+  float fromPercentage() const override { return 0.0f; }
+  float toPercentage() const override { return 100.0f; }
 };
 
+// The outgoing scene shrinks to the middle.
 class TransitionProgressOutIn : public TransitionProgress {
  public:
-  static TransitionProgressOutIn* create() { return makeAutoreleased<TransitionProgressOutIn>(); }
+  CC_TRANSITION_CREATE(TransitionProgressOutIn)
+
+ protected:
+  ProgressTimer* makeTimer(const Size& size) const override;
 };
 
 }  // namespace cocos2d

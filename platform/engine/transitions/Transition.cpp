@@ -1,0 +1,483 @@
+#include "transitions/Transition.h"
+
+#include <new>
+#include <vector>
+
+#include "Director.h"
+#include "Log.h"
+#include "Scheduler.h"
+#include "actions/ActionAppearance.h"
+#include "actions/ActionCamera.h"
+#include "actions/ActionEase.h"
+#include "actions/ActionInstant.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionProgress.h"
+#include "actions/ActionTransform.h"
+#include "nodes/Layer.h"
+#include "nodes/ProgressTimer.h"
+
+namespace cocos2d {
+
+namespace {
+
+// The tag of the actions a transition runs on its scenes, so that ending
+// the effect stops exactly those.
+constexpr int kEffectTag = 0x54524e53;
+const char* const kFinishKey = "TransitionScene.finish";
+const char* const kHalfwayKey = "TransitionScene.halfway";
+const char* const kNewSceneKey = "TransitionScene.newScene";
+
+// How many scenes a containment check looks at before it refuses.
+constexpr int kContainmentBudget = 256;
+
+Size winSize() { return Director::getInstance()->getWinSize(); }
+
+FiniteTimeAction* sequence(FiniteTimeAction* one, FiniteTimeAction* two) {
+  return one && two ? Sequence::createWithTwoActions(one, two) : nullptr;
+}
+
+FiniteTimeAction* spawn(FiniteTimeAction* one, FiniteTimeAction* two) {
+  return one && two ? Spawn::createWithTwoActions(one, two) : nullptr;
+}
+
+}  // namespace
+
+// ---- TransitionScene ------------------------------------------------------------
+
+TransitionScene* TransitionScene::create(float t, Scene* scene) { return makeTransition<TransitionScene>(t, scene); }
+
+TransitionScene::TransitionScene() = default;
+
+TransitionScene::~TransitionScene() {
+  // Its timers call into this transition.
+  getScheduler()->unscheduleAllForTarget(this);
+  if (_inScene) _inScene->release();
+  if (_outScene) _outScene->release();
+}
+
+bool TransitionScene::wouldContain(const Scene* scene) const {
+  // Whether bringing scene in would put this transition inside itself
+  // (drawn or entered through its own scenes). Too deep counts as yes.
+  int budget = kContainmentBudget;
+  std::vector<const Scene*> pending{scene};
+  while (!pending.empty()) {
+    const Scene* s = pending.back();
+    pending.pop_back();
+    if (!s) continue;
+    if (s == this || --budget < 0) return true;
+    if (auto* t = dynamic_cast<const TransitionScene*>(s)) {
+      pending.push_back(t->_inScene);
+      pending.push_back(t->_outScene);
+    }
+  }
+  return false;
+}
+
+bool TransitionScene::initWithDuration(float t, Scene* scene) {
+  if (!scene || isRunning()) return false;
+  Scene* running = Director::getInstance()->getRunningScene();
+  if (scene == running || wouldContain(scene) || (running && wouldContain(running))) return false;
+  Scene* out = running ? running : Scene::create();
+  if (!out) return false;
+  _duration = t;
+  assignRetained(_inScene, scene);
+  assignRetained(_outScene, out);
+  return true;
+}
+
+bool TransitionScene::takesOutgoing(const Scene* running) const {
+  return running && _inScene && _outScene == running;
+}
+
+bool TransitionScene::handsOverTo(const Scene* next) {
+  _handedOver = _enteredIn && next == _inScene;
+  return _handedOver;
+}
+
+TransitionScene::Look TransitionScene::lookOf(const Node* node) {
+  Look look;
+  look.position = node->getPosition();
+  look.scaleX = node->getScaleX();
+  look.scaleY = node->getScaleY();
+  look.rotation = node->getRotation();
+  look.opacity = node->getOpacity();
+  look.anchor = node->getAnchorPoint();
+  look.visible = node->isVisible();
+  return look;
+}
+
+void TransitionScene::restore(Node* node, const Look& look) {
+  node->setPosition(look.position);
+  node->setScale(look.scaleX, look.scaleY);
+  node->setRotation(look.rotation);
+  node->setOpacity(look.opacity);
+  node->setAnchorPoint(look.anchor);
+  node->setVisible(look.visible);
+}
+
+void TransitionScene::onEnter() {
+  Scene::onEnter();
+  // A script's onEnter that calls the engine's enters here twice.
+  if (_started) return;
+  _started = true;
+  if (!_inScene || !_outScene) {
+    log("TransitionScene: no incoming scene; the transition shows nothing and replaces nothing");
+    return;
+  }
+  _isSendCleanupToScene = Director::getInstance()->isSendCleanupToScene();
+  _tookOut = _outScene->isRunning();
+  if (_tookOut) _outScene->onExitTransitionDidStart();
+  if (!_inScene->isRunning()) {
+    _enteredIn = true;
+    _inScene->onEnter();
+  }
+  _inLook = lookOf(_inScene);
+  _outLook = lookOf(_outScene);
+  _looksSaved = true;
+  startEffect();
+
+  Scheduler* scheduler = getScheduler();
+  scheduler->schedule([this](float) { halfway(); }, this, 0.0f, 0, _duration / 2, false, kHalfwayKey);
+  scheduler->schedule([this](float) { finish(); }, this, 0.0f, 0, _duration, false, kFinishKey);
+}
+
+void TransitionScene::runEffect(Node* node, Action* action) {
+  if (!node || !action) return;
+  action->setTag(kEffectTag);
+  node->runAction(action);
+}
+
+void TransitionScene::stopEffect() {
+  if (_inScene) _inScene->stopAllActionsByTag(kEffectTag);
+  if (_outScene) _outScene->stopAllActionsByTag(kEffectTag);
+  endEffect();
+  if (_looksSaved) {
+    _looksSaved = false;
+    restore(_inScene, _inLook);
+    restore(_outScene, _outLook);
+  }
+}
+
+void TransitionScene::finish() {
+  if (!_inScene || !_outScene) return;
+  Scheduler* scheduler = getScheduler();
+  scheduler->unschedule(kHalfwayKey, this);
+  scheduler->unschedule(kFinishKey, this);
+  stopEffect();
+  _inScene->setVisible(true);
+  _outScene->setVisible(false);
+  scheduler->schedule([this](float) { setNewScene(); }, this, 0.0f, 0, 0.0f, !isRunning(), kNewSceneKey);
+}
+
+void TransitionScene::setNewScene() {
+  getScheduler()->unschedule(kNewSceneKey, this);
+  Director* director = Director::getInstance();
+  // Only the running transition replaces itself (one finished while it
+  // was another transition's outgoing scene does not).
+  if (director->getRunningScene() != this || !_inScene) return;
+  director->replaceScene(_inScene);
+}
+
+void TransitionScene::hideOutShowIn() {
+  if (_inScene) _inScene->setVisible(true);
+  if (_outScene) _outScene->setVisible(false);
+}
+
+void TransitionScene::onExit() {
+  Scene::onExit();
+  if (!_started) return;
+  _started = false;
+  Scheduler* scheduler = getScheduler();
+  scheduler->unschedule(kHalfwayKey, this);
+  scheduler->unschedule(kFinishKey, this);
+  stopEffect();
+  if (_tookOut) {
+    _tookOut = false;
+    _outExited = true;
+    _outScene->onExit();
+  }
+  // Shown again for a scene that runs later (one below on the stack).
+  if (_outScene) _outScene->setVisible(true);
+  if (_enteredIn) {
+    _enteredIn = false;
+    // Replaced by something else before the hand-over: the incoming scene goes too.
+    if (!_handedOver) _inScene->onExit();
+  }
+  _handedOver = false;
+}
+
+void TransitionScene::cleanup() {
+  Scene::cleanup();
+  if (_outExited && _isSendCleanupToScene) _outScene->cleanup();
+  _outExited = false;
+}
+
+void TransitionScene::draw(Renderer* renderer, const Mat4& transform, unsigned int flags) {
+  // A transition placed inside its own scenes is drawn once.
+  if (!_inScene || !_outScene || _drawing) return;
+  _drawing = true;
+  Scene* below = inSceneOnTop() ? _outScene : _inScene;
+  Scene* above = inSceneOnTop() ? _inScene : _outScene;
+  below->retain();
+  above->retain();
+  below->visit(renderer, transform, flags);
+  above->visit(renderer, transform, flags);
+  above->release();
+  below->release();
+  _drawing = false;
+}
+
+// ---- TransitionSceneOriented ------------------------------------------------------
+
+TransitionSceneOriented* TransitionSceneOriented::create(float t, Scene* scene, Orientation orientation) {
+  return makeAutoreleasedWith<TransitionSceneOriented>(
+      [&](TransitionSceneOriented* x) { return x->initWithDuration(t, scene, orientation); });
+}
+
+bool TransitionSceneOriented::initWithDuration(float t, Scene* scene, Orientation orientation) {
+  if (!TransitionScene::initWithDuration(t, scene)) return false;
+  _orientation = orientation;
+  return true;
+}
+
+void TransitionSceneOriented::flip(float angleX, bool zoom) {
+  const float half = _duration / 2;
+  const float turn = _orientation == Orientation::RIGHT_OVER ? 90.0f : -90.0f;
+  FiniteTimeAction* outTurn = OrbitCamera::create(half, 1, 0, 0, turn, angleX, 0);
+  FiniteTimeAction* inTurn = OrbitCamera::create(half, 1, 0, 3 * turn, turn, angleX, 0);
+  if (zoom) {
+    outTurn = spawn(outTurn, ScaleTo::create(half, 0.5f));
+    inTurn = spawn(inTurn, ScaleTo::create(half, 1.0f));
+    _inScene->setScale(0.5f);
+  }
+  _inScene->setVisible(false);
+  runEffect(_outScene, sequence(outTurn, Hide::create()));
+  runEffect(_inScene, sequence(DelayTime::create(half), sequence(Show::create(), inTurn)));
+}
+
+// ---- the plain transitions -----------------------------------------------------------
+
+void TransitionRotoZoom::startEffect() {
+  const float half = _duration / 2;
+  _inScene->setScale(0.001f);
+  runEffect(_outScene, spawn(ScaleTo::create(half, 0.001f), RotateBy::create(half, 720.0f)));
+  runEffect(_inScene, sequence(DelayTime::create(half),
+                               spawn(ScaleTo::create(half, 1.0f), RotateBy::create(half, 720.0f))));
+}
+
+void TransitionJumpZoom::startEffect() {
+  const Size win = winSize();
+  const float quarter = _duration / 4;
+  _inScene->setScale(0.5f);
+  _inScene->setPosition(Vec2(win.width, 0.0f));
+  FiniteTimeAction* jump = JumpBy::create(quarter, Vec2(-win.width, 0.0f), win.width / 4, 2);
+  runEffect(_outScene, sequence(ScaleTo::create(quarter, 0.5f), jump ? jump->clone() : nullptr));
+  runEffect(_inScene, sequence(DelayTime::create(2 * quarter), sequence(jump, ScaleTo::create(quarter, 1.0f))));
+}
+
+ActionInterval* TransitionMoveInL::action() { return MoveTo::create(_duration, Vec2(0.0f, 0.0f)); }
+
+ActionInterval* TransitionMoveInL::easeActionWithAction(ActionInterval* action) {
+  return action ? EaseOut::create(action, 2.0f) : nullptr;
+}
+
+void TransitionMoveInL::startEffect() {
+  _inScene->setPosition(startOffset(winSize()));
+  runEffect(_inScene, easeActionWithAction(action()));
+}
+
+ActionInterval* TransitionSlideInL::action() { return MoveBy::create(_duration, slide(winSize())); }
+ActionInterval* TransitionSlideInR::action() { return MoveBy::create(_duration, slide(winSize())); }
+ActionInterval* TransitionSlideInB::action() { return MoveBy::create(_duration, slide(winSize())); }
+ActionInterval* TransitionSlideInT::action() { return MoveBy::create(_duration, slide(winSize())); }
+
+ActionInterval* TransitionSlideInL::easeActionWithAction(ActionInterval* action) {
+  return action ? EaseOut::create(action, 2.0f) : nullptr;
+}
+
+Vec2 TransitionSlideInL::startOffset(const Size& win) const {
+  const Vec2 by = slide(win);
+  return Vec2(-by.x, -by.y);
+}
+
+void TransitionSlideInL::startEffect() {
+  _inScene->setPosition(startOffset(winSize()));
+  runEffect(_inScene, easeActionWithAction(action()));
+  runEffect(_outScene, easeActionWithAction(action()));
+}
+
+ActionInterval* TransitionShrinkGrow::easeActionWithAction(ActionInterval* action) {
+  return action ? EaseOut::create(action, 2.0f) : nullptr;
+}
+
+void TransitionShrinkGrow::startEffect() {
+  _inScene->setScale(0.001f);
+  _inScene->setAnchorPoint(Vec2(2 / 3.0f, 0.5f));
+  _outScene->setAnchorPoint(Vec2(1 / 3.0f, 0.5f));
+  runEffect(_outScene, easeActionWithAction(ScaleTo::create(_duration, 0.01f)));
+  runEffect(_inScene, easeActionWithAction(ScaleTo::create(_duration, 1.0f)));
+}
+
+// ---- fades -------------------------------------------------------------------------
+
+TransitionFade* TransitionFade::create(float t, Scene* scene, const Color3B& color) {
+  return makeAutoreleasedWith<TransitionFade>([&](TransitionFade* x) { return x->initWithDuration(t, scene, color); });
+}
+
+TransitionFade* TransitionFade::create(float t, Scene* scene) { return makeTransition<TransitionFade>(t, scene); }
+
+bool TransitionFade::initWithDuration(float t, Scene* scene, const Color3B& color) {
+  if (!TransitionScene::initWithDuration(t, scene)) return false;
+  _fadeColor = color;
+  return true;
+}
+
+bool TransitionFade::initWithDuration(float t, Scene* scene) { return TransitionScene::initWithDuration(t, scene); }
+
+void TransitionFade::startEffect() {
+  endEffect();
+  LayerColor* layer = LayerColor::create(Color4B(_fadeColor.r, _fadeColor.g, _fadeColor.b, 0));
+  if (!layer) return;
+  addChild(layer, 2);
+  if (layer->getParent() != this) return;  // refused (a tree too deep)
+  _layer = layer;
+  _inScene->setVisible(false);
+  const float half = _duration / 2;
+  runEffect(_layer, sequence(FadeIn::create(half), FadeOut::create(half)));
+}
+
+void TransitionFade::endEffect() {
+  if (!_layer) return;
+  removeChild(_layer, true);
+  _layer = nullptr;
+}
+
+void TransitionCrossFade::startEffect() {
+  _inScene->setOpacity(0);
+  runEffect(_outScene, FadeOut::create(_duration));
+  runEffect(_inScene, FadeIn::create(_duration));
+}
+
+ActionInterval* TransitionTurnOffTiles::easeActionWithAction(ActionInterval* action) { return action; }
+
+void TransitionTurnOffTiles::startEffect() { runEffect(_outScene, easeActionWithAction(FadeOut::create(_duration))); }
+
+ActionInterval* TransitionSplitCols::action() { return ScaleTo::create(_duration / 2, 0.0f, 1.0f); }
+ActionInterval* TransitionSplitRows::action() { return ScaleTo::create(_duration / 2, 1.0f, 0.0f); }
+
+ActionInterval* TransitionSplitCols::easeActionWithAction(ActionInterval* action) {
+  return action ? EaseInOut::create(action, 3.0f) : nullptr;
+}
+
+void TransitionSplitCols::startEffect() {
+  _inScene->setVisible(false);
+  runEffect(_outScene, easeActionWithAction(action()));
+}
+
+ActionInterval* TransitionFadeTR::fadeAway(const Vec2& delta) const {
+  return static_cast<ActionInterval*>(spawn(FadeOut::create(_duration), MoveBy::create(_duration, delta)));
+}
+
+ActionInterval* TransitionFadeTR::actionWithSize(const Size& size) { return fadeAway(Vec2(size.width, size.height)); }
+ActionInterval* TransitionFadeBL::actionWithSize(const Size& size) { return fadeAway(Vec2(-size.width, -size.height)); }
+ActionInterval* TransitionFadeUp::actionWithSize(const Size& size) { return fadeAway(Vec2(0.0f, size.height)); }
+ActionInterval* TransitionFadeDown::actionWithSize(const Size& size) { return fadeAway(Vec2(0.0f, -size.height)); }
+
+ActionInterval* TransitionFadeTR::easeActionWithAction(ActionInterval* action) { return action; }
+
+void TransitionFadeTR::startEffect() { runEffect(_outScene, easeActionWithAction(actionWithSize(winSize()))); }
+
+// ---- page turn ---------------------------------------------------------------------
+
+TransitionPageTurn* TransitionPageTurn::create(float t, Scene* scene, bool backwards) {
+  return makeAutoreleasedWith<TransitionPageTurn>(
+      [&](TransitionPageTurn* x) { return x->initWithDuration(t, scene, backwards); });
+}
+
+bool TransitionPageTurn::initWithDuration(float t, Scene* scene, bool backwards) {
+  if (!TransitionScene::initWithDuration(t, scene)) return false;
+  _back = backwards;
+  return true;
+}
+
+ActionInterval* TransitionPageTurn::actionWithSize(const Size& size) {
+  return MoveBy::create(_duration, Vec2(-size.width, 0.0f));
+}
+
+void TransitionPageTurn::startEffect() {
+  const Size win = winSize();
+  if (!_back) {
+    runEffect(_outScene, actionWithSize(win));
+    return;
+  }
+  _inScene->setPosition(Vec2(-win.width, 0.0f));
+  runEffect(_inScene, actionWithSize(Size(-win.width, win.height)));
+}
+
+// ---- progress ----------------------------------------------------------------------
+
+void TransitionProgress::startEffect() {
+  endEffect();
+  ProgressTimer* timer = makeTimer(winSize());
+  if (!timer) return;
+  timer->autorelease();
+  addChild(timer, 2);
+  if (timer->getParent() != this) return;  // refused (a tree too deep)
+  _timer = timer;
+  _timer->setPercentage(fromPercentage());
+  runEffect(_timer, ProgressFromTo::create(_duration, fromPercentage(), toPercentage()));
+}
+
+void TransitionProgress::endEffect() {
+  if (!_timer) return;
+  removeChild(_timer, true);
+  _timer = nullptr;
+}
+
+namespace {
+ProgressTimer* wipe(const Size& size, ProgressTimer::Type type) {
+  auto* timer = new (std::nothrow) ProgressTimer();
+  if (!timer) return nullptr;
+  timer->initWithSprite(nullptr);
+  timer->setContentSize(size);
+  timer->setType(type);
+  timer->setPosition(Vec2(size.width / 2, size.height / 2));
+  return timer;
+}
+ProgressTimer* bar(const Size& size, const Vec2& midpoint, const Vec2& rate) {
+  ProgressTimer* timer = wipe(size, ProgressTimer::Type::BAR);
+  if (timer) {
+    timer->setMidpoint(midpoint);
+    timer->setBarChangeRate(rate);
+  }
+  return timer;
+}
+}  // namespace
+
+ProgressTimer* TransitionProgressRadialCCW::makeTimer(const Size& size) const {
+  return wipe(size, ProgressTimer::Type::RADIAL);
+}
+
+ProgressTimer* TransitionProgressRadialCW::makeTimer(const Size& size) const {
+  ProgressTimer* timer = wipe(size, ProgressTimer::Type::RADIAL);
+  if (timer) timer->setReverseDirection(true);
+  return timer;
+}
+
+ProgressTimer* TransitionProgressHorizontal::makeTimer(const Size& size) const {
+  return bar(size, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f));
+}
+
+ProgressTimer* TransitionProgressVertical::makeTimer(const Size& size) const {
+  return bar(size, Vec2(0.0f, 0.0f), Vec2(0.0f, 1.0f));
+}
+
+ProgressTimer* TransitionProgressInOut::makeTimer(const Size& size) const {
+  return bar(size, Vec2(0.5f, 0.5f), Vec2(1.0f, 1.0f));
+}
+
+ProgressTimer* TransitionProgressOutIn::makeTimer(const Size& size) const {
+  return bar(size, Vec2(0.5f, 0.5f), Vec2(1.0f, 1.0f));
+}
+
+}  // namespace cocos2d
