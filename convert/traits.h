@@ -311,6 +311,10 @@ template <> struct Convert<cocos2d::GLContextAttrs> : NoConversion<cocos2d::GLCo
 // A parallax node's array of child records (the engine's untyped array).
 template <> struct Convert<_ccArray*> : NoConversion<_ccArray*> {};
 
+// A label's TTF configuration is read from script only (by a hand-written
+// native): a native returning one gives null.
+template <> struct Convert<cocos2d::TTFConfig> : NoConversion<cocos2d::TTFConfig> {};
+
 // ---- the two directions, as the kit and the calls into script use them -----------
 
 // Script to native for a parameter of type P.
