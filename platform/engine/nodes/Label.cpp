@@ -33,12 +33,6 @@ char32_t nextCodePoint(const std::string& text, size_t& i) {
   return cp;
 }
 
-Texture2D* loadTexture(const std::string& file) {
-  Director* director = Director::getInstance();
-  TextureCache* cache = director ? director->getTextureCache() : nullptr;
-  return cache && !file.empty() ? cache->addImage(file) : nullptr;
-}
-
 }  // namespace
 
 ssize_t labelCodePointCount(const std::string& text) {
@@ -194,7 +188,7 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath, const Vec2& ima
   _labelType = LabelType::BMFONT;
   // The first page's image, when it loads: letters come from it.
   if (!_bmFont->getPages().empty()) {
-    if (Texture2D* page = loadTexture(_bmFont->getPages().front())) setTexture(page);
+    if (Texture2D* page = TextureCache::addImageToDirectorCache(_bmFont->getPages().front())) setTexture(page);
   }
   updateContent();
   return true;
@@ -212,7 +206,7 @@ bool Label::setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int st
 }
 
 bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
-  Texture2D* texture = loadTexture(charMapFile);
+  Texture2D* texture = TextureCache::addImageToDirectorCache(charMapFile);
   if (!texture) {
     log("Label: could not load the character map '%s'", charMapFile.c_str());
     return false;

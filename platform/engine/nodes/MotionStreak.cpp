@@ -1,6 +1,5 @@
 #include "nodes/MotionStreak.h"
 
-#include "Director.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 
@@ -24,10 +23,7 @@ MotionStreak::~MotionStreak() {
 
 bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Color3B& color,
                                 const std::string& path) {
-  Director* director = Director::getInstance();
-  TextureCache* cache = director ? director->getTextureCache() : nullptr;
-  Texture2D* texture = cache && !path.empty() ? cache->addImage(path) : nullptr;
-  return initWithFade(fade, minSeg, stroke, color, texture);
+  return initWithFade(fade, minSeg, stroke, color, TextureCache::addImageToDirectorCache(path));
 }
 
 bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture) {
