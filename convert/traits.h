@@ -337,6 +337,10 @@ template <> struct Convert<cocos2d::sParticle*> : NoConversion<cocos2d::sParticl
 template <> struct Convert<cocos2d::TMXTileFlags_*> : NoConversion<cocos2d::TMXTileFlags_*> {};
 template <> struct Convert<cocos2d::sImageTGA*> : NoConversion<cocos2d::sImageTGA*> {};
 
+// A label's TTF configuration is read from script only (by a hand-written
+// native): a native returning one gives null.
+template <> struct Convert<cocos2d::TTFConfig> : NoConversion<cocos2d::TTFConfig> {};
+
 // ---- the two directions, as the kit and the calls into script use them -----------
 
 // Script to native for a parameter of type P.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Director.h"
 #include "Log.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureAtlas.h"
@@ -26,9 +25,7 @@ AtlasNode::~AtlasNode() {
 }
 
 bool AtlasNode::initWithTileFile(const std::string& tile, int tileWidth, int tileHeight, int itemsToRender) {
-  Director* director = Director::getInstance();
-  TextureCache* cache = director ? director->getTextureCache() : nullptr;
-  Texture2D* texture = cache && !tile.empty() ? cache->addImage(tile) : nullptr;
+  Texture2D* texture = TextureCache::addImageToDirectorCache(tile);
   if (!texture) {
     log("AtlasNode: could not load the tile file '%s'", tile.c_str());
     return false;

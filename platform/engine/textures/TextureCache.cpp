@@ -325,6 +325,12 @@ void TextureCache::unbindAllImageAsyncEverywhere() {
   for (TextureCache* cache : caches) cache->release();
 }
 
+Texture2D* TextureCache::addImageToDirectorCache(const std::string& filepath) {
+  Director* director = Director::getInstance();
+  TextureCache* cache = director ? director->getTextureCache() : nullptr;
+  return cache && !filepath.empty() ? cache->addImage(filepath) : nullptr;
+}
+
 void TextureCache::waitForQuit() {
   if (_loader) _loader->join();
 }

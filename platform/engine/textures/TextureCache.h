@@ -60,6 +60,9 @@ class TextureCache : public Ref {
 
   // Every live cache drops its callbacks (the script host ends a runtime).
   static void unbindAllImageAsyncEverywhere();
+  // The file through the director's cache; null for an empty name, no
+  // cache, or a file that does not load.
+  static Texture2D* addImageToDirectorCache(const std::string& filepath);
 
  private:
   struct Load;
