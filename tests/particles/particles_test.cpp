@@ -287,8 +287,11 @@ TEST_F(Particles, TheQuadClassTakesOverTheName) {
       {"Plain.create(Symbol())", "js_cocos2dx_ParticleSystem_create : Error processing arguments"},
       {"new Plain() instanceof Plain", "true"},
   });
-  EXPECT_EQ(typeid(*nativeOf<Ref>("new Plain()")), typeid(ParticleSystem));
-  EXPECT_EQ(typeid(*nativeOf<Ref>("new cc.ParticleSystem()")), typeid(ParticleSystemQuad));
+  // Each checked at once: the next script may collect the object.
+  Ref* plain = nativeOf<Ref>("new Plain()");
+  EXPECT_EQ(typeid(*plain), typeid(ParticleSystem));
+  Ref* quad = nativeOf<Ref>("new cc.ParticleSystem()");
+  EXPECT_EQ(typeid(*quad), typeid(ParticleSystemQuad));
 }
 
 // A script subclass gets a plain system from the inherited "ctor": quad
@@ -307,7 +310,8 @@ TEST_F(Particles, ScriptSubclassesGetAPlainSystem) {
        "0,true"},
       {"fire.setDisplayFrame(null)", "js_cocos2dx_ParticleSystemQuad_setDisplayFrame : Invalid Native Object"},
   });
-  EXPECT_EQ(typeid(*nativeOf<Ref>("fire")), typeid(ParticleSystem));
+  Ref* fire = nativeOf<Ref>("fire");
+  EXPECT_EQ(typeid(*fire), typeid(ParticleSystem));
 }
 
 TEST_F(Particles, PresetsAreParticleSystemsWithTheirOwnValues) {
