@@ -212,6 +212,10 @@ TEST_F(Display, RichTextKeepsAndFormatsItsElements) {
   // A narrow widget wraps: each renderer on a line of its own, top to bottom.
   expectCases({{"rt.ignoreContentAdaptWithSize(false); rt.setContentSize(6, 0); rt.setVerticalSpace(2);"
                 "rt.formatText(); custom.getPosition().y", "0"}});
+  // Each format makes new labels and sprites.
+  ASSERT_EQ(rt->getRenderers().size(), 3);
+  label = rt->getRenderers().at(0);
+  sprite = rt->getRenderers().at(1);
   EXPECT_EQ(label->getPosition().x, 0);
   EXPECT_EQ(sprite->getPosition().x, 0);
   EXPECT_GT(label->getPosition().y, sprite->getPosition().y);
