@@ -3,7 +3,11 @@
 // behind them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "Node.h"
+#include "kit/shapes.h"
 #include "support/game_run.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutComponent.h"
@@ -20,6 +24,9 @@ class Display : public uitest::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    files.write("font.fnt",
+                "info face=\"T\" size=8\ncommon lineHeight=6 base=5 scaleW=8 scaleH=6 pages=1\n"
+                "page id=0 file=\"img.png\"\nchar id=65 x=0 y=0 width=4 height=5 xadvance=5 page=0\n");
     JS::RootedValue ignored(cx());
     eval(("var dir = '" + files.path().string() + "/';"
           "cc.RenderTexture.create(8, 6).newImage().saveToFile(dir + 'img.png', false);"
@@ -30,6 +37,22 @@ class Display : public uitest::UiTest {
 
   gametest::GameDir files;
 };
+
+TEST_F(Display, TablesHaveEveryRow) {
+  using jsb::tableFor;
+  const std::pair<size_t, size_t> rows[] = {
+      {tableFor<Text, false>().size(), 24},           {tableFor<Text, true>().size(), 2},
+      {tableFor<TextAtlas, false>().size(), 5},       {tableFor<TextAtlas, true>().size(), 2},
+      {tableFor<TextBMFont, false>().size(), 4},      {tableFor<TextBMFont, true>().size(), 2},
+      {tableFor<ImageView, false>().size(), 7},       {tableFor<ImageView, true>().size(), 2},
+      {tableFor<RichElement, false>().size(), 1},     {tableFor<RichElementText, true>().size(), 1},
+      {tableFor<RichElementImage, true>().size(), 1}, {tableFor<RichElementCustomNode, true>().size(), 1},
+      {tableFor<RichText, false>().size(), 5},        {tableFor<RichText, true>().size(), 1},
+      {tableFor<LayoutComponent, false>().size(), 49}, {tableFor<LayoutComponent, true>().size(), 2},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(rows[i].first, rows[i].second) << "row " << i;
+  expectCases({{"typeof new ccui.Text().ctor + typeof new ccui.LayoutComponent().ctor", "functionfunction"}});
+}
 
 TEST_F(Display, TextEffectsFillTheirDefaults) {
   auto* t = nativeOf<Text>("t");
@@ -102,7 +125,10 @@ TEST_F(Display, AtlasAndBitmapFontTextKeepTheirText) {
       {"z.setProperty('78', 'missing.png', 2, 3, '0'); z.getStringLength()", "2"},
       {"var b = ccui.TextBMFont.create('AB', 'missing.fnt'); [b.getString(), b.getStringLength()].join()", "AB,2"},
       {"b.setFntFile(dir + 'nothing.fnt'); b.setString('xyz'); b.getString()", "xyz"},
+      {"var f = ccui.TextBMFont.create('AA', dir + 'font.fnt'); [f.getString(), f.getContentSize().width > 0].join()",
+       "AA,true"},
   });
+  EXPECT_TRUE(nativeOf<TextBMFont>("f")->hasFont());
   auto* a = nativeOf<TextAtlas>("a");
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->hasCharMap());

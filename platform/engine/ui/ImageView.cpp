@@ -46,7 +46,8 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType texType)
       SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(fileName);
       loaded = frame && _renderer->initWithSpriteFrame(frame);
     } else if (texType == TextureResType::LOCAL) {
-      Texture2D* texture = Director::getInstance()->getTextureCache()->addImage(fileName);
+      TextureCache* cache = Director::getInstance()->getTextureCache();
+      Texture2D* texture = cache ? cache->addImage(fileName) : nullptr;
       loaded = texture && _renderer->initWithTexture(texture);
     }
   }
