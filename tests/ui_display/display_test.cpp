@@ -303,4 +303,29 @@ TEST_F(Display, LayoutComponentsPlaceTheirOwners) {
   });
 }
 
+// setOwner can point a component at a node that does not hold it; once that
+// node dies the component must read as owner-less, not reach into freed memory.
+TEST_F(Display, LayoutComponentsOutliveAnOwnerTheyWereGiven) {
+  expectCases({
+      {"var holder = new cc.Node(); holder.retain(); var keep = ccui.LayoutComponent.bindLayoutComponent(holder);"
+       "var host = new cc.Node(); host.setContentSize(100, 50); var doomed = new cc.Node(); host.addChild(doomed);"
+       "keep.setOwner(doomed); keep.setHorizontalEdge(1); keep.setLeftMargin(3); keep.refreshLayout();"
+       "[keep.getOwner() === doomed, doomed.getPositionX(), doomed.getComponent('__ui_layout')].join()",
+       "true,3,"},
+  });
+  // host and doomed were only the pool's.
+  evalText("host = doomed = null;");
+  drainPool();
+  JS_GC(cx());
+  expectCases({
+      {"keep.refreshLayout(); String(keep.getOwner())", "null"},
+      {"keep.setPosition({x: 7, y: 8}); keep.setSize({width: 5, height: 6}); keep.setAnchorPosition({x: 1, y: 0});"
+       "[keep.getPosition().x, keep.getPosition().y, keep.getSizeWidth(), keep.getAnchorPosition().x].join()",
+       "7,8,5,1"},
+      // What the holder added stays as it was.
+      {"holder.getComponent('__ui_layout') === keep", "true"},
+  });
+  evalText("holder.release();");
+}
+
 }  // namespace

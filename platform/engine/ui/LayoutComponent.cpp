@@ -19,19 +19,23 @@ LayoutComponent* LayoutComponent::bindLayoutComponent(Node* node) {
   return node->addComponent(layout) ? layout : nullptr;
 }
 
-Vec2 LayoutComponent::getPosition() const { return _owner ? _owner->getPosition() : _position; }
+Vec2 LayoutComponent::getPosition() const {
+  Node* owner = getOwner();
+  return owner ? owner->getPosition() : _position;
+}
 
 void LayoutComponent::setPosition(const Vec2& position) {
-  if (!_owner) {
+  Node* owner = getOwner();
+  if (!owner) {
     _position = position;
     return;
   }
-  _owner->setPosition(position);
+  owner->setPosition(position);
   // The margins and percentages follow, so a later refresh keeps the place.
-  if (Node* parent = _owner->getParent()) {
+  if (Node* parent = owner->getParent()) {
     const Size& area = parent->getContentSize();
-    const Size& size = _owner->getContentSize();
-    const Vec2& anchor = _owner->getAnchorPoint();
+    const Size& size = owner->getContentSize();
+    const Vec2& anchor = owner->getAnchorPoint();
     _leftMargin = position.x - anchor.x * size.width;
     _rightMargin = area.width - (_leftMargin + size.width);
     _bottomMargin = position.y - anchor.y * size.height;
@@ -41,22 +45,29 @@ void LayoutComponent::setPosition(const Vec2& position) {
   }
 }
 
-Vec2 LayoutComponent::getAnchorPosition() const { return _owner ? _owner->getAnchorPoint() : _anchorPosition; }
+Vec2 LayoutComponent::getAnchorPosition() const {
+  Node* owner = getOwner();
+  return owner ? owner->getAnchorPoint() : _anchorPosition;
+}
 
 void LayoutComponent::setAnchorPosition(const Vec2& point) {
-  if (_owner) _owner->setAnchorPoint(point);
+  if (Node* owner = getOwner()) owner->setAnchorPoint(point);
   else _anchorPosition = point;
 }
 
-Size LayoutComponent::getSize() const { return _owner ? _owner->getContentSize() : _size; }
+Size LayoutComponent::getSize() const {
+  Node* owner = getOwner();
+  return owner ? owner->getContentSize() : _size;
+}
 
 void LayoutComponent::setSize(const Size& size) {
-  if (!_owner) {
+  Node* owner = getOwner();
+  if (!owner) {
     _size = size;
     return;
   }
-  _owner->setContentSize(size);
-  if (Node* parent = _owner->getParent()) {
+  owner->setContentSize(size);
+  if (Node* parent = owner->getParent()) {
     const Size& area = parent->getContentSize();
     _percentWidth = area.width > 0 ? size.width / area.width : 0;
     _percentHeight = area.height > 0 ? size.height / area.height : 0;
@@ -65,12 +76,13 @@ void LayoutComponent::setSize(const Size& size) {
 }
 
 void LayoutComponent::refreshLayout() {
-  if (!_owner || !_active) return;
-  Node* parent = _owner->getParent();
+  Node* owner = getOwner();
+  if (!owner || !_active) return;
+  Node* parent = owner->getParent();
   if (!parent) return;
   const Size area = parent->getContentSize();
 
-  Size size = _owner->getContentSize();
+  Size size = owner->getContentSize();
   if (_usingPercentContentSize) {
     size = Size(area.width * _percentContentSize.x, area.height * _percentContentSize.y);
   } else {
@@ -79,10 +91,10 @@ void LayoutComponent::refreshLayout() {
   }
   if (_stretchWidthEnabled) size.width = std::max(0.0f, area.width - _leftMargin - _rightMargin);
   if (_stretchHeightEnabled) size.height = std::max(0.0f, area.height - _topMargin - _bottomMargin);
-  _owner->setContentSize(size);
+  owner->setContentSize(size);
 
-  const Vec2 anchor = _owner->getAnchorPoint();
-  Vec2 position = _owner->getPosition();
+  const Vec2 anchor = owner->getAnchorPoint();
+  Vec2 position = owner->getPosition();
   if (_percentOnlyEnabled || _positionPercentXEnabled) {
     position.x = area.width * _positionPercentX;
   } else {
@@ -103,7 +115,7 @@ void LayoutComponent::refreshLayout() {
       default: break;
     }
   }
-  _owner->setPosition(position);
+  owner->setPosition(position);
 }
 
 }  // namespace ui
