@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "extension/AssetsManagerEx.h"
 #include "host/class_registry.h"
+#include "kit/namespace.h"
 #include "kit/references.h"
 
 bool js_cocos2dx_extension_retain(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -53,4 +54,10 @@ void js_cocos2dx_extension_manual_registerAll(JSContext* cx, JS::HandleObject gl
     }
     JS_ClearPendingException(cx);
   }
+  JS::RootedObject jsb(cx);
+  getOrCreateObjectProperty(cx, global, "jsb", &jsb);
+  if (!jsb) return;
+  JS_DefineFunction(cx, jsb, "loadRemoteImg", js_load_remote_image, 2,
+                    JSPROP_READONLY | JSPROP_PERMANENT);
+  JS_ClearPendingException(cx);
 }

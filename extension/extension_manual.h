@@ -10,3 +10,6 @@ void js_cocos2dx_extension_manual_registerAll(JSContext* cx, JS::HandleObject gl
 // retain/release of cc.AssetsManager and cc.Manifest: the core natives' body.
 bool js_cocos2dx_extension_retain(JSContext* cx, unsigned argc, JS::Value* vp);
 bool js_cocos2dx_extension_release(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// jsb.loadRemoteImg(url, callback).
+bool js_load_remote_image(JSContext* cx, unsigned argc, JS::Value* vp);
