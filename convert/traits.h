@@ -170,6 +170,19 @@ struct Convert<unsigned short> : ByValue<unsigned short> {
 
 // short (GLshort): the int read, of which the low 16 bits as a signed value
 // (70000 gives 4464, 32768 gives -32768).
+// A character code: an int whose low 8 bits are kept.
+template <>
+struct Convert<char> : ByValue<char> {
+  static Conv load(const Load& in, JS::HandleValue v, char& out) {
+    int32_t n;
+    if (v.isInt32()) n = v.toInt32();
+    else if (!jsval_to_int(in.cx, v, &n)) return Conv::Fail;
+    out = static_cast<char>(static_cast<uint8_t>(static_cast<uint32_t>(n)));
+    return Conv::Ok;
+  }
+  static JS::Value toScript(JSContext*, char value) { return JS::Int32Value(static_cast<unsigned char>(value)); }
+};
+
 template <>
 struct Convert<short> : ByValue<short> {
   static Conv load(const Load& in, JS::HandleValue v, short& out) {
