@@ -186,9 +186,11 @@ TEST_F(Menus, AlignmentInColumnsDropsNullAndPlacesRows) {
 TEST_F(Menus, CallFuncCallsWithTheTargetAndExtraThroughAnActionManager) {
   evalText("var node = new cc.Node(); root.addChild(node);"
            "var am = new cc.ActionManager(); var self = {};"
+           // A sloppy function called with a null this sees the global object.
+           "var G = (function () { return this; })();"
            "function run(a) { am.addAction(a, node, false); am.update(0); am.update(0); }");
   evalText("run(cc.CallFunc.create(function (n) {"
-           "  note('plain ' + (n === node) + ' ' + (this === null || this === undefined) + ' ' + arguments.length); }))");
+           "  note('plain ' + (n === node) + ' ' + (this === G) + ' ' + arguments.length); }))");
   EXPECT_EQ(takeSeen(), "plain true true 1");
   evalText("run(cc.CallFunc.create(function (n, x) {"
            "  note('extra ' + (this === self) + ' ' + x.v); }, self, {v: 7}))");
