@@ -241,5 +241,37 @@ TEST_F(Menus, SaveToFileWritesUnderTheWritablePathAndCallsBackOnceOnALaterFrame)
   fs::remove_all(dir);
 }
 
+TEST_F(Menus, AnItemMadeByTheEngineIsTheSameSenderEachTime) {
+  MenuItem* bare = MenuItem::create();
+  bare->setContentSize(Size(100, 40));
+  Menu* menu = Menu::createWithArray(Vector<MenuItem*>{bare});
+  ASSERT_EQ(objectOf(bare), nullptr);
+  // Bound only now: the closure's sender conversion finds this same object.
+  expose("bareItem", bare);
+  evalText("var senders = [];"
+           "bareItem.setCallback(function (s) { senders.push(s); note('sender ' + (s === bareItem)); });");
+  root->addChild(menu);
+  tap(1, 240, 160);
+  tap(2, 240, 160);
+  EXPECT_EQ(takeSeen(), "sender true; sender true");
+  EXPECT_EQ(evalText("senders[0] === senders[1]"), "true");
+  menu->removeFromParent();
+  evalText("bareItem = senders = null");
+}
+
+TEST_F(Menus, LabelItemsForwardTextAndShowTheDisabledColour) {
+  expectCases({
+      {"var lab = new cc.LabelTTF(); var li = cc.MenuItemLabel.create(lab);"
+       "li.setString('hello'); lab.getString()", "hello"},
+      {"li.setDisabledColor({r: 1, g: 2, b: 3}); li.setEnabled(false); var c = lab.getColor();"
+       "[c.r, c.g, c.b].join()", "1,2,3"},
+      {"li.setEnabled(true); c = lab.getColor(); [c.r, c.g, c.b].join()", "255,255,255"},
+      {"var im = new cc.MenuItemImage(); im.initWithNormalImage(1, 2, 3, null)", "true"},
+      {"im.initWithNormalImage(null, 'a', 'b', null)",
+       "js_cocos2dx_MenuItemImage_initWithNormalImage : Error processing arguments"},
+  });
+  evalText("lab = li = im = null");
+}
+
 }  // namespace
 
