@@ -4,6 +4,8 @@
 #include "input/input_fixture.h"
 #include "nodes/Menu.h"
 #include "nodes/MenuItem.h"
+#include "nodes/Label.h"
+#include "actions/ActionInstant.h"
 #include "FileUtils.h"
 #include "Scheduler.h"
 
@@ -158,7 +160,9 @@ TEST_F(Menus, ListConstructorsRefuseWhatTheySkipInArrays) {
        "mm.getChildren()[0] === i1 && mm.getChildren()[1] === i2", "true"},
       {"cc.Menu._create([i1])", "Invalid Native Object"},
       {"var l1 = new cc.Layer(), l2 = new cc.Layer();"
-       "cc.LayerMultiplex.create(l1, undefined, new cc.Node(), l2) instanceof cc.LayerMultiplex", "true"},
+       "var lm = cc.LayerMultiplex.create(l1, undefined, new cc.Node(), l2);"
+       "lm.getChildren()[0] === l1 && lm.getChildrenCount()", "1"},
+      {"lm.switchTo(1); lm.getChildren()[0] === l2", "true"},
       {"cc.Menu.prototype.alignItemsInRows.call({}, 1)", "Invalid Native Object"},
   });
 }
@@ -271,6 +275,54 @@ TEST_F(Menus, LabelItemsForwardTextAndShowTheDisabledColour) {
        "js_cocos2dx_MenuItemImage_initWithNormalImage : Error processing arguments"},
   });
   evalText("lab = li = im = null");
+}
+
+TEST_F(Menus, AtlasItemsPassTheLowBitsOfTheStartCharacter) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("mv_atlas_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  evalText(("var dir = '" + dir.string() + "/';").c_str());
+  evalText("cc.RenderTexture.create(64, 48).newImage().saveToFile(dir + 'map.png', false);"
+           "var af = new cc.MenuItemAtlasFont();");
+  for (const char* start : {"321", "65", "65.9"}) {
+    std::string src = std::string("af.initWithString('A', dir + 'map.png', 16, 24, ") + start + ", null)";
+    EXPECT_EQ(evalText(src.c_str()), "true") << start;
+    auto* label = dynamic_cast<LabelAtlas*>(nativeOf<MenuItemAtlasFont>("af")->getLabel());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getStartChar(), 65) << start;
+  }
+  expectCases({
+      {"af.initWithString('A', dir + 'map.png', 16, 24, NaN, null)",
+       "js_cocos2dx_MenuItemAtlasFont_initWithString : Error processing arguments"},
+  });
+  evalText("af = null");
+  fs::remove_all(dir);
+}
+
+// Objects C++ still holds after a restart keep callables of the runtime that
+// ended: they must neither call into it nor unroot in the new one.
+TEST_F(Menus, CallablesFromAnEarlierRuntimeNeitherCallNorUnroot) {
+  evalText("var it = new cc.MenuItem(); it.setCallback(function () { note('set'); });"
+           "var ma = new cc.MenuItem(); ma.initWithCallback(function () { note('init'); });"
+           "var cf = cc.CallFunc.create(function () { note('action'); });");
+  std::vector<Ref*> kept = {nativeOf<MenuItem>("it"), nativeOf<MenuItem>("ma"), nativeOf<CallFuncN>("cf")};
+  for (Ref* r : kept) {
+    ASSERT_NE(r, nullptr);
+    r->retain();
+  }
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  evalText("var seen = []; function note(s) { seen.push(s); }");
+  static_cast<MenuItem*>(kept[0])->activate();
+  static_cast<MenuItem*>(kept[1])->activate();
+  auto* action = static_cast<CallFuncN*>(kept[2]);
+  Node* target = Node::create();
+  action->startWithTarget(target);
+  action->execute();
+  EXPECT_EQ(takeSeen(), "");
+  JS_GC(cx());
+  for (Ref* r : kept) r->release();
+  JS_GC(cx());
 }
 
 }  // namespace
