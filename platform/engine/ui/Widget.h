@@ -162,12 +162,13 @@ class Widget : public ProtectedNode {
   // Layouts that clip their children say so.
   virtual bool clipsChildren() const { return false; }
   Widget* getWidgetParent() const;
+  // A touch that ended inside the widget; classes that act on a tap add to it.
+  virtual void releaseUpEvent();
 
  private:
   bool isAncestorsEnabled() const;
   bool isAncestorsVisible() const;
   void touchEvent(TouchEventType type);
-  void releaseUpEvent();
 
   // Where a widget's box lies in percent of its parent.
   Vec2 _sizePercent;
