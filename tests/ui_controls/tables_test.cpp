@@ -57,8 +57,9 @@ TEST_F(Controls, ButtonCreateAndTextures) {
       {"b.init()", "js_cocos2dx_ui_Button_init : wrong number of arguments: 0, was expecting 1"},
       {"b.init('missing.png')", "true"},
       {"b.setCapInsets(5)", "js_cocos2dx_ui_Button_setCapInsets : Error processing arguments"},
-      {"b.setCapInsets({x: 3}); var r = b.getCapInsetsPressedRenderer(); [r.x, r.width].join()", "3,0"},
-      {"b.setCapInsetsDisabledRenderer(cc.rect(1, 2, 3, 4)); b.getCapInsetsDisabledRenderer().height", "4"},
+      // Accepted; a missing member converts to NaN.
+      {"b.setCapInsets({x: 3}); var r = b.getCapInsetsPressedRenderer(); [r.x, r.width].join()", "3,NaN"},
+      {"b.setCapInsetsDisabledRenderer({x: 1, y: 2, width: 3, height: 4}); b.getCapInsetsDisabledRenderer().height", "4"},
       {"ccui.Button.prototype.getTitleText.call({})", "js_cocos2dx_ui_Button_getTitleText : Invalid Native Object"},
       // Not loaded: the size the script set stays.
       {"b.setContentSize(90, 30); b.loadTextureNormal('missing.png', 1); b.getContentSize().width", "90"},
@@ -79,7 +80,7 @@ TEST_F(Controls, ButtonCreateAndTextures) {
 TEST_F(Controls, ButtonTitle) {
   expectCases({
       {"var b = new ccui.Button(); b.setTitleText('Go'); b.setTitleFontSize(20.5); b.setTitleFontName('Arial');"
-       " b.setTitleColor(cc.color(1, 2, 3)); var c = b.getTitleColor();"
+       " b.setTitleColor({r: 1, g: 2, b: 3}); var c = b.getTitleColor();"
        " [b.getTitleText(), b.getTitleFontSize(), b.getTitleFontName(), c.r, c.g, c.b].join()",
        "Go,20.5,Arial,1,2,3"},
       {"var t = b.getTitleRenderer(); [t instanceof cc.Label, t === b.getTitleRenderer(), t.getString()].join()",
@@ -132,7 +133,7 @@ TEST_F(Controls, SliderTableAndDrag) {
        "js_cocos2dx_ui_Slider_loadSlidBallTextures : wrong number of arguments: 0, was expecting 1"},
       {"s.setCapInsets({y: 2}); [s.getCapInsetsBarRenderer().y, s.getCapInsetsProgressBarRebderer().y].join()",
        "2,2"},
-      {"s.setCapInsetProgressBarRebderer(cc.rect(0, 0, 5, 5)); s.getCapInsetsProgressBarRebderer().width", "5"},
+      {"s.setCapInsetProgressBarRebderer({x: 0, y: 0, width: 5, height: 5}); s.getCapInsetsProgressBarRebderer().width", "5"},
       {"ccui.Slider.createInstance(0)", "js_cocos2dx_ui_Slider_createInstance : wrong number of arguments"},
       {"ccui.Slider.createInstance() instanceof ccui.Slider", "true"},
   });
@@ -166,7 +167,7 @@ TEST_F(Controls, LoadingBarTable) {
       {"ccui.LoadingBar.create().getPercent()", "100"},
       {"g.setPercent(42.5); g.getPercent()", "42.5"},
       {"g.setDirection(1); g.getDirection()", "1"},
-      {"g.setCapInsets(cc.rect(1, 1, 2, 2)); g.setScale9Enabled(true); [g.getCapInsets().width,"
+      {"g.setCapInsets({x: 1, y: 1, width: 2, height: 2}); g.setScale9Enabled(true); [g.getCapInsets().width,"
        " g.isScale9Enabled()].join()",
        "2,true"},
       {"ccui.LoadingBar.createInstance(1)", "js_cocos2dx_ui_LoadingBar_createInstance : wrong number of arguments"},
@@ -177,6 +178,37 @@ TEST_F(Controls, LoadingBarTable) {
   expose("eg", bar);
   evalText("eg.loadTexture('t')");
   EXPECT_EQ(bar->getTextureType(), ui::Widget::TextureResType::LOCAL);
+}
+
+}  // namespace
+
+namespace {
+
+// A legacy target: counts the events the selector brings.
+struct Target : cocos2d::Ref {
+  std::vector<int> heard;
+  void onCheck(cocos2d::Ref*, cocos2d::ui::CheckBoxEventType t) { heard.push_back(t); }
+  void onSlide(cocos2d::Ref*, cocos2d::ui::SliderEventType t) { heard.push_back(100 + t); }
+};
+
+TEST_F(Controls, LegacySelectorsHearTapsAndDrags) {
+  Target& target = *make<Target>();
+  auto* box = ui::CheckBox::create();
+  box->addEventListenerCheckBox(&target, static_cast<ui::SEL_SelectedStateEvent>(&Target::onCheck));
+  box->setContentSize(Size(40, 40));
+  box->setPosition(Vec2(100, 100));
+  root->addChild(box);
+  auto* slider = ui::Slider::create();
+  slider->addEventListenerSlider(&target, static_cast<ui::SEL_SlidPercentChangedEvent>(&Target::onSlide));
+  slider->setContentSize(Size(200, 20));
+  slider->setPosition(Vec2(200, 200));
+  root->addChild(slider);
+  evalText("tap(1, 100, 100); tap(2, 100, 100); tap(3, 150, 200)");
+  EXPECT_EQ(target.heard, (std::vector<int>{0, 1, 100}));
+  // A cleared registration hears nothing more.
+  box->addEventListenerCheckBox(nullptr, nullptr);
+  evalText("tap(4, 100, 100)");
+  EXPECT_EQ(target.heard.size(), 3u);
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ class Button : public Widget {
   Label* _titleRenderer = nullptr;  // a protected child, owned by it
 };
 
+// The older target-and-selector form of the check box's event.
+enum CheckBoxEventType { CHECKBOX_STATE_EVENT_SELECTED, CHECKBOX_STATE_EVENT_UNSELECTED };
+using SEL_SelectedStateEvent = void (Ref::*)(Ref*, CheckBoxEventType);
+
 class CheckBox : public Widget {
  public:
   enum class EventType { SELECTED = 0, UNSELECTED = 1 };
@@ -133,6 +137,12 @@ class CheckBox : public Widget {
   float getZoomScale() const { return _zoomScale; }
 
   void addEventListener(const ccCheckBoxCallback& callback) { _checkBoxEventCallback = callback; }
+  // The target is not retained: whoever registers it keeps it alive, and
+  // clears the registration (null target) before letting it go.
+  void addEventListenerCheckBox(Ref* target, SEL_SelectedStateEvent selector) {
+    _checkBoxEventListener = target;
+    _checkBoxEventSelector = selector;
+  }
 
  protected:
   // A tap that ends inside toggles the state and raises the new one.
@@ -147,6 +157,8 @@ class CheckBox : public Widget {
   bool _isSelected = false;
   float _zoomScale = 0.1f;
   ccCheckBoxCallback _checkBoxEventCallback;
+  Ref* _checkBoxEventListener = nullptr;
+  SEL_SelectedStateEvent _checkBoxEventSelector = nullptr;
 };
 
 }  // namespace ui

@@ -56,6 +56,9 @@ int Slider::percentAt(const Vec2& worldPoint) const {
 void Slider::slideTo(int percent) {
   if (percent == _percent) return;
   setPercent(percent);
+  if (_sliderEventListener && _sliderEventSelector) {
+    (_sliderEventListener->*_sliderEventSelector)(this, SLIDER_PERCENTCHANGED);
+  }
   if (_sliderEventCallback) {
     // A copy: the callback may replace itself.
     ccSliderCallback callback = _sliderEventCallback;

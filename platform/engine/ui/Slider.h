@@ -11,6 +11,10 @@
 namespace cocos2d {
 namespace ui {
 
+// The older target-and-selector form of the slider's event.
+enum SliderEventType { SLIDER_PERCENTCHANGED };
+using SEL_SlidPercentChangedEvent = void (Ref::*)(Ref*, SliderEventType);
+
 class Slider : public Widget {
  public:
   enum class EventType { ON_PERCENTAGE_CHANGED = 0 };
@@ -55,6 +59,12 @@ class Slider : public Widget {
   int getPercent() const { return _percent; }
 
   void addEventListener(const ccSliderCallback& callback) { _sliderEventCallback = callback; }
+  // The target is not retained: whoever registers it keeps it alive, and
+  // clears the registration (null target) before letting it go.
+  void addEventListenerSlider(Ref* target, SEL_SlidPercentChangedEvent selector) {
+    _sliderEventListener = target;
+    _sliderEventSelector = selector;
+  }
 
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;
@@ -76,6 +86,8 @@ class Slider : public Widget {
   float _zoomScale = 0.1f;
   int _percent = 0;
   ccSliderCallback _sliderEventCallback;
+  Ref* _sliderEventListener = nullptr;
+  SEL_SlidPercentChangedEvent _sliderEventSelector = nullptr;
 };
 
 class LoadingBar : public Widget {
