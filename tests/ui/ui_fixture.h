@@ -1,5 +1,5 @@
-// A running host with the core classes, the hand-written core bindings and
-// the UI classes, installed as the engine's script engine, with a running
+// A running host with the core classes, the hand-written core bindings, the
+// UI classes and the hand-written UI natives, installed as the engine's script engine, with a running
 // root node and a 480x320 window whose touches scripts dispatch through the
 // director's dispatcher.
 #pragma once
@@ -16,11 +16,13 @@
 #include "auto/ui/register_all.h"
 #include "core/registrar.h"
 #include "support/root_fixture.h"
+#include "ui/registrar.h"
 
 namespace uitest {
 
 class UiTest
-    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_cocos2dx_ui_registerAll> {
+    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_cocos2dx_ui_registerAll,
+                              js_cocos2dx_ui_manual_registerAll> {
  protected:
   void SetUp() override {
     RootTest::SetUp();
