@@ -1,5 +1,5 @@
-// A running host with the core classes, the hand-written core bindings, the
-// UI classes and the hand-written UI natives, installed as the engine's script engine, with a running
+// A running host with the core classes, the hand-written core bindings and
+// the UI classes, installed as the engine's script engine, with a running
 // root node and a 480x320 window whose touches scripts dispatch through the
 // director's dispatcher.
 #pragma once
@@ -16,13 +16,16 @@
 #include "auto/ui/register_all.h"
 #include "core/registrar.h"
 #include "support/root_fixture.h"
-#include "ui/registrar.h"
 
 namespace uitest {
 
-class UiTest
-    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_cocos2dx_ui_registerAll,
-                              js_cocos2dx_ui_manual_registerAll> {
+// Extra: registrars after the UI classes' (a program's fixtures all name the
+// same ones).
+template <sc_register_sth... Extra>
+class UiTestWith : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                                           js_cocos2dx_ui_registerAll, Extra...> {
+  using RootTest = jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                                    js_cocos2dx_ui_registerAll, Extra...>;
  protected:
   void SetUp() override {
     RootTest::SetUp();
@@ -48,6 +51,14 @@ class UiTest
     EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
 
+  using RootTest::cx;
+  using RootTest::drainPool;
+  using RootTest::leaveRoot;
+  using RootTest::evalError;
+  using RootTest::evalText;
+  using RootTest::expose;
+  using RootTest::root;
+
   // The error src throws and what the engine log printed meanwhile.
   std::pair<std::string, std::string> errorAndLog(const char* src) {
     testing::internal::CaptureStdout();
@@ -55,5 +66,7 @@ class UiTest
     return {error, testing::internal::GetCapturedStdout()};
   }
 };
+
+class UiTest : public UiTestWith<> {};
 
 }  // namespace uitest

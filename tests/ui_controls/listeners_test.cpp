@@ -13,13 +13,14 @@
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
 #include "ui/listeners.h"
+#include "ui/registrar.h"
 #include "ui/ui_fixture.h"
 
 using namespace cocos2d;
 
 namespace {
 
-using Listeners = uitest::UiTest;
+using Listeners = uitest::UiTestWith<js_cocos2dx_ui_manual_registerAll>;
 
 // The wrappers kept for a widget's older-form listeners, by key.
 std::vector<std::string> keysOf(Node* widget) {
