@@ -12,6 +12,7 @@
 #include "ui/EditBox.h"
 #include "ui/ScrollView.h"
 #include "ui/TextField.h"
+#include "ui/edit_box_delegate.h"
 #include "ui/listeners.h"
 #include "ui/registrar.h"
 #include "ui/ui_fixture.h"
@@ -243,7 +244,9 @@ TEST_F(Listeners, EditBoxDelegateEdges) {
   EXPECT_EQ(log, "");
 
   // Whatever the script does to the user object, the delegate stays.
-  evalText("eb.setDelegate(del); eb.setUserObject(null); elog = [];");
+  EXPECT_EQ(run("eb.setDelegate(del); eb.setUserObject(new cc.Node()); elog = []; 'replaced'"), "replaced");
+  auto* box = nativeOf<ui::EditBox>("eb");
+  EXPECT_EQ(dynamic_cast<JSB_EditBoxDelegate*>(box->getUserObject()), nullptr);
   drainPool();
   churnAndCollect();
   evalText("tap(3, 100, 100)");
