@@ -21,6 +21,7 @@ Routes (query arguments in brackets):
   /big?bytes=[&length=0] a body that long; length=0: no Content-Length, ends at close
   /bigheaders?bytes=     about that many bytes of headers
   /cookie                sets a cookie
+  /files/<folder>/<name> the file <name> of <folder> (percent-encoded, absolute)
 """
 import http.server
 import json
@@ -126,6 +127,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
         elif path == "/cookie":
             self.reply(200, b"", [("Set-Cookie", "session=1; Path=/")])
+        elif path.startswith("/files/"):
+            folder, _, name = path[len("/files/"):].partition("/")
+            root = os.path.realpath(urllib.parse.unquote(folder))
+            full = os.path.realpath(os.path.join(root, urllib.parse.unquote(name)))
+            if full.startswith(root + os.sep) and os.path.isfile(full):
+                with open(full, "rb") as f:
+                    self.reply(200, f.read())
+            else:
+                self.reply(404, b"no such file")
         else:
             self.reply(404, b"no such route")
 
