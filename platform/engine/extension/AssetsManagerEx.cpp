@@ -318,7 +318,10 @@ static void runTransfers(std::shared_ptr<Gate> gate, AssetsManagerEx::Fetched ba
     }
     if (!post(std::move(result))) return;
   }
-  if (base.step == AssetsManagerEx::Step::Asset) post(base);
+  if (base.step == AssetsManagerEx::Step::Asset) {
+    base.step = AssetsManagerEx::Step::Done;
+    post(std::move(base));
+  }
 }
 
 void AssetsManagerEx::deliver(const Fetched& result) {
