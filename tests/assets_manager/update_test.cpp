@@ -304,4 +304,26 @@ TEST_F(Update, ResultsOfAGoneManagerOrRuntimeAreDropped) {
   EXPECT_EQ(check(abandoned), "PARSE_MANIFEST") << "the late route's body is no manifest";
 }
 
+TEST_F(Update, ARuntimeRestartDropsTheTransferAndCallsNoOldFunction) {
+  std::string slow = manifest("1.0", {});
+  slow.replace(slow.find(url("project.manifest")), url("project.manifest").size(),
+               server_.url("/delay?ms=300"));
+  AssetsManagerEx* m = manager(slow);
+  expose("am", m);
+  evalText("var calls = 0;"
+           "var l = cc.EventListenerAssetsManager.create(am, function () { calls++; });");
+  auto* scripted = nativeOf<EventListener>("l");
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(scripted, 2);
+  listeners_.push_back(scripted);
+  m->checkUpdate();
+
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  expose("root", root);
+  EXPECT_EQ(heardWithin(1.0), "");
+  EXPECT_EQ(m->getState(), State::UNCHECKED);
+  // The old runtime's function is never called; the engine's listener still hears.
+  EXPECT_EQ(check(m), "PARSE_MANIFEST");
+}
+
 }  // namespace
