@@ -1,5 +1,7 @@
 #include "extension/AssetsManagerEx.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -32,7 +34,18 @@ struct AssetsManagerEx::Fetched {
   double totalBytes = 0;
 };
 
+// What a worker and the main thread share while it runs: whether its
+// results are still wanted, and how many are on their way. A worker waits
+// for the main thread to take its results before fetching more, so memory
+// stays bounded however many assets a manifest lists.
+struct AssetsManagerEx::Transfer {
+  std::atomic<bool> cancelled{false};
+  std::atomic<int> undelivered{0};
+};
+
 namespace {
+
+constexpr int kMaxUndelivered = 2;
 
 // Where workers hand their results over: open until the transfers are
 // abandoned, after which a finishing worker hands nothing over.
@@ -90,8 +103,8 @@ bool manifestsAgree(const Manifest& a, const Manifest& b) {
 
 // Runs on a worker thread: fetches each request in turn and posts each
 // result, then, for an update, a closing Done.
-static void runTransfers(std::shared_ptr<Gate> gate, AssetsManagerEx::Fetched base,
-                         std::vector<Request> requests, bool connect);
+static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManagerEx::Transfer> transfer,
+                         AssetsManagerEx::Fetched base, std::vector<Request> requests, bool connect);
 
 AssetsManagerEx* AssetsManagerEx::create(const std::string& manifestUrl,
                                          const std::string& storagePath) {
@@ -112,7 +125,7 @@ AssetsManagerEx::AssetsManagerEx(const std::string& manifestUrl, const std::stri
   if (_storagePath.empty() || !files->isAbsolutePath(_storagePath)) {
     _storagePath = files->getWritablePath() + _storagePath;
   }
-  if (_storagePath.back() != '/') _storagePath += '/';
+  if (_storagePath.empty() || _storagePath.back() != '/') _storagePath += '/';
   files->createDirectory(_storagePath);
   loadLocalManifest();
 }
@@ -120,6 +133,7 @@ AssetsManagerEx::AssetsManagerEx(const std::string& manifestUrl, const std::stri
 AssetsManagerEx::~AssetsManagerEx() {
   // Results still on their way find no manager and are dropped.
   liveManagers.erase(_id);
+  if (_transfer) _transfer->cancelled = true;
   _localManifest->release();
   _remoteManifest->release();
 }
@@ -139,6 +153,22 @@ void AssetsManagerEx::loadLocalManifest() {
 }
 
 bool AssetsManagerEx::busy() const { return _job != 0; }
+
+AssetsManagerEx::Fetched AssetsManagerEx::newJob(Step step) {
+  if (_transfer) _transfer->cancelled = true;
+  _transfer = std::make_shared<Transfer>();
+  _job = nextJob++;
+  Fetched base;
+  base.step = step;
+  base.manager = _id;
+  base.job = _job;
+  return base;
+}
+
+void AssetsManagerEx::endJob() {
+  _job = 0;
+  _transfer.reset();
+}
 
 void AssetsManagerEx::dispatch(Code code, const std::string& assetId, const std::string& message,
                                int curleCode) {
@@ -208,12 +238,13 @@ namespace {
 
 // Starts a worker for the requests; without a thread the requests fail, on
 // a later frame as well.
-void startWorker(AssetsManagerEx::Fetched base, std::vector<Request> requests) {
+void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
+                 std::vector<Request> requests) {
   std::shared_ptr<Gate> gate = openGate();
   try {
-    std::thread(runTransfers, gate, base, requests, true).detach();
+    std::thread(runTransfers, gate, transfer, base, requests, true).detach();
   } catch (const std::system_error&) {
-    runTransfers(gate, std::move(base), std::move(requests), false);
+    runTransfers(gate, std::move(transfer), std::move(base), std::move(requests), false);
   }
 }
 
@@ -221,22 +252,14 @@ void startWorker(AssetsManagerEx::Fetched base, std::vector<Request> requests) {
 
 void AssetsManagerEx::fetchVersion() {
   _state = State::DOWNLOADING_VERSION;
-  _job = nextJob++;
-  Fetched base;
-  base.step = Step::Version;
-  base.manager = _id;
-  base.job = _job;
-  startWorker(base, {fetch("", _localManifest->getVersionFileUrl(), Manifest::kMaxBytes)});
+  Fetched base = newJob(Step::Version);
+  startWorker(_transfer, base, {fetch("", _localManifest->getVersionFileUrl(), Manifest::kMaxBytes)});
 }
 
 void AssetsManagerEx::fetchManifest() {
   _state = State::DOWNLOADING_MANIFEST;
-  _job = nextJob++;
-  Fetched base;
-  base.step = Step::Manifest;
-  base.manager = _id;
-  base.job = _job;
-  startWorker(base, {fetch("", _localManifest->getManifestFileUrl(), Manifest::kMaxBytes)});
+  Fetched base = newJob(Step::Manifest);
+  startWorker(_transfer, base, {fetch("", _localManifest->getManifestFileUrl(), Manifest::kMaxBytes)});
 }
 
 void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
@@ -259,22 +282,36 @@ void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
     }
     requests.push_back(std::move(request));
   }
-  _job = nextJob++;
-  Fetched base;
-  base.step = Step::Asset;
-  base.manager = _id;
-  base.job = _job;
-  startWorker(base, std::move(requests));
+  Fetched base = newJob(Step::Asset);
+  startWorker(_transfer, base, std::move(requests));
 }
 
-static void runTransfers(std::shared_ptr<Gate> gate, AssetsManagerEx::Fetched base,
-                         std::vector<Request> requests, bool connect) {
-  auto post = [&gate](AssetsManagerEx::Fetched result) {
+static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManagerEx::Transfer> transfer,
+                         AssetsManagerEx::Fetched base, std::vector<Request> requests, bool connect) {
+  auto wanted = [&] {
     std::lock_guard<std::mutex> lock(gate->mutex);
-    if (!gate->open) return false;
+    return gate->open && !transfer->cancelled;
+  };
+  auto post = [&](AssetsManagerEx::Fetched result) {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    if (!gate->open || transfer->cancelled) return false;
     auto shared = std::make_shared<const AssetsManagerEx::Fetched>(std::move(result));
-    gate->scheduler->performFunctionInCocosThread([shared] { AssetsManagerEx::deliver(*shared); });
+    ++transfer->undelivered;
+    gate->scheduler->performFunctionInCocosThread([shared, transfer] {
+      --transfer->undelivered;
+      AssetsManagerEx::deliver(*shared);
+    });
     return true;
+  };
+  // Waits until the main thread has taken all but a few results; false
+  // once they are no longer wanted.
+  auto drained = [&] {
+    // Without a thread of its own, it runs on the main thread: no waiting.
+    while (connect && transfer->undelivered >= kMaxUndelivered) {
+      if (!wanted()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return wanted();
   };
   Downloader downloader;
   downloader.setConnectionTimeout(10);
@@ -284,11 +321,13 @@ static void runTransfers(std::shared_ptr<Gate> gate, AssetsManagerEx::Fetched ba
   for (size_t i = 0; i < requests.size(); ++i) {
     const Request& r = requests[i];
     if (!connect || !r.refused.empty() || r.compressed) continue;
+    if (!wanted()) return;
     sizes[i] = downloader.getContentSize(r.url);
     if (sizes[i] > 0) total += static_cast<double>(sizes[i]);
   }
   for (size_t i = 0; i < requests.size(); ++i) {
     const Request& r = requests[i];
+    if (!drained()) return;
     AssetsManagerEx::Fetched result = base;
     result.name = r.name;
     result.totalBytes = total;
@@ -328,7 +367,7 @@ void AssetsManagerEx::deliver(const Fetched& result) {
   auto found = liveManagers.find(result.manager);
   if (found == liveManagers.end()) return;
   AssetsManagerEx* manager = found->second;
-  if (result.job != manager->_job) return;  // abandoned
+  if (result.job != manager->_job) return;  // abandoned or superseded
   Keep keep(manager);
   switch (result.step) {
     case Step::Version: return manager->onVersion(result);
@@ -350,14 +389,14 @@ void AssetsManagerEx::onVersion(const Fetched& result) {
     _state = State::PREDOWNLOAD_MANIFEST;
     return fetchManifest();
   }
-  _job = 0;
+  endJob();
   _updateAfterCheck = false;
   _state = State::UP_TO_DATE;
   dispatch(Code::ALREADY_UP_TO_DATE);
 }
 
 void AssetsManagerEx::onManifest(const Fetched& result) {
-  _job = 0;
+  endJob();
   bool thenUpdate = std::exchange(_updateAfterCheck, false);
   if (!result.ok) {
     _state = State::UNCHECKED;
@@ -395,7 +434,7 @@ void AssetsManagerEx::onAsset(const Fetched& result) {
 }
 
 void AssetsManagerEx::finishUpdate() {
-  _job = 0;
+  endJob();
   if (_failed.empty()) {
     std::string error;
     if (writeFile(kCachedManifest, _remoteManifestText, &error)) {
@@ -443,7 +482,8 @@ void AssetsManagerEx::abandonTransfers() {
   currentGate.reset();
   for (auto& [id, manager] : liveManagers) {
     if (!manager->busy()) continue;
-    manager->_job = 0;
+    if (manager->_transfer) manager->_transfer->cancelled = true;
+    manager->endJob();
     manager->_updateAfterCheck = false;
     manager->_state = manager->_state == State::UPDATING ? State::FAIL_TO_UPDATE : State::UNCHECKED;
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,9 +67,13 @@ class AssetsManagerEx : public Ref {
   // manager that started the transfer, if it still waits for it.
   enum class Step { Version, Manifest, Asset, Done };
   struct Fetched;
+  struct Transfer;
   static void deliver(const Fetched& result);
 
  private:
+  // A new transfer for the manager; the one before it, if any, is cancelled.
+  Fetched newJob(Step step);
+  void endJob();
 
   void dispatch(EventAssetsManagerEx::EventCode code, const std::string& assetId = "",
                 const std::string& message = "", int curleCode = 0);
@@ -94,6 +99,7 @@ class AssetsManagerEx : public Ref {
   std::string _remoteManifestText;
   // The transfer whose results are awaited; 0 when none is.
   uint64_t _job = 0;
+  std::shared_ptr<Transfer> _transfer;
   bool _updateAfterCheck = false;
   // The update in progress: files and bytes, and the assets that failed.
   size_t _totalFiles = 0;
