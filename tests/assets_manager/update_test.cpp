@@ -3,6 +3,8 @@
 // with changed, unchanged, failing, refused and compressed assets; a retry
 // of the failed ones; and transfers whose manager or runtime is gone.
 #include <cctype>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -46,7 +48,9 @@ class Update : public exttest::ExtensionTest {
   void SetUp() override {
     ExtensionTest::SetUp();
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    root_ = FileUtils::getInstance()->getWritablePath() + "am-update/" + test->name() + "/";
+    // Per process: runs of this program side by side do not share a folder.
+    base_ = FileUtils::getInstance()->getWritablePath() + "am-update-" + std::to_string(getpid()) + "/";
+    root_ = base_ + test->name() + "/";
     std::filesystem::remove_all(root_);
     served_ = root_ + "served/";
     storage_ = root_ + "storage/";
@@ -55,6 +59,7 @@ class Update : public exttest::ExtensionTest {
   void TearDown() override {
     for (auto* l : listeners_) Director::getInstance()->getEventDispatcher()->removeEventListener(l);
     for (auto* m : managers_) m->release();
+    std::filesystem::remove_all(base_);
     ExtensionTest::TearDown();
   }
 
@@ -160,7 +165,7 @@ class Update : public exttest::ExtensionTest {
   }
 
   nettest::LocalServer server_;
-  std::string root_, served_, storage_;
+  std::string base_, root_, served_, storage_;
   std::vector<std::string> heard_;
   bool updating_ = false;
   std::vector<AssetsManagerEx*> managers_;
