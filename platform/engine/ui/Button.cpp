@@ -161,17 +161,13 @@ void CheckBox::releaseUpEvent() {
   retain();
   Widget::releaseUpEvent();
   _isSelected = !_isSelected;
-  // The selector first, then the callable, as both forms may be set.
-  if (_checkBoxEventListener && _checkBoxEventSelector) {
-    (_checkBoxEventListener->*_checkBoxEventSelector)(
-        this, _isSelected ? CHECKBOX_STATE_EVENT_SELECTED : CHECKBOX_STATE_EVENT_UNSELECTED);
-  }
-  if (_checkBoxEventCallback) {
-    // A copy: the callback may replace itself.
-    ccCheckBoxCallback callback = _checkBoxEventCallback;
-    callback(this, _isSelected ? EventType::SELECTED : EventType::UNSELECTED);
-  }
+  raiseCheckBoxEvent(_isSelected ? EventType::SELECTED : EventType::UNSELECTED);
   release();
+}
+
+void CheckBox::raiseCheckBoxEvent(EventType type) {
+  raiseWidgetEvent(this, _checkBoxEventListener, static_cast<CheckBoxEventType>(type), _checkBoxEventCallback,
+                   type);
 }
 
 void CheckBox::copyProperties(Widget* model) {

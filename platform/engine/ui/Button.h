@@ -137,14 +137,13 @@ class CheckBox : public Widget {
   float getZoomScale() const { return _zoomScale; }
 
   void addEventListener(const ccCheckBoxCallback& callback) { _checkBoxEventCallback = callback; }
-  // The target is not retained: whoever registers it keeps it alive, and
-  // clears the registration (null target) before letting it go.
+  // The target is not retained (a freed one is not called).
   void addEventListenerCheckBox(Ref* target, SEL_SelectedStateEvent selector) {
-    _checkBoxEventListener = target;
-    _checkBoxEventSelector = selector;
+    _checkBoxEventListener.set(target, selector);
   }
 
  protected:
+  void raiseCheckBoxEvent(EventType type);
   // A tap that ends inside toggles the state and raises the new one.
   void releaseUpEvent() override;
   Widget* createCloneInstance() override { return CheckBox::create(); }
@@ -157,8 +156,7 @@ class CheckBox : public Widget {
   bool _isSelected = false;
   float _zoomScale = 0.1f;
   ccCheckBoxCallback _checkBoxEventCallback;
-  Ref* _checkBoxEventListener = nullptr;
-  SEL_SelectedStateEvent _checkBoxEventSelector = nullptr;
+  LegacyListener<SEL_SelectedStateEvent> _checkBoxEventListener;
 };
 
 }  // namespace ui

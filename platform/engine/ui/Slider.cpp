@@ -56,14 +56,11 @@ int Slider::percentAt(const Vec2& worldPoint) const {
 void Slider::slideTo(int percent) {
   if (percent == _percent) return;
   setPercent(percent);
-  if (_sliderEventListener && _sliderEventSelector) {
-    (_sliderEventListener->*_sliderEventSelector)(this, SLIDER_PERCENTCHANGED);
-  }
-  if (_sliderEventCallback) {
-    // A copy: the callback may replace itself.
-    ccSliderCallback callback = _sliderEventCallback;
-    callback(this, EventType::ON_PERCENTAGE_CHANGED);
-  }
+  raiseSliderEvent(EventType::ON_PERCENTAGE_CHANGED);
+}
+
+void Slider::raiseSliderEvent(EventType type) {
+  raiseWidgetEvent(this, _sliderEventListener, static_cast<SliderEventType>(type), _sliderEventCallback, type);
 }
 
 bool Slider::onTouchBegan(Touch* touch, Event* event) {

@@ -59,11 +59,9 @@ class Slider : public Widget {
   int getPercent() const { return _percent; }
 
   void addEventListener(const ccSliderCallback& callback) { _sliderEventCallback = callback; }
-  // The target is not retained: whoever registers it keeps it alive, and
-  // clears the registration (null target) before letting it go.
+  // The target is not retained (a freed one is not called).
   void addEventListenerSlider(Ref* target, SEL_SlidPercentChangedEvent selector) {
-    _sliderEventListener = target;
-    _sliderEventSelector = selector;
+    _sliderEventListener.set(target, selector);
   }
 
   bool onTouchBegan(Touch* touch, Event* event) override;
@@ -76,6 +74,7 @@ class Slider : public Widget {
  private:
   // The percentage at a point in world space: its share of the width.
   int percentAt(const Vec2& worldPoint) const;
+  void raiseSliderEvent(EventType type);
   // Moves to percent and, when it changed, raises the event.
   void slideTo(int percent);
 
@@ -86,8 +85,7 @@ class Slider : public Widget {
   float _zoomScale = 0.1f;
   int _percent = 0;
   ccSliderCallback _sliderEventCallback;
-  Ref* _sliderEventListener = nullptr;
-  SEL_SlidPercentChangedEvent _sliderEventSelector = nullptr;
+  LegacyListener<SEL_SlidPercentChangedEvent> _sliderEventListener;
 };
 
 class LoadingBar : public Widget {
