@@ -3,6 +3,7 @@
 #include "ui/Helper.h"
 #include "ui/Layout.h"
 #include "ui/LayoutParameter.h"
+#include "ui/registrar.h"
 #include "ui/ui_fixture.h"
 
 using namespace cocos2d;
@@ -10,7 +11,8 @@ using namespace cocos2d::ui;
 
 namespace {
 
-using Layouts = uitest::UiTest;
+// One set of registrars per program: the runtime outlives each test.
+using Layouts = uitest::UiTestWith<js_cocos2dx_ui_manual_registerAll>;
 
 TEST_F(Layouts, BackgroundAndFlags) {
   expectCases({
