@@ -14,6 +14,14 @@ using Views = uitest::UiTestWith<js_cocos2dx_ui_manual_registerAll>;
 
 TEST_F(Views, ScrollViewTable) {
   expectCases({
+      // Declared lengths: the accepted count, the smallest for the overloads.
+      {"var P = ccui.ScrollView.prototype; [P.scrollToTop.length, P.scrollToPercentHorizontal.length,"
+       " P.scrollToPercentBothDirection.length, P.jumpToPercentBothDirection.length, P.jumpToTop.length,"
+       " ccui.ScrollView.create.length, ccui.ListView.prototype.insertCustomItem.length,"
+       " ccui.PageView.prototype.addWidgetToPage.length, ccui.Layout.prototype.setBackGroundImage.length,"
+       " ccui.Layout.prototype.setBackGroundColor.length, ccui.HBox.create.length,"
+       " ccui.Helper.getSubStringOfUTF8String.length, ccui.Helper.doLayout.length].join()",
+       "2,3,3,1,0,0,2,3,1,1,0,3,1"},
       {"var sv = new ccui.ScrollView(); [sv instanceof ccui.Layout, sv.getDirection(), sv.isBounceEnabled(),"
        " sv.isInertiaScrollEnabled()].join()",
        "true,1,false,true"},
@@ -139,6 +147,11 @@ TEST_F(Views, ListViewItems) {
        " [x instanceof ccui.CheckBox, x.getName(), y instanceof ccui.CheckBox, x !== m, y !== x].join()",
        "true,model,true,true,true"},
       {"lv.removeLastItem(); lv.removeItem(0); [lv.getItems().length, lv.getIndex(b)].join()", "3,1"},
+      // A clone holds clones of the items, in order, and the model.
+      {"var c = lv.clone(); var ci = c.getItems();"
+       " [c instanceof ccui.ListView, ci.length, ci[1] !== b, ci[1] instanceof ccui.Button,"
+       "  c.getInnerContainer().getChildrenCount()].join()",
+       "true,3,true,true,3"},
       {"lv.removeAllItems(); [lv.getItems().length, b.getParent()].join()", "0,"},
       {"lv.setItemsMargin(2.1); lv.getItemsMargin()", "2.0999999046325684"},
       {"lv.setItemsMargin(NaN)", "js_cocos2dx_ui_ListView_setItemsMargin : Error processing arguments"},

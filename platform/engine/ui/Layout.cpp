@@ -56,8 +56,8 @@ void Layout::doLayout() {
 void Layout::forceDoLayout() {
   _doLayoutDirty = false;
   switch (_layoutType) {
-    case Type::VERTICAL: placeVertically(); break;
-    case Type::HORIZONTAL: placeHorizontally(); break;
+    case Type::VERTICAL: placeLinearly(true); break;
+    case Type::HORIZONTAL: placeLinearly(false); break;
     case Type::RELATIVE: placeRelatively(); break;
     default: break;  // absolute, or a value scripts made up
   }
@@ -73,47 +73,32 @@ void Layout::visit(Renderer* renderer, const Mat4& parentTransform, unsigned int
   Widget::visit(renderer, parentTransform, parentFlags);
 }
 
-void Layout::placeVertically() {
+void Layout::placeLinearly(bool vertical) {
+  using G = LinearLayoutParameter::LinearGravity;
   const Size box = layoutBoxSize();
-  float top = box.height;
+  float next = vertical ? box.height : 0;  // the free edge along the flow
   for (Node* node : Vector<Node*>(layoutChildren())) {
     auto* child = dynamic_cast<Widget*>(node);
     if (!child) continue;
     auto* parameter = dynamic_cast<LinearLayoutParameter*>(child->getLayoutParameter());
     const Margin m = marginOf(parameter);
     const Box b(child);
-    const auto gravity = parameter ? parameter->getGravity() : LinearLayoutParameter::LinearGravity::NONE;
-    float x = b.ax * b.w + m.left;
-    if (gravity == LinearLayoutParameter::LinearGravity::RIGHT) {
-      x = box.width - (1 - b.ax) * b.w - m.right;
-    } else if (gravity == LinearLayoutParameter::LinearGravity::CENTER_HORIZONTAL) {
-      x = box.width / 2 - (0.5f - b.ax) * b.w;
+    const G gravity = parameter ? parameter->getGravity() : G::NONE;
+    if (vertical) {
+      float x = b.ax * b.w + m.left;
+      if (gravity == G::RIGHT) x = box.width - (1 - b.ax) * b.w - m.right;
+      else if (gravity == G::CENTER_HORIZONTAL) x = box.width / 2 - (0.5f - b.ax) * b.w;
+      const float y = next - m.top - (1 - b.ay) * b.h;
+      child->setPosition(Vec2(x, y));
+      next = y - b.ay * b.h - m.bottom;
+    } else {
+      float y = box.height - m.top - (1 - b.ay) * b.h;
+      if (gravity == G::BOTTOM) y = b.ay * b.h + m.bottom;
+      else if (gravity == G::CENTER_VERTICAL) y = box.height / 2 - (0.5f - b.ay) * b.h;
+      const float x = next + m.left + b.ax * b.w;
+      child->setPosition(Vec2(x, y));
+      next = x + (1 - b.ax) * b.w + m.right;
     }
-    const float y = top - m.top - (1 - b.ay) * b.h;
-    child->setPosition(Vec2(x, y));
-    top = y - b.ay * b.h - m.bottom;
-  }
-}
-
-void Layout::placeHorizontally() {
-  const Size box = layoutBoxSize();
-  float left = 0;
-  for (Node* node : Vector<Node*>(layoutChildren())) {
-    auto* child = dynamic_cast<Widget*>(node);
-    if (!child) continue;
-    auto* parameter = dynamic_cast<LinearLayoutParameter*>(child->getLayoutParameter());
-    const Margin m = marginOf(parameter);
-    const Box b(child);
-    const auto gravity = parameter ? parameter->getGravity() : LinearLayoutParameter::LinearGravity::NONE;
-    float y = box.height - m.top - (1 - b.ay) * b.h;
-    if (gravity == LinearLayoutParameter::LinearGravity::BOTTOM) {
-      y = b.ay * b.h + m.bottom;
-    } else if (gravity == LinearLayoutParameter::LinearGravity::CENTER_VERTICAL) {
-      y = box.height / 2 - (0.5f - b.ay) * b.h;
-    }
-    const float x = left + m.left + b.ax * b.w;
-    child->setPosition(Vec2(x, y));
-    left = x + (1 - b.ax) * b.w + m.right;
   }
 }
 

@@ -107,8 +107,7 @@ class Layout : public Widget, public LayoutProtocol {
   virtual Size layoutBoxSize() const { return _contentSize; }
 
  private:
-  void placeVertically();
-  void placeHorizontally();
+  void placeLinearly(bool vertical);
   void placeRelatively();
 
   BackGroundColorType _colorType = BackGroundColorType::NONE;

@@ -143,10 +143,6 @@ void ScrollView::scrollToPercentBothDirection(const Vec2& percent, float time, b
   jumpToPercentBothDirection(percent);
 }
 
-void ScrollView::addChild(Node* child) { addChild(child, child ? child->getLocalZOrder() : 0); }
-void ScrollView::addChild(Node* child, int localZOrder) {
-  addChild(child, localZOrder, child ? child->getTag() : Node::INVALID_TAG);
-}
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {
   if (_innerContainer) _innerContainer->addChild(child, localZOrder, tag);
 }
@@ -161,7 +157,6 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
     Layout::removeChild(child, cleanup);
   }
 }
-void ScrollView::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
   if (_innerContainer) _innerContainer->removeAllChildrenWithCleanup(cleanup);
 }
@@ -225,10 +220,6 @@ void ListView::adopt(Node* child) {
   }
 }
 
-void ListView::addChild(Node* child) { addChild(child, child ? child->getLocalZOrder() : 0); }
-void ListView::addChild(Node* child, int localZOrder) {
-  addChild(child, localZOrder, child ? child->getTag() : Node::INVALID_TAG);
-}
 void ListView::addChild(Node* child, int localZOrder, int tag) {
   ScrollView::addChild(child, localZOrder, tag);
   adopt(child);
@@ -303,7 +294,6 @@ void ListView::removeAllItems() {
   requestRefreshView();
 }
 
-void ListView::removeAllChildren() { removeAllChildrenWithCleanup(true); }
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
   _items.clear();
   _curSelectedIndex = -1;

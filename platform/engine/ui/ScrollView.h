@@ -98,13 +98,12 @@ class ScrollView : public Layout {
   float getLastScrollTime() const { return _scrollTime; }
   bool isLastScrollAttenuated() const { return _scrollAttenuated; }
 
-  // Children go into, and come out of, the inner container.
-  void addChild(Node* child) override;
-  void addChild(Node* child, int localZOrder) override;
+  // Children go into, and come out of, the inner container (the shorter
+  // forms end in these).
+  using Layout::addChild;
   void addChild(Node* child, int localZOrder, int tag) override;
   void addChild(Node* child, int localZOrder, const std::string& name) override;
   void removeChild(Node* child, bool cleanup = true) override;
-  void removeAllChildren() override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
 
   void addEventListener(const ccScrollViewCallback& callback) { _scrollViewEventCallback = callback; }
@@ -194,12 +193,10 @@ class ListView : public ScrollView {
   void requestRefreshView() { _refreshViewDirty = true; }
   void doLayout() override;
   // Widget children become items at the end.
-  void addChild(Node* child) override;
-  void addChild(Node* child, int localZOrder) override;
+  using ScrollView::addChild;
   void addChild(Node* child, int localZOrder, int tag) override;
   void addChild(Node* child, int localZOrder, const std::string& name) override;
   void removeChild(Node* child, bool cleanup = true) override;
-  void removeAllChildren() override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
   void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
 
