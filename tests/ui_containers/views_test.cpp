@@ -1,6 +1,7 @@
 // ccui.ScrollView, ccui.ListView and ccui.PageView: the tables' argument
 // lists and messages, the moves and the events they raise to both listener
 // forms, and the item and page lists with indexes out of range.
+#include "ui/Helper.h"
 #include "ui/ScrollView.h"
 #include "ui/registrar.h"
 #include "ui/ui_fixture.h"
@@ -193,7 +194,7 @@ TEST_F(Views, ListViewPlacesItemsAndTellsTaps) {
     w->setContentSize(Size(30, 10));
     list->pushBackCustomItem(w);
   }
-  list->refreshView();
+  Helper::doLayout(list);  // a forced layout refreshes a list
   EXPECT_EQ(list->getInnerContainerSize(), Size(90, 40));
   EXPECT_EQ(list->getItem(2)->getPosition(), Vec2(75, 5));
 }

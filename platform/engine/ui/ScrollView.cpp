@@ -360,6 +360,11 @@ void ListView::doLayout() {
   ScrollView::doLayout();
 }
 
+void ListView::forceDoLayout() {
+  refreshView();
+  ScrollView::forceDoLayout();
+}
+
 ssize_t ListView::itemIndexOf(Node* node) const {
   const Node* inner = getInnerContainer();
   while (node && node->getParent() != inner) node = node->getParent();

@@ -192,6 +192,7 @@ class ListView : public ScrollView {
   void refreshView();
   void requestRefreshView() { _refreshViewDirty = true; }
   void doLayout() override;
+  void forceDoLayout() override;
   // Widget children become items at the end.
   using ScrollView::addChild;
   void addChild(Node* child, int localZOrder, int tag) override;
