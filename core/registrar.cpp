@@ -3,9 +3,6 @@
 // function of the same name that a class registration put there.
 #include "core/registrar.h"
 
-#include <js/PropertyAndElement.h>
-#include <js/PropertyDescriptor.h>
-
 #include <typeinfo>
 #include <vector>
 
@@ -13,41 +10,18 @@
 #include "cocos2d.h"
 #include "core/lifecycle.h"
 #include "host/class_registry.h"
-#include "kit/namespace.h"
+#include "kit/registrar_rows.h"
 
 namespace {
 
-// Read-only and permanent: constructors, namespaces, the global object.
-constexpr unsigned kFixed = JSPROP_READONLY | JSPROP_PERMANENT;
-// Enumerable and permanent: prototypes.
-constexpr unsigned kProto = JSPROP_ENUMERATE | JSPROP_PERMANENT;
+using jsb::Fn;
+using jsb::On;
+using jsb::Row;
+
+constexpr unsigned kFixed = jsb::kRowFixed;
+constexpr unsigned kProto = jsb::kRowProto;
 // Permanent only: the four search-path functions of cc.FileUtils.
 constexpr unsigned kPermanent = JSPROP_PERMANENT;
-
-enum class On {
-  Constructor,  // cc's property `name`
-  Prototype,    // the class registration's prototype
-  Cc,
-  CcMath,       // made here when absent
-  Console,      // made here when absent
-  Global,
-};
-
-struct Fn {
-  const char* name;
-  JSNative native;
-  unsigned nargs;  // the function's declared length
-};
-
-struct Row {
-  On on;
-  const char* name;  // constructors: cc's property; otherwise the target's name for log lines
-  const std::type_info* type;  // prototypes: the engine class whose prototype it is
-  unsigned attrs;
-  std::vector<Fn> fns;
-  // A class registered by hand on the target, after the row's functions.
-  void (*registerClass)(JSContext* cx, JS::HandleObject target) = nullptr;
-};
 
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
@@ -201,7 +175,7 @@ const std::vector<Row>& rows() {
         {"isVisibleInFrustum", js_cocos2dx_Camera_isVisibleInFrustum, 1}}},
       {On::Prototype, "cc.ClippingNode.prototype", &typeid(cocos2d::ClippingNode), kProto,
        {{"init", js_cocos2dx_ClippingNode_init, 0}}},
-      {On::Cc, "cc", nullptr, kFixed,
+      {On::Namespace, "cc", nullptr, kFixed,
        {{"glEnableVertexAttribs", js_cocos2dx_ccGLEnableVertexAttribs, 1},
         {"pAdd", js_cocos2dx_ccpAdd, 1},
         {"pDistanceSQ", js_cocos2dx_ccpDistanceSQ, 1},
@@ -223,7 +197,7 @@ const std::vector<Row>& rows() {
         {"registerTargetedDelegate", js_cocos2dx_JSTouchDelegate_registerTargetedDelegate, 1},
         {"registerStandardDelegate", js_cocos2dx_JSTouchDelegate_registerStandardDelegate, 1},
         {"unregisterTouchDelegate", js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate, 1}}},
-      {On::CcMath, "cc.math", nullptr, kFixed,
+      {On::Object, "cc.math", nullptr, kFixed,
        {{"obbGetCorners", js_cocos2dx_ccobbGetCorners, 1},
         {"obbIntersectsObb", js_cocos2dx_ccobbIntersects, 1},
         {"rayIntersectsObb", js_cocos2dx_ccrayIntersectsObb, 1},
@@ -232,77 +206,14 @@ const std::vector<Row>& rows() {
         {"mat4Multiply", js_cocos2dx_ccmat4Multiply, 2},
         {"mat4MultiplyVec3", js_cocos2dx_ccmat4MultiplyVec3, 2},
         {"quatMultiply", js_cocos2dx_ccquatMultiply, 2}}},
-      {On::Cc, "cc", nullptr, kFixed, {}, js_cocos2dx_EventKeyboard_register},
-      {On::Console, "console", nullptr, kFixed, {{"log", js_console_log, 1}}},
+      {On::Namespace, "cc", nullptr, kFixed, {}, js_cocos2dx_EventKeyboard_register},
+      {On::Object, "console", nullptr, kFixed, {{"log", js_console_log, 1}}},
   };
   return table;
-}
-
-// Where the row's functions go; null (logged) when that is not an object, so
-// nothing is defined on a value that a script or an earlier registrar put
-// under the name.
-JSObject* targetOf(JSContext* cx, const Row& row, JS::HandleObject global, JS::HandleObject cc) {
-  JS::RootedObject target(cx);
-  switch (row.on) {
-    case On::Global:
-      target = global;
-      break;
-    case On::Cc:
-      target = cc;
-      break;
-    case On::CcMath:
-      if (cc) getOrCreateObjectProperty(cx, cc, "math", &target);
-      break;
-    case On::Console:
-      getOrCreateObjectProperty(cx, global, "console", &target);
-      break;
-    case On::Prototype:
-      if (JSClassRecord* record = jsb_class_registry_find(jsb_type_name(*row.type))) {
-        target = record->proto;
-      }
-      break;
-    case On::Constructor: {
-      JS::RootedValue ctor(cx);
-      if (cc && JS_GetProperty(cx, cc, row.name, &ctor) && ctor.isObject()) {
-        target = &ctor.toObject();
-      }
-      JS_ClearPendingException(cx);
-      break;
-    }
-  }
-  if (!target) {
-    cocos2d::log("jsb: %s%s is not an object; its functions are not defined",
-                 row.on == On::Constructor ? "cc." : "", row.name);
-  }
-  return target;
-}
-
-// A class registration may already have put a permanent function under the
-// name. Its attributes cannot change, but a writable one can take the new
-// function: it is replaced keeping them.
-void defineFunction(JSContext* cx, JS::HandleObject target, const Fn& fn, unsigned attrs) {
-  if (JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, attrs)) return;
-  JS_ClearPendingException(cx);
-  JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> existing(cx);
-  if (JS_GetOwnPropertyDescriptor(cx, target, fn.name, &existing) && existing.isSome() &&
-      existing->hasWritable() && existing->writable()) {
-    unsigned kept = JSPROP_PERMANENT | (existing->enumerable() ? JSPROP_ENUMERATE : 0);
-    JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, kept);
-  }
-  JS_ClearPendingException(cx);
 }
 
 }  // namespace
 
 void registerSpecificsBindings(JSContext* cx, JS::HandleObject global) {
-  JS::RootedObject cc(cx);
-  getOrCreateObjectProperty(cx, global, "cc", &cc);
-  if (!cc) cocos2d::log("jsb: %s is not an object; its functions are not defined", "cc");
-
-  for (const Row& row : rows()) {
-    JS::RootedObject target(cx, targetOf(cx, row, global, cc));
-    if (!target) continue;
-    for (const Fn& fn : row.fns) defineFunction(cx, target, fn, row.attrs);
-    if (row.registerClass) row.registerClass(cx, target);
-  }
+  jsb::defineRows(cx, global, "cc", rows());
 }
