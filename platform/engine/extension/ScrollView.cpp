@@ -105,7 +105,8 @@ bool ScrollView::initWithViewSize(Size size, Node* container) {
 }
 
 void ScrollView::setContainer(Node* container) {
-  if (!container || container == _container) return;
+  // The view itself or one of its ancestors would make a cycle.
+  if (!container || container == _container || isSelfOrDescendantOf(container)) return;
   KeepAlive keep(container);
   if (_container) removeChild(_container, true);
   if (container->getParent()) container->removeFromParentAndCleanup(false);
@@ -257,7 +258,7 @@ Rect ScrollView::viewRectInWorld() const {
 }
 
 bool ScrollView::isNodeVisible(Node* node) {
-  if (!node) return false;
+  if (!node || !_container) return false;
   Rect box = node->getBoundingBox();
   const Node* parent = node->getParent();
   Vec2 a = parent ? parent->convertToWorldSpace(box.origin) : box.origin;

@@ -96,14 +96,32 @@ void TableView::measureCells() {
   _positions.swap(positions);
 }
 
-void TableView::_updateContentSize() {
-  measureCells();
-  if (!_container) return;
+void TableView::sizeContainer() {
   float total = _positions.back();
   _container->setContentSize(vertical() ? Size(_viewSize.width, total) : Size(total, _viewSize.height));
   updateInset();
+}
+
+void TableView::_updateContentSize() {
+  measureCells();
+  if (!_container) return;
+  sizeContainer();
   // Starts at the container's top edge (vertical) or left edge.
   _container->setPosition(vertical() ? Vec2(0.0f, minContainerOffset().y) : Vec2::ZERO);
+}
+
+void TableView::remeasure() {
+  float before = _positions.back();
+  measureCells();
+  if (!_container) return;
+  sizeContainer();
+  // Top-down, the cells keep their places on screen as the container grows
+  // or shrinks below them.
+  if (vertical() && _fillOrder == VerticalFillOrder::TOP_DOWN) {
+    Vec2 offset = _container->getPosition();
+    offset.y -= (_positions.back() - before) * _container->getScaleY();
+    _container->setPosition(offset);
+  }
 }
 
 Vec2 TableView::cellOrigin(ssize_t idx) const {
@@ -134,12 +152,11 @@ void TableView::visibleRange(ssize_t& first, ssize_t& last) {
     }
   }
   if (!std::isfinite(lo) || !std::isfinite(hi) || hi <= lo) return;
-  auto at = [&](float along) {
-    ssize_t i = std::upper_bound(_positions.begin(), _positions.end(), along) - _positions.begin() - 1;
-    return std::max<ssize_t>(0, std::min(i, _count - 1));
-  };
-  first = at(lo);
-  last = at(hi);
+  // A cell is in sight when it starts before hi and ends after lo.
+  ssize_t from = std::upper_bound(_positions.begin(), _positions.end(), lo) - _positions.begin() - 1;
+  ssize_t to = std::lower_bound(_positions.begin(), _positions.end(), hi) - _positions.begin() - 1;
+  first = std::max<ssize_t>(from, 0);
+  last = std::min({to, _count - 1, first + kMaxCellsInSight - 1});
 }
 
 ssize_t TableView::indexAtPoint(const Vec2& point) {
@@ -262,11 +279,7 @@ void TableView::insertCellAtIndex(ssize_t idx) {
   for (TableViewCell* cell : _cellsUsed) {
     if (cell->getIdx() >= idx) cell->setIdx(cell->getIdx() + 1);
   }
-  measureCells();
-  if (!_container) return;
-  float total = _positions.back();
-  _container->setContentSize(vertical() ? Size(_viewSize.width, total) : Size(total, _viewSize.height));
-  updateInset();
+  remeasure();
   placeUsedCells();
   updateCells();
 }
@@ -279,11 +292,7 @@ void TableView::removeCellAtIndex(ssize_t idx) {
   for (TableViewCell* cell : _cellsUsed) {
     if (cell->getIdx() > idx) cell->setIdx(cell->getIdx() - 1);
   }
-  measureCells();
-  if (!_container) return;
-  float total = _positions.back();
-  _container->setContentSize(vertical() ? Size(_viewSize.width, total) : Size(total, _viewSize.height));
-  updateInset();
+  remeasure();
   placeUsedCells();
   updateCells();
 }
@@ -291,7 +300,7 @@ void TableView::removeCellAtIndex(ssize_t idx) {
 void TableView::updateCellAtIndex(ssize_t idx) {
   if (idx < 0 || !_dataSource) return;
   KeepAlive keep(this);
-  measureCells();
+  remeasure();
   if (idx >= _count) return;
   ssize_t at = usedPosition(idx);
   if (at >= 0) recycle(_cellsUsed.at(at));

@@ -40,10 +40,12 @@ class TableViewDataSource {
 //   scrollViewDidScroll after every scroll while the table has cells.
 // - Counts are taken between 0 and kMaxCells, and each cell's length along
 //   the table between 0 and kMaxCellLength (anything else, NaN included,
-//   is 0); a cell of length 0 is never in sight.
+//   is 0); a cell of length 0 is never in sight, and at most
+//   kMaxCellsInSight cells, from the first in sight, are in use at once.
 // - Vertical tables stack index 0 at the bottom (BOTTOM_UP) or at the top
-//   (TOP_DOWN). After reloadData a vertical table shows the container's top
-//   edge, a horizontal one its left edge.
+//   (TOP_DOWN). After reloadData (and _updateContentSize) a vertical table
+//   shows the container's top edge, a horizontal one its left edge; an
+//   insert, removal or update keeps the cells in sight where they are.
 // - A null cell, or one that is already in use for another index or has a
 //   parent other than the container, is skipped.
 // - Changes the data source or delegate makes to the table while the table
@@ -54,6 +56,7 @@ class TableView : public ScrollView, public ScrollViewDelegate {
   enum class VerticalFillOrder { TOP_DOWN = 0, BOTTOM_UP };
 
   static constexpr ssize_t kMaxCells = 65536;
+  static constexpr ssize_t kMaxCellsInSight = 4096;
   static constexpr float kMaxCellLength = 1.0e6f;
   static constexpr int kMaxNesting = 8;
 
@@ -96,6 +99,10 @@ class TableView : public ScrollView, public ScrollViewDelegate {
   bool vertical() const { return _direction != Direction::HORIZONTAL; }
   // Asks the count and sizes; fills _positions.
   void measureCells();
+  // The container's size from _positions.
+  void sizeContainer();
+  // measureCells and sizeContainer after cells came, went or changed.
+  void remeasure();
   // The indices in sight: [first, last], empty when first > last.
   void visibleRange(ssize_t& first, ssize_t& last);
   // The index whose cell holds the point of the container, or -1.
