@@ -106,6 +106,19 @@ TEST_F(ScrollViews, InitialisedAndConstructedViewsKeepTheirValues) {
   });
 }
 
+TEST_F(ScrollViews, AContainerAScriptRemovesIsLetGo) {
+  evalText(
+      "var v = cc.ScrollView.create(); var t = cc.TableView.create(tableSource(10, 40), cc.size(100, 120));"
+      "root.addChild(v); root.addChild(t); v.getContainer().removeFromParent(); t.getContainer().removeFromParent();"
+      "v.setContainer(v); v.setContainer(root);");
+  drainPool();
+  churnAndCollect();
+  EXPECT_EQ(run("v.setContentOffset(cc.p(1, 1)); v.setZoomScale(1); t.reloadData(); t.setContentOffset(cc.p(0, -50));"
+                "[v.getContainer(), t.getContainer(), t.cellAtIndex(0), v.isNodeVisible(root)].join()"),
+            ",,,false");
+  EXPECT_EQ(run("v.setContainer(new cc.Node()); v.getContainer() instanceof cc.Node"), "true");
+}
+
 TEST_F(ScrollViews, OffsetsClampOnlyWithoutBounceAndTellTheDelegate) {
   evalText(
       "var v = cc.ScrollView.create(cc.size(100, 100)); root.addChild(v);"

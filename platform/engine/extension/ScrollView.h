@@ -152,7 +152,7 @@ class ScrollView : public Layer, public ActionTweenDelegate {
     }
   }
 
-  Node* _container = nullptr;  // a child
+  Weak<Node> _container;  // a child; a script may remove it
   ScrollViewDelegate* _delegate = nullptr;
   Size _viewSize;
   Direction _direction = Direction::BOTH;
