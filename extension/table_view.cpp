@@ -66,29 +66,23 @@ const char* const kDataSourceRoot = "TableViewDataSource";
 
 // ---- delegates ------------------------------------------------------------------
 
-void JSB_ScrollViewDelegate::setScriptDelegate(JSObject* obj) {
+template <class Interface>
+void jsb::ScrollForwarder<Interface>::setScriptDelegate(JSObject* obj) {
   holdScriptObject(_obj, obj, kDelegateRoot);
 }
 
-void JSB_ScrollViewDelegate::scrollViewDidScroll(ScrollView* view) {
+template <class Interface>
+void jsb::ScrollForwarder<Interface>::scrollViewDidScroll(ScrollView* view) {
   notify(_obj, "scrollViewDidScroll", view);
 }
 
-void JSB_ScrollViewDelegate::scrollViewDidZoom(ScrollView* view) {
+template <class Interface>
+void jsb::ScrollForwarder<Interface>::scrollViewDidZoom(ScrollView* view) {
   notify(_obj, "scrollViewDidZoom", view);
 }
 
-void JSB_TableViewDelegate::setScriptDelegate(JSObject* obj) {
-  holdScriptObject(_obj, obj, kDelegateRoot);
-}
-
-void JSB_TableViewDelegate::scrollViewDidScroll(ScrollView* view) {
-  notify(_obj, "scrollViewDidScroll", view);
-}
-
-void JSB_TableViewDelegate::scrollViewDidZoom(ScrollView* view) {
-  notify(_obj, "scrollViewDidZoom", view);
-}
+template class jsb::ScrollForwarder<cocos2d::extension::ScrollViewDelegate>;
+template class jsb::ScrollForwarder<cocos2d::extension::TableViewDelegate>;
 
 void JSB_TableViewDelegate::tableCellTouched(TableView* table, TableViewCell* cell) {
   notify(_obj, "tableCellTouched", table, cell);

@@ -10,28 +10,30 @@
 
 // Each forwards the engine's calls to the method of the same name on its
 // script object, when that method exists and the view (and cell) have script
-// objects. The view retains it while installed.
-class JSB_ScrollViewDelegate : public cocos2d::Ref, public cocos2d::extension::ScrollViewDelegate {
+// objects. The view retains it while installed. Plain objects are rooted
+// under "TableViewDelegate" (both delegate kinds) or "TableViewDataSource".
+namespace jsb {
+
+// What both delegate kinds share: the object and the scroll and zoom calls.
+template <class Interface>
+class ScrollForwarder : public cocos2d::Ref, public Interface {
  public:
-  // Plain objects are rooted under "TableViewDelegate".
   void setScriptDelegate(JSObject* obj);
   JSObject* getScriptDelegate() const { return _obj.get(); }
 
   void scrollViewDidScroll(cocos2d::extension::ScrollView* view) override;
   void scrollViewDidZoom(cocos2d::extension::ScrollView* view) override;
 
- private:
+ protected:
   jsb::HeldObject _obj;
 };
 
-class JSB_TableViewDelegate : public cocos2d::Ref, public cocos2d::extension::TableViewDelegate {
- public:
-  // Plain objects are rooted under "TableViewDelegate".
-  void setScriptDelegate(JSObject* obj);
-  JSObject* getScriptDelegate() const { return _obj.get(); }
+}  // namespace jsb
 
-  void scrollViewDidScroll(cocos2d::extension::ScrollView* view) override;
-  void scrollViewDidZoom(cocos2d::extension::ScrollView* view) override;
+class JSB_ScrollViewDelegate : public jsb::ScrollForwarder<cocos2d::extension::ScrollViewDelegate> {};
+
+class JSB_TableViewDelegate : public jsb::ScrollForwarder<cocos2d::extension::TableViewDelegate> {
+ public:
   void tableCellTouched(cocos2d::extension::TableView* table,
                         cocos2d::extension::TableViewCell* cell) override;
   void tableCellHighlight(cocos2d::extension::TableView* table,
@@ -40,15 +42,11 @@ class JSB_TableViewDelegate : public cocos2d::Ref, public cocos2d::extension::Ta
                             cocos2d::extension::TableViewCell* cell) override;
   void tableCellWillRecycle(cocos2d::extension::TableView* table,
                             cocos2d::extension::TableViewCell* cell) override;
-
- private:
-  jsb::HeldObject _obj;
 };
 
 // Missing or failing methods answer the zero size, no cell and no cells.
 class JSB_TableViewDataSource : public cocos2d::Ref, public cocos2d::extension::TableViewDataSource {
  public:
-  // Plain objects are rooted under "TableViewDataSource".
   void setScriptDataSource(JSObject* obj);
   JSObject* getScriptDataSource() const { return _obj.get(); }
 

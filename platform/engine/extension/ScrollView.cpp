@@ -7,6 +7,7 @@
 #include "EventDispatcher.h"
 #include "Touch.h"
 #include "actions/ActionInterval.h"
+#include "actions/Retained.h"
 #include "events/EventListenerTouch.h"
 
 namespace cocos2d {
@@ -43,22 +44,6 @@ class OffsetTween : public ActionInterval {
   Weak<ScrollView> _view;
   Vec2 _from;
   Vec2 _to;
-};
-
-// Keeps a Ref alive through a call that may run script.
-class KeepAlive {
- public:
-  explicit KeepAlive(Ref* ref) : _ref(ref) {
-    if (_ref) _ref->retain();
-  }
-  ~KeepAlive() {
-    if (_ref) _ref->release();
-  }
-  KeepAlive(const KeepAlive&) = delete;
-  KeepAlive& operator=(const KeepAlive&) = delete;
-
- private:
-  Ref* _ref;
 };
 
 float clampTo(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }

@@ -4,26 +4,12 @@
 #include <cmath>
 
 #include "Log.h"
+#include "actions/Retained.h"
 
 namespace cocos2d {
 namespace extension {
 
 namespace {
-
-class KeepAlive {
- public:
-  explicit KeepAlive(Ref* ref) : _ref(ref) {
-    if (_ref) _ref->retain();
-  }
-  ~KeepAlive() {
-    if (_ref) _ref->release();
-  }
-  KeepAlive(const KeepAlive&) = delete;
-  KeepAlive& operator=(const KeepAlive&) = delete;
-
- private:
-  Ref* _ref;
-};
 
 // Counts a nested pass; false when it would go deeper than the limit.
 class Nesting {
