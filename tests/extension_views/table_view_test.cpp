@@ -178,6 +178,16 @@ TEST_F(Tables, DelegatesAndSourcesStayAliveWhileInstalled) {
   evalText("table.setDataSource(undefined); table.reloadData();");
   EXPECT_EQ(roots("TableViewDataSource"), 0u);
   EXPECT_EQ(run("[table.getContainer().getContentSize().height, table.cellAtIndex(0)].join()"), "0,");
+  // A bound data source: not rooted by name, called with itself as this.
+  evalText(
+      "var host = new cc.Layer(); var hostCalls = 0; host.isHost = true;"
+      "host.numberOfCellsInTableView = function (t) { if (this.isHost && t === table) hostCalls++; return 2; };"
+      "host.cellSizeForTable = function () { return cc.size(10, 30); };"
+      "table.setDataSource(host); host = null;");
+  EXPECT_EQ(roots("TableViewDataSource"), 0u);
+  drainPool();
+  churnAndCollect();
+  EXPECT_EQ(run("table.reloadData(); [hostCalls, table.getContainer().getContentSize().height].join()"), "1,60");
   // A scroll view's delegate: the same for plain objects.
   evalText("var v = cc.ScrollView.create(); v.setDelegate(recorder('scrollViewDidScroll'));");
   EXPECT_EQ(roots("TableViewDelegate"), 1u);
