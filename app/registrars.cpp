@@ -9,6 +9,7 @@
 #include "extension/extension_manual.h"
 #include "network/xml_http_request.h"
 #include "storage/system_functions.h"
+#include "ui/registrar.h"
 
 // Registrars join this list, in this order, as their bindings land: core
 // classes, hand-written core bindings, sys and local storage, extension
@@ -22,6 +23,7 @@ const std::vector<sc_register_sth>& mv_app_registrars() {
       js_cocos2dx_extension_registerAll,
       js_cocos2dx_extension_manual_registerAll,
       js_cocos2dx_ui_registerAll,
+      js_cocos2dx_ui_manual_registerAll,
       js_MinXmlHttpRequest_register,
       js_cu_register,
   };

@@ -27,11 +27,21 @@ namespace {
 
 // Where workers hand their outcome over: open while the runtime that started
 // them runs. A worker finishing after it closed hands nothing over, so no
-// worker touches the scheduler once the runtime (or the program) has ended.
+// worker touches a scheduler once the runtime (or the program) has ended.
+// Each worker posts to the director's scheduler of its start, which the gate
+// keeps until then: a script may give the director another one meanwhile.
 struct Gate {
   std::mutex mutex;
   bool open = true;
-  cocos2d::Scheduler* scheduler = nullptr;
+  std::vector<cocos2d::Scheduler*> kept;  // main thread only
+
+  void keep(cocos2d::Scheduler* scheduler) {
+    for (cocos2d::Scheduler* s : kept) {
+      if (s == scheduler) return;
+    }
+    scheduler->retain();
+    kept.push_back(scheduler);
+  }
 };
 
 // What a worker shares with the main thread: plain data only.
@@ -52,10 +62,7 @@ uint64_t nextId = 1;
 std::shared_ptr<Gate> currentGate;
 
 std::shared_ptr<Gate> gate() {
-  if (!currentGate) {
-    currentGate = std::make_shared<Gate>();
-    currentGate->scheduler = cocos2d::Director::getInstance()->getScheduler();
-  }
+  if (!currentGate) currentGate = std::make_shared<Gate>();
   return currentGate;
 }
 
@@ -66,6 +73,8 @@ void endLoads(JSContext*) {
   if (currentGate) {
     std::lock_guard<std::mutex> lock(currentGate->mutex);
     currentGate->open = false;
+    for (cocos2d::Scheduler* s : currentGate->kept) s->release();
+    currentGate->kept.clear();
   }
   currentGate.reset();
 }
@@ -107,7 +116,8 @@ void finish(uint64_t id, const Transfer& transfer) {
   jsb::callFunction(global, callback, true, texture);
 }
 
-void threadMain(std::shared_ptr<Gate> gate, uint64_t id, std::shared_ptr<Transfer> transfer) {
+void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint64_t id,
+                std::shared_ptr<Transfer> transfer) {
   auto downloader = std::make_shared<cocos2d::extension::Downloader>();
   downloader->setConnectionTimeout(8);
   downloader->setSuccessCallback([&](const std::string&, const std::string&, const std::string&) {
@@ -122,7 +132,7 @@ void threadMain(std::shared_ptr<Gate> gate, uint64_t id, std::shared_ptr<Transfe
   std::lock_guard<std::mutex> lock(gate->mutex);
   if (!gate->open) return;
   std::shared_ptr<const Transfer> done = transfer;
-  gate->scheduler->performFunctionInCocosThread([id, done] { finish(id, *done); });
+  scheduler->performFunctionInCocosThread([id, done] { finish(id, *done); });
 }
 
 }  // namespace
@@ -153,8 +163,11 @@ bool js_load_remote_image(JSContext* cx, unsigned argc, JS::Value* vp) {
         [id, done] { finish(id, *done); });
     return jsb::returnUndefined(args);
   }
+  std::shared_ptr<Gate> handOver = gate();
+  cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
+  handOver->keep(scheduler);
   try {
-    std::thread(threadMain, gate(), id, transfer).detach();
+    std::thread(threadMain, handOver, scheduler, id, transfer).detach();
   } catch (const std::system_error&) {
     outstanding.erase(id);
     return jsb::reportLogged(cx, site, "js_load_remote_image : cannot start a loader thread");

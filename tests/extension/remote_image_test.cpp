@@ -11,6 +11,7 @@
 #include "Scheduler.h"
 #include "extension/Downloader.h"
 #include "extension_fixture.h"
+#include "host/report.h"
 #include "network/network_fixture.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
@@ -160,6 +161,51 @@ TEST_F(RemoteImage, ARestartDropsLoadsUnderWay) {
   ASSERT_TRUE(frameUntil("got !== null"));
   EXPECT_EQ(run("got"), "true,2,true,2x3");
   cocos2d::Director::getInstance()->getTextureCache()->removeTextureForKey(cached);
+}
+
+// A worker posts to the scheduler that was the director's when it started,
+// even after a script has replaced that one (and nothing else holds it);
+// loads started later post to the new one.
+TEST_F(RemoteImage, ALoadOutlivesTheDirectorsScheduler) {
+  nettest::LocalServer server;
+  cocos2d::Director* director = cocos2d::Director::getInstance();
+  cocos2d::Scheduler* original = director->getScheduler();
+  original->retain();
+  auto* mine = new cocos2d::Scheduler();
+  director->setScheduler(mine);
+  mine->release();
+  load(server.url("/delay?ms=100"));
+  evalText("cc.Director.getInstance().setScheduler(new cc.Scheduler());");
+  ASSERT_NE(director->getScheduler(), mine);
+  drainPool();
+  frameFor(600);
+  EXPECT_EQ(run("got"), "null") << "its hand-over waits on the scheduler it was given";
+  load(server.url("/png"));
+  ASSERT_TRUE(frameUntil("got !== null"));
+  EXPECT_EQ(run("got"), "true,2,true,2x3");
+  director->setScheduler(original);
+  original->release();
+}
+
+// A callback that throws, or is no function, is reported and cleared before
+// the frame goes on; the next load is answered as usual.
+TEST_F(RemoteImage, AFailingCallbackIsReportedAndCleared) {
+  const std::string url = "http://127.0.0.1:1/failing-callback.png";
+  static const unsigned char kRgba[4] = {};
+  auto* image = new cocos2d::Image();
+  ASSERT_TRUE(image->initWithRawData(kRgba, sizeof kRgba, 1, 1, 8, false));
+  cocos2d::Director::getInstance()->getTextureCache()->addImage(image, url);
+  image->release();
+
+  evalText(("jsb.loadRemoteImg('" + url + "', 5);"
+            "jsb.loadRemoteImg('" + url + "', function () { throw new Error('boom'); });").c_str());
+  frameFor(50);
+  EXPECT_NE(std::string(jsb_log_text()).find("boom"), std::string::npos) << jsb_log_text();
+  EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  load(url);
+  ASSERT_TRUE(frameUntil("got !== null"));
+  EXPECT_EQ(run("got"), "true,2,true,1x1");
+  cocos2d::Director::getInstance()->getTextureCache()->removeTextureForKey(url);
 }
 
 }  // namespace

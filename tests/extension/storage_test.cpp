@@ -52,6 +52,23 @@ TEST_F(Storage, RoundTrips) {
   EXPECT_EQ(run("sys.localStorage.getItem('1')"), "2") << "the table is still there";
 }
 
+// Text with U+0000 is stored whole: nothing after it is lost, and a key
+// with it is not the key cut before it.
+TEST_F(Storage, ZeroCharactersAreKept) {
+  expectCases({
+      {"sys.localStorage.setItem('z', 'a\\0b'); sys.localStorage.getItem('z') === 'a\\0b'", "true"},
+      {"sys.localStorage.setItem('k', 'plain'); sys.localStorage.setItem('k\\0x', 'zero');"
+       "sys.localStorage.getItem('k') + ',' + sys.localStorage.getItem('k\\0x')",
+       "plain,zero"},
+      {"sys.localStorage.removeItem('k\\0x'); sys.localStorage.getItem('k') + ',' +"
+       "sys.localStorage.getItem('k\\0x')",
+       "plain,null"},
+      // A lone surrogate is stored as U+FFFD, like any text the host encodes.
+      {"sys.localStorage.setItem('s', 'x\\uD800y'); sys.localStorage.getItem('s') === 'x\\uFFFDy'",
+       "true"},
+  });
+}
+
 TEST_F(Storage, MessagesAndLogLines) {
   struct Case {
     const char* src;
