@@ -4,3 +4,5 @@
 #include "extension/AssetsManagerEx.h"
 #include "extension/Control.h"
 #include "extension/ScrollView.h"
+#include "extension/TableView.h"
+#include "extension/TableViewCell.h"
