@@ -248,7 +248,7 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
 
 // Callables are called through copies: one may replace itself while it runs.
 void Widget::touchEvent(TouchEventType type) {
-  if (auto touch = _touchEventCallback) touch(this, type);
+  raiseWidgetEvent(this, _touchEventListener, static_cast<ui::TouchEventType>(type), _touchEventCallback, type);
   if (auto ccs = _ccEventCallback) ccs(this, static_cast<int>(type));
 }
 
@@ -348,6 +348,7 @@ void Widget::copyProperties(Widget* model) {
   setSwallowTouches(model->_swallowTouches);
   setTouchEnabled(model->_touchEnabled);
   _touchEventCallback = model->_touchEventCallback;
+  _touchEventListener = model->_touchEventListener;
   _clickEventListener = model->_clickEventListener;
   _ccEventCallback = model->_ccEventCallback;
   if (model->_layoutParameter) setLayoutParameter(model->_layoutParameter->clone());

@@ -8,6 +8,7 @@
 
 #include "Autoreleased.h"
 #include "nodes/ProtectedNode.h"
+#include "ui/WidgetListeners.h"
 
 namespace cocos2d {
 
@@ -18,6 +19,10 @@ class Event;
 namespace ui {
 
 class LayoutParameter;
+
+// The older target-and-selector form of the touch events.
+enum TouchEventType { TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_ENDED, TOUCH_EVENT_CANCELED };
+using SEL_TouchEvent = void (Ref::*)(Ref*, TouchEventType);
 
 class Widget : public ProtectedNode {
  public:
@@ -131,6 +136,8 @@ class Widget : public ProtectedNode {
   void addTouchEventListener(const ccWidgetTouchCallback& callback) { _touchEventCallback = callback; }
   void addClickEventListener(const ccWidgetClickCallback& callback) { _clickEventListener = callback; }
   virtual void addCCSEventListener(const ccWidgetEventCallback& callback) { _ccEventCallback = callback; }
+  // The older form; the target is not retained (a freed one is not called).
+  void addTouchEventListener(Ref* target, SEL_TouchEvent selector) { _touchEventListener.set(target, selector); }
 
   // ---- focus
   bool isFocused() const { return _focused; }
@@ -162,12 +169,14 @@ class Widget : public ProtectedNode {
   // Layouts that clip their children say so.
   virtual bool clipsChildren() const { return false; }
   Widget* getWidgetParent() const;
+  // A touch that ended inside the widget; classes that act on a tap add to it.
+  virtual void releaseUpEvent();
+  // Raises a touch event to every registered form.
+  void touchEvent(TouchEventType type);
 
  private:
   bool isAncestorsEnabled() const;
   bool isAncestorsVisible() const;
-  void touchEvent(TouchEventType type);
-  void releaseUpEvent();
 
   // Where a widget's box lies in percent of its parent.
   Vec2 _sizePercent;
@@ -200,6 +209,7 @@ class Widget : public ProtectedNode {
   ccWidgetTouchCallback _touchEventCallback;
   ccWidgetClickCallback _clickEventListener;
   ccWidgetEventCallback _ccEventCallback;
+  LegacyListener<SEL_TouchEvent> _touchEventListener;
 
   bool _focused = false;
   bool _focusEnabled = true;
