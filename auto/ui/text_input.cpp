@@ -1,0 +1,105 @@
+// ccui.TextField and ccui.UICCTextField: prototype tables, then the statics.
+#include <algorithm>
+#include <string>
+
+#include "ui/TextField.h"
+#include "ui/UICCTextField.h"
+#include "kit/adapted.h"
+#include "kit/ui_rows.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
+using jsb::sig;
+
+namespace {
+
+// Rows whose byte count goes with a text: the count is held to the text's
+// UTF-8 length, so the engine never reads past what the script gave.
+size_t bytesOf(const std::string& text, size_t count) { return std::min(count, text.size()); }
+
+void insertText(UICCTextField* self, const std::string& text, size_t count) {
+  self->insertText(text.c_str(), bytesOf(text, count));
+}
+bool onTextFieldInsertText(UICCTextField* self, TextFieldTTF* sender, const std::string& text, size_t count) {
+  return self->onTextFieldInsertText(sender, text.c_str(), bytesOf(text, count));
+}
+bool onTextFieldDeleteBackward(UICCTextField* self, TextFieldTTF* sender, const std::string& text, size_t count) {
+  return self->onTextFieldDeleteBackward(sender, text.c_str(), bytesOf(text, count));
+}
+
+}  // namespace
+
+#define JSB_UI_ADAPTED(Class, method) \
+  JSB_DEFINE_NATIVE(js_cocos2dx_ui_##Class##_##method, Class, #method, jsb::Native<Class, jsb::Adapted<&method>{}>)
+
+// ccui.TextField
+JSB_UI_METHOD    (TextField, setAttachWithIME);
+JSB_UI_METHOD    (TextField, getFontSize);
+JSB_UI_METHOD    (TextField, getString);
+JSB_UI_METHOD    (TextField, setPasswordStyleText);
+JSB_UI_METHOD    (TextField, getDeleteBackward);
+JSB_UI_METHOD    (TextField, getPlaceHolder);
+JSB_UI_METHOD    (TextField, getAttachWithIME);
+JSB_UI_METHOD    (TextField, setFontName);
+JSB_UI_METHOD    (TextField, getInsertText);
+JSB_UI_METHOD    (TextField, setInsertText);
+JSB_UI_METHOD    (TextField, setString);
+JSB_UI_METHOD    (TextField, getDetachWithIME);
+JSB_UI_METHOD    (TextField, setTextVerticalAlignment);
+JSB_UI_METHOD    (TextField, didNotSelectSelf);
+JSB_UI_METHOD    (TextField, getFontName);
+JSB_UI_METHOD    (TextField, setTextAreaSize);
+JSB_UI_METHOD    (TextField, attachWithIME);
+JSB_UI_METHOD    (TextField, getStringLength);
+JSB_UI_METHOD    (TextField, getAutoRenderSize);
+JSB_UI_METHOD    (TextField, setPasswordEnabled);
+JSB_UI_METHOD    (TextField, getPlaceHolderColor);
+JSB_UI_METHOD    (TextField, getPasswordStyleText);
+JSB_UI_METHOD    (TextField, setMaxLengthEnabled);
+JSB_UI_METHOD    (TextField, isPasswordEnabled);
+JSB_UI_METHOD    (TextField, setDeleteBackward);
+JSB_UI_METHOD    (TextField, setFontSize);
+JSB_UI_METHOD    (TextField, setPlaceHolder);
+JSB_UI_OVERLOAD  (TextField, setPlaceHolderColor, sig<void(const Color4B&)>, sig<void(const Color3B&)>);
+JSB_UI_METHOD    (TextField, setTextHorizontalAlignment);
+JSB_UI_METHOD    (TextField, setTextColor);
+JSB_UI_METHOD    (TextField, getMaxLength);
+JSB_UI_METHOD    (TextField, isMaxLengthEnabled);
+JSB_UI_METHOD    (TextField, setDetachWithIME);
+JSB_UI_METHOD    (TextField, setTouchAreaEnabled);
+JSB_UI_METHOD    (TextField, setMaxLength);
+JSB_UI_METHOD    (TextField, setTouchSize);
+JSB_UI_METHOD    (TextField, getTouchSize);
+
+JSB_UI_OVERLOAD  (TextField, create,
+                  sig<TextField*(const std::string&, const std::string&, int)>, sig<TextField*()>);
+JSB_UI_METHOD    (TextField, createInstance);
+
+// ccui.UICCTextField: no "ctor" of its own (cc.TextFieldTTF's answers).
+JSB_UI_METHOD    (UICCTextField, onTextFieldAttachWithIME);
+JSB_UI_METHOD    (UICCTextField, setPasswordText);
+JSB_UI_METHOD    (UICCTextField, setAttachWithIME);
+JSB_UI_METHOD    (UICCTextField, getDeleteBackward);
+JSB_UI_METHOD    (UICCTextField, getAttachWithIME);
+JSB_UI_ADAPTED   (UICCTextField, onTextFieldDeleteBackward);
+JSB_UI_METHOD    (UICCTextField, getInsertText);
+JSB_UI_METHOD    (UICCTextField, deleteBackward);
+JSB_UI_METHOD    (UICCTextField, setInsertText);
+JSB_UI_METHOD    (UICCTextField, getDetachWithIME);
+JSB_UI_METHOD    (UICCTextField, getCharCount);
+JSB_UI_METHOD    (UICCTextField, closeIME);
+JSB_UI_METHOD    (UICCTextField, setPasswordEnabled);
+JSB_UI_METHOD    (UICCTextField, setMaxLengthEnabled);
+JSB_UI_METHOD    (UICCTextField, isPasswordEnabled);
+JSB_UI_ADAPTED   (UICCTextField, insertText);
+JSB_UI_METHOD    (UICCTextField, setPasswordStyleText);
+JSB_UI_ADAPTED   (UICCTextField, onTextFieldInsertText);
+JSB_UI_METHOD    (UICCTextField, onTextFieldDetachWithIME);
+JSB_UI_METHOD    (UICCTextField, getMaxLength);
+JSB_UI_METHOD    (UICCTextField, isMaxLengthEnabled);
+JSB_UI_METHOD    (UICCTextField, openIME);
+JSB_UI_METHOD    (UICCTextField, setDetachWithIME);
+JSB_UI_METHOD    (UICCTextField, setMaxLength);
+JSB_UI_METHOD    (UICCTextField, setDeleteBackward);
+
+JSB_UI_METHOD_SIG(UICCTextField, create, UICCTextField*(const std::string&, const std::string&, float));
