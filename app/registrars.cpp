@@ -6,6 +6,7 @@
 #include "auto/ui/register_all.h"
 #include "core/registrar.h"
 #include "network/xml_http_request.h"
+#include "ui/registrar.h"
 
 // Registrars join this list, in this order, as their bindings land: core
 // classes, hand-written core bindings, sys and local storage, extension
@@ -16,6 +17,7 @@ const std::vector<sc_register_sth>& mv_app_registrars() {
       js_cocos2dx_registerAll,
       registerSpecificsBindings,
       js_cocos2dx_ui_registerAll,
+      js_cocos2dx_ui_manual_registerAll,
       js_MinXmlHttpRequest_register,
       js_cu_register,
   };

@@ -11,9 +11,6 @@
 
 namespace {
 
-const char kCallbackRoot[] = "JSCallbackWrapper_callback_func";
-const char kThisRoot[] = "JSCallbackWrapper_callback_this";
-const char kExtraRoot[] = "JSCallbackWrapper_extra";
 const char kScriptTargetRoot[] = "Pure JS target";
 
 struct ScheduleTargetEntry : JSObjectKeyed {
@@ -47,74 +44,25 @@ void removeAll(JSObjectTable<ScheduleTargetEntry>& table) {
   table.forEach([&table](ScheduleTargetEntry* e) { deleteEntry(table, e); });
 }
 
-}  // namespace
-
-// Every wrapper alive, so that a runtime shutdown can take the script values
-// of those the engine still holds (a scheduler keeps its targets).
-struct JSCallbackWrapperList {
-  static JSCallbackWrapper*& head() {
-    static JSCallbackWrapper* first = nullptr;
-    return first;
-  }
-  static void link(JSCallbackWrapper* w) {
-    w->_nextLive = head();
-    if (head()) head()->_prevLive = w;
-    head() = w;
-  }
-  static void unlink(JSCallbackWrapper* w) {
-    if (w->_prevLive) w->_prevLive->_nextLive = w->_nextLive;
-    else head() = w->_nextLive;
-    if (w->_nextLive) w->_nextLive->_prevLive = w->_prevLive;
-  }
-  // Runtime shutdown, while the context still lives: no scheduler may call a
-  // wrapper after this, then the tables go (wrappers only they held die),
-  // then the values of every survivor.
-  static void shutdown(JSContext*) {
-    std::vector<JSScheduleWrapper*> held;
-    for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) {
-      if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
-        s->retain();  // unscheduling must not free it under the walk
-        held.push_back(s);
-      }
+// Runtime shutdown, while the context still lives: no scheduler may call a
+// wrapper after this, then the tables go (wrappers only they held die).
+// The wrappers' script values go with every other wrapper's.
+void releaseSchedulesAtShutdown(JSContext*) {
+  std::vector<JSScheduleWrapper*> held;
+  JSCallbackWrapper::forEachLive([&held](JSCallbackWrapper* w) {
+    if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
+      s->retain();  // unscheduling must not free it under the walk
+      held.push_back(s);
     }
-    for (JSScheduleWrapper* s : held) s->unscheduleEverywhere();
-    JSScheduleWrapper::removeAllWrappers();
-    for (JSCallbackWrapper* w = head(); w; w = w->_nextLive) w->releaseScriptValues();
-    for (JSScheduleWrapper* s : held) s->release();
-  }
-};
-
-// ---- JSCallbackWrapper ---------------------------------------------------------
-
-const jsb::OnShutdown releaseWrappersAtShutdown(JSCallbackWrapperList::shutdown);
-
-JSCallbackWrapper::JSCallbackWrapper() : _generation(jsb::runningGeneration()) {
-  JSCallbackWrapperList::link(this);
+  });
+  for (JSScheduleWrapper* s : held) s->unscheduleEverywhere();
+  JSScheduleWrapper::removeAllWrappers();
+  for (JSScheduleWrapper* s : held) s->release();
 }
 
-JSCallbackWrapper::~JSCallbackWrapper() { JSCallbackWrapperList::unlink(this); }
+const jsb::OnShutdown releaseSchedules(releaseSchedulesAtShutdown);
 
-bool JSCallbackWrapper::isLive() const {
-  return _generation != 0 && _generation == jsb::runningGeneration();
-}
-
-void JSCallbackWrapper::setCallbackFunction(const JS::Value& value) {
-  if (isLive()) _callback.root(value, kCallbackRoot);
-}
-
-void JSCallbackWrapper::setThisObject(const JS::Value& value) {
-  if (isLive()) _this.root(value, kThisRoot);
-}
-
-void JSCallbackWrapper::setExtraValue(const JS::Value& value) {
-  if (isLive()) _extra.root(value, kExtraRoot);
-}
-
-void JSCallbackWrapper::releaseScriptValues() {
-  _callback.reset();
-  _this.reset();
-  _extra.reset();
-}
+}  // namespace
 
 // ---- JSScheduleWrapper ---------------------------------------------------------
 

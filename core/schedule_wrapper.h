@@ -1,8 +1,7 @@
 // Script functions the engine calls later, held by reference-counted
 // wrappers, and the two tables through which scripts name their timers.
 //
-// JSCallbackWrapper keeps a callback, its this-value and an extra value
-// alive (each rooted while stored). JSScheduleWrapper is the scheduler's
+// JSScheduleWrapper is the scheduler's
 // target for one script timer or one script per-frame update. Every
 // registered schedule wrapper sits in scheduleWrappersByTarget (keyed by the
 // script object the timer belongs to) and in scheduleWrappersByCallback
@@ -16,6 +15,7 @@
 #include "Ref.h"
 #include "Vector.h"
 #include "host/held.h"
+#include "kit/callback_wrapper.h"
 
 class JSScheduleWrapper;
 
@@ -25,40 +25,6 @@ class Scheduler;
 
 // The live array of one table entry, in the order the wrappers were added.
 typedef cocos2d::Vector<JSScheduleWrapper*> JSScheduleWrapperArray;
-
-class JSCallbackWrapper : public cocos2d::Ref {
- public:
-  JSCallbackWrapper();
-  ~JSCallbackWrapper() override;
-
-  // Each stores the value and roots it ("JSCallbackWrapper_callback_func",
-  // "JSCallbackWrapper_callback_this", "JSCallbackWrapper_extra").
-  void setCallbackFunction(const JS::Value& value);
-  void setThisObject(const JS::Value& value);
-  void setExtraValue(const JS::Value& value);
-
-  JS::Value getCallbackFunction() const { return _callback.get(); }
-  JS::Value getThisObject() const { return _this.get(); }
-  JS::Value getExtraValue() const { return _extra.get(); }
-
-  // True while the runtime the wrapper was made in is running: after a
-  // restart a wrapper calls nothing and unroots nothing.
-  bool isLive() const;
-
-  // Drops every script value (runtime shutdown); the wrapper stays a valid,
-  // inert engine object.
-  virtual void releaseScriptValues();
-
- private:
-  jsb::HeldValue _callback;
-  jsb::HeldValue _this;
-  jsb::HeldValue _extra;
-  unsigned _generation;
-  JSCallbackWrapper* _prevLive = nullptr;
-  JSCallbackWrapper* _nextLive = nullptr;
-
-  friend struct JSCallbackWrapperList;
-};
 
 class JSScheduleWrapper : public JSCallbackWrapper {
  public:

@@ -6,7 +6,7 @@
 #include <js/PropertyDescriptor.h>
 
 #include "ui/LayoutParameter.h"
-#include "kit/hand_native.h"
+#include "ui/this_native.h"
 
 using cocos2d::ui::LayoutParameter;
 using cocos2d::ui::Margin;
@@ -14,16 +14,6 @@ using cocos2d::ui::Margin;
 namespace {
 
 constexpr const char* kSides[] = {"left", "top", "right", "bottom"};
-
-// The parameter behind `this`, found whatever `this` is; logged when none.
-LayoutParameter* parameterOf(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site) {
-  JS::RootedObject self(cx);
-  if (!jsb::thisObject(cx, args, &self)) return nullptr;
-  JS::RootedValue v(cx, JS::ObjectValue(*self));
-  LayoutParameter* parameter = jsb::boundNative<LayoutParameter>(v);
-  if (!parameter) jsb::reportLogged(cx, site, "Invalid Native Object");
-  return parameter;
-}
 
 // A side's value taken as it stands: numbers unchanged, true 1, anything
 // else (missing, undefined, null, false, strings, objects) 0.
@@ -38,7 +28,7 @@ double sideValue(const JS::Value& v) {
 bool js_cocos2dx_LayoutParameter_getMargin(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_LayoutParameter_getMargin");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  LayoutParameter* parameter = parameterOf(cx, args, site);
+  LayoutParameter* parameter = jsb::uiThis<LayoutParameter>(cx, args, site);
   if (!parameter) return false;
   if (argc != 0) return jsb::reportPlain(cx, "Invalid number of arguments");
   JS::RootedObject out(cx, JS_NewPlainObject(cx));
@@ -56,7 +46,7 @@ bool js_cocos2dx_LayoutParameter_getMargin(JSContext* cx, unsigned argc, JS::Val
 bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_LayoutParameter_setMargin");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  LayoutParameter* parameter = parameterOf(cx, args, site);
+  LayoutParameter* parameter = jsb::uiThis<LayoutParameter>(cx, args, site);
   if (!parameter) return false;
   // Reading the sides may run script (getters, ToNumber) that drops the parameter.
   jsb::Hold hold(parameter);

@@ -1,0 +1,60 @@
+#include "ui/edit_box_delegate.h"
+
+#include "kit/call_script.h"
+#include "ui/this_native.h"
+
+using cocos2d::ui::EditBox;
+
+void JSB_EditBoxDelegate::setScriptDelegate(JSObject* object) {
+  _generation = jsb::runningGeneration();
+  JSProxyEntry* entry = object ? jsb_find_proxy_by_object(object) : nullptr;
+  if (entry && entry->ptr) {
+    _bound = entry->ptr;
+  } else if (object) {
+    _plain.root(object, "TableViewDelegate");
+  }
+}
+
+JSObject* JSB_EditBoxDelegate::scriptDelegate() const {
+  if (!_generation || _generation != jsb::runningGeneration()) return nullptr;
+  if (cocos2d::Ref* bound = _bound.get()) return jsb::scriptObjectOf(bound);
+  return _plain.get();
+}
+
+template <class... A>
+void JSB_EditBoxDelegate::call(const char* method, EditBox* box, const A&... args) {
+  JSContext* cx = jsb::runningContext();
+  if (!cx) return;
+  JS::RootedObject owner(cx, scriptDelegate());
+  if (!owner || !jsb::scriptObjectOf(box)) return;
+  // The delegate may drop the edit box, and with it this delegate.
+  jsb::Hold hold(box, this);
+  jsb::callScript(owner, method, static_cast<cocos2d::Ref*>(box), args...);
+}
+
+void JSB_EditBoxDelegate::editBoxEditingDidBegin(EditBox* box) { call("editBoxEditingDidBegin", box); }
+void JSB_EditBoxDelegate::editBoxEditingDidEnd(EditBox* box) { call("editBoxEditingDidEnd", box); }
+void JSB_EditBoxDelegate::editBoxTextChanged(EditBox* box, const std::string& text) {
+  call("editBoxTextChanged", box, text);
+}
+void JSB_EditBoxDelegate::editBoxReturn(EditBox* box) { call("editBoxReturn", box); }
+
+bool js_cocos2dx_CCEditBox_setDelegate(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCEditBox_setDelegate");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  EditBox* box = jsb::uiThis<EditBox>(cx, args, site);
+  if (!box) return false;
+  if (argc != 1) return jsb::reportCount(cx, argc, 1);
+  auto* delegate = new (std::nothrow) JSB_EditBoxDelegate();
+  if (!delegate) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  delegate->setScriptDelegate(args[0].isObject() ? &args[0].toObject() : nullptr);
+  box->setUserObject(delegate);
+  // The edit box keeps the delegate itself as well: a script replacing the
+  // user object must not leave it calling a freed delegate.
+  box->setDelegate(delegate, delegate);
+  delegate->release();
+  return jsb::returnUndefined(args);
+}

@@ -1,0 +1,36 @@
+// ccui.EditBox.prototype.setDelegate: a script object hears the edit box's
+// editing through a JSB_EditBoxDelegate, the edit box's user object.
+#pragma once
+
+#include <jsapi.h>
+
+#include "Ref.h"
+#include "Weak.h"
+#include "host/held.h"
+#include "ui/EditBox.h"
+
+class JSB_EditBoxDelegate : public cocos2d::Ref, public cocos2d::ui::EditBoxDelegate {
+ public:
+  // A plain object is rooted ("TableViewDelegate"); one bound to an engine
+  // object is found again through that object, so its binding decides how
+  // long it lives.
+  void setScriptDelegate(JSObject* object);
+
+  void editBoxEditingDidBegin(cocos2d::ui::EditBox* box) override;
+  void editBoxEditingDidEnd(cocos2d::ui::EditBox* box) override;
+  void editBoxTextChanged(cocos2d::ui::EditBox* box, const std::string& text) override;
+  void editBoxReturn(cocos2d::ui::EditBox* box) override;
+
+  // The script object that hears the calls; null once its runtime ended.
+  JSObject* scriptDelegate() const;
+
+ private:
+  template <class... A>
+  void call(const char* method, cocos2d::ui::EditBox* box, const A&... args);
+
+  jsb::HeldObject _plain;
+  cocos2d::Weak<cocos2d::Ref> _bound;
+  unsigned _generation = 0;
+};
+
+bool js_cocos2dx_CCEditBox_setDelegate(JSContext* cx, unsigned argc, JS::Value* vp);

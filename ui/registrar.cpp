@@ -1,0 +1,43 @@
+// The hand-written UI natives, defined on the prototypes of the UI classes
+// made just before: widget listeners, margins and the edit-box delegate.
+#include "ui/registrar.h"
+
+#include "kit/registrar_rows.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/LayoutParameter.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
+#include "ui/TextField.h"
+#include "ui/edit_box_delegate.h"
+#include "ui/listeners.h"
+#include "ui/margin.h"
+
+namespace ui = cocos2d::ui;
+using jsb::kRowProto;
+using jsb::On;
+
+void js_cocos2dx_ui_manual_registerAll(JSContext* cx, JS::HandleObject global) {
+  static const std::vector<jsb::Row> rows = {
+      {On::Prototype, "ccui.Widget.prototype", &typeid(ui::Widget), kRowProto,
+       {{"addTouchEventListener", js_cocos2dx_UIWidget_addTouchEventListener, 2}}},
+      {On::Prototype, "ccui.CheckBox.prototype", &typeid(ui::CheckBox), kRowProto,
+       {{"addEventListener", js_cocos2dx_UICheckBox_addEventListener, 2}}},
+      {On::Prototype, "ccui.Slider.prototype", &typeid(ui::Slider), kRowProto,
+       {{"addEventListener", js_cocos2dx_UISlider_addEventListener, 2}}},
+      {On::Prototype, "ccui.TextField.prototype", &typeid(ui::TextField), kRowProto,
+       {{"addEventListener", js_cocos2dx_UITextField_addEventListener, 2}}},
+      {On::Prototype, "ccui.PageView.prototype", &typeid(ui::PageView), kRowProto,
+       {{"addEventListener", js_cocos2dx_UIPageView_addEventListener, 2}}},
+      {On::Prototype, "ccui.ScrollView.prototype", &typeid(ui::ScrollView), kRowProto,
+       {{"addEventListener", js_cocos2dx_UIScrollView_addEventListener, 2}}},
+      {On::Prototype, "ccui.ListView.prototype", &typeid(ui::ListView), kRowProto,
+       {{"addEventListener", js_cocos2dx_UIListView_addEventListener, 2}}},
+      {On::Prototype, "ccui.LayoutParameter.prototype", &typeid(ui::LayoutParameter), kRowProto,
+       {{"setMargin", js_cocos2dx_LayoutParameter_setMargin, 1},
+        {"getMargin", js_cocos2dx_LayoutParameter_getMargin, 0}}},
+      {On::Prototype, "ccui.EditBox.prototype", &typeid(ui::EditBox), kRowProto,
+       {{"setDelegate", js_cocos2dx_CCEditBox_setDelegate, 1}}},
+  };
+  jsb::defineRows(cx, global, "ccui", rows);
+}
