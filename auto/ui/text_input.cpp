@@ -1,7 +1,10 @@
-// ccui.TextField and ccui.UICCTextField: prototype tables, then the statics.
+// ccui.EditBox, ccui.TextField and ccui.UICCTextField: prototype tables, then
+// the statics.
 #include <algorithm>
 #include <string>
 
+#include "ui/EditBox.h"
+#include "ui/Scale9Sprite.h"
 #include "ui/TextField.h"
 #include "ui/UICCTextField.h"
 #include "kit/adapted.h"
@@ -31,6 +34,38 @@ bool onTextFieldDeleteBackward(UICCTextField* self, TextFieldTTF* sender, const 
 
 #define JSB_UI_ADAPTED(Class, method) \
   JSB_DEFINE_NATIVE(js_cocos2dx_ui_##Class##_##method, Class, #method, jsb::Native<Class, jsb::Adapted<&method>{}>)
+
+// ccui.EditBox: getString and setString are the engine's getText and
+// setText, and report under those names. Colours try Color4B first, which
+// takes any object.
+JSB_UI_METHOD_AS (EditBox, "getString", getText);
+JSB_UI_METHOD    (EditBox, setFontSize);
+JSB_UI_METHOD    (EditBox, setPlaceholderFontName);
+JSB_UI_METHOD    (EditBox, getPlaceHolder);
+JSB_UI_METHOD    (EditBox, setFontName);
+JSB_UI_METHOD_AS (EditBox, "setString", setText);
+JSB_UI_METHOD    (EditBox, setPlaceholderFontSize);
+JSB_UI_METHOD    (EditBox, setInputMode);
+JSB_UI_OVERLOAD  (EditBox, setPlaceholderFontColor, sig<void(const Color4B&)>, sig<void(const Color3B&)>);
+JSB_UI_OVERLOAD  (EditBox, setFontColor, sig<void(const Color4B&)>, sig<void(const Color3B&)>);
+JSB_UI_METHOD    (EditBox, setPlaceholderFont);
+JSB_UI_OVERLOAD  (EditBox, initWithSizeAndBackgroundSprite,
+                  sig<bool(const Size&, Scale9Sprite*)>,
+                  sig<bool(const Size&, const std::string&, Widget::TextureResType), Widget::TextureResType::LOCAL>);
+JSB_UI_METHOD    (EditBox, setPlaceHolder);
+JSB_UI_METHOD    (EditBox, setReturnType);
+JSB_UI_METHOD    (EditBox, setInputFlag);
+JSB_UI_METHOD    (EditBox, getMaxLength);
+JSB_UI_METHOD    (EditBox, setMaxLength);
+JSB_UI_METHOD    (EditBox, setFont);
+
+// By count: a string background (type 0 when left out) before sprites, the
+// sprites missing from the end null.
+JSB_UI_OVERLOAD  (EditBox, create,
+                  sig<EditBox*(const Size&, const std::string&, Widget::TextureResType), Widget::TextureResType::LOCAL>,
+                  sig<EditBox*(const Size&, Scale9Sprite*)>,
+                  sig<EditBox*(const Size&, Scale9Sprite*, Scale9Sprite*)>,
+                  sig<EditBox*(const Size&, Scale9Sprite*, Scale9Sprite*, Scale9Sprite*)>);
 
 // ccui.TextField
 JSB_UI_METHOD    (TextField, setAttachWithIME);

@@ -1,6 +1,7 @@
 #include "ui/TextField.h"
 
 #include "Scheduler.h"
+#include "Utf8.h"
 
 namespace cocos2d {
 namespace ui {
@@ -58,11 +59,7 @@ void TextField::setString(const std::string& text) {
   if (isMaxLengthEnabled()) {
     // Whole characters only, as typed text is cut.
     const int max = getMaxLength();
-    size_t at = 0;
-    for (int n = 0; at < shown.size(); ++at) {
-      if ((static_cast<unsigned char>(shown[at]) & 0xC0) != 0x80 && n++ == max) break;
-    }
-    shown.resize(max <= 0 ? 0 : at);
+    shown.resize(max <= 0 ? 0 : cc_utf8_prefix(shown.data(), shown.size(), static_cast<size_t>(max)));
   }
   _renderer->setString(shown);
 }

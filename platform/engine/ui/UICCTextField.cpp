@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Utf8.h"
+
 namespace cocos2d {
 namespace ui {
 
@@ -9,28 +11,8 @@ namespace {
 
 bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The length of a UTF-8 lead byte's sequence; 1 for a stray byte.
-size_t sequenceLength(char lead) {
-  const auto c = static_cast<unsigned char>(lead);
-  if (c >= 0xF0) return 4;
-  if (c >= 0xE0) return 3;
-  if (c >= 0xC0) return 2;
-  return 1;
-}
-
-// Bytes of text that hold at most `characters` whole characters; it stops
-// early at a stray or partial sequence.
 size_t prefixOfCharacters(const std::string& text, size_t characters) {
-  size_t at = 0;
-  for (size_t n = 0; n < characters && at < text.size(); ++n) {
-    const size_t len = sequenceLength(text[at]);
-    if (isContinuation(text[at]) || len > text.size() - at) break;
-    for (size_t k = 1; k < len; ++k) {
-      if (!isContinuation(text[at + k])) return at;
-    }
-    at += len;
-  }
-  return at;
+  return cc_utf8_prefix(text.data(), text.size(), characters);
 }
 
 }  // namespace
