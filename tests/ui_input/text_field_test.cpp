@@ -101,6 +101,22 @@ TEST_F(TextFieldNatives, TypedTextRaisesEventsOnTheNextFrame) {
   EXPECT_EQ(IMEDispatcher::sharedDispatcher()->getAttachedDelegate(), nullptr);
 }
 
+// The same through a script listener: sender and event number, a frame later.
+TEST_F(TextFieldNatives, ScriptListenerHearsEachEventOnce) {
+  evalText(
+      "var got = []; root.addChild(tf);"
+      "tf.addEventListener(function (sender, type) { got.push((sender === tf) + ':' + type); });"
+      "tf.attachWithIME();");
+  type("ab");
+  frame();
+  EXPECT_EQ(run("got.join(' ')"), "true:0 true:2");
+  IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+  evalText("tf.didNotSelectSelf()");
+  frame();
+  frame();
+  EXPECT_EQ(run("got.join(' ') + ' ' + tf.getString()"), "true:0 true:2 true:1 true:3 a");
+}
+
 TEST_F(TextFieldNatives, PasswordModeMasksWhatIsShown) {
   evalText("tf.setPasswordEnabled(true); tf.setPasswordStyleText('#'); tf.setString('s\u00e9cret');");
   auto* field = nativeOf<ui::TextField>("tf");
