@@ -57,6 +57,17 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+size_t cc_utf8_prefix(const char* str, size_t length, size_t maxChars) {
+  const auto* s = reinterpret_cast<const unsigned char*>(str);
+  size_t i = 0;
+  char32_t c;
+  for (size_t n = 0; n < maxChars && i < length; ++n) {
+    const size_t at = i;
+    if (!decodeOne(s, length, i, c)) return at;
+  }
+  return i;
+}
+
 bool cc_utf8_is_valid(const char* str, size_t length) {
   auto* s = reinterpret_cast<const unsigned char*>(str);
   char32_t ignored;

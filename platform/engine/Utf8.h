@@ -16,6 +16,10 @@ char16_t* cc_utf8_to_utf16(const char* str, int length = -1, int* outLength = nu
 // surrogates or values above U+10FFFF.
 bool cc_utf8_is_valid(const char* str, size_t length);
 
+// The bytes of str that hold at most maxChars whole, well-formed characters:
+// it stops early at malformed input or a character cut off at the end.
+size_t cc_utf8_prefix(const char* str, size_t length, size_t maxChars);
+
 // An unpaired surrogate becomes U+FFFD.
 std::string cc_utf16_to_utf8(const char16_t* str, size_t length);
 

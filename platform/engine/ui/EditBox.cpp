@@ -1,9 +1,14 @@
 #include "ui/EditBox.h"
 
+#include <algorithm>
+
+#include "Utf8.h"
+
 #include "EventDispatcher.h"
 #include "Touch.h"
 #include "events/EventKeyboard.h"
 #include "events/EventListenerKeyboard.h"
+#include "ui/Scale9Sprite.h"
 
 namespace cocos2d {
 namespace ui {
@@ -13,6 +18,9 @@ EditBox::~EditBox() {
   _delegate = nullptr;
   if (_editing) closeKeyboard();
   if (_delegateKeeper) _delegateKeeper->release();
+  if (_backgroundSprite) _backgroundSprite->release();
+  if (_pressedSprite) _pressedSprite->release();
+  if (_disabledSprite) _disabledSprite->release();
 }
 
 void EditBox::setDelegate(EditBoxDelegate* delegate, Ref* keeper) {
@@ -79,8 +87,9 @@ void EditBox::insertText(const char* text, size_t len) {
   std::string typed(text, len);
   const size_t newline = typed.find('\n');
   retain();
-  if (newline != 0) {
-    _text += typed.substr(0, newline);
+  const std::string piece = newline == 0 ? std::string() : fitToMaxLength(typed.substr(0, newline));
+  if (!piece.empty()) {
+    _text += piece;
     if (_delegate) _delegate->editBoxTextChanged(this, _text);
   }
   if (newline != std::string::npos) returnAndEnd();
@@ -103,6 +112,94 @@ void EditBox::returnAndEnd() {
   if (_delegate) _delegate->editBoxReturn(this);
   closeKeyboard();
   release();
+}
+
+// ---- properties
+
+EditBox* EditBox::create(const Size& size, const std::string& normalImage, TextureResType texType) {
+  return makeAutoreleasedWith<EditBox>(
+      [&](EditBox* box) { return box->initWithSizeAndBackgroundSprite(size, normalImage, texType); });
+}
+
+EditBox* EditBox::create(const Size& size, Scale9Sprite* normalSprite) {
+  return create(size, normalSprite, nullptr, nullptr);
+}
+
+EditBox* EditBox::create(const Size& size, Scale9Sprite* normalSprite, Scale9Sprite* pressedSprite) {
+  return create(size, normalSprite, pressedSprite, nullptr);
+}
+
+EditBox* EditBox::create(const Size& size, Scale9Sprite* normalSprite, Scale9Sprite* pressedSprite,
+                         Scale9Sprite* disabledSprite) {
+  return makeAutoreleasedWith<EditBox>([&](EditBox* box) {
+    if (!box->initWithSizeAndBackgroundSprite(size, normalSprite)) return false;
+    box->setBackground(normalSprite, pressedSprite, disabledSprite);
+    return true;
+  });
+}
+
+bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, const std::string& normalImage,
+                                              TextureResType texType) {
+  Scale9Sprite* sprite = texType == TextureResType::PLIST ? Scale9Sprite::createWithSpriteFrameName(normalImage)
+                                                          : Scale9Sprite::create(normalImage);
+  return initWithSizeAndBackgroundSprite(size, sprite);
+}
+
+bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* normalSprite) {
+  if (!normalSprite) return false;
+  setBackground(normalSprite, _pressedSprite, _disabledSprite);
+  normalSprite->setPreferredSize(size);
+  setContentSize(size);
+  return true;
+}
+
+void EditBox::setBackground(Scale9Sprite* normal, Scale9Sprite* pressed, Scale9Sprite* disabled) {
+  if (normal != _backgroundSprite) {
+    if (_backgroundSprite && _backgroundSprite->getParent() == this) removeProtectedChild(_backgroundSprite);
+    assignRetained(_backgroundSprite, normal);
+    // A sprite already in another tree stays there.
+    if (normal && !normal->getParent()) addProtectedChild(normal, -1, -1);
+  }
+  assignRetained(_pressedSprite, pressed);
+  assignRetained(_disabledSprite, disabled);
+}
+
+void EditBox::setText(const char* text) {
+  if (text) _text = text;
+}
+
+void EditBox::setPlaceHolder(const char* text) {
+  if (text) _placeHolder = text;
+}
+
+void EditBox::setFont(const char* fontName, int fontSize) {
+  setFontName(fontName);
+  setFontSize(fontSize);
+}
+
+void EditBox::setFontName(const char* fontName) {
+  if (fontName) _fontName = fontName;
+}
+
+void EditBox::setPlaceholderFont(const char* fontName, int fontSize) {
+  setPlaceholderFontName(fontName);
+  setPlaceholderFontSize(fontSize);
+}
+
+void EditBox::setPlaceholderFontName(const char* fontName) {
+  if (fontName) _placeholderFontName = fontName;
+}
+
+std::string EditBox::fitToMaxLength(const std::string& typed) const {
+  size_t room = typed.size();  // no limit
+  if (_maxLength > 0) {
+    const long long have = std::count_if(_text.begin(), _text.end(),
+                                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (have >= _maxLength) return std::string();
+    room = static_cast<size_t>(_maxLength - have);
+  }
+  // Whole characters only: malformed or cut-off input ends it.
+  return typed.substr(0, cc_utf8_prefix(typed.data(), typed.size(), room));
 }
 
 }  // namespace ui

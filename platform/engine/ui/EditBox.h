@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Color.h"
 #include "IMEDispatcher.h"
 #include "ui/Widget.h"
 
@@ -16,6 +17,7 @@ class EventListenerKeyboard;
 namespace ui {
 
 class EditBox;
+class Scale9Sprite;
 
 class EditBoxDelegate {
  public:
@@ -32,14 +34,78 @@ class EditBox : public Widget, public IMEDelegate {
   static constexpr int kEnterKey = 164;
   static constexpr int kKeypadEnterKey = 35;
 
+  enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
+  enum class InputFlag {
+    PASSWORD,
+    SENSITIVE,
+    INITIAL_CAPS_WORD,
+    INITIAL_CAPS_SENTENCE,
+    INITIAL_CAPS_ALL_CHARACTERS,
+    LOWERCASE_ALL_CHARACTERS,
+  };
+  enum class KeyboardReturnType { DEFAULT, DONE, SEND, SEARCH, GO, NEXT };
+
   static EditBox* create() { return makeAutoreleased<EditBox>(); }
+  // Null when the background does not load (or is null).
+  static EditBox* create(const Size& size, const std::string& normalImage,
+                         TextureResType texType = TextureResType::LOCAL);
+  static EditBox* create(const Size& size, Scale9Sprite* normalSprite);
+  static EditBox* create(const Size& size, Scale9Sprite* normalSprite, Scale9Sprite* pressedSprite);
+  static EditBox* create(const Size& size, Scale9Sprite* normalSprite, Scale9Sprite* pressedSprite,
+                         Scale9Sprite* disabledSprite);
 
   // An edit box follows touches from the start.
   EditBox() { setTouchEnabled(true); }
   ~EditBox() override;
 
-  void setText(const std::string& text) { _text = text; }
-  const std::string& getText() const { return _text; }
+  // ---- properties
+  // A background image file (LOCAL) or sprite frame name (PLIST); false
+  // when it does not load. The box takes the size.
+  bool initWithSizeAndBackgroundSprite(const Size& size, const std::string& normalImage,
+                                       TextureResType texType);
+  bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* normalSprite);
+  Scale9Sprite* getBackgroundSprite() const { return _backgroundSprite; }
+  Scale9Sprite* getPressedBackgroundSprite() const { return _pressedSprite; }
+  Scale9Sprite* getDisabledBackgroundSprite() const { return _disabledSprite; }
+
+  // A null text changes nothing.
+  void setText(const char* text);
+  const char* getText() const { return _text.c_str(); }
+  void setPlaceHolder(const char* text);
+  const char* getPlaceHolder() const { return _placeHolder.c_str(); }
+
+  void setFont(const char* fontName, int fontSize);
+  void setFontName(const char* fontName);
+  const std::string& getFontName() const { return _fontName; }
+  void setFontSize(int fontSize) { _fontSize = fontSize; }
+  int getFontSize() const { return _fontSize; }
+  void setFontColor(const Color3B& color) { _fontColor = Color4B(color.r, color.g, color.b, 255); }
+  void setFontColor(const Color4B& color) { _fontColor = color; }
+  const Color4B& getFontColor() const { return _fontColor; }
+
+  void setPlaceholderFont(const char* fontName, int fontSize);
+  void setPlaceholderFontName(const char* fontName);
+  const std::string& getPlaceholderFontName() const { return _placeholderFontName; }
+  void setPlaceholderFontSize(int fontSize) { _placeholderFontSize = fontSize; }
+  int getPlaceholderFontSize() const { return _placeholderFontSize; }
+  void setPlaceholderFontColor(const Color3B& color) {
+    _placeholderFontColor = Color4B(color.r, color.g, color.b, 255);
+  }
+  void setPlaceholderFontColor(const Color4B& color) { _placeholderFontColor = color; }
+  const Color4B& getPlaceholderFontColor() const { return _placeholderFontColor; }
+
+  // Any value is kept, known or not.
+  void setInputMode(InputMode mode) { _inputMode = mode; }
+  InputMode getInputMode() const { return _inputMode; }
+  void setInputFlag(InputFlag flag) { _inputFlag = flag; }
+  InputFlag getInputFlag() const { return _inputFlag; }
+  void setReturnType(KeyboardReturnType type) { _returnType = type; }
+  KeyboardReturnType getReturnType() const { return _returnType; }
+
+  // In characters; 0 or less is no limit. Typed text beyond it is cut at a
+  // character boundary; setText is not.
+  void setMaxLength(int maxLength) { _maxLength = maxLength; }
+  int getMaxLength() const { return _maxLength; }
 
   // The delegate is not retained; keeper, when given, is retained for as long
   // as delegate stays the delegate (an object that owns the delegate).
@@ -68,12 +134,30 @@ class EditBox : public Widget, public IMEDelegate {
 
  private:
   void returnAndEnd();
+  // The whole characters of typed that still fit.
+  std::string fitToMaxLength(const std::string& typed) const;
+  void setBackground(Scale9Sprite* normal, Scale9Sprite* pressed, Scale9Sprite* disabled);
 
   std::string _text;
   EditBoxDelegate* _delegate = nullptr;
   Ref* _delegateKeeper = nullptr;  // retained
   bool _editing = false;
   EventListenerKeyboard* _keyboardListener = nullptr;  // retained while editing
+
+  std::string _placeHolder;
+  std::string _fontName;
+  int _fontSize = -1;
+  Color4B _fontColor = Color4B::WHITE;
+  std::string _placeholderFontName;
+  int _placeholderFontSize = -1;
+  Color4B _placeholderFontColor = Color4B(127, 127, 127, 255);
+  InputMode _inputMode = InputMode::SINGLE_LINE;
+  InputFlag _inputFlag = InputFlag::INITIAL_CAPS_ALL_CHARACTERS;
+  KeyboardReturnType _returnType = KeyboardReturnType::DEFAULT;
+  int _maxLength = -1;
+  Scale9Sprite* _backgroundSprite = nullptr;  // retained, and a protected child when free
+  Scale9Sprite* _pressedSprite = nullptr;     // retained
+  Scale9Sprite* _disabledSprite = nullptr;    // retained
 };
 
 }  // namespace ui

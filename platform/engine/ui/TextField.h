@@ -1,17 +1,14 @@
 // The text-field widget and the IME text field it types into.
 #pragma once
 
+#include <string>
+
 #include "nodes/Label.h"
+#include "ui/UICCTextField.h"
 #include "ui/Widget.h"
 
 namespace cocos2d {
 namespace ui {
-
-// The field's inner text node: an engine text field of its own class.
-class UICCTextField : public TextFieldTTF {
- public:
-  static UICCTextField* create() { return makeAutoreleased<UICCTextField>(); }
-};
 
 // The older target-and-selector form of the text field's events.
 enum TextFiledEventType {
@@ -28,7 +25,77 @@ class TextField : public Widget {
   using ccTextFieldCallback = std::function<void(Ref*, EventType)>;
 
   static TextField* create() { return makeAutoreleased<TextField>(); }
+  // Null when init fails.
+  static TextField* create(const std::string& placeholder, const std::string& fontName, int fontSize);
   static Ref* createInstance() { return create(); }
+
+  // Usable as made: the inner IME field exists from the start.
+  TextField();
+  ~TextField() override;
+  TextField(const TextField&) = delete;
+  TextField& operator=(const TextField&) = delete;
+
+  void setTouchSize(const Size& size) { _touchSize = size; }
+  Size getTouchSize() const { return _touchSize; }
+  // Hits within the touch size around the centre instead of the content box.
+  void setTouchAreaEnabled(bool enable) { _touchAreaEnabled = enable; }
+  bool hitTest(const Vec2& pt) override;
+
+  void setPlaceHolder(const std::string& value);
+  const std::string& getPlaceHolder() const { return _renderer->getPlaceHolder(); }
+  const Color4B& getPlaceHolderColor() const { return _renderer->getColorSpaceHolder(); }
+  void setPlaceHolderColor(const Color3B& color) { _renderer->setColorSpaceHolder(color); }
+  void setPlaceHolderColor(const Color4B& color) { _renderer->setColorSpaceHolder(color); }
+  void setTextColor(const Color4B& color) { _renderer->setTextColor(color); }
+  void setFontSize(int size);
+  int getFontSize() const { return _fontSize; }
+  void setFontName(const std::string& name);
+  const std::string& getFontName() const { return _fontName; }
+
+  // Another widget was picked: the field gives the keyboard up.
+  virtual void didNotSelectSelf() { _renderer->detachWithIME(); }
+
+  // Cut to the maximum length (in characters) when that is on.
+  void setString(const std::string& text);
+  const std::string& getString() const { return _renderer->getString(); }
+  // Characters, not bytes.
+  int getStringLength() const { return _renderer->getCharCount(); }
+
+  void setMaxLengthEnabled(bool enable) { _renderer->setMaxLengthEnabled(enable); }
+  bool isMaxLengthEnabled() const { return _renderer->isMaxLengthEnabled(); }
+  void setMaxLength(int length);
+  int getMaxLength() const { return _renderer->getMaxLength(); }
+
+  void setPasswordEnabled(bool enable) { _renderer->setPasswordEnabled(enable); }
+  bool isPasswordEnabled() const { return _renderer->isPasswordEnabled(); }
+  // The text is copied; a null pointer changes nothing.
+  void setPasswordStyleText(const char* styleText);
+  // Null until a style text is set.
+  const char* getPasswordStyleText() const { return _passwordStyleSet ? _passwordStyleText.c_str() : nullptr; }
+
+  void attachWithIME() { _renderer->attachWithIME(); }
+  // The inner field's flags, which update() turns into events.
+  void setAttachWithIME(bool attach) { _renderer->setAttachWithIME(attach); }
+  bool getAttachWithIME() const { return _renderer->getAttachWithIME(); }
+  void setDetachWithIME(bool detach) { _renderer->setDetachWithIME(detach); }
+  bool getDetachWithIME() const { return _renderer->getDetachWithIME(); }
+  void setInsertText(bool insert) { _renderer->setInsertText(insert); }
+  bool getInsertText() const { return _renderer->getInsertText(); }
+  void setDeleteBackward(bool deleteBackward) { _renderer->setDeleteBackward(deleteBackward); }
+  bool getDeleteBackward() const { return _renderer->getDeleteBackward(); }
+
+  virtual Size getAutoRenderSize() { return _renderer->getContentSize(); }
+  void setTextAreaSize(const Size& size) { _renderer->setDimensions(size.width, size.height); }
+  void setTextHorizontalAlignment(TextHAlignment alignment) { _renderer->setHorizontalAlignment(alignment); }
+  void setTextVerticalAlignment(TextVAlignment alignment) { _renderer->setVerticalAlignment(alignment); }
+
+  Node* getVirtualRenderer() override { return _renderer; }
+  UICCTextField* getTextFieldRenderer() const { return _renderer; }
+
+  // Each frame: one event per flag the IME raised since the last, in the
+  // order attach, detach, insert, delete.
+  void update(float delta) override;
+  void onEnter() override;
 
   void addEventListener(const ccTextFieldCallback& callback) { _textFieldEventCallback = callback; }
   // The target is not retained (a freed one is not called).
@@ -43,9 +110,16 @@ class TextField : public Widget {
                      type);
   }
   Widget* createCloneInstance() override { return TextField::create(); }
-  void copyProperties(Widget* model) override { Widget::copyProperties(model); }
+  void copyProperties(Widget* model) override;
 
  private:
+  UICCTextField* _renderer = nullptr;  // a protected child
+  std::string _fontName;
+  int _fontSize = 10;
+  std::string _passwordStyleText;
+  bool _passwordStyleSet = false;
+  Size _touchSize;
+  bool _touchAreaEnabled = false;
   ccTextFieldCallback _textFieldEventCallback;
   LegacyListener<SEL_TextFieldEvent> _textFieldEventListener;
 };
