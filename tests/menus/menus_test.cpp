@@ -184,6 +184,11 @@ TEST_F(Menus, AlignmentInColumnsDropsNullAndPlacesRows) {
   evalText("m.alignItemsInRows(2, 3)");
   EXPECT_EQ(c.at(0)->getPositionX(), c.at(1)->getPositionX());
   EXPECT_LT(c.at(0)->getPositionX(), c.at(2)->getPositionX());
+  // The largest counts place what there is without overflowing.
+  evalText("m.alignItemsInColumns(2147483647, 4294967296)");
+  EXPECT_EQ(c.at(0)->getPositionY(), c.at(4)->getPositionY());
+  evalText("m.alignItemsInRows(2147483647)");
+  EXPECT_EQ(c.at(0)->getPositionX(), c.at(4)->getPositionX());
   evalText("m = items = null");
 }
 

@@ -208,10 +208,11 @@ void Menu::alignItemsInColumnsWithArray(const ValueVector& rows) {
   for (size_t row = 0; row < counts.size(); ++row) {
     int count = counts[row];
     if (count == 0) continue;
-    float w = winWidth / static_cast<float>(count + 1);
+    // In floats: a count of INT_MAX must not overflow.
+    float w = winWidth / (static_cast<float>(count) + 1.0f);
     for (int i = 0; i < count && index < children.size(); ++i, ++index)
       children.at(index)->setPosition(
-          Vec2(w * static_cast<float>(i + 1) - winWidth / 2.0f, y - heights[row] / 2.0f));
+          Vec2(w * (static_cast<float>(i) + 1.0f) - winWidth / 2.0f, y - heights[row] / 2.0f));
     y -= heights[row] + kColumnPadding;
   }
 }
