@@ -3,9 +3,12 @@
 #include "app/CommonUtils.h"
 #include "app/jsb_cu.h"
 #include "auto/core/register_all.h"
+#include "auto/extension/register_all.h"
 #include "auto/ui/register_all.h"
 #include "core/registrar.h"
+#include "extension/extension_manual.h"
 #include "network/xml_http_request.h"
+#include "storage/system_functions.h"
 #include "ui/registrar.h"
 
 // Registrars join this list, in this order, as their bindings land: core
@@ -16,6 +19,9 @@ const std::vector<sc_register_sth>& mv_app_registrars() {
   static const std::vector<sc_register_sth> registrars = {
       js_cocos2dx_registerAll,
       registerSpecificsBindings,
+      js_system_register,
+      js_cocos2dx_extension_registerAll,
+      js_cocos2dx_extension_manual_registerAll,
       js_cocos2dx_ui_registerAll,
       js_cocos2dx_ui_manual_registerAll,
       js_MinXmlHttpRequest_register,

@@ -168,19 +168,27 @@ struct Convert<unsigned short> : ByValue<unsigned short> {
   }
 };
 
-// short (GLshort): the int read, of which the low 16 bits as a signed value
-// (70000 gives 4464, 32768 gives -32768).
-template <>
-struct Convert<short> : ByValue<short> {
-  static Conv load(const Load& in, JS::HandleValue v, short& out) {
+// The int read, of which the low bits that fit T are kept: short (GLshort)
+// as a signed value (70000 gives 4464, 32768 gives -32768), char (a
+// character code) as 0..255. Shown is the type the value goes back to
+// script as.
+template <typename T, typename Shown>
+struct NarrowInteger : ByValue<T> {
+  static Conv load(const Load& in, JS::HandleValue v, T& out) {
     int32_t n;
     if (v.isInt32()) n = v.toInt32();
     else if (!jsval_to_int(in.cx, v, &n)) return Conv::Fail;
-    out = static_cast<short>(static_cast<uint16_t>(static_cast<uint32_t>(n)));
+    out = static_cast<T>(static_cast<std::make_unsigned_t<T>>(static_cast<uint32_t>(n)));
     return Conv::Ok;
   }
-  static JS::Value toScript(JSContext*, short value) { return JS::Int32Value(value); }
+  static JS::Value toScript(JSContext*, T value) { return JS::Int32Value(static_cast<Shown>(value)); }
 };
+
+template <>
+struct Convert<char> : NarrowInteger<char, unsigned char> {};
+
+template <>
+struct Convert<short> : NarrowInteger<short, short> {};
 
 // ssize_t
 template <>

@@ -156,3 +156,25 @@ template <class T>
 bool js_CatmullRomActions_create(JSContext* cx, unsigned argc, JS::Value* vp);
 template <class T>
 bool js_CatmullRomActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- sequences, spawns, layer multiplexers and menus from lists, and the
+// menu layouts by counts (core/lists.cpp)
+bool js_cocos2dx_CCSequence_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCSpawn_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCLayerMultiplex_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenu_alignItemsInColumns(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenu_alignItemsInRows(JSContext* cx, unsigned argc, JS::Value* vp);
+
+// ---- natives that keep a script callback: cc.CallFunc, menu-item callbacks
+// and the menu-item create natives (core/callback_natives.cpp)
+bool js_cocos2dx_CCCallFunc_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_MenuItem_setCallback(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value* vp);
+bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Value* vp);

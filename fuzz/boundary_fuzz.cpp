@@ -99,9 +99,9 @@ const char* kEnumerate = R"JS(
   // Classes on the global object.
   ['XMLHttpRequest'].forEach(function (name) { addClass(globalThis[name], name); });
   // Plain functions on the namespaces (cc.registerTargetedDelegate and the
-  // like) and on the nested cc.math: their engine-object values come from
-  // some class, spread by index.
-  ['cc', 'ccui', 'ccs', 'jsb', 'cc.math'].forEach(function (nsName) {
+  // like), on the nested cc.math and on sys.localStorage: their engine-object
+  // values come from some class, spread by index.
+  ['cc', 'ccui', 'ccs', 'jsb', 'cc.math', 'sys.localStorage'].forEach(function (nsName) {
     var ns = nsName.split('.').reduce(function (o, key) {
       return o && typeof o === 'object' ? o[key] : undefined;
     }, globalThis);

@@ -78,6 +78,9 @@ JS::Value argument(JSContext* cx, const Temporary<T>& value, Temporaries& tempor
   return jsb_script_value_for<T>(cx, value.native);
 }
 
+// A script value passed as it is, read when its turn comes.
+inline JS::Value argument(JSContext*, const JS::Rooted<JS::Value>& value, Temporaries&) { return value.get(); }
+
 // The array is made whole or not at all: out of memory, the call goes on
 // with null in its place and the engine's report pending (run reports it).
 template <class T>

@@ -39,6 +39,16 @@ void JSStudioEventListenerWrapper::onWidgetEvent(Ref* sender, int type) {
   jsb::callFunction(thisObj, fn, sender, type);
 }
 
+void JSStudioEventListenerWrapper::keptIn(CallbacksComponent* component, const std::string& key) {
+  _component = component;
+  _key = key;
+}
+
+bool JSStudioEventListenerWrapper::isKept() const {
+  CallbacksComponent* component = _component.get();
+  return component && component->getOwner() && component->find(_key) == this;
+}
+
 CallbacksComponent::~CallbacksComponent() {
   for (auto& entry : _wrappers) entry.second->release();
 }
@@ -170,6 +180,7 @@ bool addListener(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& s
       widget->addComponent(component);
     }
     component->store(Kind::key, wrapper);
+    wrapper->keptIn(component, Kind::key);
     wrapper->setCallbackFunction(args[0]);
     wrapper->bindThisObject(args[1]);
     Kind::legacy(widget, wrapper);

@@ -10,10 +10,18 @@
 #include <string>
 
 #include "Component.h"
+#include "Weak.h"
 #include "kit/callback_wrapper.h"
+
+class CallbacksComponent;
 
 class JSStudioEventListenerWrapper : public JSCallbackWrapper {
  public:
+  // Where the wrapper is kept. It hears events only while it is kept there
+  // and the component is still attached: a removed component or a replaced
+  // wrapper is silent at once, whoever else still holds it.
+  void keptIn(CallbacksComponent* component, const std::string& key);
+
   // The this-value, rooted for the wrapper's life.
   void bindThisObject(const JS::Value& value);
   // Calls the callback with this = the this-value (when an object) and
@@ -23,8 +31,14 @@ class JSStudioEventListenerWrapper : public JSCallbackWrapper {
   // The engine's selectors, one per legacy event type.
   template <class Type>
   void onEvent(cocos2d::Ref* sender, Type type) {
-    onWidgetEvent(sender, static_cast<int>(type));
+    if (isKept()) onWidgetEvent(sender, static_cast<int>(type));
   }
+
+ private:
+  bool isKept() const;
+
+  cocos2d::Weak<CallbacksComponent> _component;
+  std::string _key;
 };
 
 class CallbacksComponent : public cocos2d::Component {

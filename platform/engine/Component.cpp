@@ -1,5 +1,6 @@
 #include "Component.h"
 
+#include "Node.h"
 #include "ScriptSupport.h"
 
 namespace cocos2d {
@@ -18,6 +19,10 @@ bool Component::sendComponentEvent(int action) {
   release();
   return handled;
 }
+
+Node* Component::getOwner() const { return _owner.get(); }
+
+void Component::setOwner(Node* owner) { _owner = owner; }
 
 void Component::onEnter() { sendComponentEvent(kComponentOnEnter); }
 

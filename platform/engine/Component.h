@@ -6,6 +6,7 @@
 #include "Autoreleased.h"
 #include "Ref.h"
 #include "Vector.h"
+#include "Weak.h"
 
 namespace cocos2d {
 
@@ -41,15 +42,16 @@ class Component : public Ref {
   const std::string& getName() const { return _name; }
   void setName(const std::string& name) { _name = name; }
 
-  // Not retained: the owner holds the component.
-  Node* getOwner() const { return _owner; }
-  void setOwner(Node* owner) { _owner = owner; }
+  // Held weakly: the owner holds the component, and a script may name any
+  // node as owner, so a node that dies first reads as none.
+  Node* getOwner() const;
+  void setOwner(Node* owner);
 
  protected:
   // Raises the event; true when a script override took it.
   bool sendComponentEvent(int action);
 
-  Node* _owner = nullptr;
+  Weak<Node> _owner;
   bool _enabled = true;
   // While one of this component's events is in script, the component raises
   // no further events: a script "update" calling the base update natively

@@ -1,6 +1,8 @@
 #include "LocalStorage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "Log.h"
 
@@ -42,12 +44,21 @@ void runOnce(sqlite3_stmt* stmt, const char* what) {
 void localStorageInit(const std::string& fullpath) {
   if (g_db) return;
   const char* path = fullpath.empty() ? ":memory:" : fullpath.c_str();
+  // A new store file is the player's alone; SQLite gives its journals the
+  // same mode.
+  if (!fullpath.empty()) {
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
   if (sqlite3_open(path, &g_db) != SQLITE_OK) {
     log("localStorage: cannot open %s: %s", path, g_db ? sqlite3_errmsg(g_db) : "out of memory");
     sqlite3_close(g_db);
     g_db = nullptr;
     return;
   }
+  // Another process on the same file (a second instance) waits its turn
+  // instead of failing at once.
+  sqlite3_busy_timeout(g_db, 2000);
   sqlite3_stmt* create = nullptr;
   bool ok = prepare("CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT)", &create) &&
             sqlite3_step(create) == SQLITE_DONE;

@@ -68,7 +68,8 @@ TEST_F(ActionScripts, TablesInOrder) {
       {"cc.FlipY.prototype", "initWithFlipY"},
       {"cc.RemoveSelf.prototype", "init"},
       {"cc._CallFunc.prototype", "execute"},
-      {"cc.CallFunc.prototype", ""},
+      // Its one function is the hand-written registrar's.
+      {"cc.CallFunc.prototype", "initWithFunction"},
   };
   for (const Row& r : rows) {
     std::string src = std::string(own) + "(" + r.object + ")";

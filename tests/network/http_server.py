@@ -21,6 +21,9 @@ Routes (query arguments in brackets):
   /big?bytes=[&length=0] a body that long; length=0: no Content-Length, ends at close
   /bigheaders?bytes=     about that many bytes of headers
   /cookie                sets a cookie
+  /png?w=&h=             a PNG image that size (default 2x3)
+  /length?n=             claims a Content-Length of n and sends no body
+  /hits?path=            how many requests (any method) the server had for that path
 """
 import http.server
 import json
@@ -33,6 +36,21 @@ import tempfile
 import threading
 import time
 import urllib.parse
+import zlib
+
+
+hits = {}
+hits_lock = threading.Lock()
+
+
+def png(width, height):
+    def chunk(kind, data):
+        return (len(data).to_bytes(4, "big") + kind + data
+                + zlib.crc32(kind + data).to_bytes(4, "big"))
+    header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 6, 0, 0, 0])
+    rows = b"".join(b"\x00" + b"\x10\x20\x30\xff" * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -67,6 +85,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         q = dict(urllib.parse.parse_qsl(url.query, keep_blank_values=True))
         path = url.path
         body = self.read_body()
+        with hits_lock:
+            hits[path] = hits.get(path, 0) + 1
         if path == "/echo":
             out = {"method": self.command, "headers": [[k, v] for k, v in self.headers.items()],
                    "body": body.hex()}
@@ -126,6 +146,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
         elif path == "/cookie":
             self.reply(200, b"", [("Set-Cookie", "session=1; Path=/")])
+        elif path == "/png":
+            image = png(int(q.get("w", "2")), int(q.get("h", "3")))
+            self.send_response(200)
+            self.send_header("Content-Type", "image/png")
+            self.send_header("Content-Length", str(len(image)))
+            self.end_headers()
+            if self.command != "HEAD":
+                self.wfile.write(image)
+        elif path == "/length":
+            self.send_response(200)
+            self.send_header("Content-Length", q.get("n", "0"))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+        elif path == "/hits":
+            with hits_lock:
+                count = hits.get(q.get("path", ""), 0)
+            self.reply(200, str(count).encode())
         else:
             self.reply(404, b"no such route")
 

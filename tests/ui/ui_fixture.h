@@ -19,8 +19,13 @@
 
 namespace uitest {
 
-class UiTest
-    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_cocos2dx_ui_registerAll> {
+// Extra: registrars after the UI classes' (a program's fixtures all name the
+// same ones).
+template <sc_register_sth... Extra>
+class UiTestWith : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                                           js_cocos2dx_ui_registerAll, Extra...> {
+  using RootTest = jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                                    js_cocos2dx_ui_registerAll, Extra...>;
  protected:
   void SetUp() override {
     RootTest::SetUp();
@@ -46,6 +51,14 @@ class UiTest
     EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
 
+  using RootTest::cx;
+  using RootTest::drainPool;
+  using RootTest::leaveRoot;
+  using RootTest::evalError;
+  using RootTest::evalText;
+  using RootTest::expose;
+  using RootTest::root;
+
   // The error src throws and what the engine log printed meanwhile.
   std::pair<std::string, std::string> errorAndLog(const char* src) {
     testing::internal::CaptureStdout();
@@ -53,5 +66,7 @@ class UiTest
     return {error, testing::internal::GetCapturedStdout()};
   }
 };
+
+class UiTest : public UiTestWith<> {};
 
 }  // namespace uitest

@@ -4,13 +4,14 @@
 #include "ui/Button.h"
 #include "ui/LayoutParameter.h"
 #include "ui/Slider.h"
+#include "ui/registrar.h"
 #include "ui/ui_fixture.h"
 
 using namespace cocos2d;
 
 namespace {
 
-using Controls = uitest::UiTest;
+using Controls = uitest::UiTestWith<js_cocos2dx_ui_manual_registerAll>;
 
 TEST_F(Controls, LayoutParameters) {
   expectCases({

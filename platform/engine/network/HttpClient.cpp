@@ -3,20 +3,17 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <iterator>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "Director.h"
-#include "mv_env.h"
+#include "network/ClientSettings.h"
 
 namespace cocos2d::network {
 
@@ -53,22 +50,6 @@ struct HttpClient::Transfer {
 
 namespace {
 
-bool startsWithNoCase(const std::string& text, const char* prefix) {
-  size_t n = std::strlen(prefix);
-  if (text.size() < n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
-// libcurl would guess a scheme for a bare host (and look it up): only an
-// explicit http:// or https:// URL is fetched.
-bool fetchable(const std::string& url) {
-  return (startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://")) &&
-         url.find('\0') == std::string::npos;
-}
-
 bool safeHeaderLine(const std::string& line) {
   return line.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
 }
@@ -80,13 +61,6 @@ std::string curlHeaderLine(const std::string& line) {
   if (colon == std::string::npos) return line;
   if (line.find_first_not_of(" \t", colon + 1) != std::string::npos) return line;
   return line.substr(0, colon) + ";";
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -194,25 +168,12 @@ class HttpClient::Worker {
     t.easy = curl_easy_init();
     if (!t.easy) return false;
     CURL* e = t.easy;
-    bool ok = curl_easy_setopt(e, CURLOPT_URL, t.url.c_str()) == CURLE_OK;
-    if (!ok) {
+    ClientSettings settings{t.connectTimeout, t.readTimeout,
+                            static_cast<long long>(kMaxBodyBytes), t.caBundle};
+    if (!applyClientSettings(e, t.url, settings)) {
       t.error = "the URL is not valid";
       return false;
     }
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, t.connectTimeout);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT, t.readTimeout);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (t.caBundle) {
-      curl_blob blob{const_cast<char*>(t.caBundle->data()), t.caBundle->size(), CURL_BLOB_COPY};
-      curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
-    }
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
@@ -320,7 +281,7 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   t->caBundle = caBundle();
 
   if (t->type == HttpRequest::Type::UNKNOWN) return refuse(std::move(t), "unknown request type");
-  if (!fetchable(t->url)) return refuse(std::move(t), "only http:// and https:// URLs are fetched");
+  if (!fetchableUrl(t->url)) return refuse(std::move(t), "only http:// and https:// URLs are fetched");
   if (!std::all_of(t->headers.begin(), t->headers.end(), safeHeaderLine)) {
     return refuse(std::move(t), "a header line holds CR, LF or NUL");
   }
@@ -330,18 +291,7 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   if (!_worker->add(t)) refuse(std::move(t), "no network thread");
 }
 
-std::shared_ptr<const std::string> HttpClient::caBundle() {
-  std::string file = mv::env("MARROWVALE_CA_FILE");
-  if (file.empty()) return nullptr;
-  if (file != _caFile) {
-    // Added trust: the system's authorities and the file's together.
-    curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-    std::string bundle = (info && info->cainfo) ? readAll(info->cainfo) : std::string();
-    _caBundle = std::make_shared<const std::string>(bundle + "\n" + readAll(file));
-    _caFile = file;
-  }
-  return _caBundle;
-}
+std::shared_ptr<const std::string> HttpClient::caBundle() { return clientCaBundle(); }
 
 void HttpClient::refuse(std::unique_ptr<Transfer> transfer, const char* why) {
   transfer->error = why;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SharedInstance.h"
+#include "network/ClientSettings.h"
 #include "network/HttpRequest.h"
 
 namespace cocos2d::network {
@@ -23,7 +24,7 @@ class HttpClient : public SharedInstance<HttpClient> {
   // bodies, sent or received, are refused beyond these.
   static constexpr size_t kMaxHeaderBytes = 256 * 1024;
   static constexpr size_t kMaxBodyBytes = 64 * 1024 * 1024;
-  static constexpr long kMaxRedirects = 5;
+  static constexpr long kMaxRedirects = network::kMaxRedirects;
 
   // Starts the transfer. The request (and through it its target) is
   // retained until its response has been delivered. A request that cannot be
@@ -63,8 +64,6 @@ class HttpClient : public SharedInstance<HttpClient> {
   std::unordered_map<uint64_t, HttpRequest*> _pending;  // retained
   std::vector<std::unique_ptr<Transfer>> _refused;      // finished on the main thread
   uint64_t _nextId = 0;
-  std::string _caFile;  // MARROWVALE_CA_FILE when _caBundle was made
-  std::shared_ptr<const std::string> _caBundle;
   int _connectTimeout = 30;
   int _readTimeout = 60;
 };

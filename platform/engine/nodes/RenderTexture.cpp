@@ -1,9 +1,14 @@
 #include "nodes/RenderTexture.h"
 
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "Director.h"
+#include "FileUtils.h"
 #include "Image.h"
+#include "Scheduler.h"
 #include "nodes/Sprite.h"
 
 namespace cocos2d {
@@ -117,4 +122,57 @@ void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect
 
 void RenderTexture::setSprite(Sprite* sprite) { assignRetained(_sprite, sprite); }
 
+namespace {
+
+bool endsWithNoCase(const std::string& s, const char* suffix) {
+  size_t n = std::char_traits<char>::length(suffix);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    char c = s[s.size() - n + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+// A name that stays under the writable folder: relative, no ".." segment.
+bool staysInside(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find_first_of("/\\", start);
+    if (end == std::string::npos) end = name.size();
+    if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, const SaveCallback& callback) {
+  Image::Format format =
+      endsWithNoCase(fileName, ".jpg") || endsWithNoCase(fileName, ".jpeg") ? Image::Format::JPG : Image::Format::PNG;
+  return saveToFile(fileName, format, isRGBA, callback);
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA,
+                               const SaveCallback& callback) {
+  if (format != Image::Format::PNG || !staysInside(fileName)) return false;
+  Image* image = newImage(true);
+  if (!image) return false;
+  std::string path = FileUtils::getInstance()->getWritablePath() + fileName;
+  bool ok = image->saveToFile(path, !isRGBA);
+  image->release();
+  if (ok && callback) {
+    // Kept until the call, or until the queue is dropped without it.
+    retain();
+    std::shared_ptr<RenderTexture> keep(this, [](RenderTexture* t) { t->release(); });
+    Director::getInstance()->getScheduler()->performFunctionInCocosThread(
+        [keep, callback, path] { callback(keep.get(), path); });
+  }
+  return ok;
+}
+
 }  // namespace cocos2d
+

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "Autoreleased.h"
+#include <functional>
+#include <string>
+
 #include "Color.h"
+#include "Image.h"
 #include "Node.h"
 #include "textures/Texture2D.h"
 
@@ -66,6 +70,16 @@ class RenderTexture : public Node {
   const Vec2& getVirtualViewportBegin() const { return _rtBegin; }
   const Rect& getVirtualFullRect() const { return _fullRect; }
   const Rect& getVirtualFullViewport() const { return _fullViewport; }
+
+  // Writes the texture's image under the writable path: PNG, or by the name's
+  // extension in the first form (a JPEG save fails: there is no encoder). A
+  // name that is absolute or climbs out with ".." is refused. The callback,
+  // when there is one, hears of a written file on the main thread on a later
+  // frame.
+  using SaveCallback = std::function<void(RenderTexture*, const std::string&)>;
+  bool saveToFile(const std::string& fileName, bool isRGBA = true, const SaveCallback& callback = nullptr);
+  bool saveToFile(const std::string& fileName, Image::Format format, bool isRGBA = true,
+                  const SaveCallback& callback = nullptr);
 
   Sprite* getSprite() const { return _sprite; }
   // Retained; null is allowed.

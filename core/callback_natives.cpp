@@ -1,0 +1,298 @@
+// Natives that keep a script function on the engine side: cc.CallFunc's
+// action, a menu item's callback, and the menu-item create natives, which
+// keep the callback and its this-value with the new item's script object.
+#include <js/CallArgs.h>
+#include <jsapi.h>
+
+#include <memory>
+#include <new>
+#include <string>
+
+#include "actions/ActionInstant.h"
+#include "core/registrar.h"
+#include "convert/conversions.h"
+#include "core/schedule_wrapper.h"
+#include "host/script_object.h"
+#include "kit/call_script.h"
+#include "kit/callbacks.h"
+#include "kit/hand_native.h"
+#include "nodes/MenuItem.h"
+#include "nodes/RenderTexture.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Slot 0 the callback, slot 1 its this-value, each when given; only on
+// objects whose class has the slots (a script subclass bound through "ctor"
+// may have none). Nothing reads them: they keep both values reachable from
+// the object while it lives.
+void setReservedCallbackSlots(JSObject* obj, const JS::Value& callback, const JS::Value& self) {
+  ScriptingCore* core = ScriptingCore::getInstance();
+  if (!callback.isUndefined()) (void)core->setObjectReservedSlot(0, obj, callback);
+  if (!self.isUndefined()) (void)core->setObjectReservedSlot(1, obj, self);
+}
+
+}  // namespace
+
+// The script object of a freshly made menu item, with the callback and its
+// this-value in its reserved slots.
+template <class T>
+JSObject* jsb_script_object_with_callback_for(JSContext* cx, T* native, const JS::Value& callback,
+                                              const JS::Value& self) {
+  JSProxyEntry* entry = jsb_script_object_for<T>(cx, native);
+  if (!entry) return nullptr;
+  setReservedCallbackSlots(entry->obj, callback, self);
+  return entry->obj;
+}
+
+namespace {
+
+template <class T>
+bool returnItem(JSContext* cx, const JS::CallArgs& args, T* item, const JS::Value& callback,
+                const JS::Value& self) {
+  if (!item) {
+    args.rval().setNull();
+    return true;
+  }
+  JSObject* obj = jsb_script_object_with_callback_for<T>(cx, item, callback, self);
+  args.rval().setObjectOrNull(obj);
+  return true;
+}
+
+bool reportOneToThree(JSContext* cx, unsigned argc) {
+  JS_ReportErrorUTF8(cx, "wrong number of arguments: %u, was expecting %d or %d or %d", argc, 1, 2, 3);
+  return false;
+}
+
+std::string textOf(JSContext* cx, JS::HandleValue v) {
+  std::string out;
+  if (v.isString() && !jsval_to_string(cx, v, &out)) out.clear();
+  return out;
+}
+
+// ---- cc.CallFunc
+
+// The action's closure: the callback with (target[, extra]) and the wrapper's
+// this-value as `this`; a failure is reported and cleared before the engine
+// goes on.
+std::function<void(Node*)> callFuncClosure(std::shared_ptr<JSCallbackWrapper> wrapper) {
+  return [wrapper](Node* target) {
+    JSContext* cx = jsb::runningContext();
+    if (!cx || !wrapper->isLive()) return;
+    JS::RootedValue fn(cx, wrapper->getCallbackFunction());
+    JS::RootedValue self(cx, wrapper->getThisObject());
+    JS::RootedObject thisObj(cx, self.isObject() ? &self.toObject() : nullptr);
+    if (!target) {
+      (void)jsb::callFunction(thisObj, fn);
+      return;
+    }
+    if (fn.isUndefined()) return;
+    JS::RootedValue extra(cx, wrapper->getExtraValue());
+    if (extra.isUndefined()) (void)jsb::callFunction(thisObj, fn, target);
+    else (void)jsb::callFunction(thisObj, fn, target, extra);
+  };
+}
+
+std::shared_ptr<JSCallbackWrapper> callFuncWrapper(JSContext* cx, const JS::CallArgs& args) {
+  std::shared_ptr<JSCallbackWrapper> wrapper;
+  try {
+    wrapper = std::shared_ptr<JSCallbackWrapper>(new JSCallbackWrapper(), [](JSCallbackWrapper* w) {
+      w->release();
+    });
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return nullptr;
+  }
+  wrapper->setCallbackFunction(args[0]);
+  if (args.length() >= 2) wrapper->setThisObject(args[1]);
+  if (args.length() == 3) wrapper->setExtraValue(args[2]);
+  return wrapper;
+}
+
+void setCallFuncSlots(JSObject* obj, const JS::CallArgs& args) {
+  ScriptingCore* core = ScriptingCore::getInstance();
+  (void)core->setObjectReservedSlot(0, obj, args[0]);
+  if (args.length() >= 2) (void)core->setObjectReservedSlot(1, obj, args[1]);
+}
+
+}  // namespace
+
+bool js_cocos2dx_CCCallFunc_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 1 || argc > 3) return jsb::reportPlain(cx, "Invalid number of arguments");
+  std::shared_ptr<JSCallbackWrapper> wrapper = callFuncWrapper(cx, args);
+  if (!wrapper) return false;
+  CallFuncN* action = CallFuncN::create(callFuncClosure(std::move(wrapper)));
+  if (!action) {
+    args.rval().setNull();
+    return true;
+  }
+  JSProxyEntry* entry = jsb_script_object_for<CallFunc>(cx, action);
+  if (!entry) {
+    args.rval().setNull();
+    return true;
+  }
+  setCallFuncSlots(entry->obj, args);
+  args.rval().setObject(*entry->obj);
+  return true;
+}
+
+bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CallFunc_initWithFunction");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  CallFuncN* action = jsb::nativeThis<CallFuncN>(args);
+  if (!action) return jsb::reportInvalidArgument(cx, site);
+  if (argc < 1 || argc > 3) return jsb::reportPlain(cx, "Invalid number of arguments");
+  jsb::Hold hold(action);
+  std::shared_ptr<JSCallbackWrapper> wrapper = callFuncWrapper(cx, args);
+  if (!wrapper) return false;
+  action->initWithFunction(callFuncClosure(std::move(wrapper)));
+  setCallFuncSlots(&args.thisv().toObject(), args);
+  return true;
+}
+
+// ---- menu items
+
+bool js_cocos2dx_MenuItem_setCallback(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_MenuItem_setCallback");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  MenuItem* item = jsb::resolveThis<MenuItem>(cx, args, site);
+  if (!item) return false;
+  if (argc != 1 && argc != 2) return jsb::reportArgCount(cx, site, argc, 1);
+  jsb::Hold hold(item);
+  JS::RootedValue self(cx, argc == 2 && args[1].isObject() ? args[1] : args.thisv());
+  ccMenuCallback callback;
+  if (jsb::Convert<ccMenuCallback>::load(jsb::Load{cx, self}, args[0], callback) != jsb::Conv::Ok)
+    return false;
+  item->setCallback(callback);
+  return jsb::returnUndefined(args);
+}
+
+bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 1) return jsb::reportPlain(cx, "wrong number of arguments");
+  return returnItem<MenuItem>(cx, args, MenuItem::create(), args[0],
+                              argc == 2 ? args[1] : JS::UndefinedValue());
+}
+
+bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 1 || argc > 3) return reportOneToThree(cx, argc);
+  std::string value = textOf(cx, args[0]);
+  return returnItem<MenuItemFont>(cx, args, MenuItemFont::create(value),
+                                  argc >= 2 ? args[1] : JS::UndefinedValue(),
+                                  argc == 3 ? args[2] : JS::UndefinedValue());
+}
+
+bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 1 || argc > 3) return reportOneToThree(cx, argc);
+  Node* label = jsb::boundNative<Node>(args[0]);
+  if (!label) return jsb::reportPlain(cx, "Invalid Native Object");
+  return returnItem<MenuItemLabel>(cx, args, MenuItemLabel::create(label),
+                                   argc >= 2 ? args[1] : JS::UndefinedValue(),
+                                   argc == 3 ? args[2] : JS::UndefinedValue());
+}
+
+bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCMenuItemAtlasFont_create");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 5) return jsb::reportPlain(cx, "wrong number of arguments");
+  std::string value = textOf(cx, args[0]);
+  std::string charMapFile = textOf(cx, args[1]);
+  int32_t width = 0, height = 0, start = 0;
+  if (!jsval_to_int(cx, args[2], &width) || !jsval_to_int(cx, args[3], &height) ||
+      !jsval_to_int(cx, args[4], &start))
+    return jsb::reportBadArguments(cx, site);
+  MenuItemAtlasFont* item =
+      MenuItemAtlasFont::create(value, charMapFile, width, height, static_cast<char>(start));
+  return returnItem<MenuItemAtlasFont>(cx, args, item, argc >= 6 ? args[5] : JS::UndefinedValue(),
+                                       argc == 7 ? args[6] : JS::UndefinedValue());
+}
+
+bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 2 || argc > 5)
+    return jsb::reportPlain(cx, "Invalid number of arguments. Expecting: 2 <= args <= 5");
+  Node* normal = jsb::boundNative<Node>(args[0]);
+  Node* selected = jsb::boundNative<Node>(args[1]);
+  if (!normal || !selected) return jsb::reportPlain(cx, "Invalid Native Object");
+  Node* disabled = nullptr;
+  JS::RootedValue callback(cx);
+  JS::RootedValue self(cx);
+  if (argc >= 3) {
+    if (args[2].isObject() && JS::IsCallable(&args[2].toObject())) {
+      // The third is the callback; no disabled image.
+      callback = args[2];
+      if (argc == 4) self = args[3];
+    } else {
+      disabled = jsb::boundNative<Node>(args[2]);
+      if (!disabled) return jsb::reportPlain(cx, "Invalid Native Object");
+      if (argc >= 4) callback = args[3];
+      if (argc == 5) self = args[4];
+    }
+  }
+  return returnItem<MenuItemSprite>(cx, args, MenuItemSprite::create(normal, selected, disabled), callback,
+                                    self);
+}
+
+bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc < 1) return jsb::reportPlain(cx, "wrong number of arguments");
+  MenuItemToggle* toggle = MenuItemToggle::create();
+  if (!toggle) {
+    args.rval().setNull();
+    return true;
+  }
+  jsb::Hold hold(toggle);
+  for (unsigned i = 0; i < argc; ++i) {
+    MenuItem* item = jsb::boundNative<MenuItem>(args[i]);
+    if (!item) return jsb::reportPlain(cx, "Invalid Native Object");
+    toggle->addSubItem(item);
+  }
+  toggle->setSelectedIndex(0);
+  args.rval().set(jsb_script_value_for<MenuItemToggle>(cx, toggle));
+  return true;
+}
+
+// ---- render texture saves
+
+bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_RenderTexture_saveToFile");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  RenderTexture* texture = jsb::resolveThis<RenderTexture>(cx, args, site);
+  if (!texture) return false;
+  if (argc < 1 || argc > 4) return jsb::reportArgCount(cx, site);
+  jsb::Hold hold(texture);
+  std::string fileName;
+  if (!jsval_to_string(cx, args[0], &fileName)) return jsb::reportArgCount(cx, site);
+  // The second argument is a format when it converts as an integer (a
+  // boolean does), else the RGBA flag.
+  int32_t format = 0;
+  bool hasFormat = argc == 4;
+  if (argc >= 2) {
+    hasFormat = jsval_to_int(cx, args[1], &format);
+    if (!hasFormat) {
+      if (JS_IsExceptionPending(cx)) return false;
+      if (argc == 4) return jsb::reportArgCount(cx, site);
+    }
+  }
+  JS::HandleValue callbackArg = argc == 4 ? args[3] : (argc == 3 && !hasFormat ? args[2] : JS::UndefinedHandleValue);
+  RenderTexture::SaveCallback callback;
+  if (!callbackArg.isUndefined() &&
+      jsb::Convert<RenderTexture::SaveCallback>::load(jsb::Load{cx, args.thisv()}, callbackArg, callback) !=
+          jsb::Conv::Ok)
+    return false;
+  bool ok;
+  if (argc == 1) {
+    ok = texture->saveToFile(fileName, true);
+  } else if (hasFormat) {
+    bool isRGBA = argc >= 3 ? JS::ToBoolean(args[2]) : true;
+    ok = texture->saveToFile(fileName, static_cast<Image::Format>(format), isRGBA, callback);
+  } else {
+    ok = texture->saveToFile(fileName, JS::ToBoolean(args[1]), callback);
+  }
+  args.rval().setBoolean(ok);
+  return true;
+}

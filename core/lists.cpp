@@ -1,0 +1,112 @@
+// Sequences, spawns, layer multiplexers and menus from lists of engine
+// objects, and the menu layouts by counts.
+#include <js/CallArgs.h>
+#include <jsapi.h>
+
+#include <new>
+
+#include "actions/ActionInterval.h"
+#include "convert/conversions.h"
+#include "core/registrar.h"
+#include "host/script_object.h"
+#include "kit/hand_native.h"
+#include "kit/object_arrays.h"
+#include "nodes/Layer.h"
+#include "nodes/Menu.h"
+#include "nodes/MenuItem.h"
+
+using namespace cocos2d;
+
+namespace {
+
+// Each argument must be bound to a T: an unbound one, or one bound to an
+// engine object of another class, refuses the call.
+template <class T>
+bool argsAsList(JSContext* cx, const JS::CallArgs& args, Vector<T*>* out) {
+  try {
+    for (unsigned i = 0; i < args.length(); ++i) {
+      T* native = jsb::boundNative<T>(args[i]);
+      if (!native) return jsb::reportPlain(cx, "Invalid Native Object");
+      out->pushBack(native);
+    }
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  return true;
+}
+
+template <class T>
+bool returnObject(JSContext* cx, const JS::CallArgs& args, T* native) {
+  args.rval().set(jsb_script_value_for<T>(cx, native));
+  return true;
+}
+
+// Sequence and spawn: an array of actions (unusable elements skipped), or
+// the actions as arguments (an unusable one refused).
+template <class Composite>
+bool compositeCreate(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc == 0) return jsb::reportPlain(cx, "wrong number of arguments");
+  Vector<FiniteTimeAction*> actions;
+  bool isArray = false;
+  if (argc == 1 && args[0].isObject()) {
+    JS::RootedObject obj(cx, &args[0].toObject());
+    if (!JS::IsArrayObject(cx, obj, &isArray)) return false;
+  }
+  if (isArray) {
+    if (!jsval_to_Vector<FiniteTimeAction>(cx, args[0], &actions)) return false;
+  } else if (!argsAsList(cx, args, &actions)) {
+    return false;
+  }
+  return returnObject<FiniteTimeAction>(cx, args, Composite::create(actions));
+}
+
+}  // namespace
+
+bool js_cocos2dx_CCSequence_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return compositeCreate<Sequence>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCSpawn_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return compositeCreate<Spawn>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCLayerMultiplex_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Vector<Layer*> layers;
+  if (!jsval_args_to_Vector<Layer>(cx, args.array(), argc, &layers)) return false;
+  return returnObject<LayerMultiplex>(cx, args, LayerMultiplex::createWithArray(layers));
+}
+
+bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc == 0) return returnObject<Menu>(cx, args, Menu::create());
+  Vector<MenuItem*> items;
+  if (!argsAsList(cx, args, &items)) return false;
+  return returnObject<Menu>(cx, args, Menu::createWithArray(items));
+}
+
+namespace {
+
+template <void (Menu::*align)(const ValueVector&)>
+bool menuAlign(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  Menu* menu = jsb::nativeThis<Menu>(args);
+  if (!menu) return jsb::reportPlain(cx, "Invalid Native Object");
+  jsb::Hold hold(menu);
+  ValueVector counts;
+  if (!jsval_args_to_ValueVector(cx, args.array(), argc, &counts)) return false;
+  (menu->*align)(counts);
+  return jsb::returnUndefined(args);
+}
+
+}  // namespace
+
+bool js_cocos2dx_CCMenu_alignItemsInColumns(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return menuAlign<&Menu::alignItemsInColumnsWithArray>(cx, argc, vp);
+}
+
+bool js_cocos2dx_CCMenu_alignItemsInRows(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return menuAlign<&Menu::alignItemsInRowsWithArray>(cx, argc, vp);
+}

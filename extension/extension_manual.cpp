@@ -1,0 +1,43 @@
+#include "extension/extension_manual.h"
+
+#include <typeinfo>
+#include <vector>
+
+#include "extension/AssetsManagerEx.h"
+#include "kit/references.h"
+#include "kit/registrar_rows.h"
+
+bool js_cocos2dx_extension_retain(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return jsb::retainThis(cx, argc, vp);
+}
+
+bool js_cocos2dx_extension_release(JSContext* cx, unsigned argc, JS::Value* vp) {
+  return jsb::releaseThis(cx, argc, vp);
+}
+
+namespace {
+
+using jsb::On;
+using jsb::Row;
+
+// In the order scripts see them made; later extension families append here.
+const std::vector<Row>& rows() {
+  static const std::vector<Row> table = {
+      {On::Prototype, "cc.AssetsManager.prototype", &typeid(cocos2d::extension::AssetsManagerEx),
+       jsb::kRowProto,
+       {{"retain", js_cocos2dx_extension_retain, 0},
+        {"release", js_cocos2dx_extension_release, 0}}},
+      {On::Prototype, "cc.Manifest.prototype", &typeid(cocos2d::extension::Manifest),
+       jsb::kRowProto,
+       {{"retain", js_cocos2dx_extension_retain, 0},
+        {"release", js_cocos2dx_extension_release, 0}}},
+      {On::Object, "jsb", nullptr, jsb::kRowFixed, {{"loadRemoteImg", js_load_remote_image, 2}}},
+  };
+  return table;
+}
+
+}  // namespace
+
+void js_cocos2dx_extension_manual_registerAll(JSContext* cx, JS::HandleObject global) {
+  jsb::defineRows(cx, global, "cc", rows());
+}

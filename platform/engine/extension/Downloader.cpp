@@ -1,0 +1,112 @@
+#include "extension/Downloader.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+
+#include "network/ClientSettings.h"
+
+namespace cocos2d {
+namespace extension {
+
+namespace {
+
+// The whole transfer, the connection included, ends within this.
+constexpr long kTransferSeconds = 120;
+
+struct Sink {
+  unsigned char* buffer;
+  long size;
+  long used = 0;
+  bool overflow = false;
+};
+
+size_t intoBuffer(char* data, size_t size, size_t count, void* user) {
+  Sink* sink = static_cast<Sink*>(user);
+  size_t n = size * count;
+  if (n > static_cast<size_t>(sink->size - sink->used)) {
+    sink->overflow = true;
+    return 0;  // ends the transfer
+  }
+  std::memcpy(sink->buffer + sink->used, data, n);
+  sink->used += static_cast<long>(n);
+  return n;
+}
+
+struct Easy {
+  CURL* handle = curl_easy_init();
+  ~Easy() {
+    if (handle) curl_easy_cleanup(handle);
+  }
+};
+
+network::ClientSettings settingsFor(int connectTimeout) {
+  network::ClientSettings s;
+  s.connectTimeout = connectTimeout;
+  s.readTimeout = kTransferSeconds;
+  s.maxBodyBytes = Downloader::kMaxBodyBytes;
+  s.caBundle = network::clientCaBundle();
+  return s;
+}
+
+bool success(long httpCode) { return httpCode >= 200 && httpCode < 300; }
+
+}  // namespace
+
+long Downloader::getContentSize(const std::string& url) {
+  if (!network::fetchableUrl(url)) return -1;
+  Easy easy;
+  if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
+    return -1;
+  }
+  curl_easy_setopt(easy.handle, CURLOPT_NOBODY, 1L);
+  if (curl_easy_perform(easy.handle) != CURLE_OK) return -1;
+  long httpCode = 0;
+  curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
+  curl_off_t length = -1;
+  curl_easy_getinfo(easy.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (!success(httpCode) || length < 0 || length > kMaxBodyBytes) return -1;
+  return static_cast<long>(length);
+}
+
+void Downloader::downloadToBufferSync(const std::string& url, unsigned char* buffer, long size,
+                                      const std::string& customId) {
+  if (!network::fetchableUrl(url)) return fail(url, customId, 0, 0, "the URL is not fetched");
+  if (size < 0 || size > kMaxBodyBytes || (size > 0 && !buffer)) {
+    return fail(url, customId, 0, 0, "no buffer for the download");
+  }
+  Easy easy;
+  if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
+    return fail(url, customId, 0, 0, "the URL is not valid");
+  }
+  Sink sink{buffer, size};
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, intoBuffer);
+  curl_easy_setopt(easy.handle, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(easy.handle, CURLOPT_ERRORBUFFER, errorBuffer);
+  CURLcode code = curl_easy_perform(easy.handle);
+  long httpCode = 0;
+  curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
+  if (sink.overflow) return fail(url, customId, code, httpCode, "the body is larger than announced");
+  if (code != CURLE_OK) {
+    return fail(url, customId, code, httpCode, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+  }
+  if (!success(httpCode)) return fail(url, customId, code, httpCode, "the server refused");
+  if (sink.used != size) return fail(url, customId, code, httpCode, "the body is shorter than announced");
+  if (_onSuccess) _onSuccess(url, "", customId);
+}
+
+void Downloader::fail(const std::string& url, const std::string& customId, int curleCode,
+                      long httpCode, const std::string& message) {
+  if (!_onError) return;
+  Error error;
+  error.curleCode = curleCode;
+  error.httpCode = httpCode;
+  error.message = message;
+  error.url = url;
+  error.customId = customId;
+  _onError(error);
+}
+
+}  // namespace extension
+}  // namespace cocos2d

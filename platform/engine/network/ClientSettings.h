@@ -1,0 +1,33 @@
+// What every libcurl transfer of the engine shares (the HTTP client's and
+// the downloader's): the URLs it fetches, protocols, redirects, time-outs,
+// TLS verification and the authorities it trusts, and a cap on the body.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace cocos2d::network {
+
+// libcurl would guess a scheme for a bare host (and look it up): only an
+// explicit http:// or https:// URL is fetched.
+bool fetchableUrl(const std::string& url);
+
+struct ClientSettings {
+  long connectTimeout = 30;  // seconds
+  long readTimeout = 60;     // seconds, the whole transfer
+  long long maxBodyBytes = 64 * 1024 * 1024;
+  // The system's authorities and those of MARROWVALE_CA_FILE; null: the system's.
+  std::shared_ptr<const std::string> caBundle;
+};
+
+constexpr long kMaxRedirects = 5;
+
+// Sets the URL and the shared options on a libcurl easy handle (a CURL*).
+// False when libcurl refuses the URL.
+bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& settings);
+
+// What transfers trust, read again when MARROWVALE_CA_FILE changes; null
+// when it is unset. Any thread.
+std::shared_ptr<const std::string> clientCaBundle();
+
+}  // namespace cocos2d::network

@@ -1,0 +1,102 @@
+#include "storage/system_functions.h"
+
+#include <js/CharacterEncoding.h>
+#include <js/Conversions.h>
+#include <js/String.h>
+
+#include <new>
+#include <string>
+
+#include "FileUtils.h"
+#include "LocalStorage.h"
+#include "convert/conversions.h"
+#include "kit/hand_native.h"
+
+namespace {
+
+constexpr char kBadCount[] = "Invalid number of arguments";
+constexpr char kBadArguments[] = "Error processing arguments";
+
+// The store keeps every byte, so keys and values are converted whole: the
+// shared text conversion ends at U+0000, which would store "a\0b" as "a"
+// and let "k\0x" overwrite "k".
+bool toStoredText(JSContext* cx, JS::HandleValue v, std::string* out) {
+  if (!v.isString() && !v.isNumber()) return false;
+  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
+  if (!str) return false;
+  JSLinearString* linear = JS_EnsureLinearString(cx, str);
+  if (!linear) return false;
+  size_t length = JS::GetDeflatedUTF8StringLength(linear);
+  JS::UniqueChars utf8 = JS_EncodeStringToUTF8(cx, str);
+  if (!utf8) return false;
+  try {
+    out->assign(utf8.get(), length);
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("JSB_localStorageGetItem");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) return jsb::reportLogged(cx, site, kBadCount);
+  std::string key;
+  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, kBadArguments);
+  std::string value;
+  if (cocos2d::localStorageGetItem(key, &value)) {
+    args.rval().set(string_to_jsval(cx, value));
+  } else {
+    args.rval().setNull();
+  }
+  return true;
+}
+
+bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("JSB_localStorageRemoveItem");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 1) return jsb::reportLogged(cx, site, kBadCount);
+  std::string key;
+  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, kBadArguments);
+  cocos2d::localStorageRemoveItem(key);
+  return jsb::returnUndefined(args);
+}
+
+bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("JSB_localStorageSetItem");
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (argc != 2) return jsb::reportLogged(cx, site, kBadCount);
+  // Both are converted before either result is tested.
+  std::string key, value;
+  bool keyOk = toStoredText(cx, args[0], &key);
+  bool valueOk = toStoredText(cx, args[1], &value);
+  if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, kBadArguments);
+  cocos2d::localStorageSetItem(key, value);
+  return jsb::returnUndefined(args);
+}
+
+void js_system_register(JSContext* cx, JS::HandleObject global) {
+  JS::RootedObject sys(cx, JS_NewPlainObject(cx));
+  JS::RootedObject storage(cx, JS_NewPlainObject(cx));
+  if (!sys || !storage) {
+    JS_ClearPendingException(cx);
+    return;
+  }
+  JS::RootedValue value(cx, JS::ObjectValue(*sys));
+  JS_SetProperty(cx, global, "sys", value);
+  value.setObject(*storage);
+  JS_SetProperty(cx, sys, "localStorage", value);
+  JS_ClearPendingException(cx);
+
+  constexpr unsigned attrs = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
+  JS_DefineFunction(cx, storage, "getItem", JSB_localStorageGetItem, 1, attrs);
+  JS_DefineFunction(cx, storage, "removeItem", JSB_localStorageRemoveItem, 1, attrs);
+  JS_DefineFunction(cx, storage, "setItem", JSB_localStorageSetItem, 2, attrs);
+  JS_ClearPendingException(cx);
+
+  // The writable path already ends with "/".
+  cocos2d::localStorageInit(cocos2d::FileUtils::getInstance()->getWritablePath() + "jsb.sqlite");
+}
