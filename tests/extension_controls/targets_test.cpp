@@ -146,4 +146,26 @@ TEST_F(ControlTargets, SenderWithoutScriptObjectOnlyLogs) {
   control->release();
 }
 
+// An earlier runtime's targets neither call nor unroot after a restart; the
+// control keeps working with the new runtime's.
+TEST_F(ControlTargets, TargetsOfAnEarlierRuntimeStayQuiet) {
+  auto* control = Control::create();
+  ASSERT_NE(control, nullptr);
+  control->retain();
+  expose("kept", control);
+  evalText("kept.addTargetWithActionForControlEvents({}, g, 1);");
+  EXPECT_EQ(jsb_control_target_count(), 1u);
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  EXPECT_EQ(jsb_control_target_count(), 0u);
+  control->sendActionsForControlEvents(Control::EventType::TOUCH_DOWN);
+
+  expose("kept", control);
+  evalText("var seen = []; kept.addTargetWithActionForControlEvents({}, function (s, e) { seen.push(e); }, 1);");
+  control->sendActionsForControlEvents(Control::EventType::TOUCH_DOWN);
+  EXPECT_EQ(run("seen.join()"), "1");
+  control->release();
+  drainPool();
+}
+
 }  // namespace
