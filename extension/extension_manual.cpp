@@ -6,6 +6,7 @@
 #include "extension/AssetsManagerEx.h"
 #include "extension/Control.h"
 #include "extension/control_targets.h"
+#include "extension/table_view.h"
 #include "kit/references.h"
 #include "kit/registrar_rows.h"
 
@@ -33,6 +34,16 @@ const std::vector<Row>& rows() {
        jsb::kRowProto,
        {{"retain", js_cocos2dx_extension_retain, 0},
         {"release", js_cocos2dx_extension_release, 0}}},
+      {On::Prototype, "cc.ScrollView.prototype", &typeid(cocos2d::extension::ScrollView),
+       jsb::kRowProto,
+       {{"setDelegate", js_cocos2dx_CCScrollView_setDelegate, 1}}},
+      {On::Prototype, "cc.TableView.prototype", &typeid(cocos2d::extension::TableView),
+       jsb::kRowProto,
+       {{"setDelegate", js_cocos2dx_CCTableView_setDelegate, 1},
+        {"setDataSource", js_cocos2dx_CCTableView_setDataSource, 1},
+        {"_init", js_cocos2dx_CCTableView_init, 1}}},
+      {On::Constructor, "TableView", nullptr, jsb::kRowFixed,
+       {{"create", js_cocos2dx_CCTableView_create, 3}}},
       {On::Object, "jsb", nullptr, jsb::kRowFixed, {{"loadRemoteImg", js_load_remote_image, 2}}},
       {On::Prototype, "cc.Control.prototype", &typeid(cocos2d::extension::Control),
        jsb::kRowProto,

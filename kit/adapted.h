@@ -28,7 +28,9 @@ struct AdaptedMethod<R (*)(C*, A...)> {
   static constexpr unsigned arity = sizeof...(A);
 };
 
-// A class-type template argument is seen as const.
+// Compilers differ on whether a class-type template argument's decltype is const.
+template <auto fn>
+struct Method<Adapted<fn>> : AdaptedMethod<decltype(fn)> {};
 template <auto fn>
 struct Method<const Adapted<fn>> : AdaptedMethod<decltype(fn)> {};
 

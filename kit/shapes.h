@@ -98,7 +98,9 @@ struct Text {
 
 template <class Storage, class D>
 void setDefault(Storage& out, const D& d) {
-  if constexpr (std::is_invocable_v<const D&>) {
+  if constexpr (std::is_null_pointer_v<D> && !std::is_assignable_v<Storage&, D>) {
+    // An engine-object parameter defaulting to null: its storage starts empty.
+  } else if constexpr (std::is_invocable_v<const D&>) {
     out = d();
   } else if constexpr (requires { d.value; }) {
     out = d.value;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <typeinfo>
 
+#include "FileUtils.h"
 #include "extension/cocos-ext.h"
 #include "extension_fixture.h"
 #include "host/class_registry.h"
@@ -139,7 +140,7 @@ TEST_F(Classes, ConstructorsWithArguments) {
   auto* manager = nativeOf<extension::AssetsManagerEx>("m");
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->getManifestUrl(), "project.manifest");
-  EXPECT_EQ(manager->getStoragePath(), "7");
+  EXPECT_EQ(manager->getStoragePath(), FileUtils::getInstance()->getWritablePath() + "7/");
   EXPECT_EQ(roots("cocos2d::extension::AssetsManagerEx"), managers + 1);
 
   evalText("var e = new cc.EventAssetsManager('am', m, 5);");

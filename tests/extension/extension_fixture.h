@@ -27,13 +27,6 @@ class ExtensionTest
     drainPool();
     EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
-
-  // The error src throws and what the engine log printed meanwhile.
-  std::pair<std::string, std::string> errorAndLog(const char* src) {
-    testing::internal::CaptureStdout();
-    std::string error = evalError(src);
-    return {error, testing::internal::GetCapturedStdout()};
-  }
 };
 
 }  // namespace exttest

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Director.h"
@@ -59,13 +58,6 @@ class ControlsTest
     drainPool();
     cocos2d::FileUtils::getInstance()->setWritablePath(oldWritable_);
     EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
-  }
-
-  // The error src throws and what the engine log printed meanwhile.
-  std::pair<std::string, std::string> errorAndLog(const char* src) {
-    testing::internal::CaptureStdout();
-    std::string error = evalError(src);
-    return {error, testing::internal::GetCapturedStdout()};
   }
 
   // What the callbacks noted since the last call.

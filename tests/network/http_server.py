@@ -24,6 +24,7 @@ Routes (query arguments in brackets):
   /png?w=&h=             a PNG image that size (default 2x3)
   /length?n=             claims a Content-Length of n and sends no body
   /hits?path=            how many requests (any method) the server had for that path
+  /files/<folder>/<name> the file <name> of <folder> (percent-encoded, absolute)
 """
 import http.server
 import json
@@ -164,6 +165,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with hits_lock:
                 count = hits.get(q.get("path", ""), 0)
             self.reply(200, str(count).encode())
+        elif path.startswith("/files/"):
+            folder, _, name = path[len("/files/"):].partition("/")
+            root = os.path.realpath(urllib.parse.unquote(folder))
+            full = os.path.realpath(os.path.join(root, urllib.parse.unquote(name)))
+            if full.startswith(root + os.sep) and os.path.isfile(full):
+                with open(full, "rb") as f:
+                    self.reply(200, f.read())
+            else:
+                self.reply(404, b"no such file")
         else:
             self.reply(404, b"no such route")
 

@@ -29,13 +29,6 @@ class SceneNodesTest : public jstest::RootTest<js_cocos2dx_registerAll, register
              "         typeof Object.getOwnPropertyDescriptor(o, k).value === 'function';"
              "}).map(function (k) { return k + '/' + o[k].length; }).join(); };");
   }
-
-  // The error src throws and what the engine log printed meanwhile.
-  std::pair<std::string, std::string> errorAndLog(const char* src) {
-    testing::internal::CaptureStdout();
-    std::string error = evalError(src);
-    return {error, testing::internal::GetCapturedStdout()};
-  }
 };
 
 }  // namespace scenetest

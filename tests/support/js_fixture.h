@@ -116,6 +116,13 @@ class JsTest : public ::testing::Test {
     return pendingMessage();
   }
 
+  // The error src throws and what the engine log printed meanwhile.
+  std::pair<std::string, std::string> errorAndLog(const char* src) {
+    testing::internal::CaptureStdout();
+    std::string error = evalError(src);
+    return {error, testing::internal::GetCapturedStdout()};
+  }
+
   // The value of src as text, or the message of the error it throws
   // ("<uncatchable>" when it fails with nothing pending).
   std::string run(const char* src) {

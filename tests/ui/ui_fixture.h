@@ -55,16 +55,10 @@ class UiTestWith : public jstest::RootTest<js_cocos2dx_registerAll, registerSpec
   using RootTest::drainPool;
   using RootTest::leaveRoot;
   using RootTest::evalError;
+  using RootTest::errorAndLog;
   using RootTest::evalText;
   using RootTest::expose;
   using RootTest::root;
-
-  // The error src throws and what the engine log printed meanwhile.
-  std::pair<std::string, std::string> errorAndLog(const char* src) {
-    testing::internal::CaptureStdout();
-    std::string error = evalError(src);
-    return {error, testing::internal::GetCapturedStdout()};
-  }
 };
 
 class UiTest : public UiTestWith<> {};

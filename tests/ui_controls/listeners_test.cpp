@@ -288,7 +288,7 @@ TEST_F(Listeners, RestartSilencesEverything) {
   eb->closeKeyboard();
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.find("old runtime"), std::string::npos) << out;
-  EXPECT_EQ(eb->getText(), "q");
+  EXPECT_STREQ(eb->getText(), "q");
   box->release();
   eb->release();
 }

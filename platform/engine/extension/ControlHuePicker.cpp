@@ -21,6 +21,13 @@ Sprite* controlPickerSprite(const char* frameName, Node* target, Vec2 pos, Vec2 
   return sprite;
 }
 
+bool pickerTouchAt(Control* picker, Touch* touch, Vec2 start, Sprite* background, Vec2* location) {
+  if (!picker->isEnabled() || !picker->isVisible() || !touch) return false;
+  const Size size = background ? background->getContentSize() : Size();
+  *location = picker->convertToNodeSpace(touch->getLocation());
+  return Rect(start.x, start.y, size.width, size.height).containsPoint(*location);
+}
+
 ControlHuePicker* ControlHuePicker::create(Node* target, Vec2 pos) {
   return makeAutoreleasedWith<ControlHuePicker>(
       [=](ControlHuePicker* p) { return p->initWithTargetAndPos(target, pos); });
@@ -71,12 +78,8 @@ void ControlHuePicker::updateSliderPosition(Vec2 location) {
 }
 
 bool ControlHuePicker::onTouchBegan(Touch* touch, Event*) {
-  if (!isEnabled() || !isVisible() || !touch) return false;
-  const Size size = _background ? _background->getContentSize() : Size();
-  const Vec2 location = convertToNodeSpace(touch->getLocation());
-  if (!Rect(_startPos.x, _startPos.y, size.width, size.height).containsPoint(location)) {
-    return false;
-  }
+  Vec2 location;
+  if (!pickerTouchAt(this, touch, _startPos, _background, &location)) return false;
   retain();
   updateSliderPosition(location);
   release();

@@ -62,12 +62,8 @@ void ControlSaturationBrightnessPicker::updateSliderPosition(Vec2 location) {
 }
 
 bool ControlSaturationBrightnessPicker::onTouchBegan(Touch* touch, Event*) {
-  if (!isEnabled() || !isVisible() || !touch) return false;
-  const Size size = _background ? _background->getContentSize() : Size();
-  const Vec2 location = convertToNodeSpace(touch->getLocation());
-  if (!Rect(_startPos.x, _startPos.y, size.width, size.height).containsPoint(location)) {
-    return false;
-  }
+  Vec2 location;
+  if (!pickerTouchAt(this, touch, _startPos, _background, &location)) return false;
   retain();
   updateSliderPosition(location);
   release();

@@ -12,3 +12,5 @@
 #include "extension/ControlStepper.h"
 #include "extension/ControlSwitch.h"
 #include "extension/ScrollView.h"
+#include "extension/TableView.h"
+#include "extension/TableViewCell.h"

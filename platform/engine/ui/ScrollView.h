@@ -1,8 +1,15 @@
-// Scrolling layouts: scroll, list and page views. Skeletons so far.
+// Scrolling layouts: scroll, list and page views.
+//
+// The stand-in moves at once: a scroll goes straight to its target as a jump
+// does, and keeps its time and attenuation only as stored values. Every move
+// raises SCROLLING, then the event of each edge it was sent to (top, bottom,
+// left, right). Indexes outside the item or page lists give null or do
+// nothing, with a log line; an insert index beyond the end appends.
 #pragma once
 
 #include <functional>
 
+#include "Vector.h"
 #include "ui/Layout.h"
 
 namespace cocos2d {
@@ -43,8 +50,61 @@ class ScrollView : public Layout {
   };
   using ccScrollViewCallback = std::function<void(Ref*, EventType)>;
 
+  enum class Direction { NONE = 0, VERTICAL, HORIZONTAL, BOTH };
+
   static ScrollView* create() { return makeAutoreleased<ScrollView>(); }
   static Ref* createInstance() { return create(); }
+
+  // Vertical, with its inner container made here, once.
+  ScrollView();
+  ~ScrollView() override;
+
+  virtual void setDirection(Direction direction) { _direction = direction; }
+  Direction getDirection() const { return _direction; }
+  Layout* getInnerContainer() const { return _innerContainer; }
+  // Never smaller than the view; the container's top edge stays in view.
+  void setInnerContainerSize(const Size& size);
+  const Size& getInnerContainerSize() const;
+  void setContentSize(const Size& size) override;
+  void setBounceEnabled(bool enabled) { _bounceEnabled = enabled; }
+  bool isBounceEnabled() const { return _bounceEnabled; }
+  void setInertiaScrollEnabled(bool enabled) { _inertiaScrollEnabled = enabled; }
+  bool isInertiaScrollEnabled() const { return _inertiaScrollEnabled; }
+
+  // Percentages run from the top (vertical) or left (horizontal) edge, 0,
+  // to the other, 100.
+  void jumpToTop();
+  void jumpToBottom();
+  void jumpToLeft();
+  void jumpToRight();
+  void jumpToTopLeft();
+  void jumpToTopRight();
+  void jumpToBottomLeft();
+  void jumpToBottomRight();
+  void jumpToPercentVertical(float percent);
+  void jumpToPercentHorizontal(float percent);
+  void jumpToPercentBothDirection(const Vec2& percent);
+  void scrollToTop(float time, bool attenuated);
+  void scrollToBottom(float time, bool attenuated);
+  void scrollToLeft(float time, bool attenuated);
+  void scrollToRight(float time, bool attenuated);
+  void scrollToTopLeft(float time, bool attenuated);
+  void scrollToTopRight(float time, bool attenuated);
+  void scrollToBottomLeft(float time, bool attenuated);
+  void scrollToBottomRight(float time, bool attenuated);
+  void scrollToPercentVertical(float percent, float time, bool attenuated);
+  void scrollToPercentHorizontal(float percent, float time, bool attenuated);
+  void scrollToPercentBothDirection(const Vec2& percent, float time, bool attenuated);
+  float getLastScrollTime() const { return _scrollTime; }
+  bool isLastScrollAttenuated() const { return _scrollAttenuated; }
+
+  // Children go into, and come out of, the inner container (the shorter
+  // forms end in these).
+  using Layout::addChild;
+  void addChild(Node* child, int localZOrder, int tag) override;
+  void addChild(Node* child, int localZOrder, const std::string& name) override;
+  void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
 
   void addEventListener(const ccScrollViewCallback& callback) { _scrollViewEventCallback = callback; }
   // The target is not retained (a freed one is not called).
@@ -61,9 +121,34 @@ class ScrollView : public Layout {
                      static_cast<ScrollviewEventType>(type), _scrollViewEventCallback, type);
   }
   Widget* createCloneInstance() override { return ScrollView::create(); }
-  void copyProperties(Widget* model) override { Layout::copyProperties(model); }
+  void copyProperties(Widget* model) override;
+  // The model's widget children, cloned into this view.
+  virtual void copyClonedWidgetChildren(ScrollView* model);
+  const Vector<Node*>& layoutChildren() const override;
+  Size layoutBoxSize() const override { return getInnerContainerSize(); }
 
  private:
+  enum Edge { TOP = 1, BOTTOM = 2, LEFT = 4, RIGHT = 8 };
+  // Moves the container to (x, y), kept in range, and raises the events.
+  void moveTo(float x, float y, int edges);
+  float minX() const;
+  float minY() const;
+  float currentX() const { return _innerContainer ? _innerContainer->getPosition().x : 0; }
+  float currentY() const { return _innerContainer ? _innerContainer->getPosition().y : 0; }
+  void verticalPercent(float percent, float& y) const;
+  void horizontalPercent(float percent, float& x) const;
+  void remember(float time, bool attenuated) {
+    _scrollTime = time;
+    _scrollAttenuated = attenuated;
+  }
+
+  Layout* _innerContainer = nullptr;  // retained, and a protected child
+  Direction _direction = Direction::VERTICAL;
+  bool _bounceEnabled = false;
+  bool _inertiaScrollEnabled = true;
+  float _scrollTime = 0;
+  bool _scrollAttenuated = false;
+
   ccScrollViewCallback _scrollViewEventCallback;
   LegacyListener<SEL_ScrollViewEvent> _scrollViewEventListener;
 };
@@ -73,8 +158,48 @@ class ListView : public ScrollView {
   enum class EventType { ON_SELECTED_ITEM_START, ON_SELECTED_ITEM_END };
   using ccListViewCallback = std::function<void(Ref*, EventType)>;
 
+  enum class Gravity { LEFT = 0, RIGHT, CENTER_HORIZONTAL, TOP, BOTTOM, CENTER_VERTICAL };
+
   static ListView* create() { return makeAutoreleased<ListView>(); }
   static Ref* createInstance() { return create(); }
+
+  ~ListView() override;
+
+  // The model is retained; default items are clones of it (none without one).
+  void setItemModel(Widget* model);
+  Widget* getItemModel() const { return _model; }
+  void pushBackDefaultItem();
+  void insertDefaultItem(ssize_t index);
+  // An item that already has a parent, or is null, is refused.
+  void pushBackCustomItem(Widget* item);
+  void insertCustomItem(Widget* item, ssize_t index);
+  void removeLastItem();
+  void removeItem(ssize_t index);
+  void removeAllItems();
+  Widget* getItem(ssize_t index) const;
+  Vector<Widget*>& getItems() { return _items; }
+  // -1 for an item not in the list.
+  ssize_t getIndex(Widget* item) const;
+  void setGravity(Gravity gravity);
+  Gravity getGravity() const { return _gravity; }
+  void setItemsMargin(float margin);
+  float getItemsMargin() const { return _itemsMargin; }
+  // The item last touched; -1 before any.
+  ssize_t getCurSelectedIndex() const { return _curSelectedIndex; }
+  // Places the items one after the other along the direction (top-down, or
+  // left to right), the margin between them, across by the gravity, and
+  // sizes the inner container to hold them.
+  void refreshView();
+  void requestRefreshView() { _refreshViewDirty = true; }
+  void doLayout() override;
+  void forceDoLayout() override;
+  // Widget children become items at the end.
+  using ScrollView::addChild;
+  void addChild(Node* child, int localZOrder, int tag) override;
+  void addChild(Node* child, int localZOrder, const std::string& name) override;
+  void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+  void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
 
   // A list view also tells the scroll view's events.
   using ScrollView::addEventListener;
@@ -90,9 +215,23 @@ class ListView : public ScrollView {
                      type);
   }
   Widget* createCloneInstance() override { return ListView::create(); }
-  void copyProperties(Widget* model) override { ScrollView::copyProperties(model); }
+  void copyProperties(Widget* model) override;
+  void copyClonedWidgetChildren(ScrollView* model) override;
 
  private:
+  // After the child went into the container: an item when it is a widget.
+  void adopt(Node* child);
+  bool acceptItem(Widget* item, const char* caller) const;
+  // The item that node is or lies in; -1 for none.
+  ssize_t itemIndexOf(Node* node) const;
+
+  Widget* _model = nullptr;  // retained
+  Vector<Widget*> _items;
+  Gravity _gravity = Gravity::CENTER_VERTICAL;
+  float _itemsMargin = 0;
+  ssize_t _curSelectedIndex = -1;
+  bool _refreshViewDirty = true;
+
   ccListViewCallback _listViewEventCallback;
   LegacyListener<SEL_ListViewEvent> _listViewEventListener;
 };
@@ -104,6 +243,29 @@ class PageView : public Layout {
 
   static PageView* create() { return makeAutoreleased<PageView>(); }
   static Ref* createInstance() { return create(); }
+
+  // Pages are children of the view, side by side one view width apart, the
+  // current page at the origin. The current index is -1 while there are no
+  // pages; the first page added becomes current.
+  void addPage(Layout* page);
+  void insertPage(Layout* page, int index);
+  void removePage(Layout* page);
+  void removePageAtIndex(ssize_t index);
+  void removeAllPages();
+  // Adds to the page at index; beyond the last page, a new page when
+  // forceCreate says so.
+  void addWidgetToPage(Widget* widget, ssize_t pageIndex, bool forceCreate);
+  Layout* getPage(ssize_t index) const;
+  Vector<Layout*>& getPages() { return _pages; }
+  ssize_t getCurPageIndex() const { return _curPageIdx; }
+  // Makes the page current at once and raises TURNING.
+  void scrollToPage(ssize_t index);
+  void setCustomScrollThreshold(float threshold) { _customScrollThreshold = threshold; }
+  float getCustomScrollThreshold() const { return _customScrollThreshold; }
+  void setUsingCustomScrollThreshold(bool flag) { _usingCustomScrollThreshold = flag; }
+  bool isUsingCustomScrollThreshold() const { return _usingCustomScrollThreshold; }
+  void setContentSize(const Size& size) override;
+  void removeChild(Node* child, bool cleanup = true) override;
 
   void addEventListener(const ccPageViewCallback& callback) { _pageViewEventCallback = callback; }
   // The target is not retained (a freed one is not called).
@@ -117,9 +279,17 @@ class PageView : public Layout {
                      type);
   }
   Widget* createCloneInstance() override { return PageView::create(); }
-  void copyProperties(Widget* model) override { Layout::copyProperties(model); }
+  void copyProperties(Widget* model) override;
 
  private:
+  void placePages();
+  bool acceptPage(Layout* page) const;
+
+  Vector<Layout*> _pages;
+  ssize_t _curPageIdx = -1;
+  float _customScrollThreshold = 0;
+  bool _usingCustomScrollThreshold = false;
+
   ccPageViewCallback _pageViewEventCallback;
   LegacyListener<SEL_PageViewEvent> _pageViewEventListener;
 };

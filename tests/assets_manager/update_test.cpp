@@ -1,0 +1,334 @@
+// Checks and updates against the tests' own server on 127.0.0.1: version
+// files and manifests that agree, differ, fail or do not parse; an update
+// with changed, unchanged, failing, refused and compressed assets; a retry
+// of the failed ones; and transfers whose manager or runtime is gone.
+#include <cctype>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Director.h"
+#include "EventDispatcher.h"
+#include "FileUtils.h"
+#include "extension/AssetsManagerEx.h"
+#include "extension/extension_fixture.h"
+#include "network/network_fixture.h"
+
+using namespace cocos2d;
+using namespace cocos2d::extension;
+using State = AssetsManagerEx::State;
+
+namespace {
+
+const char* const kCodes[] = {"NO_LOCAL_MANIFEST", "DOWNLOAD_MANIFEST", "PARSE_MANIFEST",
+                              "NEW_VERSION",       "UP_TO_DATE",        "PROGRESS",
+                              "UPDATED",           "ERROR_UPDATING",    "FINISHED",
+                              "FAILED",            "DECOMPRESS"};
+
+std::string percentEncoded(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c)) {
+      out += static_cast<char>(c);
+    } else {
+      char hex[4];
+      snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+class Update : public exttest::ExtensionTest {
+ protected:
+  void SetUp() override {
+    ExtensionTest::SetUp();
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    // Per process: runs of this program side by side do not share a folder.
+    base_ = FileUtils::getInstance()->getWritablePath() + "am-update-" + std::to_string(getpid()) + "/";
+    root_ = base_ + test->name() + "/";
+    std::filesystem::remove_all(root_);
+    served_ = root_ + "served/";
+    storage_ = root_ + "storage/";
+    std::filesystem::create_directories(served_);
+  }
+  void TearDown() override {
+    for (auto* l : listeners_) Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+    for (auto* m : managers_) m->release();
+    std::filesystem::remove_all(base_);
+    ExtensionTest::TearDown();
+  }
+
+  std::string url(const std::string& name) const {
+    return server_.url("/files/" + percentEncoded(served_) + "/" + name);
+  }
+  void serve(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(served_ + name).parent_path());
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(text, served_ + name));
+  }
+  static std::string read(const std::string& path) {
+    return FileUtils::getInstance()->getStringFromFile(path);
+  }
+  // A manifest: its version, assets (name, md5, compressed) and the URLs of
+  // the served package and remote manifest, plus extra fields.
+  std::string manifest(const std::string& version,
+                       const std::vector<std::pair<std::string, std::string>>& assets,
+                       const std::string& extra = "") const {
+    std::string text = "{\"version\": \"" + version + "\", \"packageUrl\": \"" + url("pkg/") +
+                       "\", \"remoteManifestUrl\": \"" + url("project.manifest") + "\"" + extra +
+                       ", \"assets\": {";
+    for (size_t i = 0; i < assets.size(); ++i) {
+      bool zipped = assets[i].second == "zip";
+      text += (i ? ", \"" : "\"") + assets[i].first + "\": {\"md5\": \"" + assets[i].second + "\"" +
+              (zipped ? ", \"compressed\": true" : "") + "}";
+    }
+    return text + "}}";
+  }
+  // A manager over a packaged manifest of that text, heard by the test.
+  AssetsManagerEx* manager(const std::string& localText, const std::string& file = "local.manifest") {
+    FileUtils::getInstance()->writeStringToFile(localText, root_ + file);
+    auto* m = new AssetsManagerEx(root_ + file, storage_);
+    managers_.push_back(m);
+    auto* l = EventListenerAssetsManagerEx::create(m, [this](EventAssetsManagerEx* e) {
+      std::string heard = kCodes[static_cast<int>(e->getEventCode())];
+      if (!e->getAssetId().empty()) heard += ":" + e->getAssetId();
+      if (e->getEventCode() == EventAssetsManagerEx::EventCode::UPDATE_PROGRESSION) {
+        char p[32];
+        snprintf(p, sizeof p, " %.0f/%.0f", e->getPercent(), e->getPercentByFile());
+        heard += p;
+      }
+      heard_.push_back(heard);
+    });
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+    listeners_.push_back(l);
+    return m;
+  }
+  void forget(AssetsManagerEx* m) {
+    std::erase(managers_, m);
+    m->release();
+  }
+  // Frames until an event that ends a check or an update; the events heard
+  // since the from-th.
+  std::string heardUntilTheEnd(size_t from) {
+    auto ended = [&] {
+      for (size_t i = from; i < heard_.size(); ++i) {
+        const std::string& h = heard_[i];
+        if (h.find("PROGRESS") == std::string::npos && h.find("UPDATED") == std::string::npos &&
+            h.find("ERROR_UPDATING") == std::string::npos && h.find("DECOMPRESS") == std::string::npos &&
+            h != "NEW_VERSION") {
+          return true;
+        }
+        if (h == "NEW_VERSION" && !updating_) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(nettest::runFramesUntil(ended, 30)) << "no end heard";
+    // A few frames more: nothing may follow the end.
+    for (int i = 0; i < 5; ++i) Director::getInstance()->mainLoop();
+    std::string out;
+    for (size_t i = from; i < heard_.size(); ++i) out += (out.empty() ? "" : ", ") + heard_[i];
+    return out;
+  }
+  std::string check(AssetsManagerEx* m) {
+    updating_ = false;
+    size_t from = heard_.size();
+    m->checkUpdate();
+    m->checkUpdate();  // while one runs: nothing
+    return heardUntilTheEnd(from);
+  }
+  std::string update(AssetsManagerEx* m, bool failedOnly = false) {
+    updating_ = true;
+    size_t from = heard_.size();
+    failedOnly ? m->downloadFailedAssets() : m->update();
+    m->update();  // while one runs: nothing
+    return heardUntilTheEnd(from);
+  }
+  // Frames for a while; what was heard meanwhile.
+  std::string heardWithin(double seconds) {
+    size_t from = heard_.size();
+    nettest::runFramesUntil([] { return false; }, seconds);
+    std::string out;
+    for (size_t i = from; i < heard_.size(); ++i) out += (out.empty() ? "" : ", ") + heard_[i];
+    return out;
+  }
+  std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+      if (e.is_regular_file()) files.push_back(e.path().lexically_relative(dir).string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  nettest::LocalServer server_;
+  std::string base_, root_, served_, storage_;
+  std::vector<std::string> heard_;
+  bool updating_ = false;
+  std::vector<AssetsManagerEx*> managers_;
+  std::vector<EventListener*> listeners_;
+};
+
+TEST_F(Update, CheckOutcomes) {
+  const std::string closed = "http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/x";
+  struct Case {
+    const char* what;
+    const char* versionFile;  // served as version.manifest; null: the local manifest names none
+    const char* remoteVersion;  // of the served manifest; null: none served
+    std::string manifestUrl;  // instead of the served one
+    const char* heard;
+    State state;
+  } cases[] = {
+      {"version file agrees", R"({"version": "1.0.0"})", nullptr, "", "UP_TO_DATE", State::UP_TO_DATE},
+      {"version file differs", R"({"version": "1.1"})", "1.1", "", "NEW_VERSION", State::NEED_UPDATE},
+      {"version file missing", "", "1.0", "", "UP_TO_DATE", State::UP_TO_DATE},
+      {"version file not JSON", "{{", "2.0", "", "NEW_VERSION", State::NEED_UPDATE},
+      {"no version file", nullptr, "1.1", "", "NEW_VERSION", State::NEED_UPDATE},
+      {"manifest missing", nullptr, nullptr, "", "DOWNLOAD_MANIFEST", State::UNCHECKED},
+      {"manifest not JSON", nullptr, "", "", "PARSE_MANIFEST", State::UNCHECKED},
+      {"manifest too large", nullptr, nullptr, server_.url("/big?bytes=5000000"), "DOWNLOAD_MANIFEST",
+       State::UNCHECKED},
+      {"manifest cut short", nullptr, nullptr, server_.url("/drop"), "DOWNLOAD_MANIFEST", State::UNCHECKED},
+      {"nobody listening", nullptr, nullptr, closed, "DOWNLOAD_MANIFEST", State::UNCHECKED},
+      {"not http", nullptr, nullptr, "file:///etc/passwd", "DOWNLOAD_MANIFEST", State::UNCHECKED},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(served_);
+    std::filesystem::remove_all(storage_);
+    std::string extra;
+    if (c.versionFile) {
+      extra += ", \"remoteVersionUrl\": \"" + url("version.manifest") + "\"";
+      if (*c.versionFile) serve("version.manifest", c.versionFile);
+    }
+    std::string local = manifest("1.0", {}, extra);
+    if (!c.manifestUrl.empty()) {
+      local.replace(local.find(url("project.manifest")), url("project.manifest").size(), c.manifestUrl);
+    }
+    if (c.remoteVersion) {
+      serve("project.manifest", *c.remoteVersion ? manifest(c.remoteVersion, {{"a", "1"}}) : "not json");
+    }
+    AssetsManagerEx* m = manager(local, "local" + std::to_string(n++) + ".manifest");
+    EXPECT_EQ(check(m), c.heard) << c.what;
+    EXPECT_EQ(m->getState(), c.state) << c.what;
+    if (c.state == State::NEED_UPDATE) {
+      EXPECT_EQ(m->getRemoteManifest()->getVersion(), c.remoteVersion) << c.what;
+      EXPECT_EQ(m->getRemoteManifest()->getAssets().size(), 1u) << c.what;
+    }
+    forget(m);
+  }
+}
+
+TEST_F(Update, ChangedUnchangedFailingRefusedAndCompressedAssets) {
+  serve("pkg/a.txt", "0123456789");
+  serve("pkg/new/b.txt", std::string(30, 'b'));
+  serve("pkg/zip.zip", "PK");
+  serve("evil.txt", "outside");
+  serve("pkg/same.txt", "not fetched");
+  std::string remote = manifest("2.0", {{"a.txt", "m2"}, {"same.txt", "s"}, {"new/b.txt", "n"},
+                                        {"missing.txt", "x"}, {"../evil.txt", "e"}, {"zip.zip", "zip"}});
+  serve("project.manifest", remote);
+  AssetsManagerEx* m = manager(manifest("1.0", {{"a.txt", "m1"}, {"same.txt", "s"}, {"gone.txt", "g"}}));
+
+  // Checked first, then updated in name order; bytes count only what can be fetched.
+  EXPECT_EQ(update(m),
+            "NEW_VERSION, "
+            "ERROR_UPDATING:../evil.txt, PROGRESS:../evil.txt 0/20, "
+            "UPDATED:a.txt, PROGRESS:a.txt 25/40, "
+            "ERROR_UPDATING:missing.txt, PROGRESS:missing.txt 25/60, "
+            "UPDATED:new/b.txt, PROGRESS:new/b.txt 100/80, "
+            "DECOMPRESS:zip.zip, PROGRESS:zip.zip 100/100, "
+            "FAILED");
+  EXPECT_EQ(m->getState(), State::FAIL_TO_UPDATE);
+  EXPECT_EQ(filesIn(storage_), (std::vector<std::string>{"a.txt", "new/b.txt"}))
+      << "nothing outside, no partial files, no manifest before the end";
+  EXPECT_EQ(read(storage_ + "a.txt"), "0123456789");
+  EXPECT_FALSE(std::filesystem::exists(root_ + "evil.txt"));
+  EXPECT_EQ(m->getLocalManifest()->getVersion(), "1.0");
+
+  // Only the failed ones again.
+  EXPECT_EQ(update(m, /*failedOnly*/ true),
+            "ERROR_UPDATING:../evil.txt, PROGRESS:../evil.txt 33/33, "
+            "ERROR_UPDATING:missing.txt, PROGRESS:missing.txt 67/67, "
+            "DECOMPRESS:zip.zip, PROGRESS:zip.zip 100/100, FAILED")
+      << "without bytes to fetch, progress goes by file";
+}
+
+TEST_F(Update, RetryOfTheFailedOnesFinishesAndIsKept) {
+  serve("pkg/a.txt", "first");
+  std::string remote = manifest("2.0", {{"a.txt", "m2"}, {"later.txt", "l"}});
+  serve("project.manifest", remote);
+  AssetsManagerEx* m = manager(manifest("1.0", {{"a.txt", "m1"}}));
+  EXPECT_EQ(check(m), "NEW_VERSION");
+  EXPECT_EQ(update(m), "UPDATED:a.txt, PROGRESS:a.txt 100/50, ERROR_UPDATING:later.txt, "
+                       "PROGRESS:later.txt 100/100, FAILED");
+  serve("pkg/later.txt", "now");
+  serve("pkg/a.txt", "second");
+  EXPECT_EQ(update(m, /*failedOnly*/ true), "UPDATED:later.txt, PROGRESS:later.txt 100/100, FINISHED");
+  EXPECT_EQ(m->getState(), State::UP_TO_DATE);
+  EXPECT_EQ(read(storage_ + "a.txt"), "first") << "the retry fetched only the failed asset";
+  EXPECT_EQ(read(storage_ + "later.txt"), "now");
+  EXPECT_EQ(read(storage_ + AssetsManagerEx::kCachedManifest), remote);
+  EXPECT_EQ(m->getLocalManifest()->getVersion(), "2.0");
+  m->downloadFailedAssets();
+  EXPECT_EQ(heardWithin(0.3), "") << "nothing failed, nothing to retry";
+  EXPECT_EQ(update(m), "UP_TO_DATE, UP_TO_DATE") << "each call answers at once";
+
+  // A new manager starts from the kept manifest and finds nothing to do.
+  AssetsManagerEx* again = manager(manifest("1.0", {{"a.txt", "m1"}}));
+  EXPECT_EQ(again->getLocalManifest()->getVersion(), "2.0");
+  EXPECT_EQ(check(again), "UP_TO_DATE");
+}
+
+TEST_F(Update, ResultsOfAGoneManagerOrRuntimeAreDropped) {
+  // The package answers late: each asset is still in flight when the manager goes.
+  std::string late = manifest("2.0", {{"a.txt", "1"}});
+  late.replace(late.find(url("pkg/")), url("pkg/").size(), server_.url("/delay?ms=300&f="));
+  serve("project.manifest", late);
+  AssetsManagerEx* m = manager(manifest("1.0", {}));
+  EXPECT_EQ(check(m), "NEW_VERSION");
+  m->update();
+  EXPECT_EQ(m->getState(), State::UPDATING);
+  forget(m);
+  EXPECT_EQ(heardWithin(1.5), "");
+  EXPECT_FALSE(std::filesystem::exists(storage_ + "a.txt"));
+
+  // Abandoned, as at a runtime's end: no event, and the manager can check again.
+  std::string slow = manifest("1.0", {});
+  slow.replace(slow.find(url("project.manifest")), url("project.manifest").size(),
+               server_.url("/delay?ms=300"));
+  AssetsManagerEx* abandoned = manager(slow);
+  abandoned->checkUpdate();
+  EXPECT_EQ(abandoned->getState(), State::DOWNLOADING_MANIFEST);
+  AssetsManagerEx::abandonTransfers();
+  EXPECT_EQ(abandoned->getState(), State::UNCHECKED);
+  EXPECT_EQ(heardWithin(1.0), "");
+  EXPECT_EQ(check(abandoned), "PARSE_MANIFEST") << "the late route's body is no manifest";
+}
+
+TEST_F(Update, ARuntimeRestartDropsTheTransferAndCallsNoOldFunction) {
+  std::string slow = manifest("1.0", {});
+  slow.replace(slow.find(url("project.manifest")), url("project.manifest").size(),
+               server_.url("/delay?ms=300"));
+  AssetsManagerEx* m = manager(slow);
+  expose("am", m);
+  evalText("var calls = 0;"
+           "var l = cc.EventListenerAssetsManager.create(am, function () { calls++; });");
+  auto* scripted = nativeOf<EventListener>("l");
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(scripted, 2);
+  listeners_.push_back(scripted);
+  m->checkUpdate();
+
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  expose("root", root);
+  EXPECT_EQ(heardWithin(1.0), "");
+  EXPECT_EQ(m->getState(), State::UNCHECKED);
+  // The old runtime's function is never called; the engine's listener still hears.
+  EXPECT_EQ(check(m), "PARSE_MANIFEST");
+}
+
+}  // namespace
