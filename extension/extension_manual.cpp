@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "extension/AssetsManagerEx.h"
+#include "extension/Control.h"
+#include "extension/control_targets.h"
 #include "extension/table_view.h"
 #include "kit/references.h"
 #include "kit/registrar_rows.h"
@@ -43,6 +45,12 @@ const std::vector<Row>& rows() {
       {On::Constructor, "TableView", nullptr, jsb::kRowFixed,
        {{"create", js_cocos2dx_CCTableView_create, 3}}},
       {On::Object, "jsb", nullptr, jsb::kRowFixed, {{"loadRemoteImg", js_load_remote_image, 2}}},
+      {On::Prototype, "cc.Control.prototype", &typeid(cocos2d::extension::Control),
+       jsb::kRowProto,
+       {{"addTargetWithActionForControlEvents",
+         js_cocos2dx_CCControl_addTargetWithActionForControlEvents, 3},
+        {"removeTargetWithActionForControlEvents",
+         js_cocos2dx_CCControl_removeTargetWithActionForControlEvents, 3}}},
   };
   return table;
 }

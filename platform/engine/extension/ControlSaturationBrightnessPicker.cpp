@@ -1,0 +1,81 @@
+#include "extension/ControlSaturationBrightnessPicker.h"
+
+#include <algorithm>
+
+#include "Autoreleased.h"
+#include "Touch.h"
+#include "extension/ControlHuePicker.h"
+#include "nodes/Sprite.h"
+
+namespace cocos2d {
+namespace extension {
+
+ControlSaturationBrightnessPicker* ControlSaturationBrightnessPicker::create(Node* target,
+                                                                            Vec2 pos) {
+  return makeAutoreleasedWith<ControlSaturationBrightnessPicker>(
+      [=](ControlSaturationBrightnessPicker* p) { return p->initWithTargetAndPos(target, pos); });
+}
+
+ControlSaturationBrightnessPicker::~ControlSaturationBrightnessPicker() {
+  for (Sprite* s : {_background, _overlay, _shadow, _slider}) {
+    if (s) s->release();
+  }
+}
+
+bool ControlSaturationBrightnessPicker::initWithTargetAndPos(Node* target, Vec2 pos) {
+  if (!Control::init()) return false;
+  assignRetained(_background, controlPickerSprite("colourPickerBackground.png", target, pos, Vec2::ZERO));
+  assignRetained(_overlay, controlPickerSprite("colourPickerOverlay.png", target, pos, Vec2::ZERO));
+  assignRetained(_shadow, controlPickerSprite("colourPickerShadow.png", target, pos, Vec2::ZERO));
+  assignRetained(_slider, controlPickerSprite("colourPicker.png", target, pos, Vec2(0.5f, 0.5f)));
+  _startPos = pos;
+  setContentSize(_background ? _background->getContentSize() : Size());
+  _saturation = 0;
+  _brightness = 0;
+  return true;
+}
+
+void ControlSaturationBrightnessPicker::updateWithHSV(HSV hsv) {
+  HSV pure{hsv.h, 1.0, 1.0};
+  if (_background) _background->setColor(ControlUtils::colorFromHSV(pure));
+}
+
+void ControlSaturationBrightnessPicker::updateDraggerWithHSV(HSV hsv) {
+  const Size size = _background ? _background->getContentSize() : Size();
+  if (_slider) {
+    _slider->setPosition(Vec2(_startPos.x + size.width * static_cast<float>(hsv.s),
+                              _startPos.y + size.height * static_cast<float>(hsv.v)));
+  }
+}
+
+void ControlSaturationBrightnessPicker::setEnabled(bool enabled) {
+  Control::setEnabled(enabled);
+  if (_slider) _slider->setOpacity(enabled ? 255 : 128);
+}
+
+void ControlSaturationBrightnessPicker::updateSliderPosition(Vec2 location) {
+  const Size size = _background ? _background->getContentSize() : Size();
+  if (size.width > 0) _saturation = std::clamp((location.x - _startPos.x) / size.width, 0.0f, 1.0f);
+  if (size.height > 0) _brightness = std::clamp((location.y - _startPos.y) / size.height, 0.0f, 1.0f);
+  if (_slider) _slider->setPosition(location);
+  sendActionsForControlEvents(EventType::VALUE_CHANGED);
+}
+
+bool ControlSaturationBrightnessPicker::onTouchBegan(Touch* touch, Event*) {
+  Vec2 location;
+  if (!pickerTouchAt(this, touch, _startPos, _background, &location)) return false;
+  retain();
+  updateSliderPosition(location);
+  release();
+  return true;
+}
+
+void ControlSaturationBrightnessPicker::onTouchMoved(Touch* touch, Event*) {
+  if (!touch) return;
+  retain();
+  updateSliderPosition(convertToNodeSpace(touch->getLocation()));
+  release();
+}
+
+}  // namespace extension
+}  // namespace cocos2d

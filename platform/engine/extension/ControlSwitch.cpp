@@ -1,0 +1,80 @@
+#include "extension/ControlSwitch.h"
+
+#include "Autoreleased.h"
+#include "Touch.h"
+#include "nodes/Label.h"
+#include "nodes/Sprite.h"
+
+namespace cocos2d {
+namespace extension {
+
+ControlSwitch* ControlSwitch::create(Sprite* maskSprite, Sprite* onSprite, Sprite* offSprite,
+                                     Sprite* thumbSprite) {
+  return create(maskSprite, onSprite, offSprite, thumbSprite, nullptr, nullptr);
+}
+
+ControlSwitch* ControlSwitch::create(Sprite* maskSprite, Sprite* onSprite, Sprite* offSprite,
+                                     Sprite* thumbSprite, Label* onLabel, Label* offLabel) {
+  return makeAutoreleasedWith<ControlSwitch>([=](ControlSwitch* s) {
+    return s->initWithMaskSprite(maskSprite, onSprite, offSprite, thumbSprite, onLabel, offLabel);
+  });
+}
+
+ControlSwitch::~ControlSwitch() {
+  for (Sprite* s : _sprites) {
+    if (s) s->release();
+  }
+  if (_onLabel) _onLabel->release();
+  if (_offLabel) _offLabel->release();
+}
+
+bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Sprite* offSprite,
+                                       Sprite* thumbSprite) {
+  return initWithMaskSprite(maskSprite, onSprite, offSprite, thumbSprite, nullptr, nullptr);
+}
+
+bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Sprite* offSprite,
+                                       Sprite* thumbSprite, Label* onLabel, Label* offLabel) {
+  if (!maskSprite || !onSprite || !offSprite || !thumbSprite) return false;
+  if (!Control::init()) return false;
+  Sprite* given[4] = {maskSprite, onSprite, offSprite, thumbSprite};
+  for (int i = 0; i < 4; ++i) assignRetained(_sprites[i], given[i]);
+  assignRetained(_onLabel, onLabel);
+  assignRetained(_offLabel, offLabel);
+  _on = true;
+  ignoreAnchorPointForPosition(false);
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  setContentSize(maskSprite->getContentSize());
+  return true;
+}
+
+void ControlSwitch::setOn(bool isOn) { setOn(isOn, false); }
+
+void ControlSwitch::setOn(bool isOn, bool) {
+  _on = isOn;
+  sendActionsForControlEvents(EventType::VALUE_CHANGED);
+}
+
+Vec2 ControlSwitch::locationFromTouch(Touch* touch) {
+  if (!touch) return Vec2::ZERO;
+  return convertToNodeSpace(touch->getLocation());
+}
+
+bool ControlSwitch::onTouchBegan(Touch* touch, Event*) {
+  if (!acceptsTouch(touch)) return false;
+  _moved = false;
+  return true;
+}
+
+void ControlSwitch::onTouchMoved(Touch*, Event*) { _moved = true; }
+
+void ControlSwitch::onTouchEnded(Touch*, Event*) {
+  retain();
+  setOn(!_on, true);
+  release();
+}
+
+void ControlSwitch::onTouchCancelled(Touch*, Event*) { _moved = false; }
+
+}  // namespace extension
+}  // namespace cocos2d
