@@ -6,6 +6,7 @@
 #include <js/String.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Application.h"
@@ -99,11 +100,30 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   return ok;
 }
 
+// The whole UTF-8 text of a value for the log: the log is C text, so a NUL
+// would end it; each is written as \u0000, as JSON.stringify shows it.
+bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
+  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
+  if (!str) return false;
+  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
+  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
+  if (!linear) return false;
+  const char* at = chars.get();
+  const char* end = at + JS::GetDeflatedUTF8StringLength(linear);
+  out->clear();
+  while (const char* nul = static_cast<const char*>(std::memchr(at, 0, end - at))) {
+    out->append(at, nul).append("\\u0000");
+    at = nul + 1;
+  }
+  out->append(at, end);
+  return true;
+}
+
 bool JSB_core_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc > 0) {
     std::string text;
-    if (valueToUtf8(cx, args[0], &text)) {
+    if (logText(cx, args[0], &text)) {
       jsb_log_format("%s", text.c_str());
     } else {
       JS_ClearPendingException(cx);  // an unprintable value prints nothing

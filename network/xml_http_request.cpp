@@ -212,7 +212,10 @@ bool MinXmlHttpRequest::send(JSContext* cx, const JS::CallArgs& args) {
   _responseHeaders.clear();
   _errorFlag = false;
   std::vector<char> body;
-  if (args.length() == 1 && !bodyBytes(cx, args[0], &body)) return false;
+  // null and undefined are how browser code sends without a body.
+  if (args.length() == 1 && !args[0].isNullOrUndefined() && !bodyBytes(cx, args[0], &body)) {
+    return false;
+  }
   HttpRequest* request = freshEngineRequest();
   if (!request) {
     JS_ReportOutOfMemory(cx);
@@ -249,10 +252,14 @@ void MinXmlHttpRequest::applyRequestHeaders(HttpRequest* request) {
 }
 
 void MinXmlHttpRequest::abort() {
+  // An onabort that aborts again would call itself until the stack ran out.
+  if (_deliveringAbort) return;
   jsb::Hold hold(this);
   _aborted = true;
   _readyState = 0;
+  _deliveringAbort = true;
   invokeScriptCallback(kOnAbort);
+  _deliveringAbort = false;
 }
 
 void MinXmlHttpRequest::checkTimeout(float dt) {
