@@ -24,7 +24,12 @@ sqlite3_stmt* g_clear = nullptr;
 // tried again at its next use. Free forgets it, so nothing reopens a store
 // the runtime's shutdown closed.
 bool g_wanted = false;
-std::string g_path;
+
+// Never destroyed: a host ended from a static destructor still frees the store.
+std::string& storePath() {
+  static auto* path = new std::string();
+  return *path;
+}
 
 // Set when a wait for the lock ran out. Until a use of that kind gets
 // through, uses try once without waiting: a lock held for minutes costs one
@@ -68,10 +73,11 @@ bool prepare(const char* sql, sqlite3_stmt** out) {
 }
 
 bool openStore(std::string* error) {
-  const char* path = g_path.empty() ? ":memory:" : g_path.c_str();
+  const std::string& file = storePath();
+  const char* path = file.empty() ? ":memory:" : file.c_str();
   // A new store file is the player's alone; SQLite gives its journals the
   // same mode.
-  if (!g_path.empty()) {
+  if (!file.empty()) {
     int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
   }
@@ -142,7 +148,7 @@ bool runWrite(sqlite3_stmt* stmt, const char* what, std::string* error) {
 void localStorageInit(const std::string& fullpath) {
   if (g_db) return;
   g_wanted = true;
-  g_path = fullpath;
+  storePath() = fullpath;
   // Each start waits for the file again.
   g_readWaitRanOut = g_writeWaitRanOut = false;
   openStore(nullptr);
@@ -150,7 +156,7 @@ void localStorageInit(const std::string& fullpath) {
 
 void localStorageFree() {
   g_wanted = false;
-  g_path.clear();
+  storePath().clear();
   g_readWaitRanOut = g_writeWaitRanOut = false;
   if (g_db) closeDb();
 }
