@@ -24,18 +24,16 @@ using cocos2d::extension::Downloader;
 using nettest::deliverAll;
 using nettest::XhrTest;
 
-// check() runs in a fresh copy of the program; what it returns is what went wrong.
+// check() runs in a fresh copy of the program (the fixture's "threadsafe"
+// style); what it returns is what went wrong.
 #define EXPECT_IN_FRESH_PROCESS(check)                                         \
-  do {                                                                         \
-    GTEST_FLAG_SET(death_test_style, "threadsafe");                            \
-    EXPECT_EXIT(                                                               \
-        {                                                                      \
-          std::string wrong = (check);                                         \
-          std::fputs(wrong.c_str(), stderr);                                   \
-          std::_Exit(wrong.empty() ? 0 : 1);                                   \
-        },                                                                     \
-        testing::ExitedWithCode(0), "");                                       \
-  } while (0)
+  EXPECT_EXIT(                                                                 \
+      {                                                                        \
+        std::string wrong = (check);                                           \
+        std::fputs(wrong.c_str(), stderr);                                     \
+        std::_Exit(wrong.empty() ? 0 : 1);                                     \
+      },                                                                       \
+      testing::ExitedWithCode(0), "")
 
 bool loaded(const char* library) { return dlopen(library, RTLD_NOW | RTLD_NOLOAD) != nullptr; }
 
@@ -44,6 +42,9 @@ const char* const kNetworkLibraries[] = {"libcurl.so.4", "libssl.so.3", "libgnut
 
 class NetworkLibrary : public XhrTest {
  protected:
+  // Set first: before it, the copy cannot tell it is one.
+  NetworkLibrary() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
   // The events of one XMLHttpRequest to path, and at its end its status and text.
   std::string request(const char* path) {
     evalText((std::string("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
@@ -99,7 +100,8 @@ TEST_F(NetworkLibrary, IsNotLoadedAtStartAndIsAfterTheFirstRequest) {
 }
 
 TEST_F(NetworkLibrary, WithoutItEveryRequestFailsAsIfItCouldNotConnect) {
-  // An empty libcurl.so.4 found first: opening it fails.
+  // An empty libcurl.so.4 found first: opening it fails. The copy inherits
+  // the parent's folder.
   std::string folder;
   mvtest::ScopedEnv env;
   if (!testing::internal::InDeathTestChild()) {
