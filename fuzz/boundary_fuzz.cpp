@@ -49,6 +49,7 @@
 #include "app/registrars.h"
 #include "host/scripting_core.h"
 #include "host/proxy.h"
+#include "host/report.h"
 
 namespace {
 
@@ -303,6 +304,13 @@ class Bytes {
   std::abort();
 }
 
+// A failure with nothing pending ends the calling script uncatchably; the
+// native that failed so must have named itself, or the author learns nothing.
+void checkSilentFailure(JSContext* cx, bool ok, const std::string& label) {
+  if (ok || JS_IsExceptionPending(cx) || *jsb_silent_end_native()) return;
+  std::fprintf(stderr, "fuzz: SILENT %s\n", label.c_str());
+}
+
 std::string pendingText(JSContext* cx) {
   JS::RootedValue exc(cx);
   if (!JS_GetPendingException(cx, &exc)) return "?";
@@ -358,8 +366,10 @@ JSObject* property(JSContext* cx, JS::HandleObject obj, const char* name) {
 void construct(JSContext* cx, JS::HandleValue ctor, const JS::HandleValueArray& args,
                const std::string& label, JS::MutableHandleValue out) {
   JS::RootedObject obj(cx);
+  jsb_silent_end_clear();
   bool ok = JS::Construct(cx, ctor, args, &obj);
   if (ok && JS_IsExceptionPending(cx)) fail(pendingText(cx).c_str(), label);
+  checkSilentFailure(cx, ok, label);
   JS_ClearPendingException(cx);
   if (ok && obj) out.setObject(*obj);
   else out.setUndefined();
@@ -635,8 +645,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (native.construct && !(op & 0x10)) {
       construct(cx, fn, args, native.label, &rval);
     } else {
+      jsb_silent_end_clear();
       bool ok = JS::Call(cx, thisv, fn, args, &rval);
       if (ok && JS_IsExceptionPending(cx)) fail(pendingText(cx).c_str(), native.label);
+      checkSilentFailure(cx, ok, native.label);
       // A failure with nothing pending is the uncatchable end of a script.
       JS_ClearPendingException(cx);
       if (!ok) rval.setUndefined();
