@@ -4,7 +4,8 @@
 // cc.math) is called with `this` and arguments drawn, as the input bytes
 // choose, from a corpus of awkward script values and engine objects. A crash,
 // a sanitizer report, or a native that returns true with an exception still
-// pending is a failure.
+// pending is a failure. A native that fails with nothing pending and has
+// not named itself (the host's line for the author) is written out once.
 //
 // The corpus holds no URL with a scheme, so XMLHttpRequest makes no
 // connection: its requests are refused before any transfer, and since no
@@ -41,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -305,10 +307,15 @@ class Bytes {
 }
 
 // A failure with nothing pending ends the calling script uncatchably; the
-// native that failed so must have named itself, or the author learns nothing.
+// native that failed so should have named itself, or the author learns
+// nothing. Written once per native; the run goes on.
 void checkSilentFailure(JSContext* cx, bool ok, const std::string& label) {
+  static std::set<std::string> unnamed;
   if (ok || JS_IsExceptionPending(cx) || *jsb_silent_end_native()) return;
-  std::fprintf(stderr, "fuzz: SILENT %s\n", label.c_str());
+  if (unnamed.insert(label).second) {
+    std::fprintf(stderr, "fuzz: %s failed without a message and named no native\n",
+                 label.c_str());
+  }
 }
 
 std::string pendingText(JSContext* cx) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Director.h"
 #include "EventDispatcher.h"
@@ -84,66 +85,57 @@ class SilentEnd : public jstest::RootTest<js_cocos2dx_registerAll, registerSpeci
 
 TEST_F(SilentEnd, TheBoundaryThatStartedTheScriptNamesTheNative) {
   auto* director = cocos2d::Director::getInstance();
+  const std::string newDirector = "js_cocos2dx_noConstructor (new cc.Director)";
+  const std::string ttf = "js_cocos2dx_Label_createWithTTF";
   struct Case {
     const char* setup;  // makes the script with body(...); the trigger runs it
     std::function<void()> trigger;
-    const char* line;
+    const char* where;
+    std::string native;
+    const char* seen;  // what the script noted
   };
   const Case cases[] = {
       // (first: the frame also runs the timers of the cases below)
       {"Promise.resolve().then(body(function () { new cc.Director(); }));",
-       [&] { director->mainLoop(); },
-       "a promise job: the script was ended by js_cocos2dx_noConstructor (new cc.Director), which "
-       "fails without a message"},
+       [&] { director->mainLoop(); }, "a promise job", newDirector, "in"},
       {"d.addCustomListener('silent', body(function () { cc.Label.createWithTTF(1); }));",
-       [&] { director->getEventDispatcher()->dispatchCustomEvent("silent"); },
-       "a callback: the script was ended by js_cocos2dx_Label_createWithTTF, which fails "
-       "without a message"},
+       [&] { director->getEventDispatcher()->dispatchCustomEvent("silent"); }, "a callback", ttf,
+       "in"},
       {"var l = cc.EventListenerTouchOneByOne.create();"
        "l.onTouchBegan = body(function () { new cc.Director(); });"
        "d.addEventListenerWithFixedPriority(l, 1);",
-       [this] { dispatchTouch(); },
-       "onTouchBegan: the script was ended by js_cocos2dx_noConstructor (new cc.Director), "
-       "which fails without a message"},
+       [this] { dispatchTouch(); }, "onTouchBegan", newDirector, "in"},
       {"sched.scheduleCallbackForTarget({}, body(function () { new cc.EventTouch().setTouches(5); }),"
        " 0, 0, 0, false);",
-       [&] { director->getScheduler()->update(0.1f); },
-       "a timer callback: the script was ended by js_cocos2dx_EventTouch_setTouches, which fails "
-       "without a message"},
+       [&] { director->getScheduler()->update(0.1f); }, "a timer callback",
+       "js_cocos2dx_EventTouch_setTouches", "in"},
       {"var owner = { update: body(function () { __jsc__.addGCRootObject(); }) };"
        "sched.scheduleUpdateForTarget(owner, 0, false);",
-       [&] { director->getScheduler()->update(0.1f); },
-       "update: the script was ended by JSB_core_addGCRootObject, which fails without a message"},
+       [&] { director->getScheduler()->update(0.1f); }, "update", "JSB_core_addGCRootObject", "in"},
+      // the script that added the node goes on
       {"var entering = new cc.Node(); entering.onEnter = body(function () { cc.Label.createWithTTF(1); });",
-       [this] { evalText("root.addChild(entering); note('added');"); },
-       "onEnter: the script was ended by js_cocos2dx_Label_createWithTTF, which fails without a "
-       "message"},
+       [this] { evalText("root.addChild(entering); note('added');"); }, "onEnter", ttf, "in added"},
       // "ctor" makes the object whatever its "_ctor" did
       {"var made = Object.create(cc.Node.prototype);"
        "made._ctor = body(function () { cc.Label.createWithTTF(1); });",
-       [this] { evalText("cc.Node.prototype.ctor.call(made); note('made');"); },
-       "_ctor: the script was ended by js_cocos2dx_Label_createWithTTF, which fails without a "
-       "message"},
+       [this] { evalText("cc.Node.prototype.ctor.call(made); note('made');"); }, "_ctor", ttf,
+       "in made"},
       // the constructor turns the missing key code into its own error
       {"parseKeyCode = body(function () { new cc.Director(); });",
        [this] {
          EXPECT_EQ(evalError("new cc.EventKeyboard(1, true)"),
                    "js_cocos2dx_EventKeyboard_constructor : Error processing arguments");
        },
-       "parseKeyCode: the script was ended by js_cocos2dx_noConstructor (new cc.Director), which "
-       "fails without a message"},
+       "parseKeyCode", newDirector, "in"},
       {"var level = body(function () { cc.Label.createWithTTF(1); });",
-       [this] { EXPECT_FALSE(evalAs("level()", "level.js")); },
-       "level.js: the script was ended by js_cocos2dx_Label_createWithTTF, which fails without a "
-       "message"},
+       [this] { EXPECT_FALSE(evalAs("level()", "level.js")); }, "level.js", ttf, "in"},
   };
-  const char* seen[] = {"in", "in", "in", "in", "in", "in added", "in made", "in", "in"};
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    const Case& c = cases[i];
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.setup);
     evalText(c.setup);
-    EXPECT_EQ(endedLines([&] { c.trigger(); }), std::string(c.line) + "\n");
-    EXPECT_EQ(takeSeen(), seen[i]) << "no catch, no finally, nothing after";
+    EXPECT_EQ(endedLines(c.trigger), std::string(c.where) + ": " + kEnded + " " + c.native +
+                                         ", which fails without a message\n");
+    EXPECT_EQ(takeSeen(), c.seen) << "no catch, no finally, nothing after";
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
   }
 }
@@ -233,6 +225,62 @@ TEST(SilentEndInGame, TheStartUpScriptsAreNamedByTheirPaths) {
               0u)
         << r.err;
   }
+}
+
+// Every native that fails without a message, as the game registers them,
+// each ended in a callback of its own so the game's script goes on.
+TEST(SilentEndInGame, EveryNativeThatFailsWithoutAMessageNamesItself) {
+  struct Case {
+    const char* call;
+    std::string native;
+  };
+  std::vector<Case> cases = {
+      {"cc.Label.createWithTTF(1)", "js_cocos2dx_Label_createWithTTF"},
+      {"new cc.EventTouch().setTouches(5)", "js_cocos2dx_EventTouch_setTouches"},
+      {"new ccui.LayoutParameter().setMargin('a')", "js_cocos2dx_LayoutParameter_setMargin"},
+      {"new XMLHttpRequest().setRequestHeader('X-A')", "js_MinXmlHttpRequest_setRequestHeader"},
+      {"new XMLHttpRequest().getResponseHeader()", "js_MinXmlHttpRequest_getResponseHeader"},
+      {"new XMLHttpRequest().getResponseHeader(5)", "js_MinXmlHttpRequest_getResponseHeader"},
+      {"__jsc__.addGCRootObject()", "JSB_core_addGCRootObject"},
+      {"__jsc__.removeGCRootObject(1, 2)", "JSB_core_removeGCRootObject"},
+      {"require('src/none.js')", "JSB_core_executeScript (running src/none.js)"},
+      {"new ccui.Helper()", "js_cocos2dx_ui_noConstructor (new ccui.Helper)"},
+      {"new cc.Manifest()", "js_cocos2dx_extension_noConstructor (new cc.Manifest)"},
+  };
+  const char* refusing[] = {
+      "Action", "ActionEase", "ActionInstant", "ActionInterval", "Application", "AsyncTaskPool",
+      "AudioEngine", "BaseLight", "ComponentContainer", "Configuration", "Director", "EaseBounce",
+      "EaseElastic", "EaseRateAction", "EventListener", "FileUtils", "FiniteTimeAction", "GLView",
+      "Grid3DAction", "GridAction", "PlistParser", "SpriteFrameCache", "TiledGrid3DAction",
+      "TransitionEaseScene"};
+  std::vector<std::string> calls;
+  for (const char* name : refusing) calls.push_back(std::string("new cc.") + name + "()");
+  for (size_t i = 0; i < std::size(refusing); ++i) {
+    cases.push_back({calls[i].c_str(), std::string("js_cocos2dx_noConstructor (new cc.") +
+                                           refusing[i] + ")"});
+  }
+
+  std::string main =
+      "var d = cc.Director.getInstance().getEventDispatcher();\n"
+      "function end(i, f) { d.addCustomListener('case' + i, f);"
+      " d.dispatchEvent(new cc.EventCustom('case' + i)); }\n";
+  std::string expected;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    main += "end(" + std::to_string(i) + ", function () { " + cases[i].call +
+            "; log('not ended: ' + " + std::to_string(i) + "); });\n";
+    expected += std::string("a callback: ") + kEnded + " " + cases[i].native +
+                ", which fails without a message\n";
+  }
+  main += "log('main ran');\n";
+  gametest::GameDir game;
+  game.write("main.js", main);
+  gametest::RunResult r = gametest::runGame(game);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  std::string lines;
+  for (const std::string& line : gametest::linesWith(r.out, kEnded)) lines += line + "\n";
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(gametest::linesWith(r.err, "not ended").empty()) << r.err;
+  EXPECT_EQ(gametest::linesWith(r.err, "script: main ran").size(), 1u) << r.err;
 }
 
 }  // namespace
