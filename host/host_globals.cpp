@@ -56,7 +56,7 @@ bool JSB_core_dumpRoot(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return false;
+  if (argc != 1) return jsb_fail_silently("JSB_core_addGCRootObject");
   // Only objects can be rooted here; anything else roots nothing.
   if (args[0].isObject() && !fromJsRoots.find(&args[0].toObject())) {
     auto* r = new (std::nothrow) FromJsRoot;
@@ -71,7 +71,7 @@ bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool JSB_core_removeGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return false;
+  if (argc != 1) return jsb_fail_silently("JSB_core_removeGCRootObject");
   if (args[0].isObject()) {
     if (FromJsRoot* r = fromJsRoots.find(&args[0].toObject())) dropFromJsRoot(r);
   }
@@ -97,6 +97,13 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   ScriptingCore* core = ScriptingCore::getInstance();
   bool ok = core->runScriptFileIn(path, global, core->getGlobalContext());
   args.rval().setUndefined();
+  // A file that is missing, does not compile or throws has been reported to
+  // the host's reporter; the calling script ends without a message. One
+  // that a silent native ended has its line already.
+  if (!ok && !JS_IsExceptionPending(cx) && !*jsb_silent_end_native()) {
+    std::string detail = "running " + path;
+    return jsb_fail_silently("JSB_core_executeScript", detail.c_str());
+  }
   return ok;
 }
 

@@ -202,7 +202,11 @@ bool ScriptingCore::createRuntime() {
 void ScriptingCore::runPendingJobs() {
   if (!cx_ || !global_) return;
   JSAutoRealm realm(cx_, *global_);
+  jsb_silent_end_clear();
   js::RunJobs(cx_);
+  // The queue goes on past a job that ended silently: it is named here, and
+  // of several in one frame the last.
+  jsb_report_silent_end(cx_, false, "a promise job");
   jsb_report_pending_exception(cx_);
   // GC stress: a full collection every frame shakes out unrooted values.
   static const bool gcStress = mv::env("MARROWVALE_GC_STRESS") == "1";
@@ -266,7 +270,11 @@ bool ScriptingCore::evalString(const char* source, JS::MutableHandleValue result
     jsb_report_pending_exception(cx_);
     return false;
   }
+  jsb_silent_end_clear();
   bool ok = JS::Evaluate(cx_, options, text, result);
-  if (!ok) jsb_report_pending_exception(cx_);
+  if (!ok) {
+    jsb_report_silent_end(cx_, ok, filename);
+    jsb_report_pending_exception(cx_);
+  }
   return ok;
 }

@@ -21,6 +21,8 @@ bool reportBadArguments(JSContext* cx, const Site& site) {
   return false;
 }
 
+bool failSilently(const Site& site) { return jsb_fail_silently(site.name); }
+
 // Count reports are raised, never logged, whatever is pending.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
   JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),

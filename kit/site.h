@@ -25,6 +25,9 @@ bool reportInvalidThis(JSContext* cx, const Site& site);
 bool reportInvalidArgument(JSContext* cx, const Site& site);
 // "<name> : Error processing arguments", logged.
 bool reportBadArguments(JSContext* cx, const Site& site);
+// No message at all: the script ends uncatchably. The native is noted, so
+// the host can tell the author which native ended it.
+bool failSilently(const Site& site);
 // "<name> : wrong number of arguments: %d, was expecting %d", raised.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected);
 // "<name> : wrong number of arguments", raised.

@@ -186,7 +186,8 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
 }
 
 bool MinXmlHttpRequest::setRequestHeader(JSContext* cx, const JS::CallArgs& args) {
-  if (args.length() < 2) return false;
+  JSB_SITE("js_MinXmlHttpRequest_setRequestHeader");
+  if (args.length() < 2) return jsb::failSilently(site);
   std::string name, value;
   if (!scriptText(cx, args[0], &name) || !scriptText(cx, args[1], &value)) return false;
   // A name that is no token or a value that breaks the line would let a
@@ -352,7 +353,8 @@ void MinXmlHttpRequest::parseResponseHeaderLine(const std::string& raw) {
 }
 
 bool MinXmlHttpRequest::getResponseHeader(JSContext* cx, const JS::CallArgs& args) {
-  if (args.length() < 1 || !args[0].isString()) return false;
+  JSB_SITE("js_MinXmlHttpRequest_getResponseHeader");
+  if (args.length() < 1 || !args[0].isString()) return jsb::failSilently(site);
   std::string name;
   if (!scriptText(cx, args[0], &name)) return false;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
