@@ -257,7 +257,11 @@ const char* kValues = R"JS(
     { valueOf: function () { h.drop(); return 2; }, toString: function () { h.drop(); return '3'; } },
     droppingFields, droppingElement, [{ x: 1, y: 2 }, droppingFields],
     h.proxy({ x: 1, y: 2, width: 3, height: 4, r: 1, g: 2, b: 3, a: 4, name: 'n' }),
-    h.proxy([1, 2, 3]), h.proxy([{ x: 1, y: 2 }, { x: 3, y: 4 }])
+    h.proxy([1, 2, 3]), h.proxy([{ x: 1, y: 2 }, { x: 3, y: 4 }]),
+    // Last, so the plain values before it keep their indices. With
+    // 2147483648, 4294967295 and -1 above: the limits of 32-bit integers,
+    // signed and unsigned, for every integer parameter.
+    -2147483648
   ];
 })
 )JS";
