@@ -39,6 +39,20 @@ bool reportPlain(JSContext* cx, const char* message);
 // "wrong number of arguments: %d, was expecting %d", raised, no name.
 bool reportCount(JSContext* cx, unsigned given, unsigned expected);
 
+// The messages that carry no name. A hand-written native names one of
+// these rather than spelling its text.
+enum class Bare {
+  InvalidNativeObject,      // "Invalid Native Object"
+  InvalidNativeObjectStop,  // "Invalid Native Object." (the lifecycle and reference natives)
+  BadArguments,             // "Error processing arguments"
+  WrongCount,               // "wrong number of arguments"
+};
+const char* bareText(Bare message);
+// A bare message, logged from the site.
+bool reportLogged(JSContext* cx, const Site& site, Bare message);
+// A bare message, raised, not logged.
+bool reportPlain(JSContext* cx, Bare message);
+
 }  // namespace jsb
 
 // A native's site, from its script-facing name.
