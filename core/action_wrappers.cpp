@@ -26,15 +26,15 @@ namespace {
 
 // ---- rebinding -----------------------------------------------------------------------
 
-// `this` as an interval action, with the count the native takes; null
-// (reported) otherwise.
-ActionInterval* wrapperThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, unsigned count) {
-  auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
-  if (action && args.length() != count) {
+// `this` as a T, with the count the native takes; null (reported) otherwise.
+template <class T>
+T* countedThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, unsigned count) {
+  T* self = jsb::resolveThis<T>(cx, args, site);
+  if (self && args.length() != count) {
     jsb::reportArgCount(cx, site, args.length(), count);
     return nullptr;
   }
-  return action;
+  return self;
 }
 
 // Makes `this` stand for outer: its old binding (records and root, whichever
@@ -177,16 +177,6 @@ bool returnAction(JSContext* cx, JS::CallArgs& args, T* action) {
   return !(args.rval().isNull() && JS_IsExceptionPending(cx));
 }
 
-// Where an initializer reports: its log name, its message prefix and how many
-// arguments it takes.
-struct Initializer {
-  jsb::Site log;
-  const char* invalidThis;
-  jsb::Site prefix;  // the count message's
-  const char* badArguments;
-  unsigned count;
-};
-
 }  // namespace
 
 // ---- the wrapping natives ------------------------------------------------------------
@@ -194,7 +184,7 @@ struct Initializer {
 bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_repeat");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  ActionInterval* action = wrapperThis(cx, args, site, 1);
+  auto* action = countedThis<ActionInterval>(cx, args, site, 1);
   if (!action) return false;
   jsb::Hold hold(action);
   double d;
@@ -209,7 +199,7 @@ bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* 
 bool js_cocos2dx_ActionInterval_repeatForever(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_repeatForever");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  ActionInterval* action = wrapperThis(cx, args, site, 0);
+  auto* action = countedThis<ActionInterval>(cx, args, site, 0);
   if (!action) return false;
   return rebind(cx, args, site, RepeatForever::create(action), "cocos2d::RepeatForever");
 }
@@ -217,7 +207,7 @@ bool js_cocos2dx_ActionInterval_repeatForever(JSContext* cx, unsigned argc, JS::
 bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_speed");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  ActionInterval* action = wrapperThis(cx, args, site, 1);
+  auto* action = countedThis<ActionInterval>(cx, args, site, 1);
   if (!action) return false;
   jsb::Hold hold(action);
   double d;
@@ -229,8 +219,11 @@ bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* v
 
 bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_easing");
-  static const char* const kInvalid =
-      "js_cocos2dx_ActionInterval_easing : Invalid action: At least one action was expecting parameter";
+  // A rate easing without its rate, or an easing the engine refused.
+  auto refuse = [cx] {
+    return jsb::reportPlain(
+        cx, "js_cocos2dx_ActionInterval_easing : Invalid action: At least one action was expecting parameter");
+  };
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
   if (!action) return false;
@@ -270,11 +263,11 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
       }
       made = bezier;
     } else {
-      if (isRateTag(tag) && std::isnan(param)) return jsb::reportPlain(cx, kInvalid);
+      if (isRateTag(tag) && std::isnan(param)) return refuse();
       if (isElasticTag(tag) && std::isnan(param)) param = EaseElastic::kDefaultPeriod;
       made = kEasings[tag](current, jsb_double_to_float(param));
     }
-    if (!made) return jsb::reportPlain(cx, kInvalid);
+    if (!made) return refuse();
     hold.add(made);
     current = made;
   }
@@ -293,56 +286,21 @@ bool js_BezierActions_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   // Three points at least, and nothing read beyond those given.
   Points points;
   if (!readPoints(cx, args[1], &points) || points.count < 3) {
-    return jsb::reportLogged(cx, site, "Error processing arguments");
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   return returnAction<T>(cx, args, T::create(jsb_double_to_float(duration), points.bezier()));
 }
 
-namespace {
-
-// The common start of the three initializers: `this` as a T, held, and the count.
-template <class T>
-T* initializerThis(JSContext* cx, const JS::CallArgs& args, const Initializer& in) {
-  T* self = jsb::nativeThis<T>(args);
-  if (!self) {
-    jsb::reportLogged(cx, in.log, in.invalidThis);
-    return nullptr;
-  }
-  if (args.length() != in.count) {
-    jsb::reportArgCount(cx, in.prefix, args.length(), in.count);
-    return nullptr;
-  }
-  return self;
-}
-
-const Initializer kBezierInit{{"js_BezierActions_initWithDuration", __FILE__, __LINE__},
-                              "js_cocos2dx_Bezier_initWithDuration : Invalid Native Object",
-                              {"js_cocos2dx_Bezier_initWithDuration", __FILE__, __LINE__},
-                              "js_cocos2dx_Bezier_initWithDuration : Error processing arguments",
-                              2};
-const Initializer kSplineInit{{"js_cocos2dx_CardinalSplineTo_initWithDuration", __FILE__, __LINE__},
-                              "js_cocos2dx_CardinalSplineTo_initWithDuration : Invalid Native Object",
-                              {"js_cocos2dx_CardinalSplineTo_initWithDuration", __FILE__, __LINE__},
-                              "js_cocos2dx_CardinalSplineTo_initWithDuration : Error processing arguments",
-                              3};
-const Initializer kCatmullRomInit{{"js_CatmullRomActions_initWithDuration", __FILE__, __LINE__},
-                                  "js_cocos2dx_CatmullRom_initWithDuration : Invalid Native Object",
-                                  {"js_cocos2dx_CatmullRom_initWithDuration", __FILE__, __LINE__},
-                                  "js_cocos2dx_CatmullRom_initWithDuration : Error processing arguments",
-                                  2};
-
-}  // namespace
-
+// The initializers' messages name the script class, their log lines the native.
 template <class T>
 bool js_BezierActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE_AS("js_BezierActions_initWithDuration", "js_cocos2dx_Bezier_initWithDuration");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  T* self = initializerThis<T>(cx, args, kBezierInit);
+  T* self = countedThis<T>(cx, args, site, 2);
   if (!self) return false;
   jsb::Hold hold(self);
   CurveArgs in;
-  if (!in.read(cx, args, false) || in.points.count < 3) {
-    return jsb::reportLogged(cx, kBezierInit.log, kBezierInit.badArguments);
-  }
+  if (!in.read(cx, args, false) || in.points.count < 3) return jsb::reportBadArguments(cx, site);
   args.rval().setBoolean(self->initWithDuration(in.seconds(), in.points.bezier()));
   return true;
 }
@@ -358,7 +316,7 @@ bool createSpline(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& 
   constexpr unsigned kCount = withTension ? 3 : 2;
   if (argc != kCount) return jsb::reportCount(cx, argc, kCount);
   CurveArgs in;
-  if (!in.read(cx, args, withTension)) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (!in.read(cx, args, withTension)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   PointArray* array = in.points.toArray(cx);
   if (!array) return false;
   T* made;
@@ -369,13 +327,13 @@ bool createSpline(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& 
 
 // The same for an action made by a script constructor.
 template <class T, bool withTension>
-bool initSpline(JSContext* cx, unsigned argc, JS::Value* vp, const Initializer& init) {
+bool initSpline(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  T* self = initializerThis<T>(cx, args, init);
+  T* self = countedThis<T>(cx, args, site, withTension ? 3 : 2);
   if (!self) return false;
   jsb::Hold hold(self);
   CurveArgs in;
-  if (!in.read(cx, args, withTension)) return jsb::reportLogged(cx, init.log, init.badArguments);
+  if (!in.read(cx, args, withTension)) return jsb::reportBadArguments(cx, site);
   PointArray* array = in.points.toArray(cx);
   if (!array) return false;
   bool done;
@@ -394,7 +352,8 @@ bool js_CardinalSplineActions_create(JSContext* cx, unsigned argc, JS::Value* vp
 }
 
 bool js_cocos2dx_CardinalSplineTo_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return initSpline<CardinalSplineTo, true>(cx, argc, vp, kSplineInit);
+  JSB_SITE("js_cocos2dx_CardinalSplineTo_initWithDuration");
+  return initSpline<CardinalSplineTo, true>(cx, argc, vp, site);
 }
 
 template <class T>
@@ -405,7 +364,8 @@ bool js_CatmullRomActions_create(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 template <class T>
 bool js_CatmullRomActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return initSpline<T, false>(cx, argc, vp, kCatmullRomInit);
+  JSB_SITE_AS("js_CatmullRomActions_initWithDuration", "js_cocos2dx_CatmullRom_initWithDuration");
+  return initSpline<T, false>(cx, argc, vp, site);
 }
 
 template bool js_BezierActions_create<BezierBy>(JSContext*, unsigned, JS::Value*);

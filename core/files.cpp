@@ -25,19 +25,17 @@ using cocos2d::TMXLayer;
 
 namespace {
 
-const char kInvalid[] = "Invalid Native Object";
-const char kBadArguments[] = "Error processing arguments";
-
+using jsb::Bare;
 using jsb::nativeThis;
 using jsb::reportCount;
 using jsb::reportLogged;
 using jsb::reportPlain;
 
-// `this` as a T; null with the logged bare "Invalid Native Object".
+// `this` as a T; null, with the bare invalid-object message logged, when unbound.
 template <class T>
 T* boundThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site) {
   T* self = nativeThis<T>(args);
-  if (!self) reportLogged(cx, site, kInvalid);
+  if (!self) reportLogged(cx, site, Bare::InvalidNativeObject);
   return self;
 }
 
@@ -65,7 +63,7 @@ bool setList(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
   if (argc != 1) return reportCount(cx, argc, 1);
   jsb::Hold hold(files);  // the array's getters run script
   std::vector<std::string> list;
-  if (!jsval_to_string_vector(cx, args[0], &list)) return reportLogged(cx, site, kBadArguments);
+  if (!jsval_to_string_vector(cx, args[0], &list)) return reportLogged(cx, site, Bare::BadArguments);
   (files->*set)(list);
   return jsb::returnUndefined(args);
 }
@@ -84,7 +82,7 @@ bool js_cocos2dx_CCFileUtils_getDataFromFile(JSContext* cx, unsigned argc, JS::V
   if (!files) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   std::string path;
-  if (!jsval_to_string(cx, args[0], &path)) return reportLogged(cx, site, kBadArguments);
+  if (!jsval_to_string(cx, args[0], &path)) return reportLogged(cx, site, Bare::BadArguments);
 
   cocos2d::Data data;
   try {
@@ -138,7 +136,7 @@ bool js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile(JSContext* cx, uns
   if (!boundThis<FileUtils>(cx, args, site)) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   std::string path;
-  if (!jsval_to_string(cx, args[0], &path)) return reportLogged(cx, site, kBadArguments);
+  if (!jsval_to_string(cx, args[0], &path)) return reportLogged(cx, site, Bare::BadArguments);
   cocos2d::ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(path);
   return returnMade(cx, args, ValueMap_to_jsval(cx, dict));
 }
@@ -162,8 +160,8 @@ bool returnTileFlags(JSContext* cx, const JS::CallArgs& args, TMXLayer* layer,
 bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   TMXLayer* layer = nativeThis<TMXLayer>(args);
-  if (!layer) return reportPlain(cx, kInvalid);
-  if (argc != 1) return reportPlain(cx, "wrong number of arguments");
+  if (!layer) return reportPlain(cx, Bare::InvalidNativeObject);
+  if (argc != 1) return reportPlain(cx, Bare::WrongCount);
   jsb::Hold hold(layer);
   cocos2d::Vec2 point(0.0f, 0.0f);
   // Only a getter that threw ends the call: its exception is the script's.
@@ -179,11 +177,11 @@ bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Val
   JSB_SITE("js_cocos2dx_CCTMXLayer_getTileFlagsAt");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   TMXLayer* layer = nativeThis<TMXLayer>(args);
-  if (!layer) return reportPlain(cx, kInvalid);
+  if (!layer) return reportPlain(cx, Bare::InvalidNativeObject);
   if (argc != 1) return reportCount(cx, argc, 1);
   jsb::Hold hold(layer);
   cocos2d::Vec2 point;
-  if (!jsval_to_Point(cx, args[0], &point)) return reportLogged(cx, site, kBadArguments);
+  if (!jsval_to_Point(cx, args[0], &point)) return reportLogged(cx, site, Bare::BadArguments);
   return returnTileFlags(cx, args, layer, point);
 }
 

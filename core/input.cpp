@@ -21,6 +21,7 @@
 #include "events/EventListenerTouch.h"
 #include "events/EventMouse.h"
 #include "events/EventTouch.h"
+#include "convert/array_elements.h"
 #include "convert/conversions.h"
 #include "core/registrar.h"
 #include "core/touch_delegate.h"
@@ -36,8 +37,6 @@ using namespace cocos2d;
 namespace {
 
 using jsb::reportCount;
-
-const char kBadArguments[] = "Error processing arguments";
 
 // ---- listener create natives ----------------------------------------------------------
 
@@ -167,7 +166,7 @@ bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Val
   int32_t keyCode = 0;
   if (!jsval_to_int(cx, code, &keyCode)) return jsb::reportBadArguments(cx, site);
   JSClassRecord* record = jsb_class_record_of<EventKeyboard>();
-  if (!record) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!record) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   auto* event =
       new (std::nothrow) EventKeyboard(static_cast<EventKeyboard::KeyCode>(keyCode), pressed);
   JSObject* obj = jsb::bindConstructed<EventKeyboard>(cx, record, event);
@@ -207,7 +206,7 @@ bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigne
   if (argc != 1 && argc != 2) return reportCount(cx, argc, 2);
   int32_t priority = 1;
   if (!args[0].isObject() || (argc == 2 && !jsval_to_int(cx, args[1], &priority))) {
-    return jsb::reportLogged(cx, site, kBadArguments);
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   JS::RootedObject obj(cx, &args[0].toObject());
   if (!addTouchDelegate(cx, obj, [&](JSTouchDelegate* d) { d->registerStandardDelegate(priority); })) {
@@ -225,7 +224,7 @@ bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigne
   if (argc != 3) return reportCount(cx, argc, 3);
   int32_t priority = 0;
   if (!args[2].isObject() || !jsval_to_int(cx, args[0], &priority)) {
-    return jsb::reportLogged(cx, site, kBadArguments);
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   bool swallow = JS::ToBoolean(args[1]);
   JS::RootedObject obj(cx, &args[2].toObject());
@@ -255,7 +254,7 @@ bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* 
   if (!event) return false;
   if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
   const std::vector<Touch*> touches = event->getTouches();
-  JS::RootedValueVector values(cx);  // binding a touch may collect
+  jsb::ArrayElements values(cx);
   if (!values.reserve(touches.size())) return false;
   for (Touch* touch : touches) {
     JSProxyEntry* entry = touch ? jsb_script_object_for<Touch>(cx, touch) : nullptr;

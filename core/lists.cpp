@@ -26,7 +26,7 @@ bool argsAsList(JSContext* cx, const JS::CallArgs& args, Vector<T*>* out) {
   try {
     for (unsigned i = 0; i < args.length(); ++i) {
       T* native = jsb::boundNative<T>(args[i]);
-      if (!native) return jsb::reportPlain(cx, "Invalid Native Object");
+      if (!native) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
       out->pushBack(native);
     }
   } catch (const std::bad_alloc&) {
@@ -47,7 +47,7 @@ bool returnObject(JSContext* cx, const JS::CallArgs& args, T* native) {
 template <class Composite>
 bool compositeCreate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc == 0) return jsb::reportPlain(cx, "wrong number of arguments");
+  if (argc == 0) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   Vector<FiniteTimeAction*> actions;
   bool isArray = false;
   if (argc == 1 && args[0].isObject()) {
@@ -93,7 +93,7 @@ template <void (Menu::*align)(const ValueVector&)>
 bool menuAlign(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Menu* menu = jsb::nativeThis<Menu>(args);
-  if (!menu) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!menu) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   jsb::Hold hold(menu);
   ValueVector counts;
   if (!jsval_args_to_ValueVector(cx, args.array(), argc, &counts)) return false;

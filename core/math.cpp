@@ -84,10 +84,10 @@ bool mathNative(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* 
   [&]<size_t... I>(std::index_sequence<I...>) {
     ((ok = !JS_IsExceptionPending(cx) && read(cx, args[I], &std::get<I>(values)) && ok), ...);
   }(std::make_index_sequence<arity>());
-  if (!ok) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (!ok) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   JS::RootedValue result(cx);
   if (!write(cx, std::apply(op, values), &result)) {
-    return jsb::reportLogged(cx, site, "Error processing arguments");
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   args.rval().set(result);
   return true;

@@ -161,7 +161,7 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
   std::string text;
   if (!jsval_to_string(cx, args[0], &text)) {
-    return jsb::reportLogged(cx, site, "Error processing arguments");
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   std::string json;
   try {
@@ -183,7 +183,7 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
   // Text that is no JSON completes the call: the JSON parser's error and
   // ours go to the error reporter and nothing is left pending.
   jsb_report_pending_exception(cx);
-  JS_ReportErrorUTF8(cx, "%s", "js_PlistParser_parse : parse error");
+  jsb::reportPlain(cx, "js_PlistParser_parse : parse error");
   jsb_report_pending_exception(cx);
   args.rval().setUndefined();
   return true;

@@ -36,16 +36,38 @@ namespace {
 
 const cocos2d::SEL_SCHEDULE kTick = CC_SCHEDULE_SELECTOR(JSScheduleWrapper::onScheduleTick);
 
-const char kInvalid[] = "Invalid Native Object";
-const char kWrongCount[] = "wrong number of arguments";
-const char kBadArguments[] = "Error processing arguments";
-
-using jsb::nativeThis;
+using jsb::Bare;
 using jsb::reportCount;
 using jsb::reportLogged;
 using jsb::reportPlain;
 
 bool succeed(const JS::CallArgs& args) { return jsb::returnUndefined(args); }
+
+// How a native reports an unbound `this`: the bare message raised, the bare
+// message logged from its site, or the site's name form.
+enum class Unbound { Raised, Logged, Named };
+
+// The start of every node and scheduler native: `this` as a T, held while
+// the native runs, since converting the arguments may run script that
+// releases it. Null, reported as `unbound` says, when it is none.
+template <class T>
+class HeldThis {
+ public:
+  HeldThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, Unbound unbound)
+      : native_(jsb::nativeThis<T>(args)) {
+    if (native_) hold_.add(native_);
+    else if (unbound == Unbound::Raised) reportPlain(cx, Bare::InvalidNativeObject);
+    else if (unbound == Unbound::Logged) reportLogged(cx, site, Bare::InvalidNativeObject);
+    else jsb::reportInvalidThis(cx, site);
+  }
+
+  operator T*() const { return native_; }
+  T* operator->() const { return native_; }
+
+ private:
+  T* native_;
+  jsb::Hold hold_;
+};
 
 // The key of a value in the tables: its object; any other value has no entry.
 JSObject* keyOf(const JS::Value& v) { return v.isObject() ? &v.toObject() : nullptr; }
@@ -303,15 +325,13 @@ const jsb::OnScheduleStep timersFollowLifecycle(followLifecycle);
 
 bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
                         bool withPriority) {
-  Node* node = nativeThis<Node>(args);
-  if (!node) return reportLogged(cx, site, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
+  HeldThis<Node> node(cx, args, site, Unbound::Logged);
+  if (!node) return false;
   unsigned expected = withPriority ? 1 : 0;
   if (args.length() != expected) return reportCount(cx, args.length(), expected);
   int priority = 0;
   if (withPriority && !readPriority(cx, args, 0, &priority)) {
-    return reportLogged(cx, site, kBadArguments);
+    return reportLogged(cx, site, Bare::BadArguments);
   }
   JS::RootedObject self(cx, &args.thisv().toObject());
   JS::RootedValue update(cx);
@@ -329,20 +349,10 @@ bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site
 
 // pause and resume: the node's script timers, then the node itself.
 bool nodePauseOrResume(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
-                       const char* scriptName, bool pause) {
-  Node* node = nativeThis<Node>(args);
-  if (!node) {
-    jsb_report_logged(cx, site.file, site.line, site.name, "%s : Invalid Native Object",
-                      scriptName);
-    return false;
-  }
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
-  if (args.length() != 0) {
-    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", scriptName,
-                       int(args.length()), 0);
-    return false;
-  }
+                       bool pause) {
+  HeldThis<Node> node(cx, args, site, Unbound::Named);
+  if (!node) return false;
+  if (args.length() != 0) return jsb::reportArgCount(cx, site, args.length(), 0);
   if (Scheduler* scheduler = node->getScheduler()) {
     for (JSScheduleWrapper* w : wrappersOf(&args.thisv().toObject())) {
       if (pause) scheduler->pauseTarget(w);
@@ -361,13 +371,11 @@ JSObject* targetArg(const JS::CallArgs& args, unsigned i) {
   return i < args.length() ? keyOf(args[i]) : nullptr;
 }
 
-template <bool pause>
-bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp) {
+bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
+                            bool pause) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   // Only the target's script timers: the target itself is no engine target.
   for (JSScheduleWrapper* w : wrappersOf(keyOf(args[0]))) {
@@ -382,16 +390,14 @@ bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_schedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc == 0) return reportPlain(cx, kWrongCount);
-  Node* node = nativeThis<Node>(args);
-  if (!node) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
+  if (argc == 0) return reportPlain(cx, Bare::WrongCount);
+  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  if (!node) return false;
   float interval = 0, delay = 0;
   unsigned repeat = 0;
   if (!(readFloat(cx, args, 1, &interval) && readRepeat(cx, args, 2, &repeat) &&
         readFloat(cx, args, 3, &delay))) {
-    return reportLogged(cx, site, kBadArguments);
+    return reportLogged(cx, site, Bare::BadArguments);
   }
   JS::RootedObject self(cx, &args.thisv().toObject());
   JSScheduleWrapper* w = nodeWrapper(cx, self, node, args[0], false);
@@ -410,14 +416,12 @@ bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_scheduleOnce");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc == 0) return reportPlain(cx, kWrongCount);
-  Node* node = nativeThis<Node>(args);
-  if (!node) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
+  if (argc == 0) return reportPlain(cx, Bare::WrongCount);
+  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  if (!node) return false;
   float delay = 0;
   if (!readFloat(cx, args, 1, &delay)) {
-    return reportLogged(cx, site, kBadArguments);
+    return reportLogged(cx, site, Bare::BadArguments);
   }
   JS::RootedObject self(cx, &args.thisv().toObject());
   JSScheduleWrapper* w = nodeWrapper(cx, self, node, args[0], false);
@@ -433,10 +437,8 @@ bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_unschedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return succeed(args);
-  Node* node = nativeThis<Node>(args);
-  if (!node) return reportLogged(cx, site, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
+  HeldThis<Node> node(cx, args, site, Unbound::Logged);
+  if (!node) return false;
   JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForCallback(keyOf(args[0]));
   if (!wrappers) return succeed(args);
   // Only this node's own timers: the scheduler natives' have no native target.
@@ -465,11 +467,10 @@ bool js_cocos2dx_CCNode_scheduleUpdateWithPriority(JSContext* cx, unsigned argc,
 }
 
 bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_unscheduleUpdate");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Node* node = nativeThis<Node>(args);
-  if (!node) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
+  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  if (!node) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
   if (!scheduler) return succeed(args);
@@ -479,11 +480,10 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
 }
 
 bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCNode_unscheduleAllCallbacks");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Node* node = nativeThis<Node>(args);
-  if (!node) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(node);
+  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  if (!node) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
   if (scheduler) scheduler->unscheduleAllForTarget(node);
@@ -492,25 +492,21 @@ bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS:
 }
 
 bool js_cocos2dx_CCNode_pause(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("js_cocos2dx_CCNode_pause");
-  return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, "js_cocos2dx_Node_pause",
-                           true);
+  JSB_SITE_AS("js_cocos2dx_CCNode_pause", "js_cocos2dx_Node_pause");
+  return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, true);
 }
 
 bool js_cocos2dx_CCNode_resume(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("js_cocos2dx_CCNode_resume");
-  return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, "js_cocos2dx_Node_resume",
-                           false);
+  JSB_SITE_AS("js_cocos2dx_CCNode_resume", "js_cocos2dx_Node_resume");
+  return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, false);
 }
 
 bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_schedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 2) return reportPlain(cx, kWrongCount);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  if (argc < 2) return reportPlain(cx, Bare::WrongCount);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   JS::RootedObject target(cx, targetArg(args, 1));
   float interval = 0, delay = 0;
   unsigned repeat = CC_REPEAT_FOREVER;
@@ -521,7 +517,7 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
             readFloat(cx, args, 4, &delay);
   readFlag(args, 5, &paused);
   if (ok && argc > 6) ok = jsval_to_string(cx, args[6], &key);
-  if (!ok) return reportLogged(cx, site, kBadArguments);
+  if (!ok) return reportLogged(cx, site, Bare::BadArguments);
 
   KeyedTarget* stand = makeKeyedTarget(target);
   if (!stand) {
@@ -538,11 +534,9 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_scheduleCallbackForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 2) return reportPlain(cx, kWrongCount);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  if (argc < 2) return reportPlain(cx, Bare::WrongCount);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   JS::RootedObject target(cx, targetArg(args, 0));
   float interval = 0, delay = 0;
   unsigned repeat = CC_REPEAT_FOREVER;
@@ -550,7 +544,7 @@ bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::
   bool ok = target && readFloat(cx, args, 2, &interval) && readRepeat(cx, args, 3, &repeat) &&
             readFloat(cx, args, 4, &delay);
   readFlag(args, 5, &paused);
-  if (!ok) return reportLogged(cx, site, kBadArguments);
+  if (!ok) return reportLogged(cx, site, Bare::BadArguments);
   JSScheduleWrapper* w = targetWrapper(cx, target, args[1], false);
   if (!w) return false;
   scheduler->schedule(kTick, w, interval, repeat, delay, paused);
@@ -561,19 +555,17 @@ bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::
 bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_scheduleUpdateForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 1) return reportPlain(cx, kWrongCount);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  if (argc < 1) return reportPlain(cx, Bare::WrongCount);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   JS::RootedObject target(cx, targetArg(args, 0));
-  if (!target) return reportLogged(cx, site, kBadArguments);
+  if (!target) return reportLogged(cx, site, Bare::BadArguments);
   JS::RootedValue update(cx);
   if (!readUpdate(cx, target, &update)) return succeed(args);
   int priority = 0;
   bool paused = false;
   if (!readPriority(cx, args, 1, &priority)) {
-    return reportLogged(cx, site, kBadArguments);
+    return reportLogged(cx, site, Bare::BadArguments);
   }
   readFlag(args, 2, &paused);
   JSScheduleWrapper* w = targetWrapper(cx, target, update, true);
@@ -587,10 +579,8 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
 bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_unscheduleCallbackForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   if (argc != 2) return reportCount(cx, argc, 2);
   // A string first is the key of a keyed timer; anything else a target.
   if (args[0].isString()) {
@@ -614,22 +604,20 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
 
 bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc,
                                                        JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCScheduler_unscheduleUpdateForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   dropUpdateWrapper(scheduler, keyOf(args[0]));
   return succeed(args);
 }
 
 bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAllForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportPlain(cx, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   dropAllWrappers(scheduler, keyOf(args[0]));
   return succeed(args);
@@ -638,10 +626,8 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
 bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAll");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportLogged(cx, site, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Logged);
+  if (!scheduler) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   scheduler->unscheduleAll();
   JSScheduleWrapper::removeAllWrappers();
@@ -651,35 +637,33 @@ bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Val
 
 bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx, unsigned argc,
                                                                    JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority");
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportLogged(cx, site, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Logged);
+  if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   int minPriority = 0;
-  if (!readPriority(cx, args, 0, &minPriority)) return reportLogged(cx, site, kBadArguments);
+  if (!readPriority(cx, args, 0, &minPriority)) return reportLogged(cx, site, Bare::BadArguments);
   scheduler->unscheduleAllWithMinPriority(minPriority);
   JSScheduleWrapper::removeWrappersWithMinPriority(minPriority);
   return succeed(args);
 }
 
 bool js_cocos2dx_CCScheduler_pauseTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return schedulerPauseOrResume<true>(cx, argc, vp);
+  JSB_SITE("js_cocos2dx_CCScheduler_pauseTarget");
+  return schedulerPauseOrResume(cx, argc, vp, site, true);
 }
 
 bool js_cocos2dx_CCScheduler_resumeTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return schedulerPauseOrResume<false>(cx, argc, vp);
+  JSB_SITE("js_cocos2dx_CCScheduler_resumeTarget");
+  return schedulerPauseOrResume(cx, argc, vp, site, false);
 }
 
 bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_isTargetPaused");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Scheduler* scheduler = nativeThis<Scheduler>(args);
-  if (!scheduler) return reportLogged(cx, site, kInvalid);
-  // Converting the arguments may run script that releases it.
-  jsb::Hold hold(scheduler);
+  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Logged);
+  if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   std::vector<JSScheduleWrapper*> wrappers = wrappersOf(keyOf(args[0]));
   args.rval().setBoolean(!wrappers.empty() && scheduler->isTargetPaused(wrappers.front()));

@@ -56,6 +56,7 @@ const char* bareText(Bare message) {
     case Bare::InvalidNativeObjectStop: return "Invalid Native Object.";
     case Bare::BadArguments: return "Error processing arguments";
     case Bare::WrongCount: return "wrong number of arguments";
+    case Bare::InvalidNumberOfArguments: return "Invalid number of arguments";
   }
   return "";
 }

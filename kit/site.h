@@ -46,6 +46,7 @@ enum class Bare {
   InvalidNativeObjectStop,  // "Invalid Native Object." (the lifecycle and reference natives)
   BadArguments,             // "Error processing arguments"
   WrongCount,               // "wrong number of arguments"
+  InvalidNumberOfArguments, // "Invalid number of arguments" (the store's and some ui natives)
 };
 const char* bareText(Bare message);
 // A bare message, logged from the site.

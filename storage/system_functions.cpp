@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr char kBadCount[] = "Invalid number of arguments";
-constexpr char kBadArguments[] = "Error processing arguments";
-
 // A write the store could not carry out is the script's to know: raised with
 // the store's reason. The store has logged it already.
 bool reportNotSaved(JSContext* cx, const char* function, const std::string& reason) {
@@ -49,9 +46,9 @@ bool toStoredText(JSContext* cx, JS::HandleValue v, std::string* out) {
 bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("JSB_localStorageGetItem");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return jsb::reportLogged(cx, site, kBadCount);
+  if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
-  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, kBadArguments);
+  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string value;
   if (cocos2d::localStorageGetItem(key, &value)) {
     args.rval().set(string_to_jsval(cx, value));
@@ -64,9 +61,9 @@ bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("JSB_localStorageRemoveItem");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return jsb::reportLogged(cx, site, kBadCount);
+  if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
-  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, kBadArguments);
+  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
   if (!cocos2d::localStorageRemoveItem(key, &reason)) return reportNotSaved(cx, "removeItem", reason);
   return jsb::returnUndefined(args);
@@ -75,12 +72,12 @@ bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("JSB_localStorageSetItem");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 2) return jsb::reportLogged(cx, site, kBadCount);
+  if (argc != 2) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   // Both are converted before either result is tested.
   std::string key, value;
   bool keyOk = toStoredText(cx, args[0], &key);
   bool valueOk = toStoredText(cx, args[1], &value);
-  if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, kBadArguments);
+  if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
   if (!cocos2d::localStorageSetItem(key, value, &reason)) return reportNotSaved(cx, "setItem", reason);
   return jsb::returnUndefined(args);

@@ -10,7 +10,7 @@ using namespace cocos2d;
 using jsb::sig;
 
 // cc.Sprite — prototype table. An object argument is the engine object
-// (unbound: "Invalid Native Object"); anything else goes to the name form.
+// (unbound: the bare invalid-object message); anything else goes to the name form.
 // No script object can be bound to a texture atlas, so setTextureAtlas
 // always fails and getTextureAtlas always gives null.
 JSB_OVERLOAD (Sprite, setSpriteFrame, sig<void(SpriteFrame*)>, sig<void(const std::string&)>);
