@@ -1,5 +1,6 @@
 #include "nodes/MenuItem.h"
 
+#include "KeepAlive.h"
 #include "nodes/Label.h"
 #include "nodes/Sprite.h"
 
@@ -36,12 +37,11 @@ bool MenuItem::initWithCallback(const ccMenuCallback& callback) {
 }
 
 void MenuItem::activate() {
+  KeepAlive alive(this);
   if (!_enabled || !_callback) return;
   // The callable may replace itself (setCallback from script): run a copy.
   ccMenuCallback callback = _callback;
-  retain();
   callback(this);
-  release();
 }
 
 Rect MenuItem::rect() const {
