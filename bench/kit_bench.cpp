@@ -1,16 +1,10 @@
 // Per-call cost of generated natives, as a ratio to an empty native method.
-// Each iteration runs a script loop of kCalls calls; times are per call.
-#include <js/CompilationAndEvaluation.h>
-#include <js/SourceText.h>
-
-#include <cstring>
-#include <string>
-
+// Each round runs a script loop of kCalls calls; times are per call.
 #include "bench/bench_support.h"
 
 namespace {
 
-constexpr int kCalls = 1000;
+using bench::kCalls;
 
 ScriptingCore* benchHost() {
   ScriptingCore* core = bench::host();
@@ -27,34 +21,23 @@ ScriptingCore* benchHost() {
         "var BenchSub = function () { cc.Node.prototype.ctor.call(this); };"
         "BenchSub.prototype = Object.create(cc.Node.prototype);"
         "var benchSub = new BenchSub(); benchSub.retain();"
-        "var benchSum = 0;"
-        "function benchLoop(body) { return new Function('n', 'for (var i = 0; i < n; i++) ' + body); }",
+        "var benchSum = 0;",
         &ignored);
   }
   return core;
 }
 
+// Rounds of kCalls calls of `body`, alternating with the empty native's.
 void runLoop(benchmark::State& state, const char* body) {
   ScriptingCore* core = benchHost();
   JSContext* cx = core->getGlobalContext();
   JSAutoRealm realm(cx, core->getGlobalObject());
-  JS::RootedObject global(cx, core->getGlobalObject());
   JS::RootedValue fn(cx);
-  std::string src = std::string("benchLoop('") + body + "')";
-  if (!core->evalString(src.c_str(), &fn)) {
+  if (!bench::scriptLoop(body, &fn)) {
     state.SkipWithError("loop did not compile");
     return;
   }
-  JS::RootedValueArray<1> args(cx);
-  args[0].setInt32(kCalls);
-  JS::RootedValue rval(cx);
-  for (auto _ : state) {
-    if (!JS_CallFunctionValue(cx, global, fn, args, &rval)) {
-      state.SkipWithError("loop threw");
-      break;
-    }
-  }
-  bench::perOperation(state, kCalls);
+  bench::alternate(state, kCalls, [&] { return bench::callLoop(cx, fn, kCalls); });
 }
 
 void BM_EmptyNative(benchmark::State& s) { runLoop(s, "benchHolder.nop();"); }

@@ -1,7 +1,4 @@
 #include <cstdlib>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include "bench/bench_support.h"
 
@@ -11,19 +8,14 @@ int main(int argc, char** argv) {
     delete ScriptingCore::peekInstance();
     return 0;
   }
-  // Five runs of every row unless told otherwise; the table keeps the best.
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=5";
-  bool told = false;
-  for (int i = 1; i < argc; ++i) told |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-  if (!told) args.push_back(repetitions.data());
-  argc = static_cast<int>(args.size());
-  argv = args.data();
+  if (const char* restarts = std::getenv(bench::kRestartChild)) {
+    return bench::measureRestarts(std::atoi(restarts), 3);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios(bench::ratioPairs());
+  reporter.printPairs(bench::ratioPairs());
   benchmark::Shutdown();
   delete ScriptingCore::peekInstance();
   return 0;

@@ -60,37 +60,37 @@ struct Population {
   }
 };
 
+// Rounds of kLookups lookups, cycling through a list of the population.
+constexpr int kLookups = 1000;
+
+template <class Lookup>
+void lookups(benchmark::State& state, const std::vector<size_t>& which, Lookup&& lookup) {
+  size_t i = 0;
+  bench::alternate(state, kLookups, [&] {
+    for (int n = 0; n < kLookups; ++n) {
+      benchmark::DoNotOptimize(lookup(which[i]));
+      if (++i == which.size()) i = 0;
+    }
+    return true;
+  });
+}
+
 void BM_FindProxyByObject(benchmark::State& state) {
   Population pop(size_t(state.range(0)));
-  size_t i = 0;
-  for (auto _ : state) {
-    JSProxyEntry* e = jsb_find_proxy_by_object(pop.objects[pop.order[i]]);
-    benchmark::DoNotOptimize(e);
-    if (++i == pop.order.size()) i = 0;
-  }
+  lookups(state, pop.order, [&](size_t k) { return jsb_find_proxy_by_object(pop.objects[k]); });
 }
 BENCHMARK(BM_FindProxyByObject)->Arg(100)->Arg(100000);
 
 void BM_ScriptObjectForBound(benchmark::State& state) {
   Population pop(size_t(state.range(0)));
   JSContext* cx = ScriptingCore::getInstance()->getGlobalContext();
-  size_t i = 0;
-  for (auto _ : state) {
-    JSProxyEntry* e = jsb_script_object_for(cx, pop.natives[pop.order[i]].get());
-    benchmark::DoNotOptimize(e);
-    if (++i == pop.order.size()) i = 0;
-  }
+  lookups(state, pop.order, [&](size_t k) { return jsb_script_object_for(cx, pop.natives[k].get()); });
 }
 BENCHMARK(BM_ScriptObjectForBound)->Arg(100)->Arg(100000);
 
 void BM_FindProxyByObjectScattered(benchmark::State& state) {
   Population pop(size_t(state.range(0)));
-  size_t i = 0;
-  for (auto _ : state) {
-    JSProxyEntry* e = jsb_find_proxy_by_object(pop.objects[pop.scattered[i]]);
-    benchmark::DoNotOptimize(e);
-    if (++i == pop.scattered.size()) i = 0;
-  }
+  lookups(state, pop.scattered, [&](size_t k) { return jsb_find_proxy_by_object(pop.objects[k]); });
 }
 BENCHMARK(BM_FindProxyByObjectScattered)->Arg(100)->Arg(100000);
 
@@ -107,14 +107,14 @@ void BM_BindChildrenOnDemand1000(benchmark::State& state) {
     parent->addChild(child);
     child->release();
   }
-  for (auto _ : state) {
+  bench::alternate(state, 1000, [&] {
     for (cocos2d::Node* child : parent->getChildren()) {
       benchmark::DoNotOptimize(jsb_script_object_for(cx, child));
     }
     for (cocos2d::Node* child : parent->getChildren()) jsb_forget_native(child);
-  }
+    return true;
+  });
   parent->release();
-  bench::perOperation(state, 1000);
 }
 BENCHMARK(BM_BindChildrenOnDemand1000);
 

@@ -1,25 +1,18 @@
 // Costs beyond single calls: value-map conversions, full collections with
-// many bound objects, memory per bound object, and the demo's start-up.
-#include <js/CompilationAndEvaluation.h>
+// many bound objects and memory per bound object.
 #include <js/GCAPI.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "AutoreleasePool.h"
 #include "Value.h"
 #include "bench/bench_support.h"
+#include "bench/process.h"
 #include "convert/conversions.h"
-
-extern char** environ;
 
 namespace {
 
@@ -43,13 +36,10 @@ void BM_ValueMap100_ToScript(benchmark::State& state) {
   JSAutoRealm realm(cx, core->getGlobalObject());
   cocos2d::ValueMap map = hundredKeys();
   JS::RootedValue v(cx);
-  for (auto _ : state) {
+  bench::alternate(state, 1, [&] {
     v = ValueMap_to_jsval(cx, map);
-    if (!v.isObject()) {
-      state.SkipWithError("conversion failed");
-      break;
-    }
-  }
+    return v.isObject();
+  });
 }
 BENCHMARK(BM_ValueMap100_ToScript);
 
@@ -58,14 +48,12 @@ void BM_ValueMap100_FromScript(benchmark::State& state) {
   JSContext* cx = core->getGlobalContext();
   JSAutoRealm realm(cx, core->getGlobalObject());
   JS::RootedValue v(cx, ValueMap_to_jsval(cx, hundredKeys()));
-  for (auto _ : state) {
+  bench::alternate(state, 1, [&] {
     cocos2d::ValueMap out;
-    if (!jsval_to_ValueMap(cx, v, &out) || out.size() != 100) {
-      state.SkipWithError("conversion failed");
-      break;
-    }
+    bool ok = jsval_to_ValueMap(cx, v, &out) && out.size() == 100;
     benchmark::DoNotOptimize(out);
-  }
+    return ok;
+  });
 }
 BENCHMARK(BM_ValueMap100_FromScript);
 
@@ -99,8 +87,17 @@ void BM_FullGC(benchmark::State& state) {
     state.SkipWithError("population not made");
     return;
   }
+  // No rounds with the empty native here: a full collection drops compiled
+  // code, the empty native's loop's too, which would then run cold.
   JSContext* cx = bench::host()->getGlobalContext();
-  for (auto _ : state) JS_GC(cx);
+  std::vector<double> seconds;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    JS_GC(cx);
+    seconds.push_back(bench::secondsSince(start));
+  }
+  bench::publish(state, "", seconds, {});
+  bench::note("BM_FullGC", "no ratio: a collection drops the empty native's compiled code");
 }
 BENCHMARK(BM_FullGC)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -142,34 +139,9 @@ namespace {
 // hide what a new binding costs.
 void BM_MemoryPerBoundObject(benchmark::State& state) {
   for (auto _ : state) {
-    char path[] = "/tmp/marrowvale-bench-memory-XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) {
-      state.SkipWithError("no temporary file");
-      break;
-    }
-    std::string flag = std::string(bench::kMemoryChild) + "=1";
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e) envp.push_back(*e);
-    envp.push_back(flag.data());
-    envp.push_back(nullptr);
-    std::string self = "/proc/self/exe";
-    char* argv[] = {self.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    pid_t pid = 0;
-    int status = 0;
-    bool ran = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, envp.data()) == 0 &&
-               waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    bench::Launched child = bench::launch({"/proc/self/exe"}, bench::environment({std::string(bench::kMemoryChild) + "=1"}, false), "", 1);
     double total = 0, malloced = 0, heap = 0;
-    FILE* in = fdopen(fd, "r");
-    std::rewind(in);
-    ran = ran && std::fscanf(in, "%lf %lf %lf", &total, &malloced, &heap) == 3;
-    std::fclose(in);
-    std::remove(path);
-    if (!ran) {
+    if (!child.ok || std::sscanf(child.output.c_str(), "%lf %lf %lf", &total, &malloced, &heap) != 3) {
       state.SkipWithError("the measuring process failed");
       break;
     }
@@ -179,39 +151,6 @@ void BM_MemoryPerBoundObject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MemoryPerBoundObject)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The demo in examples/ from process start to the end of its first frame
-// (and its exit).
-void BM_StartupToFirstFrame(benchmark::State& state) {
-  std::string binary = std::string(MV_BINARY_DIR) + "/marrowvale";
-  std::string dir = std::string(MV_SOURCE_DIR) + "/examples";
-  std::string writable = std::string(MV_BINARY_DIR) + "/bench-demo-data/";
-  std::vector<std::string> env = {"MARROWVALE_FRAMES=1", "MARROWVALE_WRITABLE_PATH=" + writable};
-  for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "MARROWVALE_", 11) != 0) env.emplace_back(*e);
-  }
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  char* argv[] = {binary.data(), nullptr};
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  for (auto _ : state) {
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, envp.data()) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the demo did not run");
-      break;
-    }
-  }
-  posix_spawn_file_actions_destroy(&actions);
-}
-BENCHMARK(BM_StartupToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 bench::RatioPair r1("BM_FullGC/100000/iterations:10", "BM_FullGC/10000/iterations:10");
 

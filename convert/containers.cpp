@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "convert/array_elements.h"
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "host/report.h"
@@ -227,7 +228,7 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
 template <class Items, class Write>
 bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, Write write) {
   size_t length = std::min<size_t>(items.size(), UINT32_MAX);
-  JS::RootedValueVector values(cx);  // elements made later may collect earlier ones
+  jsb::ArrayElements values(cx);
   if (!values.reserve(length)) return false;
   JS::RootedValue element(cx);
   for (size_t i = 0; i < length; ++i) {

@@ -137,9 +137,19 @@ struct Convert<T, std::enable_if_t<std::is_floating_point_v<T>>> : ByValue<T> {
   }
 };
 
-// int and enumerations: truncation toward zero, NaN refused.
+// An enumeration with a fixed underlying type holds every value of that type;
+// one without holds only the range of its enumerators, and a cast from any
+// other number is undefined.
+template <class T>
+concept FixedEnum = std::is_enum_v<T> && requires(std::underlying_type_t<T> n) { T{n}; };
+
+// int and enumerations: truncation toward zero, NaN refused. Scripts pass
+// any int32 as an enumeration, so the engine's enumerations that cross here
+// must have a fixed underlying type.
 template <class T>
 struct Convert<T, std::enable_if_t<std::is_enum_v<T> || std::is_same_v<T, int>>> : ByValue<T> {
+  static_assert(!std::is_enum_v<T> || FixedEnum<T>,
+                "an enumeration that scripts pass needs a fixed underlying type (enum class, or enum E : int)");
   static Conv load(const Load& in, JS::HandleValue v, T& out) {
     int32_t n;
     if (v.isInt32()) n = v.toInt32();  // the common case, inline

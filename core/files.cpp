@@ -222,7 +222,7 @@ bool js_cocos2dx_Label_createWithTTF(JSContext* cx, unsigned argc, JS::Value* vp
   JSB_SITE("js_cocos2dx_Label_createWithTTF");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   // Fewer than two arguments fail without a message, as the original does.
-  if (argc < 2) return false;
+  if (argc < 2) return jsb::failSilently(site);
   cocos2d::TTFConfig config;
   std::string text;
   bool ok = jsval_to_TTFConfig(cx, args[0], &config);

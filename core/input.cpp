@@ -279,7 +279,7 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   jsb::Hold hold(event);
   bool isArray = false;
   if (!JS::IsArrayObject(cx, args[0], &isArray)) return false;
-  if (!isArray) return false;
+  if (!isArray) return jsb::failSilently(site);
   JS::RootedObject array(cx, &args[0].toObject());
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, array, &length)) return false;

@@ -107,7 +107,7 @@ void JSScheduleWrapper::onScheduleTick(float dt) {
   JS::RootedValue thisValue(cx, getThisObject());
   JS::RootedObject thisObj(cx, thisValue.isObject() ? &thisValue.toObject() : nullptr);
   retain();
-  jsb::callFunction(thisObj, callback, dt);
+  jsb::callFunction(jsb::aTimerCallback, thisObj, callback, dt);
   release();
 }
 

@@ -263,7 +263,7 @@ void keyedTick(JSFunctionWrapper& fn, float dt) {
   JSContext* cx = jsb::runningContext();
   if (!cx || !fn.isLive()) return;
   JS::RootedValue ignored(cx);
-  fn.call(&ignored, dt);
+  fn.call(jsb::aTimerCallback, &ignored, dt);
 }
 
 // ---- timers following their object's lifecycle

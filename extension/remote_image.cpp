@@ -1,6 +1,9 @@
 // jsb.loadRemoteImg(url, callback): a texture under the URL from the
 // director's texture cache, or downloaded on a worker thread of its own and
 // decoded on the main thread, handed to the callback.
+#include <js/ErrorReport.h>
+#include <js/Exception.h>
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +21,7 @@
 #include "extension/extension_manual.h"
 #include "host/held.h"
 #include "host/hooks.h"
+#include "host/report.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "textures/Texture2D.h"
@@ -80,6 +84,36 @@ void endLoads(JSContext*) {
 }
 const jsb::OnShutdown endLoadsAtShutdown(endLoads);
 
+// A callback that is no function fails as its call would, but with no
+// script frame on the stack the report could name no place: it names the
+// loader ("jsb.loadRemoteImg: TypeError: 5 is not a function").
+void reportNotAFunction(JSContext* cx, JS::HandleObject global, JS::HandleValue callback) {
+  JS::RootedValue ignored(cx);
+  if (JS_CallFunctionValue(cx, global, callback, JS::HandleValueArray::empty(), &ignored) ||
+      !JS_IsExceptionPending(cx)) {
+    return;
+  }
+  JS::ExceptionStack stack(cx);
+  JS::ErrorReportBuilder builder(cx);
+  if (!JS::StealPendingExceptionStack(cx, &stack) ||
+      !builder.init(cx, stack, JS::ErrorReportBuilder::NoSideEffects)) {
+    JS_ClearPendingException(cx);
+    return;
+  }
+  jsb_log_format("jsb.loadRemoteImg: %s\n", builder.toStringResult().c_str());
+}
+
+// The callback's call with the global as this; a null callback is not called.
+template <class... A>
+void callBack(JSContext* cx, JS::HandleObject global, JS::HandleValue callback, const A&... args) {
+  if (callback.isNull()) return;
+  if (!callback.isObject() || !JS::IsCallable(&callback.toObject())) {
+    reportNotAFunction(cx, global, callback);
+    return;
+  }
+  jsb::callFunction(global, callback, args...);
+}
+
 // The success or error step, on the main thread.
 void finish(uint64_t id, const Transfer& transfer) {
   auto found = outstanding.find(id);
@@ -102,18 +136,15 @@ void finish(uint64_t id, const Transfer& transfer) {
     }
     if (image) image->release();
     if (!texture) {
-      if (!callback.isNull()) {
-        jsb::callFunction(global, callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
-      }
+      callBack(cx, global, callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
       return;
     }
   }
-  if (callback.isNull()) return;
   if (!texture) {
-    jsb::callFunction(global, callback, false);
+    callBack(cx, global, callback, false);
     return;
   }
-  jsb::callFunction(global, callback, true, texture);
+  callBack(cx, global, callback, true, texture);
 }
 
 void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint64_t id,

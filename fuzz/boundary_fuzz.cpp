@@ -4,7 +4,8 @@
 // cc.math) is called with `this` and arguments drawn, as the input bytes
 // choose, from a corpus of awkward script values and engine objects. A crash,
 // a sanitizer report, or a native that returns true with an exception still
-// pending is a failure.
+// pending is a failure. A native that fails with nothing pending and has
+// not named itself (the host's line for the author) is written out once.
 //
 // The corpus holds no URL with a scheme, so XMLHttpRequest makes no
 // connection: its requests are refused before any transfer, and since no
@@ -41,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@
 #include "app/registrars.h"
 #include "host/scripting_core.h"
 #include "host/proxy.h"
+#include "host/report.h"
 
 namespace {
 
@@ -254,7 +257,11 @@ const char* kValues = R"JS(
     { valueOf: function () { h.drop(); return 2; }, toString: function () { h.drop(); return '3'; } },
     droppingFields, droppingElement, [{ x: 1, y: 2 }, droppingFields],
     h.proxy({ x: 1, y: 2, width: 3, height: 4, r: 1, g: 2, b: 3, a: 4, name: 'n' }),
-    h.proxy([1, 2, 3]), h.proxy([{ x: 1, y: 2 }, { x: 3, y: 4 }])
+    h.proxy([1, 2, 3]), h.proxy([{ x: 1, y: 2 }, { x: 3, y: 4 }]),
+    // Last, so the plain values before it keep their indices. With
+    // 2147483648, 4294967295 and -1 above: the limits of 32-bit integers,
+    // signed and unsigned, for every integer parameter.
+    -2147483648
   ];
 })
 )JS";
@@ -301,6 +308,18 @@ class Bytes {
   std::fprintf(stderr, "fuzz: %s returned true with an exception pending (%s)\n", label.c_str(),
                what);
   std::abort();
+}
+
+// A failure with nothing pending ends the calling script uncatchably; the
+// native that failed so should have named itself, or the author learns
+// nothing. Written once per native; the run goes on.
+void checkSilentFailure(JSContext* cx, bool ok, const std::string& label) {
+  static std::set<std::string> unnamed;
+  if (ok || JS_IsExceptionPending(cx) || *jsb_silent_end_native()) return;
+  if (unnamed.insert(label).second) {
+    std::fprintf(stderr, "fuzz: %s failed without a message and named no native\n",
+                 label.c_str());
+  }
 }
 
 std::string pendingText(JSContext* cx) {
@@ -358,8 +377,10 @@ JSObject* property(JSContext* cx, JS::HandleObject obj, const char* name) {
 void construct(JSContext* cx, JS::HandleValue ctor, const JS::HandleValueArray& args,
                const std::string& label, JS::MutableHandleValue out) {
   JS::RootedObject obj(cx);
+  jsb_silent_end_clear();
   bool ok = JS::Construct(cx, ctor, args, &obj);
   if (ok && JS_IsExceptionPending(cx)) fail(pendingText(cx).c_str(), label);
+  checkSilentFailure(cx, ok, label);
   JS_ClearPendingException(cx);
   if (ok && obj) out.setObject(*obj);
   else out.setUndefined();
@@ -635,8 +656,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (native.construct && !(op & 0x10)) {
       construct(cx, fn, args, native.label, &rval);
     } else {
+      jsb_silent_end_clear();
       bool ok = JS::Call(cx, thisv, fn, args, &rval);
       if (ok && JS_IsExceptionPending(cx)) fail(pendingText(cx).c_str(), native.label);
+      checkSilentFailure(cx, ok, native.label);
       // A failure with nothing pending is the uncatchable end of a script.
       JS_ClearPendingException(cx);
       if (!ok) rval.setUndefined();

@@ -6,6 +6,7 @@
 #include <js/String.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Application.h"
@@ -55,7 +56,7 @@ bool JSB_core_dumpRoot(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return false;
+  if (argc != 1) return jsb_fail_silently("JSB_core_addGCRootObject");
   // Only objects can be rooted here; anything else roots nothing.
   if (args[0].isObject() && !fromJsRoots.find(&args[0].toObject())) {
     auto* r = new (std::nothrow) FromJsRoot;
@@ -70,7 +71,7 @@ bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool JSB_core_removeGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return false;
+  if (argc != 1) return jsb_fail_silently("JSB_core_removeGCRootObject");
   if (args[0].isObject()) {
     if (FromJsRoot* r = fromJsRoots.find(&args[0].toObject())) dropFromJsRoot(r);
   }
@@ -96,14 +97,40 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   ScriptingCore* core = ScriptingCore::getInstance();
   bool ok = core->runScriptFileIn(path, global, core->getGlobalContext());
   args.rval().setUndefined();
+  // A file that is missing, does not compile or throws has been reported to
+  // the host's reporter; the calling script ends without a message. One
+  // that a silent native ended has its line already.
+  if (!ok && !JS_IsExceptionPending(cx) && !*jsb_silent_end_native()) {
+    std::string detail = "running " + path;
+    return jsb_fail_silently("JSB_core_executeScript", detail.c_str());
+  }
   return ok;
+}
+
+// The whole UTF-8 text of a value for the log: the log is C text, so a NUL
+// would end it; each is written as \u0000, as JSON.stringify shows it.
+bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
+  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
+  if (!str) return false;
+  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
+  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
+  if (!linear) return false;
+  const char* at = chars.get();
+  const char* end = at + JS::GetDeflatedUTF8StringLength(linear);
+  out->clear();
+  while (const char* nul = static_cast<const char*>(std::memchr(at, 0, end - at))) {
+    out->append(at, nul).append("\\u0000");
+    at = nul + 1;
+  }
+  out->append(at, end);
+  return true;
 }
 
 bool JSB_core_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc > 0) {
     std::string text;
-    if (valueToUtf8(cx, args[0], &text)) {
+    if (logText(cx, args[0], &text)) {
       jsb_log_format("%s", text.c_str());
     } else {
       JS_ClearPendingException(cx);  // an unprintable value prints nothing

@@ -1,5 +1,6 @@
 #include "host/jsc_file.h"
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -7,7 +8,10 @@
 
 namespace {
 
-constexpr char kMagic[8] = {'M', 'V', 'J', 'S', 'C', '\0', '\1', '\0'};
+constexpr char kMagic[8] = {'M', 'V', 'J', 'S', 'C', '\0', '\2', '\0'};
+constexpr char kSelfHostedMagic[8] = {'M', 'V', 'J', 'S', 'H', '\0', '\2', '\0'};
+
+const char* magicOf(JscKind kind) { return kind == JscKind::Script ? kMagic : kSelfHostedMagic; }
 
 // magic(8) | build-id length(4) | build id | pad to 8 | payload length(8) | checksum(8) | payload
 size_t headerSize(size_t idLength) {
@@ -36,20 +40,33 @@ uint64_t getU64(const uint8_t* p) {
 }  // namespace
 
 uint64_t jsb_jsc_checksum(const uint8_t* data, size_t length) {
-  // FNV-1a, 64 bit: catches the damage a file picks up on its way.
+  // FNV-1a, 64 bit, a word at a time (the self-hosted cache is read at every
+  // launch): catches the damage a file picks up on its way.
+  constexpr uint64_t kPrime = 0x100000001b3ull;
   uint64_t h = 0xcbf29ce484222325ull;
-  for (size_t i = 0; i < length; ++i) {
+  size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t word;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&word, data + i, 8);  // one load, where the byte loop stays a loop
+    } else {
+      word = getU64(data + i);
+    }
+    h ^= word;
+    h *= kPrime;
+  }
+  for (; i < length; ++i) {
     h ^= data[i];
-    h *= 0x100000001b3ull;
+    h *= kPrime;
   }
   return h;
 }
 
-std::vector<uint8_t> jsb_jsc_wrap(const uint8_t* stencil, size_t length) {
+std::vector<uint8_t> jsb_jsc_wrap(const uint8_t* stencil, size_t length, JscKind kind) {
   const std::string id = jsb_engine_build_id();
   size_t header = headerSize(id.size());
   std::vector<uint8_t> out(header + length, 0);
-  std::memcpy(out.data(), kMagic, sizeof kMagic);
+  std::memcpy(out.data(), magicOf(kind), sizeof kMagic);
   putU32(out.data() + 8, uint32_t(id.size()));
   std::memcpy(out.data() + 12, id.data(), id.size());
   putU64(out.data() + header - 16, length);
@@ -58,11 +75,12 @@ std::vector<uint8_t> jsb_jsc_wrap(const uint8_t* stencil, size_t length) {
   return out;
 }
 
-bool jsb_jsc_unwrap(const uint8_t* data, size_t size, const uint8_t** stencil, size_t* length) {
+bool jsb_jsc_unwrap(const uint8_t* data, size_t size, const uint8_t** stencil, size_t* length,
+                    JscKind kind) {
   const std::string id = jsb_engine_build_id();
   size_t header = headerSize(id.size());
   if (!data || size < header) return false;
-  if (std::memcmp(data, kMagic, sizeof kMagic) != 0) return false;
+  if (std::memcmp(data, magicOf(kind), sizeof kMagic) != 0) return false;
   if (getU32(data + 8) != id.size() || std::memcmp(data + 12, id.data(), id.size()) != 0) {
     return false;
   }

@@ -36,13 +36,17 @@ bool ScriptingCore::callOwnerMethod(JS::HandleValue owner, const char* name,
   if (!cx_ || !owner.isObject() || !name) return false;
   JS::RootedObject obj(cx_, &owner.toObject());
   JSAutoRealm realm(cx_, obj);
+  jsb_silent_end_clear();
   bool found = false;
-  if (!JS_HasProperty(cx_, obj, name, &found) || !found) return false;
   JS::RootedValue method(cx_);
-  if (!JS_GetProperty(cx_, obj, name, &method) || method.isUndefined()) return false;
   // Called with the value read (a getter runs once); null and other
   // non-functions fail here with the engine's not-a-function error.
-  return JS_CallFunctionValue(cx_, obj, method, args, result);
+  bool ok = JS_HasProperty(cx_, obj, name, &found) && found &&
+            JS_GetProperty(cx_, obj, name, &method) && !method.isUndefined() &&
+            JS_CallFunctionValue(cx_, obj, method, args, result);
+  // A lookup or method ended by a silent native is named after the method.
+  jsb_report_silent_end(cx_, ok, name);
+  return ok;
 }
 
 bool ScriptingCore::callOwnerMethod(JS::HandleObject owner, const char* name,
@@ -76,5 +80,9 @@ void ScriptingCore::callFunctionValue(JS::HandleValue thisValue, JS::HandleValue
   if (!cx_ || !global_) return;
   JSAutoRealm realm(cx_, *global_);
   JS::RootedObject thisObj(cx_, thisValue.isObject() ? &thisValue.toObject() : nullptr);
-  if (!JS_CallFunctionValue(cx_, thisObj, fn, args, result)) jsb_report_pending_exception(cx_);
+  jsb_silent_end_clear();
+  if (!JS_CallFunctionValue(cx_, thisObj, fn, args, result)) {
+    jsb_report_silent_end(cx_, false, "a callback");
+    jsb_report_pending_exception(cx_);
+  }
 }

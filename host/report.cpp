@@ -77,3 +77,37 @@ void jsb_report_logged(JSContext* cx, const char* file, int line, const char* fu
   cocos2d::log("%s", message);
   if (cx && !JS_IsExceptionPending(cx)) JS_ReportErrorUTF8(cx, "%s", message);
 }
+
+namespace {
+
+// The one note: natives run on the main thread only.
+char silentNative[192] = "";
+bool silentReported = false;
+
+}  // namespace
+
+bool jsb_fail_silently(const char* native, const char* detail) {
+  if (detail) std::snprintf(silentNative, sizeof silentNative, "%s (%s)", native, detail);
+  else std::snprintf(silentNative, sizeof silentNative, "%s", native);
+  silentReported = false;
+  return false;
+}
+
+void jsb_silent_end_clear() {
+  silentNative[0] = '\0';
+  silentReported = false;
+}
+
+void jsb_report_silent_end(JSContext* cx, bool ok, const char* where) {
+  if (ok || silentReported || !silentNative[0]) return;
+  if (cx && JS_IsExceptionPending(cx)) {
+    // The run ended by a throw; a note from a script it ran and survived is stale.
+    jsb_silent_end_clear();
+    return;
+  }
+  cocos2d::log("%s: the script was ended by %s, which fails without a message",
+               where ? where : "", silentNative);
+  silentReported = true;
+}
+
+const char* jsb_silent_end_native() { return silentNative; }

@@ -27,3 +27,24 @@ void jsb_report_logged(JSContext* cx, const char* file, int line, const char* fu
 
 #define JSB_REPORT_LOGGED(cx, function, ...) \
   jsb_report_logged((cx), __FILE__, __LINE__, (function), __VA_ARGS__)
+
+// ---- scripts ended by a native that fails without a message
+// Such a native ends the running script uncatchably and leaves the host
+// nothing to report. It names itself as it fails; the boundary that started
+// the script (a file run, an engine-driven call) then writes one line naming
+// it. Scripts see nothing of this.
+
+// Notes native (with detail, e.g. the class a refusing constructor is for,
+// when not null) as the one ending the running script. Always false: the
+// native's own failure.
+bool jsb_fail_silently(const char* native, const char* detail = nullptr);
+// A boundary's start: forgets a note left by a native called from C++.
+void jsb_silent_end_clear();
+// A boundary's end: when the run failed with nothing pending and a native
+// named itself, writes "<where>: the script was ended by <native>, which
+// fails without a message" through the engine's log, once: boundaries around
+// this one that end with it write nothing more.
+void jsb_report_silent_end(JSContext* cx, bool ok, const char* where);
+// The noted native as the line gives it, "" when none; also after its line
+// was written, until the next boundary starts.
+const char* jsb_silent_end_native();

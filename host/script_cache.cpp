@@ -137,6 +137,7 @@ bool ScriptingCore::runScriptFileIn(const std::string& path, JS::HandleObject gl
   if (path.empty()) return false;
   JSContext* cx = cxArg ? cxArg : cx_;
   if (!cx || !global) return false;
+  jsb_silent_end_clear();
   compileScriptFile(path, global, cx);
   JS::RootedScript script(cx, findCompiledScript(path));
   if (!script) return false;
@@ -145,6 +146,7 @@ bool ScriptingCore::runScriptFileIn(const std::string& path, JS::HandleObject gl
   bool ok = JS_ExecuteScript(cx, script, &result);
   if (!ok) {
     cocos2d::log("(evaluatedOK == JS_FALSE)");
+    jsb_report_silent_end(cx, ok, path.c_str());
     jsb_report_pending_exception(cx);
   }
   return ok;

@@ -29,6 +29,7 @@
 #include "host/root_registry.h"
 #include "host/running.h"
 #include "host/script_cache.h"
+#include "host/self_hosted_cache.h"
 #include "mv_env.h"
 
 namespace jsb {
@@ -91,7 +92,8 @@ JSObject* jsb_create_global_object(JSContext* cx) {
                                                  JS::DontFireOnNewGlobalHook, options));
   if (!global) return nullptr;
   JSAutoRealm realm(cx, global);
-  if (!JS::InitRealmStandardClasses(cx)) return nullptr;
+  // The standard classes are made when first named, through the class's
+  // resolve hooks: most scripts touch few of them, and a restart pays for none.
   JS_FireOnNewGlobalObject(cx, global);
   return global;
 }
@@ -148,7 +150,7 @@ bool ScriptingCore::createRuntime() {
   JS_SetGCParameter(cx, JSGC_COMPACTING_ENABLED, 0);
   JS_SetNativeStackQuota(cx, 500000, 0, 0);
   js::UseInternalJobQueues(cx);
-  if (!JS::InitSelfHostedCode(cx)) {
+  if (!jsb_init_self_hosted_code(cx)) {
     JS_DestroyContext(cx);
     cocos2d::log("jsb: the script engine's self-hosted code failed");
     return false;
@@ -200,7 +202,11 @@ bool ScriptingCore::createRuntime() {
 void ScriptingCore::runPendingJobs() {
   if (!cx_ || !global_) return;
   JSAutoRealm realm(cx_, *global_);
+  jsb_silent_end_clear();
   js::RunJobs(cx_);
+  // The queue goes on past a job that ended silently: it is named here, and
+  // of several in one frame the last.
+  jsb_report_silent_end(cx_, false, "a promise job");
   jsb_report_pending_exception(cx_);
   // GC stress: a full collection every frame shakes out unrooted values.
   static const bool gcStress = mv::env("MARROWVALE_GC_STRESS") == "1";
@@ -264,7 +270,11 @@ bool ScriptingCore::evalString(const char* source, JS::MutableHandleValue result
     jsb_report_pending_exception(cx_);
     return false;
   }
+  jsb_silent_end_clear();
   bool ok = JS::Evaluate(cx_, options, text, result);
-  if (!ok) jsb_report_pending_exception(cx_);
+  if (!ok) {
+    jsb_report_silent_end(cx_, ok, filename);
+    jsb_report_pending_exception(cx_);
+  }
   return ok;
 }

@@ -94,13 +94,15 @@ JS::Value argument(JSContext* cx, const TemporaryList<T>& list, Temporaries& tem
 }
 
 // Runs call(cx, argv) in the global's realm with the arguments converted,
-// then ends the temporaries and reports a failure.
+// then ends the temporaries and reports a failure: a script ended by a
+// silent native is named with where.
 template <class Call, class... A>
-bool run(Call&& call, const A&... args) {
+bool run(const char* where, Call&& call, const A&... args) {
   ScriptingCore* core = ScriptingCore::peekInstance();
   JSContext* cx = runningContext();
   if (!cx || !core->getGlobalObject()) return false;
   JSAutoRealm realm(cx, core->getGlobalObject());
+  jsb_silent_end_clear();
   Temporaries temporaries;
   JS::RootedValueArray<sizeof...(A) ? sizeof...(A) : 1> argv(cx);
   [[maybe_unused]] size_t i = 0;
@@ -109,6 +111,7 @@ bool run(Call&& call, const A&... args) {
   jsb_report_pending_exception(cx);
   bool ok = call(cx, JS::HandleValueArray::subarray(argv, 0, sizeof...(A)));
   temporaries.end();
+  jsb_report_silent_end(cx, ok, where);
   jsb_report_pending_exception(cx);
   return ok;
 }
@@ -121,6 +124,7 @@ bool callScript(JS::MutableHandleValue result, JS::HandleObject owner, const cha
                 const A&... args) {
   if (!owner) return false;
   return detail::run(
+      name,
       [&](JSContext* cx, const JS::HandleValueArray& argv) {
         JS::RootedValue target(cx, JS::ObjectValue(*owner));
         return ScriptingCore::peekInstance()->callOwnerMethod(target, name, argv, result);
@@ -136,11 +140,20 @@ bool callScript(JS::HandleObject owner, const char* name, const A&... args) {
   return callScript(&ignored, owner, name, args...);
 }
 
+// What a function call is, for the line naming a silent native that ended
+// it: "a callback" unless the caller says more.
+struct Where {
+  const char* name;
+};
+inline constexpr Where aCallback{"a callback"};
+inline constexpr Where aTimerCallback{"a timer callback"};
+
 // fn(args...) with thisObj as this (may be null), the result left in result.
 template <class... A>
-bool callFunction(JS::MutableHandleValue result, JS::HandleObject thisObj, JS::HandleValue fn,
-                  const A&... args) {
+bool callFunction(Where where, JS::MutableHandleValue result, JS::HandleObject thisObj,
+                  JS::HandleValue fn, const A&... args) {
   return detail::run(
+      where.name,
       [&](JSContext* cx, const JS::HandleValueArray& argv) {
         return JS_CallFunctionValue(cx, thisObj, fn, argv, result);
       },
@@ -148,11 +161,22 @@ bool callFunction(JS::MutableHandleValue result, JS::HandleObject thisObj, JS::H
 }
 
 template <class... A>
-bool callFunction(JS::HandleObject thisObj, JS::HandleValue fn, const A&... args) {
+bool callFunction(JS::MutableHandleValue result, JS::HandleObject thisObj, JS::HandleValue fn,
+                  const A&... args) {
+  return callFunction(aCallback, result, thisObj, fn, args...);
+}
+
+template <class... A>
+bool callFunction(Where where, JS::HandleObject thisObj, JS::HandleValue fn, const A&... args) {
   JSContext* cx = runningContext();
   if (!cx) return false;
   JS::RootedValue ignored(cx);
-  return callFunction(&ignored, thisObj, fn, args...);
+  return callFunction(where, &ignored, thisObj, fn, args...);
+}
+
+template <class... A>
+bool callFunction(JS::HandleObject thisObj, JS::HandleValue fn, const A&... args) {
+  return callFunction(aCallback, thisObj, fn, args...);
 }
 
 // The script object bound to an engine object, or null.

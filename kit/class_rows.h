@@ -55,24 +55,29 @@ extern jsb::ProtoSlot js_cocos2dx_none_prototype;  // the parent of root classes
 
 // One row of a class table: slots, finalizer, constructor and registration.
 // Kind: generated, refuses, unavailable or custom (constructor defined elsewhere).
-#define JSB_CTOR_KIND_generated(prefix, Type, Name)                                  \
+#define JSB_CTOR_KIND_generated(prefix, Type, Name, script)                          \
   bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {     \
     return jsb::construct<Type>(cx, argc, vp);                                       \
   }                                                                                  \
   static constexpr JSNative jsb_constructor_##Name = prefix##Name##_constructor
-#define JSB_CTOR_KIND_custom(prefix, Type, Name)                                     \
+#define JSB_CTOR_KIND_custom(prefix, Type, Name, script)                             \
   bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp);      \
   static constexpr JSNative jsb_constructor_##Name = prefix##Name##_constructor
-#define JSB_CTOR_KIND_refuses(prefix, Type, Name) \
-  static constexpr JSNative jsb_constructor_##Name = jsb::noConstructor
-#define JSB_CTOR_KIND_unavailable(prefix, Type, Name) \
+// The refusing constructor is the table's one (prefix##noConstructor); each
+// class has its own instance, so its failure can say which `new` it was.
+#define JSB_CTOR_KIND_refuses(prefix, Type, Name, script)                           \
+  static bool jsb_refuse_##Name(JSContext*, unsigned, JS::Value*) {                 \
+    return jsb::refuseConstructor(#prefix, script);                                 \
+  }                                                                                 \
+  static constexpr JSNative jsb_constructor_##Name = jsb_refuse_##Name
+#define JSB_CTOR_KIND_unavailable(prefix, Type, Name, script) \
   static constexpr JSNative jsb_constructor_##Name = jsb::unavailableConstructorFor<Type>
 
 #define JSB_CLASS_ROW_(prefix, script, Type, Name, parentOf, Kind)                           \
   jsb::ProtoSlot prefix##Name##_prototype;                                                   \
   JSClass* prefix##Name##_class = nullptr;                                                   \
   void prefix##Name##_finalize(JS::GCContext*, JSObject*) {}                                 \
-  JSB_CTOR_KIND_##Kind(prefix, Type, Name);                                                  \
+  JSB_CTOR_KIND_##Kind(prefix, Type, Name, script);                                          \
   void prefix##Name##_register(JSContext* cx, JS::HandleObject ns) {                         \
     static jsb::ClassDef def{script,                                                         \
                              typeid(Type),                                                   \

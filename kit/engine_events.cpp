@@ -68,10 +68,12 @@ int dispatchLifecycle(BasicScriptData* data, LifecycleKind kind, const Lifecycle
 
   bool completed = false;
   JSNative base = baseNatives[static_cast<int>(kind)][row.action];
-  if (row.name && core->isScriptOverride(obj, row.name, base)) {
-    completed = callScript(obj, row.name, 1);
+  if (row.name) {
+    jsb_silent_end_clear();
+    if (core->isScriptOverride(obj, row.name, base)) completed = callScript(obj, row.name, 1);
+    // Reading the override (a getter) may have failed before the call.
+    jsb_report_silent_end(cx, completed, row.name);
   }
-  // The override may have asked for something that failed before the call.
   jsb_report_pending_exception(cx);
 
   // The override may have changed or ended the binding.

@@ -19,5 +19,8 @@ bool JSFunctionWrapper::callWithThis(const JS::HandleValueArray& args, JS::Mutab
   JSAutoRealm realm(cx, ScriptingCore::peekInstance()->getGlobalObject());
   JS::RootedObject thisObj(cx, _jsthis);
   JS::RootedValue fval(cx, _fval);
-  return JS_CallFunctionValue(cx, thisObj, fval, args, rval);
+  jsb_silent_end_clear();
+  bool ok = JS_CallFunctionValue(cx, thisObj, fval, args, rval);
+  jsb_report_silent_end(cx, ok, jsb::aCallback.name);
+  return ok;
 }

@@ -22,7 +22,8 @@ class JSFunctionWrapper {
   // Calls the function on the this-object inside the global's realm. True
   // when it ran to completion; false when it threw (the exception stays
   // pending for the caller to report) or when the runtime it was made in has
-  // ended (nothing is called then, nothing pending).
+  // ended (nothing is called then, nothing pending). A silent native that
+  // ended it is named here.
   JSB_MUST_CHECK bool callWithThis(unsigned argc, JS::Value* argv, JS::MutableHandleValue rval);
   JSB_MUST_CHECK bool callWithThis(const JS::HandleValueArray& args, JS::MutableHandleValue rval);
 
@@ -30,11 +31,15 @@ class JSFunctionWrapper {
   // cleared. False when it failed or the runtime has ended.
   template <class... A>
   bool call(JS::MutableHandleValue rval, const A&... args) {
+    return call(jsb::aCallback, rval, args...);
+  }
+  template <class... A>
+  bool call(jsb::Where where, JS::MutableHandleValue rval, const A&... args) {
     if (!isLive()) return false;
     JSContext* cx = jsb::runningContext();
     JS::RootedObject thisObj(cx, _jsthis);
     JS::RootedValue fval(cx, _fval);
-    return jsb::callFunction(rval, thisObj, fval, args...);
+    return jsb::callFunction(where, rval, thisObj, fval, args...);
   }
 
   // True while the runtime the wrapper was made in is running.

@@ -11,8 +11,7 @@ bool reportInvalidThis(JSContext* cx, const Site& site) {
 }
 
 bool reportInvalidArgument(JSContext* cx, const Site& site) {
-  jsb_report_logged(cx, site.file, site.line, site.name, "Invalid Native Object");
-  return false;
+  return reportLogged(cx, site, Bare::InvalidNativeObject);
 }
 
 bool reportBadArguments(JSContext* cx, const Site& site) {
@@ -20,6 +19,8 @@ bool reportBadArguments(JSContext* cx, const Site& site) {
                     site.prefix());
   return false;
 }
+
+bool failSilently(const Site& site) { return jsb_fail_silently(site.name); }
 
 // Count reports are raised, never logged, whatever is pending.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
@@ -48,6 +49,22 @@ bool reportCount(JSContext* cx, unsigned given, unsigned expected) {
                      int(expected));
   return false;
 }
+
+const char* bareText(Bare message) {
+  switch (message) {
+    case Bare::InvalidNativeObject: return "Invalid Native Object";
+    case Bare::InvalidNativeObjectStop: return "Invalid Native Object.";
+    case Bare::BadArguments: return "Error processing arguments";
+    case Bare::WrongCount: return "wrong number of arguments";
+  }
+  return "";
+}
+
+bool reportLogged(JSContext* cx, const Site& site, Bare message) {
+  return reportLogged(cx, site, bareText(message));
+}
+
+bool reportPlain(JSContext* cx, Bare message) { return reportPlain(cx, bareText(message)); }
 
 bool thisObject(JSContext* cx, const JS::CallArgs& args, JS::MutableHandleObject out) {
   if (args.thisv().isObject()) {

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "Vector.h"
+#include "convert/array_elements.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
 
@@ -62,7 +63,7 @@ bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, c
 // when memory runs out. Any list of T* serves.
 template <class T, class List>
 JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing = JS::UndefinedValue()) {
-  JS::RootedValueVector values(cx);  // binding an element may collect
+  jsb::ArrayElements values(cx);
   if (!values.reserve(list.size())) return JS::NullValue();
   for (T* native : list) {
     JS::Value element = missing;

@@ -2,7 +2,10 @@
 
 #include <js/PropertyAndElement.h>
 
+#include <cstdio>
 #include <cstring>
+
+#include "host/report.h"
 
 namespace jsb {
 
@@ -16,7 +19,13 @@ bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs&
   return !JS_IsExceptionPending(cx);
 }
 
-bool noConstructor(JSContext*, unsigned, JS::Value*) { return false; }
+bool refuseConstructor(const char* prefix, const char* scriptName) {
+  char native[64], detail[96];
+  std::snprintf(native, sizeof native, "%snoConstructor", prefix);
+  std::snprintf(detail, sizeof detail, "new %s.%s",
+                std::strcmp(prefix, "js_cocos2dx_ui_") == 0 ? "ccui" : "cc", scriptName);
+  return jsb_fail_silently(native, detail);
+}
 
 bool unavailableConstructor(JSContext* cx, const JS::CallArgs& args, JSClassRecord* record) {
   JS::RootedObject global(cx, ScriptingCore::getInstance()->getGlobalObject());

@@ -414,8 +414,9 @@ bool ctorNative(JSContext* cx, unsigned argc, JS::Value* vp) {
   return true;
 }
 
-// The refusing constructors.
-bool noConstructor(JSContext* cx, unsigned argc, JS::Value* vp);
+// The refusing constructors. The silent one fails without a message, noted
+// as "<prefix>noConstructor (new <namespace>.<scriptName>)".
+bool refuseConstructor(const char* prefix, const char* scriptName);
 bool unavailableConstructor(JSContext* cx, const JS::CallArgs& args, JSClassRecord* record);
 template <class T>
 bool unavailableConstructorFor(JSContext* cx, unsigned argc, JS::Value* vp) {

@@ -25,6 +25,9 @@ bool reportInvalidThis(JSContext* cx, const Site& site);
 bool reportInvalidArgument(JSContext* cx, const Site& site);
 // "<name> : Error processing arguments", logged.
 bool reportBadArguments(JSContext* cx, const Site& site);
+// No message at all: the script ends uncatchably. The native is noted, so
+// the host can tell the author which native ended it.
+bool failSilently(const Site& site);
 // "<name> : wrong number of arguments: %d, was expecting %d", raised.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected);
 // "<name> : wrong number of arguments", raised.
@@ -35,6 +38,20 @@ bool reportLogged(JSContext* cx, const Site& site, const char* message);
 bool reportPlain(JSContext* cx, const char* message);
 // "wrong number of arguments: %d, was expecting %d", raised, no name.
 bool reportCount(JSContext* cx, unsigned given, unsigned expected);
+
+// The messages that carry no name. A hand-written native names one of
+// these rather than spelling its text.
+enum class Bare {
+  InvalidNativeObject,      // "Invalid Native Object"
+  InvalidNativeObjectStop,  // "Invalid Native Object." (the lifecycle and reference natives)
+  BadArguments,             // "Error processing arguments"
+  WrongCount,               // "wrong number of arguments"
+};
+const char* bareText(Bare message);
+// A bare message, logged from the site.
+bool reportLogged(JSContext* cx, const Site& site, Bare message);
+// A bare message, raised, not logged.
+bool reportPlain(JSContext* cx, Bare message);
 
 }  // namespace jsb
 

@@ -186,7 +186,8 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
 }
 
 bool MinXmlHttpRequest::setRequestHeader(JSContext* cx, const JS::CallArgs& args) {
-  if (args.length() < 2) return false;
+  JSB_SITE("js_MinXmlHttpRequest_setRequestHeader");
+  if (args.length() < 2) return jsb::failSilently(site);
   std::string name, value;
   if (!scriptText(cx, args[0], &name) || !scriptText(cx, args[1], &value)) return false;
   // A name that is no token or a value that breaks the line would let a
@@ -212,7 +213,10 @@ bool MinXmlHttpRequest::send(JSContext* cx, const JS::CallArgs& args) {
   _responseHeaders.clear();
   _errorFlag = false;
   std::vector<char> body;
-  if (args.length() == 1 && !bodyBytes(cx, args[0], &body)) return false;
+  // null and undefined are how browser code sends without a body.
+  if (args.length() == 1 && !args[0].isNullOrUndefined() && !bodyBytes(cx, args[0], &body)) {
+    return false;
+  }
   HttpRequest* request = freshEngineRequest();
   if (!request) {
     JS_ReportOutOfMemory(cx);
@@ -249,10 +253,14 @@ void MinXmlHttpRequest::applyRequestHeaders(HttpRequest* request) {
 }
 
 void MinXmlHttpRequest::abort() {
+  // An onabort that aborts again would call itself until the stack ran out.
+  if (_deliveringAbort) return;
   jsb::Hold hold(this);
   _aborted = true;
   _readyState = 0;
+  _deliveringAbort = true;
   invokeScriptCallback(kOnAbort);
+  _deliveringAbort = false;
 }
 
 void MinXmlHttpRequest::checkTimeout(float dt) {
@@ -345,7 +353,8 @@ void MinXmlHttpRequest::parseResponseHeaderLine(const std::string& raw) {
 }
 
 bool MinXmlHttpRequest::getResponseHeader(JSContext* cx, const JS::CallArgs& args) {
-  if (args.length() < 1 || !args[0].isString()) return false;
+  JSB_SITE("js_MinXmlHttpRequest_getResponseHeader");
+  if (args.length() < 1 || !args[0].isString()) return jsb::failSilently(site);
   std::string name;
   if (!scriptText(cx, args[0], &name)) return false;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

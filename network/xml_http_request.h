@@ -117,6 +117,7 @@ class MinXmlHttpRequest : public cocos2d::Ref {
   std::vector<std::pair<std::string, std::string>> _responseHeaders;
   std::vector<std::pair<std::string, std::string>> _requestHeaders;
   bool _aborted = false;
+  bool _deliveringAbort = false;  // onabort is running
   bool _scriptEnded = false;
   cocos2d::Scheduler* _scheduler;  // retained
 };

@@ -17,6 +17,12 @@ namespace {
 constexpr char kBadCount[] = "Invalid number of arguments";
 constexpr char kBadArguments[] = "Error processing arguments";
 
+// A write the store could not carry out is the script's to know: raised with
+// the store's reason. The store has logged it already.
+bool reportNotSaved(JSContext* cx, const char* function, const std::string& reason) {
+  return jsb::reportPlain(cx, (std::string(function) + ": could not save: " + reason).c_str());
+}
+
 // The store keeps every byte, so keys and values are converted whole: the
 // shared text conversion ends at U+0000, which would store "a\0b" as "a"
 // and let "k\0x" overwrite "k".
@@ -61,7 +67,8 @@ bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 1) return jsb::reportLogged(cx, site, kBadCount);
   std::string key;
   if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, kBadArguments);
-  cocos2d::localStorageRemoveItem(key);
+  std::string reason;
+  if (!cocos2d::localStorageRemoveItem(key, &reason)) return reportNotSaved(cx, "removeItem", reason);
   return jsb::returnUndefined(args);
 }
 
@@ -74,7 +81,8 @@ bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   bool keyOk = toStoredText(cx, args[0], &key);
   bool valueOk = toStoredText(cx, args[1], &value);
   if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, kBadArguments);
-  cocos2d::localStorageSetItem(key, value);
+  std::string reason;
+  if (!cocos2d::localStorageSetItem(key, value, &reason)) return reportNotSaved(cx, "setItem", reason);
   return jsb::returnUndefined(args);
 }
 

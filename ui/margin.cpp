@@ -53,7 +53,7 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
   double sides[4] = {0, 0, 0, 0};
   if (argc == 1) {
     // Kept as before: a non-object fails without a message of its own.
-    if (!args[0].isObject()) return false;
+    if (!args[0].isObject()) return jsb::failSilently(site);
     JS::RootedObject in(cx, &args[0].toObject());
     JS::RootedValue v(cx);
     for (size_t i = 0; i < 4; ++i) {

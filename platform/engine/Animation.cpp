@@ -139,15 +139,22 @@ bool delayAt(const ValueMap& dict, const char* key, float& out) {
   return true;
 }
 
-SpriteFrame* frameNamed(const Value& name, const std::string& animation) {
+// Where the animations come from and which one is read, for log lines.
+struct Source {
+  const std::string& file;
+  const std::string& animation;
+};
+
+SpriteFrame* frameNamed(const Value& name, const Source& at) {
   if (name.getType() != Value::Type::STRING) {
-    log("AnimationCache: animation '%s': a frame name that is not text, skipped", animation.c_str());
+    log("AnimationCache: %s: animation '%s': a frame name that is not text, skipped", at.file.c_str(),
+        at.animation.c_str());
     return nullptr;
   }
   SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name.asString());
   if (!frame) {
-    log("AnimationCache: animation '%s': no sprite frame '%s', skipped", animation.c_str(),
-        name.asString().c_str());
+    log("AnimationCache: %s: animation '%s': no sprite frame '%s', skipped", at.file.c_str(),
+        at.animation.c_str(), name.asString().c_str());
   }
   return frame;
 }
@@ -157,13 +164,13 @@ const ValueVector* framesOf(const ValueMap& anim) {
   return frames && frames->getType() == Value::Type::VECTOR ? &frames->asValueVector() : nullptr;
 }
 
-Animation* parseVersion1(const std::string& name, const ValueMap& anim) {
+Animation* parseVersion1(const Source& at, const ValueMap& anim) {
   const ValueVector* names = framesOf(anim);
   float delay = 0;
   if (!names || !delayAt(anim, "delay", delay)) return nullptr;
   Vector<AnimationFrame*> frames;
   for (const Value& frameName : *names) {
-    if (SpriteFrame* sprite = frameNamed(frameName, name)) {
+    if (SpriteFrame* sprite = frameNamed(frameName, at)) {
       frames.pushBack(AnimationFrame::create(sprite, 1.0f, ValueMap()));
     }
   }
@@ -171,7 +178,7 @@ Animation* parseVersion1(const std::string& name, const ValueMap& anim) {
   return Animation::create(frames, delay, 1);
 }
 
-Animation* parseVersion2(const std::string& name, const ValueMap& anim) {
+Animation* parseVersion2(const Source& at, const ValueMap& anim) {
   const ValueVector* entries = framesOf(anim);
   float delayPerUnit = 0;
   if (!entries || !delayAt(anim, "delayPerUnit", delayPerUnit)) return nullptr;
@@ -187,7 +194,7 @@ Animation* parseVersion2(const std::string& name, const ValueMap& anim) {
     if (entry.getType() != Value::Type::MAP) continue;
     const ValueMap& e = entry.asValueMap();
     const Value* spriteName = valueAt(e, "spriteframe");
-    SpriteFrame* sprite = spriteName ? frameNamed(*spriteName, name) : nullptr;
+    SpriteFrame* sprite = spriteName ? frameNamed(*spriteName, at) : nullptr;
     float delayUnits = 1;
     if (!sprite || (e.count("delayUnits") && !delayAt(e, "delayUnits", delayUnits))) continue;
     const Value* info = valueAt(e, "notification");
@@ -213,9 +220,14 @@ void AnimationCache::removeAnimation(const std::string& name) { addAnimation(nul
 Animation* AnimationCache::getAnimation(const std::string& name) const { return findNamed(_animations, name); }
 
 void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
+  // A dictionary names no file unless the game says where it came from.
+  addAnimations(dictionary, plist, plist.empty() ? "<dictionary>" : plist);
+}
+
+void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string& plist, const std::string& name) {
   const Value* animations = valueAt(dictionary, "animations");
   if (!animations || animations->getType() != Value::Type::MAP) {
-    log("AnimationCache: no \"animations\" dictionary");
+    log("AnimationCache: %s: no \"animations\" dictionary", name.c_str());
     return;
   }
   int version = 1;
@@ -235,17 +247,22 @@ void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, con
     }
   }
   if (version != 1 && version != 2) {
-    log("AnimationCache: animations of a format we do not read");
+    log("AnimationCache: %s: animations of a format we do not read", name.c_str());
     return;
   }
   for (const auto& entry : animations->asValueMap()) {
     Animation* animation = nullptr;
+    const Source at{name, entry.first};
     if (entry.second.getType() == Value::Type::MAP) {
-      animation = version == 1 ? parseVersion1(entry.first, entry.second.asValueMap())
-                               : parseVersion2(entry.first, entry.second.asValueMap());
+      animation = version == 1 ? parseVersion1(at, entry.second.asValueMap())
+                               : parseVersion2(at, entry.second.asValueMap());
     }
-    if (animation) addAnimation(animation, entry.first);
-    else log("AnimationCache: animation '%s' skipped: no usable frames or values", entry.first.c_str());
+    if (animation) {
+      addAnimation(animation, entry.first);
+    } else {
+      log("AnimationCache: %s: animation '%s' skipped: no usable frames or values", name.c_str(),
+          entry.first.c_str());
+    }
   }
 }
 
@@ -258,7 +275,7 @@ void AnimationCache::addAnimationsWithFile(const std::string& plist) {
     log("AnimationCache: '%s' holds no animations", plist.c_str());
     return;
   }
-  addAnimationsWithDictionary(dictionary, fullPath);
+  addAnimations(dictionary, fullPath, plist);
 }
 
 }  // namespace cocos2d

@@ -10,21 +10,115 @@ namespace cocos2d {
 
 namespace {
 
+// How long a use waits for another process (a second copy of the game, a
+// backup tool) to let go of the file.
+constexpr int kWaitMs = 2000;
+
 sqlite3* g_db = nullptr;
 sqlite3_stmt* g_setItem = nullptr;
 sqlite3_stmt* g_getItem = nullptr;
 sqlite3_stmt* g_removeItem = nullptr;
 sqlite3_stmt* g_clear = nullptr;
 
-void finalizeAll() {
+// Between init and free the store is wanted: one that could not open is
+// tried again at its next use. Free forgets it, so nothing reopens a store
+// the runtime's shutdown closed.
+bool g_wanted = false;
+
+// Never destroyed: a host ended from a static destructor still frees the store.
+std::string& storePath() {
+  static auto* path = new std::string();
+  return *path;
+}
+
+// Set when a wait for the lock ran out. Until a use of that kind gets
+// through, uses try once without waiting: a lock held for minutes costs one
+// wait, not one per call. A file that cannot be read cannot be written
+// either, so a read that ran out stops writes waiting too.
+bool g_readWaitRanOut = false;
+bool g_writeWaitRanOut = false;
+
+enum class Use { Read, Write };
+
+void beginUse(Use use) {
+  bool ranOut = use == Use::Read ? g_readWaitRanOut : g_writeWaitRanOut;
+  sqlite3_busy_timeout(g_db, ranOut ? 0 : kWaitMs);
+}
+
+void endUse(Use use, int rc) {
+  if (rc == SQLITE_BUSY) {
+    g_writeWaitRanOut = true;
+    if (use == Use::Read) g_readWaitRanOut = true;
+  } else if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+    g_readWaitRanOut = false;
+    if (use == Use::Write) g_writeWaitRanOut = false;
+  }
+}
+
+void closeDb() {
   for (sqlite3_stmt** stmt : {&g_setItem, &g_getItem, &g_removeItem, &g_clear}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
+  sqlite3_close(g_db);
+  g_db = nullptr;
+}
+
+void setError(std::string* error, const char* reason) {
+  if (error) *error = reason;
 }
 
 bool prepare(const char* sql, sqlite3_stmt** out) {
   return sqlite3_prepare_v2(g_db, sql, -1, out, nullptr) == SQLITE_OK;
+}
+
+bool openStore(std::string* error) {
+  const std::string& file = storePath();
+  const char* path = file.empty() ? ":memory:" : file.c_str();
+  // A new store file is the player's alone; SQLite gives its journals the
+  // same mode.
+  if (!file.empty()) {
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+  }
+  if (sqlite3_open(path, &g_db) != SQLITE_OK) {
+    const char* reason = g_db ? sqlite3_errmsg(g_db) : "out of memory";
+    log("localStorage: cannot open %s: %s", path, reason);
+    setError(error, reason);
+    closeDb();
+    return false;
+  }
+  // Reading the schema is the first use that needs the file unlocked.
+  beginUse(Use::Read);
+  sqlite3_stmt* create = nullptr;
+  int rc = sqlite3_prepare_v2(g_db, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT)",
+                              -1, &create, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(create);
+  endUse(Use::Read, rc);
+  sqlite3_finalize(create);
+  bool ok = rc == SQLITE_DONE && prepare("REPLACE INTO data (key, value) VALUES (?, ?)", &g_setItem) &&
+            prepare("SELECT value FROM data WHERE key = ?", &g_getItem) &&
+            prepare("DELETE FROM data WHERE key = ?", &g_removeItem) &&
+            prepare("DELETE FROM data", &g_clear);
+  if (!ok) {
+    const char* reason = sqlite3_errmsg(g_db);
+    log("localStorage: cannot open %s: %s", path, reason);
+    setError(error, reason);
+    closeDb();
+  }
+  return ok;
+}
+
+// The open store, opened again when an earlier attempt failed. A failure
+// logs its one line here.
+bool ensureOpen(const char* what, std::string* error) {
+  if (g_db) return true;
+  if (!g_wanted) {
+    log("localStorage: %s failed: the store is closed", what);
+    setError(error, "the store is closed");
+    return false;
+  }
+  return openStore(error);
 }
 
 void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
@@ -32,89 +126,77 @@ void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
   sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Runs a statement that returns no rows and resets it for the next use.
-void runOnce(sqlite3_stmt* stmt, const char* what) {
-  if (sqlite3_step(stmt) != SQLITE_DONE) log("localStorage: %s failed: %s", what, sqlite3_errmsg(g_db));
+// Runs a statement that returns no rows and resets it for the next use. One
+// statement is its own transaction: a failed one changed nothing.
+bool runWrite(sqlite3_stmt* stmt, const char* what, std::string* error) {
+  beginUse(Use::Write);
+  int rc = sqlite3_step(stmt);
+  endUse(Use::Write, rc);
+  bool ok = rc == SQLITE_DONE;
+  if (!ok) {
+    const char* reason = sqlite3_errmsg(g_db);
+    log("localStorage: %s failed: %s", what, reason);
+    setError(error, reason);
+  }
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
+  return ok;
 }
 
 }  // namespace
 
 void localStorageInit(const std::string& fullpath) {
   if (g_db) return;
-  const char* path = fullpath.empty() ? ":memory:" : fullpath.c_str();
-  // A new store file is the player's alone; SQLite gives its journals the
-  // same mode.
-  if (!fullpath.empty()) {
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-  }
-  if (sqlite3_open(path, &g_db) != SQLITE_OK) {
-    log("localStorage: cannot open %s: %s", path, g_db ? sqlite3_errmsg(g_db) : "out of memory");
-    sqlite3_close(g_db);
-    g_db = nullptr;
-    return;
-  }
-  // Another process on the same file (a second instance) waits its turn
-  // instead of failing at once.
-  sqlite3_busy_timeout(g_db, 2000);
-  sqlite3_stmt* create = nullptr;
-  bool ok = prepare("CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT)", &create) &&
-            sqlite3_step(create) == SQLITE_DONE;
-  sqlite3_finalize(create);
-  ok = ok && prepare("REPLACE INTO data (key, value) VALUES (?, ?)", &g_setItem) &&
-       prepare("SELECT value FROM data WHERE key = ?", &g_getItem) &&
-       prepare("DELETE FROM data WHERE key = ?", &g_removeItem) &&
-       prepare("DELETE FROM data", &g_clear);
-  if (!ok) {
-    log("localStorage: cannot prepare %s: %s", path, sqlite3_errmsg(g_db));
-    localStorageFree();
-  }
+  g_wanted = true;
+  storePath() = fullpath;
+  // Each start waits for the file again.
+  g_readWaitRanOut = g_writeWaitRanOut = false;
+  openStore(nullptr);
 }
 
 void localStorageFree() {
-  if (!g_db) return;
-  finalizeAll();
-  sqlite3_close(g_db);
-  g_db = nullptr;
+  g_wanted = false;
+  storePath().clear();
+  g_readWaitRanOut = g_writeWaitRanOut = false;
+  if (g_db) closeDb();
 }
 
 bool localStorageIsOpen() { return g_db != nullptr; }
 
-void localStorageSetItem(const std::string& key, const std::string& value) {
-  if (!g_db) return;
+bool localStorageSetItem(const std::string& key, const std::string& value, std::string* error) {
+  if (!ensureOpen("setItem", error)) return false;
   bindText(g_setItem, 1, key);
   bindText(g_setItem, 2, value);
-  runOnce(g_setItem, "setItem");
+  return runWrite(g_setItem, "setItem", error);
 }
 
 bool localStorageGetItem(const std::string& key, std::string* outValue) {
-  if (!g_db) return false;
+  if (!ensureOpen("getItem", nullptr)) return false;
   bindText(g_getItem, 1, key);
-  bool found = false;
-  if (sqlite3_step(g_getItem) == SQLITE_ROW) {
-    found = true;
-    if (outValue) {
-      const auto* text = static_cast<const char*>(sqlite3_column_blob(g_getItem, 0));
-      int size = sqlite3_column_bytes(g_getItem, 0);
-      outValue->assign(text ? text : "", text ? static_cast<size_t>(size) : 0);
-    }
+  beginUse(Use::Read);
+  int rc = sqlite3_step(g_getItem);
+  endUse(Use::Read, rc);
+  bool found = rc == SQLITE_ROW;
+  if (found && outValue) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(g_getItem, 0));
+    int size = sqlite3_column_bytes(g_getItem, 0);
+    outValue->assign(text ? text : "", text ? static_cast<size_t>(size) : 0);
   }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) log("localStorage: getItem failed: %s", sqlite3_errmsg(g_db));
   sqlite3_reset(g_getItem);
   sqlite3_clear_bindings(g_getItem);
   return found;
 }
 
-void localStorageRemoveItem(const std::string& key) {
-  if (!g_db) return;
+bool localStorageRemoveItem(const std::string& key, std::string* error) {
+  if (!ensureOpen("removeItem", error)) return false;
   bindText(g_removeItem, 1, key);
-  runOnce(g_removeItem, "removeItem");
+  return runWrite(g_removeItem, "removeItem", error);
 }
 
-void localStorageClear() {
-  if (!g_db) return;
-  runOnce(g_clear, "clear");
+bool localStorageClear(std::string* error) {
+  if (!ensureOpen("clear", error)) return false;
+  return runWrite(g_clear, "clear", error);
 }
 
 }  // namespace cocos2d

@@ -1,5 +1,9 @@
 // Key/value store over SQLite: table data(key TEXT PRIMARY KEY, value TEXT).
 // Main thread only.
+//
+// Another process holding the file locked is waited for up to 2 s. When such
+// a wait runs out, later uses try once without waiting until one gets
+// through, so a long-held lock costs the game one wait, not one per call.
 #pragma once
 
 #include <string>
@@ -8,15 +12,21 @@ namespace cocos2d {
 
 // Opens (creating when needed) the database file; an empty path opens an
 // in-memory database. A second init while open keeps the open database.
+// A store that cannot open now is opened again at its next use, until
+// localStorageFree.
 void localStorageInit(const std::string& fullpath);
-// Closes the database; a no-op when closed.
+// Closes the database and forgets its path; a no-op when closed.
 void localStorageFree();
-// Keys and values are UTF-8 text; embedded NULs are kept.
-void localStorageSetItem(const std::string& key, const std::string& value);
-// False (outValue untouched) when the key is absent or the store is closed.
+// Keys and values are UTF-8 text; embedded NULs are kept. Each write is
+// whole or not at all: false, with SQLite's reason in *error, when the store
+// could not carry it out (the file locked past the wait, read-only, full).
+bool localStorageSetItem(const std::string& key, const std::string& value,
+                         std::string* error = nullptr);
+bool localStorageRemoveItem(const std::string& key, std::string* error = nullptr);
+bool localStorageClear(std::string* error = nullptr);
+// False (outValue untouched) when the key is absent or the store cannot be
+// read.
 bool localStorageGetItem(const std::string& key, std::string* outValue);
-void localStorageRemoveItem(const std::string& key);
-void localStorageClear();
 bool localStorageIsOpen();
 
 }  // namespace cocos2d

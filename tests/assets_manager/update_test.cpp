@@ -102,6 +102,7 @@ class Update : public exttest::ExtensionTest {
         heard += p;
       }
       heard_.push_back(heard);
+      messages_.push_back(e->getMessage());
     });
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
     listeners_.push_back(l);
@@ -167,6 +168,7 @@ class Update : public exttest::ExtensionTest {
   nettest::LocalServer server_;
   std::string base_, root_, served_, storage_;
   std::vector<std::string> heard_;
+  std::vector<std::string> messages_;  // of the events heard, in step
   bool updating_ = false;
   std::vector<AssetsManagerEx*> managers_;
   std::vector<EventListener*> listeners_;
@@ -218,6 +220,38 @@ TEST_F(Update, CheckOutcomes) {
       EXPECT_EQ(m->getRemoteManifest()->getVersion(), c.remoteVersion) << c.what;
       EXPECT_EQ(m->getRemoteManifest()->getAssets().size(), 1u) << c.what;
     }
+    forget(m);
+  }
+}
+
+// The message of a refused remote manifest names it and, for a limit, the limit.
+TEST_F(Update, RefusedManifestsNameTheManifestAndTheLimit) {
+  std::string tooMany = "{\"version\": \"2\", \"assets\": {";
+  for (size_t i = 0; i <= Manifest::kMaxAssets; ++i) {
+    tooMany += (i ? ",\"" : "\"") + std::to_string(i) + "\":{}";
+  }
+  tooMany += "}}";
+  const std::string big = server_.url("/big?bytes=5000000");
+  struct Case {
+    std::string served;  // as project.manifest; empty: the manifest is the big one
+    const char* heard;
+    std::string message;
+  } cases[] = {
+      {"not json", "PARSE_MANIFEST", url("project.manifest") + ": the manifest is not valid: not a JSON object"},
+      {tooMany, "PARSE_MANIFEST", url("project.manifest") + ": the manifest is not valid: more than 100000 assets"},
+      {"", "DOWNLOAD_MANIFEST", "the file is too large: " + big + ": more than 4194304 bytes"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string local = manifest("1.0", {});
+    if (c.served.empty()) {
+      local.replace(local.find(url("project.manifest")), url("project.manifest").size(), big);
+    } else {
+      serve("project.manifest", c.served);
+    }
+    AssetsManagerEx* m = manager(local, "refused" + std::to_string(n++) + ".manifest");
+    EXPECT_EQ(check(m), c.heard);
+    EXPECT_EQ(messages_.back(), c.message);
     forget(m);
   }
 }

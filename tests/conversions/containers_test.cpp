@@ -236,4 +236,33 @@ TEST_F(Containers, LongArraysKeepEveryElementThroughCollections) {
             "20000 true");
 }
 
+// Up to 16 elements are gathered in place, more on the heap: on both sides of
+// that edge every element, holes too, survives the collections that making
+// the later ones brings, in order.
+TEST_F(Containers, ArraysOnBothSidesOfTheInlineEdgeKeepEveryElementThroughCollections) {
+  // 1,000 small arrays an element (a hole every fifth): gathering 16 of them
+  // fills a small nursery several times over.
+  auto items = [](int count) {
+    ValueVector out;
+    for (int i = 0; i < count; ++i) {
+      out.push_back(i % 5 == 0 ? Value() : Value(ValueVector(1000, Value(ValueVector{Value(i)}))));
+    }
+    return out;
+  };
+  JS_SetGCParameter(cx(), JSGC_MAX_NURSERY_BYTES, 256 * 1024);
+  // The nursery takes its new size at its next collection.
+  expose(ValueVector_to_jsval(cx(), items(17)));
+  for (int count : {16, 17}) {
+    ValueVector made = items(count);
+    JS_GC(cx());
+    uint32_t collections = JS_GetGCParameter(cx(), JSGC_MINOR_GC_NUMBER);
+    expose(ValueVector_to_jsval(cx(), made));
+    EXPECT_GT(JS_GetGCParameter(cx(), JSGC_MINOR_GC_NUMBER), collections) << count;
+    EXPECT_EQ(evalText("o.length + ' ' + o.every(function (e, i) {"
+                       "  return i % 5 ? e.length == 1000 && e[0][0] === i && e[999][0] === i : e === undefined })"),
+              std::to_string(count) + " true");
+  }
+  JS_ResetGCParameter(cx(), JSGC_MAX_NURSERY_BYTES);
+}
+
 }  // namespace

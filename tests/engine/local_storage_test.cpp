@@ -69,10 +69,10 @@ TEST_F(LocalStorageTest, InitTwiceKeepsTheOpenDatabaseAndFreeIsIdempotent) {
 
 TEST_F(LocalStorageTest, ClosedOrUnopenableStoreDoesNothing) {
   std::string out;
-  localStorageSetItem("k", "v");
+  EXPECT_FALSE(localStorageSetItem("k", "v"));
   EXPECT_FALSE(localStorageGetItem("k", &out));
-  localStorageRemoveItem("k");
-  localStorageClear();
+  EXPECT_FALSE(localStorageRemoveItem("k"));
+  EXPECT_FALSE(localStorageClear());
 
   localStorageInit(dir + "/no/such/folder/jsb.sqlite");
   EXPECT_FALSE(localStorageIsOpen());

@@ -197,11 +197,23 @@ TEST_F(RemoteImage, AFailingCallbackIsReportedAndCleared) {
   cocos2d::Director::getInstance()->getTextureCache()->addImage(image, url);
   image->release();
 
-  evalText(("jsb.loadRemoteImg('" + url + "', 5);"
-            "jsb.loadRemoteImg('" + url + "', function () { throw new Error('boom'); });").c_str());
-  frameFor(50);
-  EXPECT_NE(std::string(jsb_log_text()).find("boom"), std::string::npos) << jsb_log_text();
-  EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  // No script frame names where a callback that is no function failed:
+  // the report names the loader.
+  struct Case {
+    const char* callback;
+    const char* report;
+  } cases[] = {
+      {"5", "jsb.loadRemoteImg: TypeError: 5 is not a function\n"},
+      {"undefined", "jsb.loadRemoteImg: TypeError: undefined is not a function\n"},
+      {"({a: 1})", "jsb.loadRemoteImg: TypeError: ({a:1}) is not a function\n"},
+      {"function () { throw new Error('boom'); }", "test.js:1:Error: boom\n"},
+  };
+  for (const Case& c : cases) {
+    evalText(("jsb.loadRemoteImg('" + url + "', " + c.callback + ");").c_str());
+    frameFor(50);
+    EXPECT_EQ(std::string(jsb_log_text()), c.report) << c.callback;
+    EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  }
   load(url);
   ASSERT_TRUE(frameUntil("got !== null"));
   EXPECT_EQ(run("got"), "true,2,true,1x1");

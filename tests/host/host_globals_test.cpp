@@ -115,6 +115,9 @@ TEST_F(HostGlobals, LogKeepsTextInTheHostBufferOnly) {
   EXPECT_STREQ(jsb_log_text(), "hello 42");
   evalText("log({ toString: function () { return '%s%n'; } })");
   EXPECT_STREQ(jsb_log_text(), "%s%n") << "script text is never a format";
+  // The log is C text: a NUL would end it there, so each is written escaped.
+  evalText("log('a\\u0000b\\u0000\\u00e9' + String.fromCharCode(0))");
+  EXPECT_STREQ(jsb_log_text(), "a\\u0000b\\u0000\u00e9\\u0000");
 }
 
 TEST_F(HostGlobals, ExplicitRootsKeepObjectsUntilRemoved) {

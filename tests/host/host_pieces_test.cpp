@@ -68,6 +68,15 @@ TEST(JscHeader, RoundTripAndRefusals) {
   EXPECT_TRUE(refused(longer));
   EXPECT_TRUE(refused({}));
   EXPECT_TRUE(refused({'M', 'V'}));
+
+  // A script image is no self-hosted cache, nor the other way round.
+  std::vector<uint8_t> selfHosted =
+      jsb_jsc_wrap(stencil.data(), stencil.size(), JscKind::SelfHosted);
+  EXPECT_TRUE(refused(selfHosted));
+  EXPECT_FALSE(jsb_jsc_unwrap(image.data(), image.size(), &body, &length, JscKind::SelfHosted));
+  ASSERT_TRUE(jsb_jsc_unwrap(selfHosted.data(), selfHosted.size(), &body, &length,
+                             JscKind::SelfHosted));
+  EXPECT_EQ(std::vector<uint8_t>(body, body + length), stencil);
 }
 
 }  // namespace

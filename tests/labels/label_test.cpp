@@ -244,7 +244,7 @@ TEST_F(Labels, BitmapFontFileIsReadDefensively) {
       {"BMF\x03\x01\x02", false, 0},
   };
   for (const Case& c : cases) {
-    auto parsed = BMFontConfiguration::parse(c.text, "");
+    auto parsed = BMFontConfiguration::parse(c.text, "", "test.fnt");
     EXPECT_EQ(static_cast<bool>(parsed), c.font) << c.text;
     if (parsed) {
       EXPECT_EQ(parsed->getCharacters().size(), c.chars) << c.text;

@@ -102,9 +102,12 @@ TEST_F(XhrTest, SendRefusesOtherBodiesWithoutAnEvent) {
   evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
            "  return JSON.parse(x.responseText).body; });"
            "x.open('POST', BASE + '/echo');");
-  for (const char* body : {"null", "undefined", "5", "({})", "[1]"}) {
+  // The request line is open's: a refused send writes none.
+  testing::internal::CaptureStdout();
+  for (const char* body : {"5", "true", "({})", "[1]"}) {
     EXPECT_EQ(run(("x.send(" + std::string(body) + ")").c_str()), "<uncatchable>") << body;
   }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(evalText("seen.length"), "0");
   EXPECT_EQ(cocos2d::network::HttpClient::getInstance()->getPendingCount(), 0u);
   // With two arguments there is no body at all.
@@ -112,6 +115,24 @@ TEST_F(XhrTest, SendRefusesOtherBodiesWithoutAnEvent) {
   ASSERT_TRUE(deliverAll());
   EXPECT_EQ(evalText("seen.got"), "");
   EXPECT_EQ(evalText("seen.join()"), "loadstart:1,readystatechange:4,load:4,loadend:4");
+}
+
+// As browser code sends a GET: no body, and the script goes on.
+TEST_F(XhrTest, SendWithNullOrUndefinedSendsWithoutABody) {
+  for (std::string method : {"POST", "GET"}) {
+    for (std::string body : {"null", "undefined"}) {
+      SCOPED_TRACE(method + " " + body);
+      evalText(("var x = new XMLHttpRequest(), seen = track(x, function (x) {"
+                "  var r = JSON.parse(x.responseText); return r.method + ' ' + r.body; });"
+                "x.open('" + method + "', BASE + '/echo');"
+                "try { x.send(" + body + "); seen.push('after'); } finally { seen.push('finally'); }")
+                   .c_str());
+      ASSERT_TRUE(deliverAll());
+      EXPECT_EQ(evalText("seen.join()"),
+                "loadstart:1,after,finally,readystatechange:4,load:4,loadend:4");
+      EXPECT_EQ(evalText("seen.got"), method + " ");
+    }
+  }
 }
 
 TEST_F(XhrTest, RequestHeadersMergeByExactNameAndResponseHeadersByAnyCase) {
@@ -236,6 +257,38 @@ TEST_F(XhrTest, AbortCallsOnAbortAndItsResponseNothing) {
   scheduler()->update(0.1f);
   ASSERT_TRUE(deliverAll());
   EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,abort:0,timeout:0");
+}
+
+TEST_F(XhrTest, AbortWhileOnAbortRunsDoesNothing) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x);"
+           "x.onabort = function () { seen.push('abort:' + x.readyState); x.abort(); };"
+           "x.open('GET', BASE + '/delay?ms=100'); x.send(); x.abort(); seen.push('after');");
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1,abort:0,after");
+  // Two objects that abort each other from their handlers: each runs once.
+  evalText("var a = new XMLHttpRequest(), b = new XMLHttpRequest(), order = [];"
+           "a.onabort = function () { order.push('a'); b.abort(); };"
+           "b.onabort = function () { order.push('b'); a.abort(); };"
+           "a.abort(); order.push('after');");
+  EXPECT_EQ(evalText("order.join()"), "a,b,after");
+  ASSERT_TRUE(deliverAll());
+  EXPECT_EQ(evalText("seen.join()"), "loadstart:1,abort:0,after");
+  EXPECT_EQ(std::string(jsb_log_text()).find("too much recursion"), std::string::npos)
+      << jsb_log_text();
+}
+
+// The state a handler leaves is the object's: a request it opens and sends
+// again counts.
+TEST_F(XhrTest, OnAbortMayOpenAndSendAgain) {
+  evalText("var x = new XMLHttpRequest(), seen = track(x, function (x) { return x.responseText; });"
+           "x.onabort = function () { seen.push('abort:' + x.readyState);"
+           "  x.open('GET', BASE + '/text?body=again'); x.send(); };"
+           "x.open('GET', BASE + '/delay?ms=300'); x.send(); x.abort();");
+  EXPECT_EQ(evalText("seen.join() + ' ' + x.readyState"), "loadstart:1,abort:0,loadstart:1 1");
+  ASSERT_TRUE(deliverAll());
+  expectCases({
+      {"seen.join()", "loadstart:1,abort:0,loadstart:1,readystatechange:4,load:4,loadend:4"},
+      {"seen.got", "again"},
+  });
 }
 
 TEST_F(XhrTest, ASecondSendMakesAFreshRequestAndOnlyItsResponseCounts) {

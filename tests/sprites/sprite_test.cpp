@@ -177,6 +177,21 @@ TEST_F(Sprites, TextureStubsOverloadsAndNumbers) {
   });
 }
 
+// Formats are any int32 a script gives (a number outside the int32 range
+// converts to -2147483648): outside the table they have no bits.
+TEST_F(Sprites, PixelFormatsAtTheLimitsOfInt32) {
+  expectCases({
+      {"var limits = [2147483648, -2147483648, 4294967295, -1, 2147483647, 4294967296];"
+       " var lt = new cc.Texture2D(); limits.map(function (f) { return lt.getBitsPerPixelForFormat(f); }).join()",
+       "0,0,0,0,0,0"},
+      {"limits.map(function (f) { cc.Texture2D.setDefaultAlphaPixelFormat(f);"
+       " return cc.Texture2D.getDefaultAlphaPixelFormat(); }).join()",
+       "-2147483648,-2147483648,-2147483648,-1,2147483647,-2147483648"},
+      {"cc.Texture2D.setDefaultAlphaPixelFormat(0); lt.getBitsPerPixelForFormat(NaN)",
+       "js_cocos2dx_Texture2D_getBitsPerPixelForFormat : wrong number of arguments"},
+  });
+}
+
 TEST_F(Sprites, TextTexturesAreSizedByTheMeasureRuleAndCapped) {
   expectCases({
       {"var t = new cc.Texture2D(); t.initWithString('Hi', 'Arial', 12)", "true"},

@@ -335,7 +335,7 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
     } else if (sizes[i] < 0) {
       result.message = "the file cannot be downloaded: " + r.url;
     } else if (sizes[i] > r.cap) {
-      result.message = "the file is too large: " + r.url;
+      result.message = "the file is too large: " + r.url + ": more than " + std::to_string(r.cap) + " bytes";
     } else {
       result.bytes.resize(static_cast<size_t>(sizes[i]));
       downloader.setSuccessCallback([&](const std::string&, const std::string&, const std::string&) {
@@ -397,9 +397,11 @@ void AssetsManagerEx::onManifest(const Fetched& result) {
     _state = State::UNCHECKED;
     return dispatch(Code::ERROR_DOWNLOAD_MANIFEST, "", result.message, result.curleCode);
   }
-  if (!_remoteManifest->parseJSONString(result.bytes)) {
+  std::string why;
+  if (!_remoteManifest->parseJSONString(result.bytes, &why)) {
     _state = State::UNCHECKED;
-    return dispatch(Code::ERROR_PARSE_MANIFEST, "", "the manifest is not valid");
+    return dispatch(Code::ERROR_PARSE_MANIFEST, "",
+                    _localManifest->getManifestFileUrl() + ": the manifest is not valid: " + why);
   }
   _remoteManifestText = result.bytes;
   _state = State::MANIFEST_LOADED;

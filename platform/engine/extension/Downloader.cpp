@@ -1,10 +1,9 @@
 #include "extension/Downloader.h"
 
-#include <curl/curl.h>
-
 #include <cstring>
 
 #include "network/ClientSettings.h"
+#include "network/Curl.h"
 
 namespace cocos2d {
 namespace extension {
@@ -33,10 +32,12 @@ size_t intoBuffer(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
+// The first download opens libcurl, on the downloading thread.
 struct Easy {
-  CURL* handle = curl_easy_init();
+  const network::Curl* api = network::curl();
+  CURL* handle = api ? api->easy_init() : nullptr;
   ~Easy() {
-    if (handle) curl_easy_cleanup(handle);
+    if (handle) api->easy_cleanup(handle);
   }
 };
 
@@ -59,12 +60,13 @@ long Downloader::getContentSize(const std::string& url) {
   if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
     return -1;
   }
-  curl_easy_setopt(easy.handle, CURLOPT_NOBODY, 1L);
-  if (curl_easy_perform(easy.handle) != CURLE_OK) return -1;
+  const network::Curl& api = *easy.api;
+  api.easy_setopt(easy.handle, CURLOPT_NOBODY, 1L);
+  if (api.easy_perform(easy.handle) != CURLE_OK) return -1;
   long httpCode = 0;
-  curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
+  api.easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
   curl_off_t length = -1;
-  curl_easy_getinfo(easy.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  api.easy_getinfo(easy.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   if (!success(httpCode) || length < 0 || length > kMaxBodyBytes) return -1;
   return static_cast<long>(length);
 }
@@ -76,20 +78,22 @@ void Downloader::downloadToBufferSync(const std::string& url, unsigned char* buf
     return fail(url, customId, 0, 0, "no buffer for the download");
   }
   Easy easy;
+  if (!easy.api) return fail(url, customId, CURLE_FAILED_INIT, 0, network::curlFailure());
   if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
     return fail(url, customId, 0, 0, "the URL is not valid");
   }
+  const network::Curl& api = *easy.api;
   Sink sink{buffer, size};
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  curl_easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, intoBuffer);
-  curl_easy_setopt(easy.handle, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(easy.handle, CURLOPT_ERRORBUFFER, errorBuffer);
-  CURLcode code = curl_easy_perform(easy.handle);
+  api.easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, intoBuffer);
+  api.easy_setopt(easy.handle, CURLOPT_WRITEDATA, &sink);
+  api.easy_setopt(easy.handle, CURLOPT_ERRORBUFFER, errorBuffer);
+  CURLcode code = api.easy_perform(easy.handle);
   long httpCode = 0;
-  curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
+  api.easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
   if (sink.overflow) return fail(url, customId, code, httpCode, "the body is larger than announced");
   if (code != CURLE_OK) {
-    return fail(url, customId, code, httpCode, errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    return fail(url, customId, code, httpCode, errorBuffer[0] ? errorBuffer : api.easy_strerror(code));
   }
   if (!success(httpCode)) return fail(url, customId, code, httpCode, "the server refused");
   if (sink.used != size) return fail(url, customId, code, httpCode, "the body is shorter than announced");

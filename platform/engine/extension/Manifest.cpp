@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "FileUtils.h"
+#include "Log.h"
 
 namespace cocos2d {
 namespace extension {
@@ -36,17 +37,34 @@ bool shallowEnough(const std::string& text) {
   return true;
 }
 
-// The document as an object, or a discarded value; never throws.
-Json parseObject(const std::string& text) {
-  if (static_cast<long>(text.size()) > Manifest::kMaxBytes || !shallowEnough(text)) {
-    return Json(Json::value_t::discarded);
+void refuse(std::string* why, const std::string& reason) {
+  if (why) *why = reason;
+}
+
+std::string tooLarge() { return "more than " + std::to_string(Manifest::kMaxBytes) + " bytes"; }
+
+// The document as an object, or a discarded value (why says what was wrong);
+// never throws.
+Json parseObject(const std::string& text, std::string* why) {
+  const Json refused(Json::value_t::discarded);
+  if (static_cast<long>(text.size()) > Manifest::kMaxBytes) {
+    refuse(why, tooLarge());
+    return refused;
+  }
+  if (!shallowEnough(text)) {
+    refuse(why, "nested more than " + std::to_string(kMaxDepth) + " deep");
+    return refused;
   }
   try {
     Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_object()) return Json(Json::value_t::discarded);
+    if (!doc.is_object()) {
+      refuse(why, "not a JSON object");
+      return refused;
+    }
     return doc;
-  } catch (const std::exception&) {  // out of memory
-    return Json(Json::value_t::discarded);
+  } catch (const std::exception&) {
+    refuse(why, "out of memory");
+    return refused;
   }
 }
 
@@ -85,12 +103,21 @@ bool Manifest::parseFile(const std::string& path) {
   FileUtils* files = FileUtils::getInstance();
   std::string full = files->fullPathForFilename(path);
   long size = full.empty() ? -1 : files->getFileSize(full);
-  if (size < 0 || size > kMaxBytes) return false;
-  return parseJSONString(files->getStringFromFile(full));
+  std::string why;
+  if (size < 0) {
+    log("Manifest: %s: the manifest cannot be read", path.c_str());
+    return false;
+  }
+  if (size > kMaxBytes) why = tooLarge();  // not read at all
+  if (!why.empty() || !parseJSONString(files->getStringFromFile(full), &why)) {
+    log("Manifest: %s: the manifest is not valid: %s", path.c_str(), why.c_str());
+    return false;
+  }
+  return true;
 }
 
-bool Manifest::parseVersionString(const std::string& text) {
-  Json doc = parseObject(text);
+bool Manifest::parseVersionString(const std::string& text, std::string* why) {
+  Json doc = parseObject(text, why);
   if (doc.is_discarded()) return false;
   VersionFields fields = versionFields(doc);
   clear();
@@ -103,15 +130,18 @@ bool Manifest::parseVersionString(const std::string& text) {
   return true;
 }
 
-bool Manifest::parseJSONString(const std::string& text) {
-  Json doc = parseObject(text);
+bool Manifest::parseJSONString(const std::string& text, std::string* why) {
+  Json doc = parseObject(text, why);
   if (doc.is_discarded()) return false;
   std::map<std::string, Asset> assets;
   std::vector<std::string> searchPaths;
   try {
     auto list = doc.find("assets");
     if (list != doc.end() && list->is_object()) {
-      if (list->size() > kMaxAssets) return false;
+      if (list->size() > kMaxAssets) {
+        refuse(why, "more than " + std::to_string(kMaxAssets) + " assets");
+        return false;
+      }
       for (auto& [name, entry] : list->items()) {
         if (!entry.is_object()) continue;
         Asset asset;
@@ -132,10 +162,11 @@ bool Manifest::parseJSONString(const std::string& text) {
         searchPaths.push_back(std::move(p));
       }
     }
-  } catch (const std::exception&) {  // out of memory
+  } catch (const std::exception&) {
+    refuse(why, "out of memory");
     return false;
   }
-  if (!parseVersionString(text)) return false;
+  if (!parseVersionString(text, why)) return false;
   _assets = std::move(assets);
   _searchPaths = std::move(searchPaths);
   _loaded = true;

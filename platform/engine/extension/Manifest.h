@@ -29,10 +29,12 @@ class Manifest : public Ref {
   explicit Manifest(const std::string& manifestUrl);
 
   // The whole manifest; false (and nothing kept) when the text is not a
-  // JSON object, is too large, or holds too many assets.
-  bool parseJSONString(const std::string& text);
+  // JSON object, is too large, or holds too many assets. why, when given,
+  // then says which (e.g. "more than 100000 assets").
+  bool parseJSONString(const std::string& text, std::string* why = nullptr);
   // Only the version fields, as in a version file.
-  bool parseVersionString(const std::string& text);
+  bool parseVersionString(const std::string& text, std::string* why = nullptr);
+  // A refused file is logged with its name and the reason.
   bool parseFile(const std::string& path);
 
   bool isVersionLoaded() const { return _versionLoaded; }

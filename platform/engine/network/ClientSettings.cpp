@@ -1,7 +1,5 @@
 #include "network/ClientSettings.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <sstream>
 
 #include "mv_env.h"
+#include "network/Curl.h"
 
 namespace cocos2d::network {
 
@@ -38,35 +37,39 @@ bool fetchableUrl(const std::string& url) {
 }
 
 bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& s) {
+  const Curl* api = curl();
+  if (!api) return false;
   CURL* e = static_cast<CURL*>(easy);
-  if (curl_easy_setopt(e, CURLOPT_URL, url.c_str()) != CURLE_OK) return false;
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, s.connectTimeout);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT, s.readTimeout);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (api->easy_setopt(e, CURLOPT_URL, url.c_str()) != CURLE_OK) return false;
+  api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  api->easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+  api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT, s.connectTimeout);
+  api->easy_setopt(e, CURLOPT_TIMEOUT, s.readTimeout);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (s.caBundle) {
     curl_blob blob{const_cast<char*>(s.caBundle->data()), s.caBundle->size(), CURL_BLOB_COPY};
-    curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+    api->easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
   }
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+  api->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
   return true;
 }
 
-std::shared_ptr<const std::string> clientCaBundle() {
+std::string clientCaFile() { return mv::env("MARROWVALE_CA_FILE"); }
+
+std::shared_ptr<const std::string> clientCaBundle(const std::string& file) {
   static std::mutex mutex;
   static std::string cachedFile;
   static std::shared_ptr<const std::string> cached;
-  std::string file = mv::env("MARROWVALE_CA_FILE");
   if (file.empty()) return nullptr;
   std::lock_guard<std::mutex> lock(mutex);
   if (file != cachedFile) {
     // Added trust: the system's authorities and the file's together.
-    curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    const Curl* api = curl();
+    curl_version_info_data* info = api ? api->version_info(CURLVERSION_NOW) : nullptr;
     std::string bundle = (info && info->cainfo) ? readAll(info->cainfo) : std::string();
     cached = std::make_shared<const std::string>(bundle + "\n" + readAll(file));
     cachedFile = file;

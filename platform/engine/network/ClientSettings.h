@@ -22,12 +22,17 @@ struct ClientSettings {
 
 constexpr long kMaxRedirects = 5;
 
-// Sets the URL and the shared options on a libcurl easy handle (a CURL*).
-// False when libcurl refuses the URL.
+// Sets the URL and the shared options on a libcurl easy handle (a CURL*,
+// made once curl() has opened the library). False when libcurl refuses the URL.
 bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& settings);
 
-// What transfers trust, read again when MARROWVALE_CA_FILE changes; null
-// when it is unset. Any thread.
-std::shared_ptr<const std::string> clientCaBundle();
+// MARROWVALE_CA_FILE: authorities added to the system's; empty when unset.
+std::string clientCaFile();
+
+// What transfers trust with caFile added, read again when the name changes;
+// null when caFile is empty. Any thread; opens libcurl (its bundle is the
+// system's), so the HTTP client calls it on its worker.
+std::shared_ptr<const std::string> clientCaBundle(const std::string& caFile);
+inline std::shared_ptr<const std::string> clientCaBundle() { return clientCaBundle(clientCaFile()); }
 
 }  // namespace cocos2d::network

@@ -1,7 +1,5 @@
 #include "network/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <deque>
@@ -14,6 +12,7 @@
 
 #include "Director.h"
 #include "network/ClientSettings.h"
+#include "network/Curl.h"
 
 namespace cocos2d::network {
 
@@ -28,8 +27,8 @@ struct HttpClient::Transfer {
   std::vector<char> body;
   long connectTimeout = 30;
   long readTimeout = 60;
-  // The system's authorities and those of MARROWVALE_CA_FILE; null: the system's.
-  std::shared_ptr<const std::string> caBundle;
+  // MARROWVALE_CA_FILE when the request was sent; the worker reads it.
+  std::string caFile;
 
   bool succeeded = false;
   long code = -1;
@@ -43,8 +42,9 @@ struct HttpClient::Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headerList) curl_slist_free_all(headerList);
+    // A handle or a list exists only once the library is open.
+    if (easy) curl()->easy_cleanup(easy);
+    if (headerList) curl()->slist_free_all(headerList);
   }
 };
 
@@ -65,27 +65,34 @@ std::string curlHeaderLine(const std::string& line) {
 
 }  // namespace
 
-// The network thread and its queues. The multi handle is the thread's own;
-// the main thread only queues, wakes it and takes what finished.
+// The network thread and its queues. The thread opens libcurl (the first
+// request's frame does not wait for it) and owns the multi handle; the main
+// thread only queues, wakes it and takes what finished.
 class HttpClient::Worker {
  public:
-  Worker() : _multi(curl_multi_init()) {}
-
   ~Worker() {
+    CURLM* multi;
     {
       std::lock_guard<std::mutex> guard(_lock);
       _quit = true;
+      multi = _multi;
     }
-    if (_multi) curl_multi_wakeup(_multi);
+    if (multi) _api->multi_wakeup(multi);
     if (_thread.joinable()) _thread.join();
-    if (_multi) curl_multi_cleanup(_multi);
+    if (_multi) _api->multi_cleanup(_multi);
   }
 
   // False when no worker can be had (the transfer is handed back).
   bool add(std::unique_ptr<Transfer>& transfer) {
-    if (!_multi) return false;
+    CURLM* multi;
     {
       std::lock_guard<std::mutex> guard(_lock);
+      if (_unavailable) {
+        // Fails like a transfer that cannot connect, from a later frame.
+        transfer->error = _unavailable;
+        _finished.push_back(std::move(transfer));
+        return true;
+      }
       if (!_thread.joinable()) {
         try {
           _thread = std::thread([this] { loop(); });
@@ -94,8 +101,10 @@ class HttpClient::Worker {
         }
       }
       _incoming.push_back(std::move(transfer));
+      multi = _multi;
     }
-    curl_multi_wakeup(_multi);
+    // Before the thread has its handle, it finds the transfer when it starts.
+    if (multi) _api->multi_wakeup(multi);
     return true;
   }
 
@@ -125,7 +134,31 @@ class HttpClient::Worker {
     return n;
   }
 
+  // Opens libcurl and makes the multi handle; without them, every transfer
+  // queued and every later one fails.
+  bool open() {
+    const Curl* api = curl();
+    CURLM* multi = api ? api->multi_init() : nullptr;
+    const char* why = api ? "the network thread cannot start a transfer" : curlFailure();
+    std::deque<std::unique_ptr<Transfer>> failed;
+    {
+      std::lock_guard<std::mutex> guard(_lock);
+      _api = api;
+      _multi = multi;
+      if (multi) return true;
+      _unavailable = why;
+      failed.swap(_incoming);
+    }
+    for (auto& t : failed) {
+      t->error = why;
+      finish(std::move(t));
+    }
+    return false;
+  }
+
   void loop() {
+    if (!open()) return;
+    const Curl& api = *_api;
     std::vector<std::unique_ptr<Transfer>> active;
     for (;;) {
       std::deque<std::unique_ptr<Transfer>> incoming;
@@ -143,9 +176,9 @@ class HttpClient::Worker {
         }
       }
       int running = 0;
-      curl_multi_perform(_multi, &running);
+      api.multi_perform(_multi, &running);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(_multi, &left)) {
+      while (CURLMsg* msg = api.multi_info_read(_multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;
@@ -154,80 +187,82 @@ class HttpClient::Worker {
         if (it == active.end()) continue;
         std::unique_ptr<Transfer> t = std::move(*it);
         active.erase(it);
-        curl_multi_remove_handle(_multi, easy);
+        api.multi_remove_handle(_multi, easy);
         complete(*t, result);
         finish(std::move(t));
       }
-      curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+      api.multi_poll(_multi, nullptr, 0, 1000, nullptr);
     }
     // Stopped: transfers under way are abandoned.
-    for (auto& t : active) curl_multi_remove_handle(_multi, t->easy);
+    for (auto& t : active) api.multi_remove_handle(_multi, t->easy);
   }
 
   bool start(Transfer& t) {
-    t.easy = curl_easy_init();
+    const Curl& api = *_api;
+    t.easy = api.easy_init();
     if (!t.easy) return false;
     CURL* e = t.easy;
     ClientSettings settings{t.connectTimeout, t.readTimeout,
-                            static_cast<long long>(kMaxBodyBytes), t.caBundle};
+                            static_cast<long long>(kMaxBodyBytes), clientCaBundle(t.caFile)};
     if (!applyClientSettings(e, t.url, settings)) {
       t.error = "the URL is not valid";
       return false;
     }
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    api.easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
+    api.easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    api.easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    api.easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    api.easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
 
     for (const std::string& line : t.headers) {
-      curl_slist* next = curl_slist_append(t.headerList, curlHeaderLine(line).c_str());
+      curl_slist* next = api.slist_append(t.headerList, curlHeaderLine(line).c_str());
       if (!next) return false;
       t.headerList = next;
     }
     // A body is sent at once, without waiting for "100 Continue".
-    curl_slist* next = curl_slist_append(t.headerList, "Expect:");
+    curl_slist* next = api.slist_append(t.headerList, "Expect:");
     if (!next) return false;
     t.headerList = next;
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+    api.easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
     const char* body = t.body.empty() ? "" : t.body.data();
     switch (t.type) {
       case HttpRequest::Type::GET:
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        api.easy_setopt(e, CURLOPT_HTTPGET, 1L);
         break;
       case HttpRequest::Type::POST:
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body);
+        api.easy_setopt(e, CURLOPT_POST, 1L);
+        api.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+        api.easy_setopt(e, CURLOPT_POSTFIELDS, body);
         break;
       case HttpRequest::Type::PUT:
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body);
+        api.easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        api.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+        api.easy_setopt(e, CURLOPT_POSTFIELDS, body);
         break;
       case HttpRequest::Type::DELETE:
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+        api.easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
         break;
       case HttpRequest::Type::UNKNOWN:
         return false;
     }
-    return curl_multi_add_handle(_multi, e) == CURLM_OK;
+    return api.multi_add_handle(_multi, e) == CURLM_OK;
   }
 
   void complete(Transfer& t, CURLcode result) {
+    const Curl& api = *_api;
     if (result == CURLE_OK) {
       t.succeeded = true;
-      curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
+      api.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &t.code);
     } else {
       // Refused, dropped, over a cap or out of time: no response at all.
       t.succeeded = false;
       t.code = -1;
-      t.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
+      t.error = t.errorBuffer[0] ? t.errorBuffer : api.easy_strerror(result);
       t.header.clear();
       t.data.clear();
     }
-    curl_easy_cleanup(t.easy);
+    api.easy_cleanup(t.easy);
     t.easy = nullptr;
   }
 
@@ -236,17 +271,18 @@ class HttpClient::Worker {
     _finished.push_back(std::move(t));
   }
 
-  CURLM* _multi;
+  // Set by the thread under the lock before any transfer starts.
+  const Curl* _api = nullptr;
+  CURLM* _multi = nullptr;
   std::thread _thread;
   std::mutex _lock;
   bool _quit = false;
+  const char* _unavailable = nullptr;  // why, once the thread has found no libcurl
   std::deque<std::unique_ptr<Transfer>> _incoming;
   std::vector<std::unique_ptr<Transfer>> _finished;
 };
 
 HttpClient::HttpClient() {
-  static std::once_flag curlReady;
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   _worker = std::make_unique<Worker>();
   Director::getInstance()->addFrameHook(this, [this] { deliver(); });
 }
@@ -278,7 +314,7 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   }
   t->connectTimeout = _connectTimeout;
   t->readTimeout = _readTimeout;
-  t->caBundle = caBundle();
+  t->caFile = clientCaFile();
 
   if (t->type == HttpRequest::Type::UNKNOWN) return refuse(std::move(t), "unknown request type");
   if (!fetchableUrl(t->url)) return refuse(std::move(t), "only http:// and https:// URLs are fetched");
@@ -290,8 +326,6 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   }
   if (!_worker->add(t)) refuse(std::move(t), "no network thread");
 }
-
-std::shared_ptr<const std::string> HttpClient::caBundle() { return clientCaBundle(); }
 
 void HttpClient::refuse(std::unique_ptr<Transfer> transfer, const char* why) {
   transfer->error = why;

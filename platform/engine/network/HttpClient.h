@@ -55,8 +55,6 @@ class HttpClient : public SharedInstance<HttpClient> {
   ~HttpClient();
 
   void refuse(std::unique_ptr<Transfer> transfer, const char* why);
-  // What the worker trusts: null for the system's authorities alone.
-  std::shared_ptr<const std::string> caBundle();
   // Runs from the director's frame: hands finished transfers to their targets.
   void deliver();
 

@@ -70,13 +70,15 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::create(const std
     return nullptr;
   }
   const size_t slash = full.find_last_of('/');
-  auto font = parse(text, slash == std::string::npos ? std::string() : full.substr(0, slash + 1));
+  auto font = parse(text, slash == std::string::npos ? std::string() : full.substr(0, slash + 1), fntFile);
   if (!font) log("BMFont: '%s' is not a bitmap font in the text format", fntFile.c_str());
   return font;
 }
 
 std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std::string& text,
-                                                                      const std::string& dir) {
+                                                                      const std::string& dir,
+                                                                      const std::string& name) {
+  const char* const shown = name.c_str();
   auto font = std::make_shared<BMFontConfiguration>();
   bool common = false;
   std::istringstream in(text);
@@ -88,14 +90,14 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
     if (line.keyword == "common") {
       int pages = 1;
       if (!line.integer("lineHeight", &font->_commonHeight) || font->_commonHeight < 0) {
-        log("BMFont: line %d: no usable lineHeight", lineNumber);
+        log("BMFont: %s: line %d: no usable lineHeight", shown, lineNumber);
         return nullptr;
       }
       line.integer("base", &font->_base);
       if (!line.integer("scaleW", &font->_scaleW) || font->_scaleW < 0) font->_scaleW = 0;
       if (!line.integer("scaleH", &font->_scaleH) || font->_scaleH < 0) font->_scaleH = 0;
       if (line.values.count("pages") && (!line.integer("pages", &pages) || pages < 0 || pages > kMaxPages)) {
-        log("BMFont: line %d: page count out of range", lineNumber);
+        log("BMFont: %s: line %d: page count out of range", shown, lineNumber);
         pages = 0;
       }
       font->_pages.assign(static_cast<size_t>(pages), std::string());
@@ -105,7 +107,7 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
       auto file = line.values.find("file");
       if (!line.integer("id", &id) || id < 0 || static_cast<size_t>(id) >= font->_pages.size() ||
           file == line.values.end()) {
-        log("BMFont: line %d: page outside the declared pages, skipped", lineNumber);
+        log("BMFont: %s: line %d: page outside the declared pages, skipped", shown, lineNumber);
         continue;
       }
       font->_pages[static_cast<size_t>(id)] = dir + file->second;
@@ -123,7 +125,8 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
                           (font->_scaleH == 0 || static_cast<long long>(y) + h <= font->_scaleH);
       if (!read || def.charID < 0 || def.charID > kMaxCodePoint || def.page < 0 ||
           static_cast<size_t>(def.page) >= font->_pages.size() || !inPage) {
-        log("BMFont: line %d: character id, page or rectangle out of range, skipped", lineNumber);
+        log("BMFont: %s: line %d: character id, page or rectangle out of range, skipped", shown,
+            lineNumber);
         continue;
       }
       def.rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));

@@ -33,7 +33,9 @@ class BMFontConfiguration {
   // Null (logged) when the file cannot be read or has no "common" line.
   static std::shared_ptr<const BMFontConfiguration> create(const std::string& fntFile);
   // From the text itself; dir is where page files are resolved.
-  static std::shared_ptr<const BMFontConfiguration> parse(const std::string& text, const std::string& dir);
+  // name: the file as the game named it, for log lines.
+  static std::shared_ptr<const BMFontConfiguration> parse(const std::string& text, const std::string& dir,
+                                                          const std::string& name);
 
   int getCommonHeight() const { return _commonHeight; }
   int getBase() const { return _base; }

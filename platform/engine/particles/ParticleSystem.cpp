@@ -94,17 +94,19 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   // Texture names in the file are relative to the file's folder.
   size_t slash = plistFile.rfind('/');
   std::string dirname = slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1);
-  return initFromDictionary(dict, dirname, fullPath);
+  return initFromDictionary(dict, dirname, fullPath, plistFile);
 }
 
-bool ParticleSystem::initWithDictionary(ValueMap& dictionary) { return initFromDictionary(dictionary, "", ""); }
+bool ParticleSystem::initWithDictionary(ValueMap& dictionary) { return initWithDictionary(dictionary, ""); }
 
 bool ParticleSystem::initWithDictionary(ValueMap& dictionary, const std::string& dirname) {
-  return initFromDictionary(dictionary, dirname, "");
+  // A dictionary has no file name: its folder tells it apart.
+  return initFromDictionary(dictionary, dirname, "",
+                            dirname.empty() ? "<dictionary>" : "<dictionary in " + dirname + ">");
 }
 
 bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string& dirname,
-                                        const std::string& file) {
+                                        const std::string& file, const std::string& name) {
   _plistFile = file;
   if (!initWithTotalParticles(intOf(dict, "maxParticles"))) return false;
   _configName = textOf(dict, "configName");
@@ -133,7 +135,7 @@ bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string&
 
   int type = intOf(dict, "emitterType");
   if (type != static_cast<int>(Mode::GRAVITY) && type != static_cast<int>(Mode::RADIUS)) {
-    log("ParticleSystem: unknown emitter type %d", type);
+    log("ParticleSystem: %s: unknown emitter type %d", name.c_str(), type);
     return false;
   }
   _emitterMode = static_cast<Mode>(type);
@@ -185,7 +187,7 @@ bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string&
     // has no file, so its texture is its own.
     std::string key = file.empty() ? std::string() : file + textureName;
     if (!loadEmbeddedTexture(data->asString(), key)) {
-      log("ParticleSystem: damaged textureImageData");
+      log("ParticleSystem: %s: damaged textureImageData", name.c_str());
       return false;
     }
   }

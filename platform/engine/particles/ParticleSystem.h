@@ -208,8 +208,10 @@ class ParticleSystem : public Node {
  protected:
   // Every total from outside passes here.
   static int clampTotal(int total);
-  // file: the resolved particle file, the cache key of its embedded texture.
-  bool initFromDictionary(const ValueMap& dict, const std::string& dirname, const std::string& file);
+  // file: the resolved particle file, the cache key of its embedded texture;
+  // name: the file as the game named it, for log lines.
+  bool initFromDictionary(const ValueMap& dict, const std::string& dirname, const std::string& file,
+                          const std::string& name);
   // The embedded texture of a particle file; false when the data is damaged.
   bool loadEmbeddedTexture(const std::string& base64, const std::string& key);
   float random11();

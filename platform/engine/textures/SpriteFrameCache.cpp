@@ -191,22 +191,23 @@ Texture2D* loadTexture(const std::string& path) {
 
 SpriteFrameCache::~SpriteFrameCache() { releaseAll(_frames); }
 
-void SpriteFrameCache::addFramesFromSheet(const ValueMap& sheet, Texture2D* texture) {
+void SpriteFrameCache::addFramesFromSheet(const ValueMap& sheet, Texture2D* texture, const std::string& name) {
   const ValueMap* frames = mapAt(sheet, "frames");
   if (!frames) {
-    log("SpriteFrameCache: a sheet without a \"frames\" dictionary");
+    log("SpriteFrameCache: %s: a sheet without a \"frames\" dictionary", name.c_str());
     return;
   }
   int format = formatOf(sheet);
   if (format < 0) {
-    log("SpriteFrameCache: a sheet of a format we do not read");
+    log("SpriteFrameCache: %s: a sheet of a format we do not read", name.c_str());
     return;
   }
   for (const auto& entry : *frames) {
     if (_frames.count(entry.first)) continue;
     FrameValues values;
     if (entry.second.getType() != Value::Type::MAP || !readFrame(entry.second.asValueMap(), format, values)) {
-      log("SpriteFrameCache: frame '%s' skipped: missing or malformed values", entry.first.c_str());
+      log("SpriteFrameCache: %s: frame '%s' skipped: missing or malformed values", name.c_str(),
+          entry.first.c_str());
       continue;
     }
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, values.rect, values.rotated, values.offset,
@@ -262,7 +263,7 @@ void SpriteFrameCache::loadFile(const std::string& plist, const std::string* tex
       return;
     }
   }
-  addFramesFromSheet(sheet, texture);
+  addFramesFromSheet(sheet, texture, plist);
   _loadedFiles.insert(fullPath);
 }
 
@@ -281,7 +282,8 @@ void SpriteFrameCache::addSpriteFramesWithFileContent(const std::string& plistCo
   if (!texture || plistContent.size() > static_cast<size_t>(INT_MAX)) return;
   ValueMap sheet =
       FileUtils::getInstance()->getValueMapFromData(plistContent.data(), static_cast<int>(plistContent.size()));
-  addFramesFromSheet(sheet, texture);
+  // Text has no file name.
+  addFramesFromSheet(sheet, texture, "<sheet text>");
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "Autoreleased.h"
@@ -31,10 +33,11 @@ constexpr FormatInfo kFormats[] = {
     {"ATC_INTERPOLATED_ALPHA", 8},
 };
 
+// Null for a value outside the table: scripts pass any int32 as a format.
 const FormatInfo* infoOf(Texture2D::PixelFormat format) {
-  const int index = static_cast<int>(format) - 1;
-  if (index < 0 || index >= static_cast<int>(sizeof(kFormats) / sizeof(kFormats[0]))) return nullptr;
-  return &kFormats[index];
+  const int64_t value = static_cast<int64_t>(format);
+  if (value < 1 || value > static_cast<int64_t>(std::size(kFormats))) return nullptr;
+  return &kFormats[value - 1];
 }
 
 // A float size as whole pixels: false when it is not finite or outside the limits.

@@ -175,7 +175,11 @@ class TMXMapInfo : public Ref {
 
  private:
   void internalInit(const std::string& tmxFileName, const std::string& resourcePath);
-  bool parse(const std::string& text, const std::string& folder);
+  bool readFile(const std::string& path, const std::string& name);
+  // name says which map a log line is about; shownFolder is the folder the
+  // map's own files are named under in those lines.
+  bool parse(const std::string& text, const std::string& folder, const std::string& name,
+             const std::string& shownFolder);
 
   int _orientation = TMXOrientationOrtho;
   Size _mapSize;

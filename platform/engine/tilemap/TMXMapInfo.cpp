@@ -153,7 +153,8 @@ void TMXMapInfo::internalInit(const std::string& tmxFileName, const std::string&
 
 bool TMXMapInfo::initWithTMXFile(const std::string& tmxFile) {
   internalInit(tmxFile, "");
-  return parseXMLFile(_TMXFileName);
+  // Log lines name the map as the game does, not by its full path.
+  return readFile(_TMXFileName, tmxFile);
 }
 
 bool TMXMapInfo::initWithXML(const std::string& tmxString, const std::string& resourcePath) {
@@ -161,20 +162,25 @@ bool TMXMapInfo::initWithXML(const std::string& tmxString, const std::string& re
   return parseXMLString(tmxString);
 }
 
-bool TMXMapInfo::parseXMLFile(const std::string& xmlFilename) {
-  if (xmlFilename.empty()) return false;
-  const std::string text = FileUtils::getInstance()->getStringFromFile(xmlFilename);
+bool TMXMapInfo::parseXMLFile(const std::string& xmlFilename) { return readFile(xmlFilename, xmlFilename); }
+
+bool TMXMapInfo::readFile(const std::string& path, const std::string& name) {
+  if (name.empty()) return false;
+  // A file that is not found has no path.
+  const std::string text = path.empty() ? std::string() : FileUtils::getInstance()->getStringFromFile(path);
   if (text.empty()) {
-    log("TMX: cannot read map file %s", xmlFilename.c_str());
+    log("TMX: cannot read map file %s", name.c_str());
     return false;
   }
-  return parse(text, folderOf(FileUtils::getInstance()->fullPathForFilename(xmlFilename)));
+  return parse(text, folderOf(FileUtils::getInstance()->fullPathForFilename(path)), name, folderOf(name));
 }
 
 bool TMXMapInfo::parseXMLString(const std::string& xmlString) {
   std::string folder = _resources;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  return parse(xmlString, folder);
+  // A map given as text has no file name: its resource folder tells it apart.
+  const std::string name = folder.empty() ? "<map text>" : "<map text in " + folder + ">";
+  return parse(xmlString, folder, name, folder);
 }
 
 namespace {
@@ -265,15 +271,17 @@ bool readLayerData(const XMLElement* data, size_t count, int* attribs, std::vect
 
 }  // namespace
 
-bool TMXMapInfo::parse(const std::string& text, const std::string& folder) {
+bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const std::string& name,
+                       const std::string& shownFolder) {
+  const char* const shown = name.c_str();
   tinyxml2::XMLDocument doc;
   if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    log("TMX: the map is not well-formed XML");
+    log("TMX: %s: the map is not well-formed XML", shown);
     return false;
   }
   const XMLElement* map = doc.FirstChildElement("map");
   if (!map) {
-    log("TMX: no map element");
+    log("TMX: %s: no map element", shown);
     return false;
   }
   _parentElement = TMXPropertyMap;
@@ -282,9 +290,9 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder) {
   else if (orientation == "isometric") _orientation = TMXOrientationIso;
   else if (orientation == "hexagonal") _orientation = TMXOrientationHex;
   else if (orientation == "staggered") _orientation = TMXOrientationStaggered;
-  else log("TMX: unsupported orientation \"%s\"", orientation.c_str());
+  else log("TMX: %s: unsupported orientation \"%s\"", shown, orientation.c_str());
   if (!sizeAttrs(map, "width", "height", &_mapSize) || !sizeAttrs(map, "tilewidth", "tileheight", &_tileSize)) {
-    log("TMX: bad map size");
+    log("TMX: %s: bad map size", shown);
     return false;
   }
   readProperties(map, &_properties);
@@ -297,12 +305,18 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder) {
       info->release();
       uint64_t firstGid = 1;
       if (const char* first = e->Attribute("firstgid")) {
-        if (!parseUnsigned(first, kTMXFlippedMask, &firstGid)) return false;
+        if (!parseUnsigned(first, kTMXFlippedMask, &firstGid)) {
+          log("TMX: %s: bad tileset", shown);
+          return false;
+        }
       }
       info->_firstGid = uint32_t(firstGid);
       const std::string source = textAttr(e, "source");
       bool ok;
+      // An external tileset's faults are its file's.
+      std::string tileset = name;
       if (!source.empty()) {
+        tileset = resolve(shownFolder, source);
         // An external tileset: its image is found beside the ".tsx" file.
         const std::string path = resolve(folder, source);
         const std::string tsx = FileUtils::getInstance()->getStringFromFile(path);
@@ -316,7 +330,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder) {
         ok = readTileset(e, folder, info, &_tileProperties, &_parentGID);
       }
       if (!ok) {
-        log("TMX: bad tileset");
+        log("TMX: %s: bad tileset", tileset.c_str());
         return false;
       }
     } else if (std::strcmp(name, "layer") == 0) {
@@ -326,7 +340,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder) {
       layer->release();
       layer->_name = textAttr(e, "name");
       if (!sizeAttrs(e, "width", "height", &layer->_layerSize)) {
-        log("TMX: bad layer size");
+        log("TMX: %s: bad layer size", shown);
         return false;
       }
       layer->_visible = textAttr(e, "visible") != "0";
@@ -342,7 +356,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder) {
       const bool ok = data && readLayerData(data, count, &_layerAttribs, &layer->_tiles);
       _storingCharacters = false;
       if (!ok) {
-        log("TMX: layer data does not match the layer's size");
+        log("TMX: %s: layer data does not match the layer's size", shown);
         layer->_tiles.clear();
         return false;
       }

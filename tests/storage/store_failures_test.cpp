@@ -1,0 +1,133 @@
+// What the store cannot carry out reaches its caller: a store that could not
+// open is opened again at its next use, and a write it could not make throws
+// in script with the store's reason and changes nothing. The locks are held
+// by a second process, as another copy of the game or a backup tool would.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "FileUtils.h"
+#include "LocalStorage.h"
+#include "lock_holder.h"
+#include "storage/system_functions.h"
+#include "support/game_run.h"
+#include "support/js_fixture.h"
+
+using storagetest::LockHolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Store, OneThatCouldNotOpenOpensAtItsNextUseUntilFreed) {
+  cocos2d::localStorageFree();
+  gametest::GameDir folder;
+  const fs::path later = folder.path() / "later";
+  cocos2d::localStorageInit((later / "jsb.sqlite").string());
+  ASSERT_FALSE(cocos2d::localStorageIsOpen());
+  std::string error;
+  EXPECT_FALSE(cocos2d::localStorageSetItem("k", "v", &error));
+  EXPECT_EQ(error, "unable to open database file");
+
+  fs::create_directory(later);
+  std::string out;
+  EXPECT_FALSE(cocos2d::localStorageGetItem("k", &out)) << "the failed write left nothing";
+  EXPECT_TRUE(cocos2d::localStorageIsOpen());
+  EXPECT_TRUE(cocos2d::localStorageSetItem("k", "v", &error));
+  EXPECT_TRUE(cocos2d::localStorageRemoveItem("k", &error));
+  cocos2d::localStorageFree();
+
+  // Freed at shutdown: nothing opens it again until the next init.
+  const fs::path gone = folder.path() / "gone";
+  cocos2d::localStorageInit((gone / "jsb.sqlite").string());
+  cocos2d::localStorageFree();
+  fs::create_directory(gone);
+  EXPECT_FALSE(cocos2d::localStorageSetItem("k", "v", &error));
+  EXPECT_EQ(error, "the store is closed");
+  EXPECT_FALSE(cocos2d::localStorageGetItem("k", &out));
+  EXPECT_FALSE(cocos2d::localStorageIsOpen());
+  EXPECT_FALSE(fs::exists(gone / "jsb.sqlite"));
+}
+
+class LockedStore : public jstest::HostTest<js_system_register> {
+ protected:
+  void TearDown() override {
+    // Back to the program's own store, before this test's folder goes.
+    cocos2d::FileUtils::getInstance()->setWritablePath("");
+    cocos2d::localStorageFree();
+    cocos2d::localStorageInit(cocos2d::FileUtils::getInstance()->getWritablePath() + "jsb.sqlite");
+    EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  }
+
+  // The store on this test's file, opened as the registrar opens it, with
+  // "k" = "old" in it.
+  void useOwnStore() {
+    cocos2d::localStorageFree();
+    cocos2d::localStorageInit(path);
+    ASSERT_EQ(evalText("sys.localStorage.setItem('k', 'old'); sys.localStorage.getItem('k')"),
+              "old");
+  }
+
+  gametest::GameDir folder;
+  const std::string path = (folder.path() / "jsb.sqlite").string();
+};
+
+TEST_F(LockedStore, WritesLockedOutElsewhereThrowAndChangeNothing) {
+  useOwnStore();
+  LockHolder writer(path, LockHolder::Kind::Reserved);
+  ASSERT_TRUE(writer.holding());
+
+  // One log line per failure, the store's; the script error says why.
+  auto [error, log] = errorAndLog("sys.localStorage.setItem('k', 'new')");
+  EXPECT_EQ(error, "setItem: could not save: database is locked");
+  EXPECT_EQ(log, "localStorage: setItem failed: database is locked\n");
+  expectCases({
+      {"sys.localStorage.removeItem('k')", "removeItem: could not save: database is locked"},
+      {"sys.localStorage.setItem('other', 'x')", "setItem: could not save: database is locked"},
+      // Readers are still let in, and find what was there.
+      {"sys.localStorage.getItem('k')", "old"},
+      {"sys.localStorage.getItem('other')", "null"},
+  });
+
+  writer.release();
+  expectCases({
+      {"sys.localStorage.getItem('k')", "old"},
+      {"sys.localStorage.getItem('other')", "null"},
+      {"sys.localStorage.setItem('k', 'new'); sys.localStorage.getItem('k')", "new"},
+      {"sys.localStorage.removeItem('k'); sys.localStorage.getItem('k')", "null"},
+  });
+}
+
+TEST_F(LockedStore, OneLockedAtStartOpensWhenTheScriptNextUsesIt) {
+  useOwnStore();
+  LockHolder other(path, LockHolder::Kind::Exclusive);
+  ASSERT_TRUE(other.holding());
+  // The registrar of the new runtime waits for the file, then gives up.
+  cocos2d::FileUtils::getInstance()->setWritablePath(folder.path().string());
+  ScriptingCore::getInstance()->restartRuntime();
+  startHost();
+  ASSERT_FALSE(cocos2d::localStorageIsOpen());
+
+  // Later calls try again without waiting again: a long run of them does not
+  // hold the game for 2 s each.
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(run("var failed = [];"
+                "for (var i = 0; i < 10; i++) {"
+                "  try { sys.localStorage.setItem('k', 'new'); } catch (e) { failed.push(e.message); }"
+                "}"
+                "failed.length + ' ' + failed[9]"),
+            "10 setItem: could not save: database is locked");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(run("sys.localStorage.removeItem('k')"), "removeItem: could not save: database is locked");
+  EXPECT_EQ(run("sys.localStorage.getItem('k')"), "null");
+
+  other.release();
+  expectCases({
+      {"sys.localStorage.getItem('k')", "old"},
+      {"sys.localStorage.setItem('k', 'new'); sys.localStorage.getItem('k')", "new"},
+  });
+  EXPECT_TRUE(cocos2d::localStorageIsOpen());
+}
+
+}  // namespace
