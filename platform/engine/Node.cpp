@@ -387,6 +387,8 @@ std::string Node::getDescription() const {
 void Node::setUserObject(Ref* userObject) { assignRetained(_userObject, userObject); }
 
 void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)> callback) const {
+  // The callback may let go of this node while its children are still read.
+  KeepAlive alive(const_cast<Node*>(this));
   if (!callback || name.empty()) return;
   std::string path = name;
   bool recursive = path.rfind("//", 0) == 0;

@@ -251,7 +251,7 @@ void TableView::scrollViewDidScroll(ScrollView*) {
   KeepAlive alive(this);
   updateCells();
   if (_count > 0 && _tableViewDelegate) {
-    // Installed by the cells' questions, perhaps.
+    // The cells' questions may have installed another delegate.
     TableViewDelegate* delegate = _tableViewDelegate;
     alive.add(keeperOf(delegate));
     delegate->scrollViewDidScroll(this);

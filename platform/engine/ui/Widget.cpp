@@ -245,11 +245,13 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
 
 // Callables are called through copies: one may replace itself while it runs.
 void Widget::touchEvent(TouchEventType type) {
+  KeepAlive alive(this);
   raiseWidgetEvent(this, _touchEventListener, static_cast<ui::TouchEventType>(type), _touchEventCallback, type);
   if (auto ccs = _ccEventCallback) ccs(this, static_cast<int>(type));
 }
 
 void Widget::releaseUpEvent() {
+  KeepAlive alive(this);
   touchEvent(TouchEventType::ENDED);
   if (auto click = _clickEventListener) click(this);
 }
