@@ -14,9 +14,7 @@
 #include <js/CallArgs.h>
 #include <jsapi.h>
 
-#include <vector>
-
-#include "Ref.h"
+#include "KeepAlive.h"
 #include "host/proxy.h"
 #include "kit/site.h"
 
@@ -52,33 +50,7 @@ JSB_MUST_CHECK bool thisObject(JSContext* cx, const JS::CallArgs& args,
 // Keeps engine objects alive until the scope ends. A native holds what it
 // resolved (`this`, object arguments) before it converts anything that may
 // run script, which could remove or release them.
-class Hold {
- public:
-  Hold() = default;
-  template <class... R>
-  explicit Hold(R*... objects) {
-    (add(objects), ...);
-  }
-  ~Hold() {
-    for (size_t i = 0; i < count_; ++i) held_[i]->release();
-    for (cocos2d::Ref* r : more_) r->release();
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
-  void add(cocos2d::Ref* object) {
-    if (!object) return;
-    object->retain();
-    if (count_ < kInline) held_[count_++] = object;
-    else more_.push_back(object);
-  }
-
- private:
-  static constexpr size_t kInline = 4;
-  cocos2d::Ref* held_[kInline];
-  size_t count_ = 0;
-  std::vector<cocos2d::Ref*> more_;
-};
+using Hold = cocos2d::KeepAlive;
 
 // True when converting the call's arguments may run script: one of them is
 // an object (primitives convert without calling anything).

@@ -1,22 +1,22 @@
 #include "Component.h"
 
+#include "KeepAlive.h"
 #include "Node.h"
 #include "ScriptSupport.h"
 
 namespace cocos2d {
 
 bool Component::sendComponentEvent(int action) {
+  // The script may drop the last other reference while its handler runs.
+  KeepAlive alive(this);
   ScriptEngineProtocol* engine = ScriptEngineManager::engineForEvent();
   if (!engine) return false;
   if (_inScriptEvent) return false;
   BasicScriptData data{static_cast<Ref*>(this), &action};
   ScriptEvent event{kComponentEvent, &data};
-  // The script may drop the last other reference while its handler runs.
-  retain();
   _inScriptEvent = true;
   bool handled = engine->dispatchEngineEvent(&event) != 0;
   _inScriptEvent = false;
-  release();
   return handled;
 }
 
@@ -65,6 +65,8 @@ void ComponentContainer::removeAll() {
 }
 
 void ComponentContainer::visit(float dt) {
+  // An update may let go of the owner, which lets go of this container.
+  KeepAlive alive(this);
   // Components may add or remove others from their updates: work on a copy.
   Vector<Component*> components = _components;
   for (Component* c : components) {

@@ -8,6 +8,7 @@
 #include "EventDispatcher.h"
 #include "FileUtils.h"
 #include "GLView.h"
+#include "KeepAlive.h"
 #include "Scene.h"
 #include "Scheduler.h"
 #include "ScriptSupport.h"
@@ -218,20 +219,20 @@ void Director::drawScene() {
   _drawing = true;
   auto start = std::chrono::steady_clock::now();
   float dt = computeDeltaTime();
-  // The scheduler may be replaced by a callback during its own tick.
-  Scheduler* scheduler = _scheduler;
-  scheduler->retain();
-  if (!_paused) scheduler->update(dt);
-  scheduler->release();
+  if (!_paused) {
+    // The scheduler may be replaced by a callback during its own tick.
+    Scheduler* scheduler = _scheduler;
+    KeepAlive ticking(scheduler);
+    scheduler->update(dt);
+  }
   // A hook may add or remove hooks: run the ones present now.
   auto hooks = _frameHooks;
   for (auto& [owner, hook] : hooks) hook();
   if (_nextScene) setNextScene();
   // Headless: the visit places parallax children and sets the visiting camera.
   if (Scene* scene = _runningScene) {
-    scene->retain();
+    KeepAlive rendering(scene);
     scene->render(nullptr);
-    scene->release();
   }
   ++_totalFrames;
   measureFrame(dt, start);

@@ -7,6 +7,7 @@
 #include "Director.h"
 #include "EventCustom.h"
 #include "EventListenerCustom.h"
+#include "KeepAlive.h"
 #include "Scene.h"
 #include "Touch.h"
 #include "events/EventListenerAcceleration.h"
@@ -43,24 +44,6 @@ bool isInSubtree(Node* node, Node* root) {
   return false;
 }
 
-// Holds a reference to each object for a scope.
-template <class T>
-class Held {
- public:
-  explicit Held(std::vector<T*> objects) : _objects(std::move(objects)) {
-    for (T* object : _objects) object->retain();
-  }
-  ~Held() {
-    for (T* object : _objects) object->release();
-  }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  const std::vector<T*>& get() const { return _objects; }
-
- private:
-  std::vector<T*> _objects;
-};
-
 // The listeners that hear an event of a kind other than touch.
 struct Route {
   EventListener::ListenerID id;
@@ -93,7 +76,8 @@ class EventDispatcher::Delivery {
  public:
   Delivery(const EventDispatcher& dispatcher, const EventListener::ListenerID& id,
            EventListener::Type type)
-      : _held(dispatcher.orderedListeners(id)),
+      : _listeners(dispatcher.orderedListeners(id)),
+        _held(_listeners),
         _id(id),
         _type(type),
         _startedAt(dispatcher._registrations) {}
@@ -102,7 +86,7 @@ class EventDispatcher::Delivery {
   // fn returns true or the event is stopped.
   template <class Fn>
   void run(Event* event, Fn fn) {
-    for (EventListener* listener : _held.get()) {
+    for (EventListener* listener : _listeners) {
       if (!hears(listener)) continue;
       event->setCurrentTarget(listener->getSceneGraphPriority());
       if (fn(listener) || event->isStopped()) return;
@@ -110,7 +94,7 @@ class EventDispatcher::Delivery {
   }
 
   // Every listener taken at the start, whether it may hear or not.
-  const std::vector<EventListener*>& all() const { return _held.get(); }
+  const std::vector<EventListener*>& all() const { return _listeners; }
 
  private:
   bool hears(EventListener* listener) const {
@@ -121,7 +105,8 @@ class EventDispatcher::Delivery {
            listener->getListenerID() == _id;
   }
 
-  Held<EventListener> _held;
+  std::vector<EventListener*> _listeners;
+  KeepAlive _held;
   EventListener::ListenerID _id;
   EventListener::Type _type;
   std::uint64_t _startedAt;
@@ -275,9 +260,9 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
-  if (!_isEnabled || !event) return;
   // A callback may drop every other reference to this dispatcher.
-  Held<EventDispatcher> self({this});
+  KeepAlive alive(this);
+  if (!_isEnabled || !event) return;
   if (event->getType() == Event::Type::TOUCH) {
     dispatchTouchEvent(static_cast<EventTouch*>(event));
     return;
@@ -299,12 +284,13 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     return;
   }
   // A copy, held: callbacks may change the event's touches or drop theirs.
-  Held<Touch> touches(event->getTouches());
-  std::vector<Touch*> left = touches.get();
+  const std::vector<Touch*> touches = event->getTouches();
+  KeepAlive heldTouches(touches);
+  std::vector<Touch*> left = touches;
   {
     Delivery oneByOne(*this, EventListenerTouchOneByOne::LISTENER_ID,
                       EventListener::Type::TOUCH_ONE_BY_ONE);
-    for (Touch* touch : touches.get()) {
+    for (Touch* touch : touches) {
       bool swallowed = false;
       oneByOne.run(event, [&](EventListener* l) {
         auto* listener = static_cast<EventListenerTouchOneByOne*>(l);
@@ -318,7 +304,7 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     if (code == Code::ENDED || code == Code::CANCELLED) {
       for (EventListener* l : oneByOne.all()) {
         if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
-        for (Touch* touch : touches.get()) {
+        for (Touch* touch : touches) {
           static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
         }
       }

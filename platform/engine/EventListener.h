@@ -53,8 +53,9 @@ class EventListener : public Ref {
   Node* getSceneGraphPriority() const { return _node; }
 
   // Called by the dispatcher for every kind but touches.
+  // Through a copy: the callback may initialise this listener again.
   void invoke(Event* event) {
-    if (_onEvent) _onEvent(event);
+    if (std::function<void(Event*)> call = _onEvent) call(event);
   }
 
  protected:

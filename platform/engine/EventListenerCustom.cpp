@@ -17,7 +17,9 @@ bool EventListenerCustom::init(const ListenerID& listenerId,
                                const std::function<void(EventCustom*)>& callback) {
   _onCustomEvent = callback;
   return EventListener::init(Type::CUSTOM, listenerId, [this](Event* event) {
-    if (_onCustomEvent) _onCustomEvent(static_cast<EventCustom*>(event));
+    // A copy: the callback may replace itself.
+    std::function<void(EventCustom*)> call = _onCustomEvent;
+    if (call) call(static_cast<EventCustom*>(event));
   });
 }
 

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "GLProgram.h"
+#include "KeepAlive.h"
 #include "textures/Texture2D.h"
 
 namespace cocos2d {
@@ -13,18 +14,6 @@ std::map<GLProgram*, GLProgramState*>& cachedStates() {
   static auto* states = new std::map<GLProgram*, GLProgramState*>();
   return *states;
 }
-
-// Keeps an object alive while callbacks that may release it run.
-class Keep {
- public:
-  explicit Keep(Ref* object) : object_(object) { object_->retain(); }
-  ~Keep() { object_->release(); }
-  Keep(const Keep&) = delete;
-  Keep& operator=(const Keep&) = delete;
-
- private:
-  Ref* object_;
-};
 
 }  // namespace
 
@@ -86,6 +75,7 @@ void GLProgramState::setGLProgram(GLProgram* program) {
 }
 
 void GLProgramState::apply(const Mat4& modelView) {
+  KeepAlive alive(this);
   applyGLProgram(modelView);
   applyAttributes();
   applyUniforms();
@@ -98,8 +88,9 @@ void GLProgramState::applyGLProgram(const Mat4& modelView) {
 }
 
 void GLProgramState::applyAttributes(bool applyAttribFlags) {
+  // Its callbacks may release this state.
+  KeepAlive alive(this);
   if (applyAttribFlags) GL::enableVertexAttribs(_vertexAttribsFlags);
-  Keep self(this);
   // A callback may replace or drop any value: each runs from a copy.
   std::vector<AttribValue> values;
   for (const auto& [name, value] : _attributes) {
@@ -111,7 +102,7 @@ void GLProgramState::applyAttributes(bool applyAttribFlags) {
 }
 
 void GLProgramState::applyUniforms() {
-  Keep self(this);
+  KeepAlive alive(this);
   std::vector<UniformValue> values;
   for (const auto& [location, value] : _uniforms) {
     if (value.kind != UniformValue::Kind::None) values.push_back(value);
@@ -148,7 +139,7 @@ void GLProgramState::applyUniforms() {
         break;
       case UniformValue::Kind::Callback:
         if (value.callback) {
-          Keep keepProgram(program);
+          KeepAlive held(program);
           value.callback(program, &value.uniform);
         }
         break;

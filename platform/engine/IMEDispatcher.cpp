@@ -4,10 +4,15 @@
 
 #include "Director.h"
 #include "GLView.h"
+#include "KeepAlive.h"
 
 namespace cocos2d {
 
 namespace {
+
+// The engine object behind a delegate: what keeps it alive while it is told
+// of something (its handlers may be script).
+Ref* keeperOf(IMEDelegate* delegate) { return dynamic_cast<Ref*>(delegate); }
 
 void setKeyboard(bool open) {
   Director* director = Director::getInstance();
@@ -54,6 +59,8 @@ void IMEDispatcher::removeDelegate(IMEDelegate* delegate) {
 }
 
 bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
+  // Detaching the current delegate tells script, which may let go of either.
+  KeepAlive alive(keeperOf(delegate), keeperOf(_current));
   if (!delegate || std::find(_delegates.begin(), _delegates.end(), delegate) == _delegates.end()) return false;
   if (_current == delegate) return true;
   if (!delegate->canAttachWithIME()) return false;
@@ -69,6 +76,7 @@ bool IMEDispatcher::attachDelegateWithIME(IMEDelegate* delegate) {
 }
 
 bool IMEDispatcher::detachDelegateWithIME(IMEDelegate* delegate) {
+  KeepAlive alive(keeperOf(delegate));
   if (!delegate || _current != delegate || !delegate->canDetachWithIME()) return false;
   _current = nullptr;
   delegate->didDetachWithIME();
@@ -76,10 +84,12 @@ bool IMEDispatcher::detachDelegateWithIME(IMEDelegate* delegate) {
 }
 
 void IMEDispatcher::dispatchInsertText(const char* text, size_t len) {
+  KeepAlive alive(keeperOf(_current));
   if (_current && text && len) _current->insertText(text, len);
 }
 
 void IMEDispatcher::dispatchDeleteBackward() {
+  KeepAlive alive(keeperOf(_current));
   if (_current) _current->deleteBackward();
 }
 

@@ -12,6 +12,7 @@
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "GLProgram.h"
+#include "KeepAlive.h"
 #include "Log.h"
 #include "PhysicsBody.h"
 #include "Scene.h"
@@ -69,6 +70,7 @@ Node::~Node() {
 }
 
 bool Node::sendNodeEvent(int action) {
+  KeepAlive alive(this);
   ScriptEngineProtocol* engine = ScriptEngineManager::engineForEvent();
   if (!engine) return false;
   BasicScriptData data{static_cast<Ref*>(this), &action};
@@ -140,6 +142,8 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
   if (_running) {
+    // Its enter callbacks may remove the child, or this node.
+    KeepAlive alive(this, child);
     child->onEnter();
     child->onEnterTransitionDidFinish();
   }
@@ -152,8 +156,8 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-  // Keep the child alive through its exit callbacks.
-  child->retain();
+  // The child's exit callbacks may let go of the child or of this node.
+  KeepAlive alive(this, child);
   if (_running) {
     child->onExitTransitionDidStart();
     child->onExit();
@@ -161,7 +165,6 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (cleanup) child->cleanup();
   child->setParent(nullptr);
   _children.eraseObject(child);
-  child->release();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -213,6 +216,7 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::onEnter() {
+  KeepAlive alive(this);
   if (sendNodeEvent(kNodeOnEnter)) return;
   ++_lifecycleRuns;
   runCallback(getOnEnterCallback());
@@ -227,6 +231,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+  KeepAlive alive(this);
   if (sendNodeEvent(kNodeOnEnterTransitionDidFinish)) return;
   ++_lifecycleRuns;
   runCallback(getonEnterTransitionDidFinishCallback());
@@ -235,6 +240,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExitTransitionDidStart() {
+  KeepAlive alive(this);
   if (sendNodeEvent(kNodeOnExitTransitionDidStart)) return;
   ++_lifecycleRuns;
   runCallback(getonExitTransitionDidStartCallback());
@@ -243,6 +249,7 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::onExit() {
+  KeepAlive alive(this);
   if (sendNodeEvent(kNodeOnExit)) return;
   ++_lifecycleRuns;
   runCallback(getOnExitCallback());
@@ -254,6 +261,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+  KeepAlive alive(this);
   // Cleanup is always the engine's: scripts only hear about it.
   sendNodeEvent(kNodeOnCleanup);
   _scheduler->unscheduleAllForTarget(this);
@@ -310,12 +318,11 @@ Component* Node::getComponent(const std::string& name) {
 bool Node::removeComponent(const std::string& name) { return removeComponent(getComponent(name)); }
 
 bool Node::removeComponent(Component* component) {
+  // Its exit callback may let go of the component or of this node.
+  KeepAlive alive(this, component);
   if (!_componentContainer || !component || component->getOwner() != this) return false;
-  // Keep it alive through its exit callback.
-  component->retain();
   if (_running) component->onExit();
   bool removed = _componentContainer->remove(component);
-  component->release();
   if (_componentContainer->isEmpty()) _scheduler->unscheduleUpdate(_componentContainer);
   return removed;
 }
@@ -380,6 +387,8 @@ std::string Node::getDescription() const {
 void Node::setUserObject(Ref* userObject) { assignRetained(_userObject, userObject); }
 
 void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)> callback) const {
+  // The callback may let go of this node while its children are still read.
+  KeepAlive alive(const_cast<Node*>(this));
   if (!callback || name.empty()) return;
   std::string path = name;
   bool recursive = path.rfind("//", 0) == 0;

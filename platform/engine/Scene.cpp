@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "nodes/Camera.h"
 
 namespace cocos2d {
@@ -43,15 +44,15 @@ bool Scene::initWithSize(const Size& size) {
 }
 
 void Scene::render(Renderer* renderer) {
+  // A visited node's callback may let go of the scene.
+  KeepAlive alive(this);
   _cameraOrderDirty = false;
   // The default camera is the visiting one only while the tree is visited
   // (a render from inside a visit restores the outer camera).
   Weak<Camera> outer = Camera::getVisitingCamera();
-  retain();  // a visited node's callback may let go of the scene
   Camera::setVisitingCamera(_defaultCamera);
   visit(renderer, Mat4::IDENTITY, 0);
   Camera::setVisitingCamera(outer.get());
-  release();
 }
 
 }  // namespace cocos2d

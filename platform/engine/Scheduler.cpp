@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "KeepAlive.h"
+
 namespace cocos2d {
 
 namespace {
@@ -320,6 +322,8 @@ void Scheduler::fire(Timer& timer, TargetEntry& entry, float dt) {
 }
 
 void Scheduler::update(float dt) {
+  // A callback may drop the last other reference to the scheduler.
+  KeepAlive alive(this);
   {
     std::vector<std::function<void()>> queued;
     {

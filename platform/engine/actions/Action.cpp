@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Node.h"
 #include "actions/Retained.h"
 
@@ -139,7 +140,7 @@ void Speed::stop() {
 
 void Speed::step(float dt) {
   if (!_innerAction || !getTarget()) return;
-  KeepAlive self(this), inner(_innerAction);
+  KeepAlive alive(this, _innerAction);
   _innerAction->step(dt * _speed);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "KeepAlive.h"
 #include "Node.h"
 #include "actions/Retained.h"
 
@@ -130,7 +131,7 @@ void ActionEase::stop() {
 
 void ActionEase::update(float time) {
   if (!_inner || !getTarget()) return;
-  KeepAlive self(this), kept(_inner);
+  KeepAlive alive(this, _inner);
   _inner->update(time == 0.0f || time == 1.0f ? time : ease(time));
 }
 

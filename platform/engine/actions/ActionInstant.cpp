@@ -1,5 +1,6 @@
 #include "actions/ActionInstant.h"
 
+#include "KeepAlive.h"
 #include "Node.h"
 #include "actions/Retained.h"
 #include "nodes/Sprite.h"
@@ -33,7 +34,7 @@ void RemoveSelf::update(float) {
   Node* target = getTarget();
   if (!target) return;
   // Removal may release the parent's reference while we still read the node.
-  KeepAlive keep(target);
+  KeepAlive alive(target);
   target->removeFromParentAndCleanup(_isNeedCleanUp);
 }
 
@@ -87,7 +88,7 @@ void CallFunc::execute() {
 }
 
 void CallFunc::update(float) {
-  KeepAlive keep(this);
+  KeepAlive alive(this);
   execute();
 }
 
@@ -104,7 +105,7 @@ void CallFuncN::execute() {
   if (!_functionN) return;
   std::function<void(Node*)> call = _functionN;
   Node* target = getTarget();
-  KeepAlive keep(target);
+  KeepAlive alive(target);
   call(target);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KeepAlive.h"
 #include "Node.h"
 #include "actions/ActionInstant.h"
 #include "actions/Retained.h"
@@ -83,7 +84,7 @@ void Sequence::stop() {
 void Sequence::update(float time) {
   Node* target = getTarget();
   if (!target || !_actions[0] || !_actions[1]) return;
-  KeepAlive self(this), first(_actions[0]), second(_actions[1]);
+  KeepAlive alive(this, _actions[0], _actions[1]);
   FiniteTimeAction* one = _actions[0];
   FiniteTimeAction* two = _actions[1];
 
@@ -178,7 +179,7 @@ void Spawn::startWithTarget(Node* target) {
 
 void Spawn::stop() {
   if (_one && _two && getTarget()) {
-    KeepAlive one(_one), two(_two);
+    KeepAlive alive(_one, _two);
     _one->stop();
     _two->stop();
   }
@@ -188,7 +189,7 @@ void Spawn::stop() {
 void Spawn::update(float time) {
   Node* target = getTarget();
   if (!target || !_one || !_two) return;
-  KeepAlive self(this), first(_one), second(_two);
+  KeepAlive alive(this, _one, _two);
   FiniteTimeAction* two = _two;
   _one->update(time);
   if (getTarget() == target) two->update(time);
@@ -250,7 +251,7 @@ void Repeat::stop() {
 void Repeat::update(float time) {
   Node* target = getTarget();
   if (!target || !_innerAction || _times == 0) return;
-  KeepAlive self(this), kept(_innerAction);
+  KeepAlive alive(this, _innerAction);
   FiniteTimeAction* inner = _innerAction;
 
   // Iterations done, with the fraction of the current one.
@@ -331,7 +332,7 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
   Node* target = getTarget();
   if (!target || !_innerAction) return;
-  KeepAlive self(this), kept(_innerAction);
+  KeepAlive alive(this, _innerAction);
   ActionInterval* inner = _innerAction;
   inner->step(dt);
   if (!inner->isDone() || getTarget() != target || inner != _innerAction) return;
@@ -390,7 +391,7 @@ void ReverseTime::stop() {
 
 void ReverseTime::update(float time) {
   if (!_other || !getTarget()) return;
-  KeepAlive self(this), kept(_other);
+  KeepAlive alive(this, _other);
   _other->update(1.0f - time);
 }
 
@@ -443,7 +444,7 @@ void TargetedAction::stop() {
 
 void TargetedAction::update(float time) {
   if (!_action || !getTarget()) return;
-  KeepAlive self(this), kept(_action);
+  KeepAlive alive(this, _action);
   _action->update(time);
 }
 

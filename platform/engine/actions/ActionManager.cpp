@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "KeepAlive.h"
 #include "Node.h"
 #include "Scheduler.h"
 #include "actions/Action.h"
@@ -162,25 +163,23 @@ void ActionManager::resumeTargets(const Vector<Node*>& targets) {
 }
 
 void ActionManager::update(float dt) {
+  KeepAlive alive(this);
   if (_updating) return;
   _updating = true;
-  retain();
   // Snapshots: actions may run, stop or remove anything while they step.
   auto entries = _entries;
   for (auto& e : entries) {
     if (e->dropped || e->paused) continue;
     std::vector<Action*> actions = e->actions;
-    for (Action* a : actions) a->retain();
+    KeepAlive stepping(actions);
     for (Action* a : actions) {
       if (e->dropped || e->paused) break;
       if (std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
       a->step(dt);
       if (a->isDone()) removeAction(a);
     }
-    for (Action* a : actions) a->release();
   }
   _updating = false;
-  release();
 }
 
 void ActionManager::scheduleOn(Scheduler* scheduler) {

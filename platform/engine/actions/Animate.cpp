@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Animation.h"
+#include "KeepAlive.h"
 #include "actions/Retained.h"
 #include "nodes/Sprite.h"
 #include "textures/SpriteFrame.h"
@@ -90,7 +91,7 @@ void Animate::stop() {
 void Animate::update(float t) {
   auto* sprite = dynamic_cast<Sprite*>(getTarget());
   if (!sprite || !_animation) return;
-  KeepAlive keep(this);
+  KeepAlive alive(this);
   if (t < 1.0f) {
     double loops = _animation->getLoops();
     double scaled = t * loops;

@@ -12,6 +12,7 @@
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "FileUtils.h"
+#include "KeepAlive.h"
 #include "Scheduler.h"
 #include "extension/Downloader.h"
 
@@ -85,15 +86,6 @@ std::shared_ptr<Gate> openGate() {
   }
   return currentGate;
 }
-
-// Keeps a manager alive through a step whose listeners may release it.
-struct Keep {
-  explicit Keep(Ref* ref) : ref(ref) { ref->retain(); }
-  ~Keep() { ref->release(); }
-  Keep(const Keep&) = delete;
-  Keep& operator=(const Keep&) = delete;
-  Ref* ref;
-};
 
 bool manifestsAgree(const Manifest& a, const Manifest& b) {
   return Manifest::compareVersions(a.getVersion(), b.getVersion()) == 0;
@@ -184,8 +176,9 @@ void AssetsManagerEx::dispatch(Code code, const std::string& assetId, const std:
 }
 
 void AssetsManagerEx::checkUpdate() {
+  // Its listeners may release the manager.
+  KeepAlive alive(this);
   if (busy()) return;
-  Keep keep(this);
   if (!_localManifest->isLoaded()) {
     _updateAfterCheck = false;
     dispatch(Code::ERROR_NO_LOCAL_MANIFEST);
@@ -201,8 +194,9 @@ void AssetsManagerEx::checkUpdate() {
 }
 
 void AssetsManagerEx::update() {
+  // Its listeners may release the manager.
+  KeepAlive alive(this);
   if (busy()) return;
-  Keep keep(this);
   if (!_localManifest->isLoaded()) {
     dispatch(Code::ERROR_NO_LOCAL_MANIFEST);
     return;
@@ -368,7 +362,8 @@ void AssetsManagerEx::deliver(const Fetched& result) {
   if (found == liveManagers.end()) return;
   AssetsManagerEx* manager = found->second;
   if (result.job != manager->_job) return;  // abandoned or superseded
-  Keep keep(manager);
+  // Its listeners may release the manager.
+  KeepAlive alive(manager);
   switch (result.step) {
     case Step::Version: return manager->onVersion(result);
     case Step::Manifest: return manager->onManifest(result);

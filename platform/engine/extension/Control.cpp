@@ -5,6 +5,7 @@
 #include "Autoreleased.h"
 #include "Director.h"
 #include "EventDispatcher.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "events/EventListenerTouch.h"
 
@@ -49,17 +50,17 @@ bool Control::isRegistered(int bit, const Invocation& inv) const {
 void Control::sendActionsForControlEvents(EventType controlEvents) {
   // An action may remove others, or the control's last owner: each is
   // checked against the live table before it runs.
-  retain();
+  KeepAlive alive(this);
   const auto mask = static_cast<unsigned>(controlEvents);
   for (int bit = 0; bit < 32; ++bit) {
     if (!(mask & (1u << bit)) || _dispatch.size() <= static_cast<size_t>(bit)) continue;
     const std::vector<Invocation> snapshot = _dispatch[bit];
     for (const Invocation& inv : snapshot) {
       if (!isRegistered(bit, inv)) continue;
+      KeepAlive target(inv.target);
       (inv.target->*inv.action)(this, static_cast<EventType>(1u << bit));
     }
   }
-  release();
 }
 
 void Control::addTargetWithActionForControlEvents(Ref* target, Handler action,

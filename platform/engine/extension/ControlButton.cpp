@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Autoreleased.h"
+#include "KeepAlive.h"
 #include "nodes/Label.h"
 #include "ui/Scale9Sprite.h"
 
@@ -267,21 +268,20 @@ void ControlButton::needsLayout() {
 }
 
 bool ControlButton::onTouchBegan(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!acceptsTouch(touch)) return false;
-  retain();
   _isPushed = true;
   setHighlighted(true);
   sendActionsForControlEvents(EventType::TOUCH_DOWN);
-  release();
   return true;
 }
 
 void ControlButton::onTouchMoved(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!isEnabled() || !_isPushed || isSelected()) {
     if (isHighlighted()) setHighlighted(false);
     return;
   }
-  retain();
   const bool inside = isTouchInside(touch);
   if (inside && !isHighlighted()) {
     setHighlighted(true);
@@ -294,24 +294,21 @@ void ControlButton::onTouchMoved(Touch* touch, Event*) {
   } else {
     sendActionsForControlEvents(EventType::DRAG_OUTSIDE);
   }
-  release();
 }
 
 void ControlButton::onTouchEnded(Touch* touch, Event*) {
-  retain();
+  KeepAlive alive(this);
   _isPushed = false;
   setHighlighted(false);
   sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE
                                                    : EventType::TOUCH_UP_OUTSIDE);
-  release();
 }
 
 void ControlButton::onTouchCancelled(Touch*, Event*) {
-  retain();
+  KeepAlive alive(this);
   _isPushed = false;
   setHighlighted(false);
   sendActionsForControlEvents(EventType::TOUCH_CANCEL);
-  release();
 }
 
 }  // namespace extension

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Autoreleased.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "nodes/Sprite.h"
 #include "textures/SpriteFrameCache.h"
@@ -78,19 +79,17 @@ void ControlHuePicker::updateSliderPosition(Vec2 location) {
 }
 
 bool ControlHuePicker::onTouchBegan(Touch* touch, Event*) {
+  KeepAlive alive(this);
   Vec2 location;
   if (!pickerTouchAt(this, touch, _startPos, _background, &location)) return false;
-  retain();
   updateSliderPosition(location);
-  release();
   return true;
 }
 
 void ControlHuePicker::onTouchMoved(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!touch) return;
-  retain();
   updateSliderPosition(convertToNodeSpace(touch->getLocation()));
-  release();
 }
 
 }  // namespace extension

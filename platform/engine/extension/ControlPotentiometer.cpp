@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Autoreleased.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "nodes/ProgressTimer.h"
 #include "nodes/Sprite.h"
@@ -128,23 +129,20 @@ void ControlPotentiometer::potentiometerEnded(Vec2) {
 }
 
 bool ControlPotentiometer::onTouchBegan(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!acceptsTouch(touch)) return false;
-  retain();
   potentiometerBegan(getTouchLocation(touch));
-  release();
   return true;
 }
 
 void ControlPotentiometer::onTouchMoved(Touch* touch, Event*) {
-  retain();
+  KeepAlive alive(this);
   potentiometerMoved(getTouchLocation(touch));
-  release();
 }
 
 void ControlPotentiometer::onTouchEnded(Touch* touch, Event*) {
-  retain();
+  KeepAlive alive(this);
   potentiometerEnded(getTouchLocation(touch));
-  release();
 }
 
 }  // namespace extension

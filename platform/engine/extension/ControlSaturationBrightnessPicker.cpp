@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Autoreleased.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "extension/ControlHuePicker.h"
 #include "nodes/Sprite.h"
@@ -62,19 +63,17 @@ void ControlSaturationBrightnessPicker::updateSliderPosition(Vec2 location) {
 }
 
 bool ControlSaturationBrightnessPicker::onTouchBegan(Touch* touch, Event*) {
+  KeepAlive alive(this);
   Vec2 location;
   if (!pickerTouchAt(this, touch, _startPos, _background, &location)) return false;
-  retain();
   updateSliderPosition(location);
-  release();
   return true;
 }
 
 void ControlSaturationBrightnessPicker::onTouchMoved(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!touch) return;
-  retain();
   updateSliderPosition(convertToNodeSpace(touch->getLocation()));
-  release();
 }
 
 }  // namespace extension

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Autoreleased.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "nodes/Sprite.h"
 
@@ -105,25 +106,22 @@ float ControlSlider::valueForLocation(const Vec2& location) const {
 }
 
 bool ControlSlider::onTouchBegan(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!acceptsTouch(touch)) return false;
-  retain();
   setSelected(true);
   setValue(valueForLocation(locationFromTouch(touch)));
-  release();
   return true;
 }
 
 void ControlSlider::onTouchMoved(Touch* touch, Event*) {
-  retain();
+  KeepAlive alive(this);
   setValue(valueForLocation(locationFromTouch(touch)));
-  release();
 }
 
 void ControlSlider::onTouchEnded(Touch* touch, Event*) {
-  retain();
+  KeepAlive alive(this);
   setSelected(false);
   setValue(valueForLocation(locationFromTouch(touch)));
-  release();
 }
 
 }  // namespace extension

@@ -2,6 +2,7 @@
 
 #include "Autoreleased.h"
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Scheduler.h"
 #include "nodes/Label.h"
 #include "nodes/Sprite.h"
@@ -102,13 +103,12 @@ void ControlStepper::updateLayoutUsingTouchLocation(Vec2 location) {
 }
 
 bool ControlStepper::onTouchBegan(Touch* touch, Event*) {
+  KeepAlive alive(this);
   if (!acceptsTouch(touch)) return false;
-  retain();
   updateLayoutUsingTouchLocation(getTouchLocation(touch));
   _touchInsideFlag = true;
   stepHeldPart();
   if (_autorepeating || _touchedPart != Part::NONE) startAutorepeat();
-  release();
   return true;
 }
 
@@ -127,13 +127,10 @@ void ControlStepper::onTouchMoved(Touch* touch, Event*) {
 }
 
 void ControlStepper::onTouchEnded(Touch*, Event*) {
+  KeepAlive alive(this);
   stopAutorepeat();
   _touchedPart = Part::NONE;
-  if (!_continuous) {
-    retain();
-    sendActionsForControlEvents(EventType::VALUE_CHANGED);
-    release();
-  }
+  if (!_continuous) sendActionsForControlEvents(EventType::VALUE_CHANGED);
 }
 
 void ControlStepper::onExit() {

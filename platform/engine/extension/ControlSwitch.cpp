@@ -1,6 +1,7 @@
 #include "extension/ControlSwitch.h"
 
 #include "Autoreleased.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "nodes/Label.h"
 #include "nodes/Sprite.h"
@@ -69,9 +70,8 @@ bool ControlSwitch::onTouchBegan(Touch* touch, Event*) {
 void ControlSwitch::onTouchMoved(Touch*, Event*) { _moved = true; }
 
 void ControlSwitch::onTouchEnded(Touch*, Event*) {
-  retain();
+  KeepAlive alive(this);
   setOn(!_on, true);
-  release();
 }
 
 void ControlSwitch::onTouchCancelled(Touch*, Event*) { _moved = false; }

@@ -5,9 +5,9 @@
 
 #include "Autoreleased.h"
 #include "EventDispatcher.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "actions/ActionInterval.h"
-#include "actions/Retained.h"
 #include "events/EventListenerTouch.h"
 
 namespace cocos2d {
@@ -92,7 +92,7 @@ bool ScrollView::initWithViewSize(Size size, Node* container) {
 void ScrollView::setContainer(Node* container) {
   // The view itself or one of its ancestors would make a cycle.
   if (!container || container == _container || isSelfOrDescendantOf(container)) return;
-  KeepAlive keep(container);
+  KeepAlive alive(this, container);
   if (_container) removeChild(_container, true);
   if (container->getParent()) container->removeFromParentAndCleanup(false);
   _container = nullptr;
@@ -178,24 +178,22 @@ void ScrollView::setContentOffsetInDuration(Vec2 offset, float dt) {
 }
 
 void ScrollView::notifyScroll() {
-  if (!_delegate) return;
-  KeepAlive keepView(this), keepDelegate(keeperOf(_delegate));
-  _delegate->scrollViewDidScroll(this);
+  KeepAlive alive(this, keeperOf(_delegate));
+  if (_delegate) _delegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::notifyZoom() {
-  if (!_delegate) return;
-  KeepAlive keepView(this), keepDelegate(keeperOf(_delegate));
-  _delegate->scrollViewDidZoom(this);
+  KeepAlive alive(this, keeperOf(_delegate));
+  if (_delegate) _delegate->scrollViewDidZoom(this);
 }
 
 float ScrollView::getZoomScale() { return _container ? _container->getScale() : 1.0f; }
 
 void ScrollView::setZoomScale(float scale) {
+  KeepAlive alive(this);
   if (!_container) return;
   scale = clampTo(scale, _minScale, _maxScale);
   if (scale == _container->getScale()) return;
-  KeepAlive keep(this);
   // The container point under the view's centre stays there.
   Vec2 centre(_viewSize.width / 2, _viewSize.height / 2);
   Vec2 offset = getContentOffset();

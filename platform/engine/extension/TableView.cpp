@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KeepAlive.h"
 #include "Log.h"
-#include "actions/Retained.h"
 
 namespace cocos2d {
 namespace extension {
 
 namespace {
 
-// Counts a nested pass; false when it would go deeper than the limit.
+// Counts a nested pass; false when it would go deeper than the limit. It
+// takes the method's KeepAlive, so it is declared after it and its
+// destructor runs while the table is still held.
 class Nesting {
  public:
-  Nesting(int& depth, const char* what) : _depth(depth) {
+  Nesting(const KeepAlive&, int& depth, const char* what) : _depth(depth) {
     _ok = _depth < TableView::kMaxNesting;
     if (_ok) ++_depth;
     else log("TableView: %s nested too deeply, dropped", what);
@@ -69,8 +71,8 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
 }
 
 void TableView::measureCells() {
+  KeepAlive alive(this, keeperOf(_dataSource));
   TableViewDataSource* source = _dataSource;
-  KeepAlive keep(keeperOf(source));
   ssize_t count = source ? source->numberOfCellsInTableView(this) : 0;
   count = std::max<ssize_t>(0, std::min(count, kMaxCells));
   std::vector<float> positions(static_cast<size_t>(count) + 1, 0.0f);
@@ -89,6 +91,7 @@ void TableView::sizeContainer() {
 }
 
 void TableView::_updateContentSize() {
+  KeepAlive alive(this);
   measureCells();
   if (!_container) return;
   sizeContainer();
@@ -97,6 +100,7 @@ void TableView::_updateContentSize() {
 }
 
 void TableView::remeasure() {
+  KeepAlive alive(this);
   float before = _positions.back();
   measureCells();
   if (!_container) return;
@@ -164,12 +168,9 @@ ssize_t TableView::usedPosition(ssize_t idx) const {
 }
 
 void TableView::recycle(TableViewCell* cell) {
-  KeepAlive keep(cell);
+  KeepAlive alive(this, cell, keeperOf(_tableViewDelegate));
   _cellsUsed.eraseObject(cell);
-  if (TableViewDelegate* delegate = _tableViewDelegate) {
-    KeepAlive keepDelegate(keeperOf(delegate));
-    delegate->tableCellWillRecycle(this, cell);
-  }
+  if (TableViewDelegate* delegate = _tableViewDelegate) delegate->tableCellWillRecycle(this, cell);
   cell->reset();
   if (!_cellsFreed.contains(cell) && !_cellsUsed.contains(cell)) {
     _cellsFreed.pushBack(cell);
@@ -179,6 +180,7 @@ void TableView::recycle(TableViewCell* cell) {
 }
 
 void TableView::recycleAll() {
+  KeepAlive alive(this);
   // Only the cells in use now: a delegate that reloads meanwhile adds others.
   Vector<TableViewCell*> used = _cellsUsed;
   for (TableViewCell* cell : used) {
@@ -194,12 +196,12 @@ void TableView::placeUsedCells() {
 }
 
 void TableView::askForCell(ssize_t idx) {
+  KeepAlive alive(this, keeperOf(_dataSource));
   TableViewDataSource* source = _dataSource;
   if (!source) return;
-  KeepAlive keep(keeperOf(source));
   TableViewCell* cell = source->tableCellAtIndex(this, idx);
   if (!cell) return;
-  KeepAlive keepCell(cell);
+  alive.add(cell);
   // What the question may have changed: the count, the cells in use, the container.
   if (!_container || idx >= _count || usedPosition(idx) >= 0 || _cellsUsed.contains(cell)) return;
   if (cell->getParent() && cell->getParent() != _container) {
@@ -217,9 +219,9 @@ void TableView::askForCell(ssize_t idx) {
 }
 
 void TableView::updateCells() {
-  Nesting nesting(_nesting, "a cell update");
+  KeepAlive alive(this);
+  Nesting nesting(alive, _nesting, "a cell update");
   if (!nesting) return;
-  KeepAlive keep(this);
   ssize_t first, last;
   visibleRange(first, last);
   Vector<TableViewCell*> leaving;
@@ -236,9 +238,9 @@ void TableView::updateCells() {
 }
 
 void TableView::reloadData() {
-  Nesting nesting(_nesting, "reloadData");
+  KeepAlive alive(this);
+  Nesting nesting(alive, _nesting, "reloadData");
   if (!nesting) return;
-  KeepAlive keep(this);
   _touchedCell = nullptr;
   recycleAll();
   _updateContentSize();
@@ -246,20 +248,20 @@ void TableView::reloadData() {
 }
 
 void TableView::scrollViewDidScroll(ScrollView*) {
-  KeepAlive keep(this);
+  KeepAlive alive(this);
   updateCells();
   if (_count > 0 && _tableViewDelegate) {
+    // The cells' questions may have installed another delegate.
     TableViewDelegate* delegate = _tableViewDelegate;
-    KeepAlive keepDelegate(keeperOf(delegate));
+    alive.add(keeperOf(delegate));
     delegate->scrollViewDidScroll(this);
   }
 }
 
 void TableView::insertCellAtIndex(ssize_t idx) {
+  KeepAlive alive(this, keeperOf(_dataSource));
   if (idx < 0 || !_dataSource) return;
-  KeepAlive keep(this);
   TableViewDataSource* source = _dataSource;
-  KeepAlive keepSource(keeperOf(source));
   ssize_t count = source->numberOfCellsInTableView(this);
   if (count <= 0 || idx >= count) return;
   for (TableViewCell* cell : _cellsUsed) {
@@ -271,8 +273,8 @@ void TableView::insertCellAtIndex(ssize_t idx) {
 }
 
 void TableView::removeCellAtIndex(ssize_t idx) {
+  KeepAlive alive(this);
   if (idx < 0 || idx >= _count) return;
-  KeepAlive keep(this);
   ssize_t at = usedPosition(idx);
   if (at >= 0) recycle(_cellsUsed.at(at));
   for (TableViewCell* cell : _cellsUsed) {
@@ -284,8 +286,8 @@ void TableView::removeCellAtIndex(ssize_t idx) {
 }
 
 void TableView::updateCellAtIndex(ssize_t idx) {
+  KeepAlive alive(this);
   if (idx < 0 || !_dataSource) return;
-  KeepAlive keep(this);
   remeasure();
   if (idx >= _count) return;
   ssize_t at = usedPosition(idx);
@@ -309,49 +311,45 @@ TableViewCell* TableView::cellAtIndex(ssize_t idx) {
 }
 
 bool TableView::onTouchBegan(Touch* touch, Event* event) {
+  KeepAlive alive(this, keeperOf(_tableViewDelegate));
   if (!ScrollView::onTouchBegan(touch, event)) return false;
-  KeepAlive keep(this);
   _touchedCell = nullptr;
   TableViewCell* cell = cellAtIndex(indexAtPoint(_container->convertTouchToNodeSpace(touch)));
   if (!cell) return true;
   _touchedCell = cell;
-  if (TableViewDelegate* delegate = _tableViewDelegate) {
-    KeepAlive keepDelegate(keeperOf(delegate)), keepCell(cell);
-    delegate->tableCellHighlight(this, cell);
-  }
+  alive.add(cell);
+  if (TableViewDelegate* delegate = _tableViewDelegate) delegate->tableCellHighlight(this, cell);
   return true;
 }
 
 void TableView::onTouchMoved(Touch* touch, Event* event) {
-  KeepAlive keep(this);
+  KeepAlive alive(this);
   ScrollView::onTouchMoved(touch, event);
   if (_touchedCell.get() && isTouchMoved()) unhighlight(false);
 }
 
 void TableView::onTouchEnded(Touch* touch, Event* event) {
-  KeepAlive keep(this);
+  KeepAlive alive(this);
   if (touch == _touch.get() && _touchedCell.get()) unhighlight(!_touchMoved);
   ScrollView::onTouchEnded(touch, event);
 }
 
 void TableView::onTouchCancelled(Touch* touch, Event* event) {
-  KeepAlive keep(this);
+  KeepAlive alive(this);
   if (touch == _touch.get() && _touchedCell.get()) unhighlight(false);
   ScrollView::onTouchCancelled(touch, event);
 }
 
 void TableView::unhighlight(bool touched) {
+  KeepAlive alive(this, _touchedCell.get(), keeperOf(_tableViewDelegate));
   TableViewCell* cell = _touchedCell.get();
   _touchedCell = nullptr;
   if (!cell) return;
-  KeepAlive keepCell(cell);
-  if (TableViewDelegate* delegate = _tableViewDelegate) {
-    KeepAlive keepDelegate(keeperOf(delegate));
-    delegate->tableCellUnhighlight(this, cell);
-  }
+  if (TableViewDelegate* delegate = _tableViewDelegate) delegate->tableCellUnhighlight(this, cell);
   if (!touched) return;
+  // The first call may have installed another delegate.
   if (TableViewDelegate* delegate = _tableViewDelegate) {
-    KeepAlive keepDelegate(keeperOf(delegate));
+    alive.add(keeperOf(delegate));
     delegate->tableCellTouched(this, cell);
   }
 }

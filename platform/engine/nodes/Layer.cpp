@@ -1,6 +1,7 @@
 #include "nodes/Layer.h"
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Log.h"
 
 namespace cocos2d {
@@ -146,6 +147,7 @@ void LayerMultiplex::switchTo(int n) { switchLayer(n, false, "switchTo"); }
 void LayerMultiplex::switchToAndReleaseMe(int n) { switchLayer(n, true, "switchToAndReleaseMe"); }
 
 void LayerMultiplex::switchLayer(int n, bool releaseShown, const char* caller) {
+  KeepAlive alive(this);
   Layer* next = getLayerAt(n);
   if (!next) {
     log("LayerMultiplex::%s: no layer %d; nothing changes", caller, n);
@@ -156,7 +158,8 @@ void LayerMultiplex::switchLayer(int n, bool releaseShown, const char* caller) {
     log("LayerMultiplex::%s: layer %d has another parent; nothing changes", caller, n);
     return;
   }
-  next->retain();  // letting go of the shown layer may drop others' last reference
+  // Letting go of the shown layer may drop others' last reference.
+  alive.add(next);
   if (Layer* shown = getLayerAt(_enabledLayer)) {
     if (shown != next) removeChild(shown, true);
     if (releaseShown && shown != next) {
@@ -166,7 +169,6 @@ void LayerMultiplex::switchLayer(int n, bool releaseShown, const char* caller) {
   }
   _enabledLayer = n;
   if (!next->getParent()) addChild(next);
-  next->release();
 }
 
 }  // namespace cocos2d

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EventDispatcher.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "events/EventListenerTouch.h"
 #include "nodes/MenuItem.h"
@@ -142,18 +143,16 @@ void Menu::touchMoved(Touch* touch) {
 }
 
 void Menu::touchEnded(Touch* touch) {
+  KeepAlive alive(this);
   if (!_tracking) return;
   _tracking = false;
   MenuItem* item = itemForTouch(touch);
   select(item);
   if (!item) return;
-  // Keep the item through its callback, which may remove the menu.
-  item->retain();
-  retain();
+  // The item's callback may remove the menu, and with it the item.
+  alive.add(item);
   select(nullptr);
   item->activate();
-  item->release();
-  release();
 }
 
 void Menu::touchCancelled() {

@@ -1,5 +1,6 @@
 #include "nodes/MenuItem.h"
 
+#include "KeepAlive.h"
 #include "nodes/Label.h"
 #include "nodes/Sprite.h"
 
@@ -36,12 +37,11 @@ bool MenuItem::initWithCallback(const ccMenuCallback& callback) {
 }
 
 void MenuItem::activate() {
+  KeepAlive alive(this);
   if (!_enabled || !_callback) return;
   // The callable may replace itself (setCallback from script): run a copy.
   ccMenuCallback callback = _callback;
-  retain();
   callback(this);
-  release();
 }
 
 Rect MenuItem::rect() const {
@@ -333,6 +333,7 @@ void MenuItemToggle::setSubItems(const Vector<MenuItem*>& items) {
 }
 
 void MenuItemToggle::setSelectedIndex(unsigned int index) {
+  KeepAlive alive(this);
   if (index >= static_cast<unsigned int>(_subItems.size())) return;
   if (index == _selectedIndex && _shown) return;
   _selectedIndex = index;
@@ -341,6 +342,8 @@ void MenuItemToggle::setSelectedIndex(unsigned int index) {
     _shown = nullptr;
   }
   MenuItem* item = _subItems.at(static_cast<ptrdiff_t>(index));
+  // Its enter may change the sub-items.
+  alive.add(item);
   // A sub-item shown by another parent is selected but not moved.
   if (!item->getParent()) {
     addChild(item);
@@ -357,6 +360,8 @@ MenuItem* MenuItemToggle::getSelectedItem() const {
 }
 
 void MenuItemToggle::activate() {
+  // The shown item's exit may let go of the toggle.
+  KeepAlive alive(this);
   if (_enabled && !_subItems.empty())
     setSelectedIndex((_selectedIndex + 1) % static_cast<unsigned int>(_subItems.size()));
   MenuItem::activate();

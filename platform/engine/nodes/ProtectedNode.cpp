@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KeepAlive.h"
 #include "Log.h"
 
 namespace cocos2d {
@@ -60,7 +61,8 @@ Node* ProtectedNode::getProtectedChildByTag(int tag) {
 }
 
 void ProtectedNode::detachProtectedChild(Node* child, bool cleanup) {
-  child->retain();  // alive through its exit callbacks
+  // The child's exit callbacks may let go of the child or of this node.
+  KeepAlive alive(this, child);
   if (_running) {
     child->onExitTransitionDidStart();
     child->onExit();
@@ -68,7 +70,6 @@ void ProtectedNode::detachProtectedChild(Node* child, bool cleanup) {
   if (cleanup) child->cleanup();
   if (child->getParent() == this) child->setParent(nullptr);
   _protectedChildren.eraseObject(child);
-  child->release();
 }
 
 void ProtectedNode::removeProtectedChild(Node* child, bool cleanup) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Log.h"
 #include "nodes/Sprite.h"
 #include "textures/Texture2D.h"
@@ -102,11 +103,9 @@ void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
 
 void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
   if (!child || child->getParent() != this) return;
-  Ref* keep = child;
-  keep->retain();
+  KeepAlive alive(this, child);
   if (auto* sprite = dynamic_cast<Sprite*>(child)) removeSpriteFromAtlas(sprite);
   Node::removeChild(child, cleanup);
-  keep->release();
 }
 
 void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {

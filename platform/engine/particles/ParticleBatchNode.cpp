@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Log.h"
 #include "particles/ParticleSystem.h"
 #include "textures/Texture2D.h"
@@ -81,12 +82,11 @@ void ParticleBatchNode::insertChild(ParticleSystem* system, int index) {
 
 void ParticleBatchNode::removeChild(Node* child, bool cleanup) {
   if (!child || child->getParent() != this) return;
-  Ref* keep = child;
-  keep->retain();
+  // Its exit callbacks may let go of the child or of this node.
+  KeepAlive alive(this, child);
   Node::removeChild(child, cleanup);
   if (auto* system = dynamic_cast<ParticleSystem*>(child)) system->setBatchNode(nullptr);
   updateAllAtlasIndexes();
-  keep->release();
 }
 
 void ParticleBatchNode::removeChildAtIndex(int index, bool doCleanup) {

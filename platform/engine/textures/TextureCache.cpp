@@ -15,6 +15,7 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Image.h"
+#include "KeepAlive.h"
 #include "Scheduler.h"
 #include "textures/Texture2D.h"
 
@@ -254,13 +255,13 @@ void TextureCache::addImageAsync(const std::string& filepath,
 }
 
 void TextureCache::deliver() {
+  // A callback may release the cache or add loads: both are safe from here.
+  KeepAlive alive(this);
   std::deque<std::unique_ptr<Load>> ready;
   {
     std::lock_guard<std::mutex> guard(_loader->lock);
     ready.swap(_loader->done);
   }
-  // A callback may release the cache or add loads: both are safe from here.
-  retain();
   for (auto& load : ready) {
     Texture2D* texture = getTextureForKey(load->requested);
     if (!texture && !load->fullPath.empty() && _textures.count(load->fullPath)) {
@@ -282,11 +283,9 @@ void TextureCache::deliver() {
     if (!load->callback) continue;
     auto callback = std::move(load->callback);
     // The callback may remove the texture from the cache while it runs.
-    if (texture) texture->retain();
+    KeepAlive held(texture);
     callback(texture);
-    if (texture) texture->release();
   }
-  release();
 }
 
 void TextureCache::unbindWhere(const std::function<bool(const Load&)>& matches) {
@@ -320,9 +319,8 @@ void TextureCache::unbindAllImageAsync() {
 void TextureCache::unbindAllImageAsyncEverywhere() {
   // A copy: dropping a callback may release a cache.
   std::vector<TextureCache*> caches = liveCaches();
-  for (TextureCache* cache : caches) cache->retain();
+  KeepAlive alive(caches);
   for (TextureCache* cache : caches) cache->unbindAllImageAsync();
-  for (TextureCache* cache : caches) cache->release();
 }
 
 Texture2D* TextureCache::addImageToDirectorCache(const std::string& filepath) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Log.h"
 #include "Scheduler.h"
 #include "actions/ActionAppearance.h"
@@ -218,12 +219,9 @@ void TransitionScene::draw(Renderer* renderer, const Mat4& transform, unsigned i
   _drawing = true;
   Scene* below = inSceneOnTop() ? _outScene : _inScene;
   Scene* above = inSceneOnTop() ? _inScene : _outScene;
-  below->retain();
-  above->retain();
+  KeepAlive alive(this, below, above);
   below->visit(renderer, transform, flags);
   above->visit(renderer, transform, flags);
-  above->release();
-  below->release();
   _drawing = false;
 }
 

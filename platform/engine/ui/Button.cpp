@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include "KeepAlive.h"
 #include "nodes/Label.h"
 #include "ui/TextureSize.h"
 
@@ -158,11 +159,10 @@ void CheckBox::loadTextureFrontCrossDisabled(const std::string& name, TextureRes
 
 void CheckBox::releaseUpEvent() {
   // The widget may go during the touch callback: hold it through both events.
-  retain();
+  KeepAlive alive(this);
   Widget::releaseUpEvent();
   _isSelected = !_isSelected;
   raiseCheckBoxEvent(_isSelected ? EventType::SELECTED : EventType::UNSELECTED);
-  release();
 }
 
 void CheckBox::raiseCheckBoxEvent(EventType type) {

@@ -5,6 +5,7 @@
 #include "Utf8.h"
 
 #include "EventDispatcher.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "events/EventKeyboard.h"
 #include "events/EventListenerKeyboard.h"
@@ -39,21 +40,21 @@ void EditBox::closeKeyboard() {
 }
 
 bool EditBox::onTouchBegan(Touch* touch, Event* event) {
-  retain();
+  KeepAlive alive(this);
   bool inside = Widget::onTouchBegan(touch, event);
   if (!inside && _editing) closeKeyboard();
-  release();
   return inside;
 }
 
 void EditBox::releaseUpEvent() {
-  retain();
+  KeepAlive alive(this);
   Widget::releaseUpEvent();
   openKeyboard();
-  release();
 }
 
 void EditBox::didAttachWithIME() {
+  // A delegate may drop the edit box, or replace itself.
+  KeepAlive alive(this, _delegateKeeper);
   _editing = true;
   if (!_keyboardListener && _eventDispatcher) {
     _keyboardListener = EventListenerKeyboard::create();
@@ -64,12 +65,11 @@ void EditBox::didAttachWithIME() {
     };
     _eventDispatcher->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
   }
-  retain();  // a delegate may drop the edit box
   if (_delegate) _delegate->editBoxEditingDidBegin(this);
-  release();
 }
 
 void EditBox::didDetachWithIME() {
+  KeepAlive alive(this, _delegateKeeper);
   _editing = false;
   if (_keyboardListener) {
     if (_eventDispatcher) _eventDispatcher->removeEventListener(_keyboardListener);
@@ -77,41 +77,36 @@ void EditBox::didDetachWithIME() {
     _keyboardListener = nullptr;
   }
   if (!_delegate) return;
-  retain();
   _delegate->editBoxEditingDidEnd(this);
-  release();
 }
 
 void EditBox::insertText(const char* text, size_t len) {
+  KeepAlive alive(this, _delegateKeeper);
   if (!_editing || !text || len == 0) return;
   std::string typed(text, len);
   const size_t newline = typed.find('\n');
-  retain();
   const std::string piece = newline == 0 ? std::string() : fitToMaxLength(typed.substr(0, newline));
   if (!piece.empty()) {
     _text += piece;
     if (_delegate) _delegate->editBoxTextChanged(this, _text);
   }
   if (newline != std::string::npos) returnAndEnd();
-  release();
 }
 
 void EditBox::deleteBackward() {
+  KeepAlive alive(this, _delegateKeeper);
   if (!_editing || _text.empty()) return;
   // One whole UTF-8 character: continuation bytes go with their lead byte.
   size_t cut = _text.size() - 1;
   while (cut > 0 && (static_cast<unsigned char>(_text[cut]) & 0xC0) == 0x80) --cut;
   _text.erase(cut);
-  retain();
   if (_delegate) _delegate->editBoxTextChanged(this, _text);
-  release();
 }
 
 void EditBox::returnAndEnd() {
-  retain();
+  KeepAlive alive(this, _delegateKeeper);
   if (_delegate) _delegate->editBoxReturn(this);
   closeKeyboard();
-  release();
 }
 
 // ---- properties

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KeepAlive.h"
 #include "Log.h"
 
 namespace cocos2d {
@@ -48,19 +49,18 @@ float ScrollView::minX() const { return std::min(0.0f, getContentSize().width - 
 float ScrollView::minY() const { return std::min(0.0f, getContentSize().height - getInnerContainerSize().height); }
 
 void ScrollView::moveTo(float x, float y, int edges) {
+  // A listener may drop the last other reference to the view.
+  KeepAlive alive(this);
   if (!_innerContainer) return;
   // Negated tests: NaN (0 times an infinite percentage) stays at the start.
   if (!(x >= minX())) x = minX();
   if (!(y >= minY())) y = minY();
   _innerContainer->setPosition(Vec2(std::min(x, 0.0f), std::min(y, 0.0f)));
-  // A listener may drop the last other reference to the view.
-  retain();
   raiseScrollViewEvent(EventType::SCROLLING);
   if (edges & TOP) raiseScrollViewEvent(EventType::SCROLL_TO_TOP);
   if (edges & BOTTOM) raiseScrollViewEvent(EventType::SCROLL_TO_BOTTOM);
   if (edges & LEFT) raiseScrollViewEvent(EventType::SCROLL_TO_LEFT);
   if (edges & RIGHT) raiseScrollViewEvent(EventType::SCROLL_TO_RIGHT);
-  release();
 }
 
 void ScrollView::verticalPercent(float percent, float& y) const { y = minY() * (1 - percent / 100); }
@@ -373,7 +373,7 @@ ssize_t ListView::itemIndexOf(Node* node) const {
 }
 
 void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
-  retain();
+  KeepAlive alive(this);
   const ssize_t index = itemIndexOf(sender);
   if (index >= 0) {
     if (event == TouchEventType::BEGAN) {
@@ -384,7 +384,6 @@ void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* 
     }
   }
   ScrollView::interceptTouchEvent(event, sender, touch);
-  release();
 }
 
 void ListView::copyProperties(Widget* model) {

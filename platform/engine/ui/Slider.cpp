@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "ui/TextureSize.h"
 
@@ -65,18 +66,16 @@ void Slider::raiseSliderEvent(EventType type) {
 
 bool Slider::onTouchBegan(Touch* touch, Event* event) {
   // Held: the widget's own touch callbacks may drop the last other reference.
-  retain();
+  KeepAlive alive(this);
   bool began = Widget::onTouchBegan(touch, event);
   if (began) slideTo(percentAt(getTouchBeganPosition()));
-  release();
   return began;
 }
 
 void Slider::onTouchMoved(Touch* touch, Event* event) {
-  retain();
+  KeepAlive alive(this);
   Widget::onTouchMoved(touch, event);
   slideTo(percentAt(getTouchMovePosition()));
-  release();
 }
 
 void Slider::copyProperties(Widget* model) {

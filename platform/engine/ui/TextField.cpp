@@ -1,5 +1,6 @@
 #include "ui/TextField.h"
 
+#include "KeepAlive.h"
 #include "Scheduler.h"
 #include "Utf8.h"
 
@@ -78,7 +79,7 @@ void TextField::setPasswordStyleText(const char* styleText) {
 
 void TextField::update(float) {
   // A listener may drop the field or type into it again.
-  retain();
+  KeepAlive alive(this);
   if (getAttachWithIME()) {
     setAttachWithIME(false);
     raiseTextFieldEvent(EventType::ATTACH_WITH_IME);
@@ -95,7 +96,6 @@ void TextField::update(float) {
     setDeleteBackward(false);
     raiseTextFieldEvent(EventType::DELETE_BACKWARD);
   }
-  release();
 }
 
 void TextField::copyProperties(Widget* model) {

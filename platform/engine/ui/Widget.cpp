@@ -1,6 +1,7 @@
 #include "ui/Widget.h"
 
 #include "EventDispatcher.h"
+#include "KeepAlive.h"
 #include "events/EventFocus.h"
 #include "events/EventListenerTouch.h"
 #include "Touch.h"
@@ -204,55 +205,53 @@ void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* to
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
+  // A callable may release the last other reference to the widget.
+  KeepAlive alive(this);
   if (!isVisible() || !isEnabled() || !isAncestorsEnabled() || !isAncestorsVisible()) return false;
   _touchBeganPosition = touch->getLocation();
   if (!hitTest(_touchBeganPosition) || !isClippingParentContainsPoint(_touchBeganPosition)) {
     return false;
   }
   setHighlighted(true);
-  // A callable may release the last other reference to the widget.
-  retain();
   if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::BEGAN, this, touch);
   touchEvent(TouchEventType::BEGAN);
-  release();
   return true;
 }
 
 void Widget::onTouchMoved(Touch* touch, Event*) {
+  KeepAlive alive(this);
   _touchMovePosition = touch->getLocation();
   setHighlighted(hitTest(_touchMovePosition));
-  retain();
   if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::MOVED, this, touch);
   touchEvent(TouchEventType::MOVED);
-  release();
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
+  KeepAlive alive(this);
   _touchEndPosition = touch->getLocation();
-  retain();
   if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::ENDED, this, touch);
   bool inside = _highlight;
   setHighlighted(false);
   if (inside) releaseUpEvent();
   else touchEvent(TouchEventType::CANCELED);
-  release();
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
-  retain();
+  KeepAlive alive(this);
   if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::CANCELED, this, touch);
   setHighlighted(false);
   touchEvent(TouchEventType::CANCELED);
-  release();
 }
 
 // Callables are called through copies: one may replace itself while it runs.
 void Widget::touchEvent(TouchEventType type) {
+  KeepAlive alive(this);
   raiseWidgetEvent(this, _touchEventListener, static_cast<ui::TouchEventType>(type), _touchEventCallback, type);
   if (auto ccs = _ccEventCallback) ccs(this, static_cast<int>(type));
 }
 
 void Widget::releaseUpEvent() {
+  KeepAlive alive(this);
   touchEvent(TouchEventType::ENDED);
   if (auto click = _clickEventListener) click(this);
 }
@@ -282,14 +281,11 @@ void Widget::dispatchFocusEvent(Widget* widgetLoseFocus, Widget* widgetGetFocus)
   if (widgetLoseFocus && !widgetLoseFocus->isFocused()) widgetLoseFocus = _focusedWidget;
   if (widgetGetFocus == widgetLoseFocus) return;
   // The focus listeners are script: keep both widgets through them.
-  if (widgetLoseFocus) widgetLoseFocus->retain();
-  if (widgetGetFocus) widgetGetFocus->retain();
+  KeepAlive alive(this, widgetLoseFocus, widgetGetFocus);
   if (widgetLoseFocus) widgetLoseFocus->onFocusChange(widgetLoseFocus, widgetGetFocus);
   if (widgetGetFocus) widgetGetFocus->onFocusChange(widgetLoseFocus, widgetGetFocus);
   EventFocus event(widgetLoseFocus, widgetGetFocus);
   _eventDispatcher->dispatchEvent(&event);
-  if (widgetGetFocus) widgetGetFocus->release();
-  if (widgetLoseFocus) widgetLoseFocus->release();
 }
 
 void Widget::onFocusChange(Widget* widgetLostFocus, Widget* widgetGetFocus) {

@@ -3,6 +3,7 @@
 // raiseWidgetEvent so both forms behave alike.
 #pragma once
 
+#include "KeepAlive.h"
 #include "Ref.h"
 #include "Weak.h"
 
@@ -26,9 +27,8 @@ class LegacyListener {
     Selector selector = _selector;
     if (!target || !selector) return;
     // The listener may replace or drop its own registration while it runs.
-    target->retain();
+    KeepAlive alive(target);
     (target->*selector)(sender, type);
-    target->release();
   }
 
  private:
@@ -41,10 +41,9 @@ class LegacyListener {
 template <class Selector, class LegacyType, class Callback, class Type>
 void raiseWidgetEvent(Ref* sender, const LegacyListener<Selector>& legacy, LegacyType legacyType,
                       const Callback& callback, Type type) {
-  sender->retain();
+  KeepAlive alive(sender);
   legacy.raise(sender, legacyType);
   if (Callback copy = callback) copy(sender, type);
-  sender->release();
 }
 
 }  // namespace ui

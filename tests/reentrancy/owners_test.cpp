@@ -1,0 +1,135 @@
+// Delegates, listeners, targets and callbacks that let go of the object
+// whose method is calling them: the method finishes on a live object, which
+// goes once it returns, and nothing is left pending.
+#include <string>
+#include <vector>
+
+#include "IMEDispatcher.h"
+#include "reentrancy_fixture.h"
+
+namespace {
+
+struct Scenario {
+  const char* what;
+  const char* setup;    // makes `owner`; drop() lets go of it once, from script
+  const char* trigger;  // the engine call during which drop() runs
+};
+
+class Owners : public reentrytest::ReentryTest {
+ protected:
+  void SetUp() override {
+    ReentryTest::SetUp();
+    // Once the scenario is armed, drop() removes `owner` from the scene or,
+    // when it has no parent, gives back the script's reference.
+    evalText(
+        "var armed = false, owner = null;"
+        "function drop() {"
+        "  if (!armed) return; armed = false; heard.push('dropped');"
+        "  if (owner.getParent()) owner.removeFromParent(); else owner.release(); }"
+        "var scheduler = cc.Director.getInstance().getScheduler();"
+        "function parseKeyCode(code) { return code; }");
+  }
+
+  // Each scenario from a settled frame: `owner` is held by the scene (or by
+  // the script) alone when its trigger runs.
+  void expectOwnersGo(const std::vector<Scenario>& scenarios) {
+    for (const Scenario& s : scenarios) {
+      evalText((std::string("heard = [];") + s.setup).c_str());
+      settle();
+      evalText("armed = true");
+      run(s.trigger);
+      EXPECT_EQ(run("heard.join()"), "dropped") << s.what;
+      EXPECT_TRUE(gone("owner")) << s.what;
+      EXPECT_FALSE(JS_IsExceptionPending(cx())) << s.what;
+      evalText("root.removeAllChildren()");
+    }
+  }
+};
+
+// An edit box at (100, 100), 80x30, in the scene as `eb`.
+const char* const kEditBox =
+    "var eb = new ccui.EditBox(); eb.setContentSize(80, 30); eb.setPosition(100, 100); root.addChild(eb);";
+
+TEST_F(Owners, Delegates) {
+  expectOwnersGo({
+      {"an edit box delegate, its own box on return",
+       (std::string(kEditBox) + "owner = eb; eb.setDelegate({ editBoxReturn: drop }); tap(1, 100, 100);")
+           .c_str(),
+       "dispatcher.dispatchEvent(new cc.EventKeyboard(164, true))"},
+      {"a scroll view delegate",
+       "owner = cc.ScrollView.create(cc.size(100, 100)); owner.retain();"
+       "owner.setDelegate({ scrollViewDidZoom: drop }); owner.setMinScale(0.5);",
+       "owner.setZoomScale(0.5)"},
+      // Attaching a field detaches the edit box first, whose delegate drops
+      // the field being attached.
+      {"an edit box delegate, the field being attached",
+       (std::string(kEditBox) +
+        "owner = ccui.TextField.create(); root.addChild(owner);"
+        "eb.setDelegate({ editBoxEditingDidEnd: drop }); tap(1, 100, 100);")
+           .c_str(),
+       "owner.attachWithIME()"},
+  });
+  // The field went while attached: typing reaches nothing.
+  cocos2d::IMEDispatcher::sharedDispatcher()->dispatchInsertText("x", 1);
+  cocos2d::IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward();
+}
+
+TEST_F(Owners, Listeners) {
+  const char* const widget =
+      "owner = new ccui.Widget(); owner.setTouchEnabled(true); owner.setContentSize(40, 40);"
+      " owner.setPosition(100, 100); root.addChild(owner);";
+  expectOwnersGo({
+      {"a widget's touch listener", (std::string(widget) + "owner.addTouchEventListener(drop);").c_str(),
+       "tap(1, 100, 100)"},
+      {"a widget's older-form listener", (std::string(widget) + "owner.addTouchEventListener(drop, {});").c_str(),
+       "tap(1, 100, 100)"},
+      {"a check box's listener",
+       "owner = ccui.CheckBox.create('bg', 'cross'); owner.setContentSize(40, 40); owner.setPosition(100, 100);"
+       " root.addChild(owner); owner.addEventListener(drop);",
+       "tap(1, 100, 100)"},
+      {"a touch listener of the node",
+       "owner = new cc.Node(); root.addChild(owner);"
+       "var l = cc.EventListenerTouchOneByOne.create(); l.onTouchBegan = function () { drop(); return true; };"
+       "dispatcher.addEventListenerWithSceneGraphPriority(l, owner);",
+       "tap(1, 100, 100)"},
+  });
+}
+
+TEST_F(Owners, Targets) {
+  expectOwnersGo({
+      {"a control target", "owner = cc.Control.create(); root.addChild(owner);"
+                           "owner.addTargetWithActionForControlEvents(null, drop, 1);",
+       "owner.sendActionsForControlEvents(1)"},
+      {"a control target, released", "owner = cc.Control.create(); owner.retain();"
+                                     "owner.addTargetWithActionForControlEvents({}, drop, 3);",
+       "owner.sendActionsForControlEvents(3)"},
+      // The menu sits at the window's centre, the item on it.
+      {"a menu item's callback",
+       "var item = new cc.MenuItem(); item.initWithCallback(drop); item.setContentSize(100, 40);"
+       "owner = cc.Menu._create(item); root.addChild(owner);",
+       "tap(1, 240, 160)"},
+  });
+}
+
+TEST_F(Owners, Callbacks) {
+  expectOwnersGo({
+      // The inner node's exit override lets go of its parent while the
+      // parent is detaching it.
+      {"an exit override, the parent",
+       "owner = new cc.Node(); var inner = new cc.Node(); owner.addChild(inner); root.addChild(owner);"
+       "inner.onExit = function () { cc.Node.prototype.onExit.call(this); drop(); };",
+       "inner.removeFromParent()"},
+      // The owner's components update in turn: the second is still to come
+      // when the first lets go of the owner, and with it their container.
+      {"a component's update",
+       "owner = new cc.Node(); root.addChild(owner);"
+       "var first = new cc.Component(); first.update = drop;"
+       "owner.addComponent(first); owner.addComponent(new cc.Component());",
+       "scheduler.update(0.1)"},
+      {"an action's callback", "owner = new cc.Node(); root.addChild(owner); owner.runAction(cc.CallFunc.create(drop));",
+       "scheduler.update(0.1)"},
+      {"a timer", "owner = new cc.Node(); root.addChild(owner); owner.schedule(drop);", "scheduler.update(0.1)"},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// A running host with the core, UI and extension classes and their
+// hand-written natives, a running root node (`root` in scripts) and a
+// 480x320 window whose touches scripts send through the director's
+// dispatcher:
+//   touch(id, x, y, code[, t])  one touch event at a scene point
+//   tap(id, x, y)               began and ended there
+//   tableSource(count, height)  a table data source of count cells
+// The objects the scripts make are let go of by the frame's pool before
+// each scenario runs (settle()), so a script that removes or releases one
+// drops its last reference while the engine is still working on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Director.h"
+#include "EventDispatcher.h"
+#include "GLView.h"
+#include "auto/core/register_all.h"
+#include "auto/extension/register_all.h"
+#include "auto/ui/register_all.h"
+#include "core/registrar.h"
+#include "extension/extension_manual.h"
+#include "support/root_fixture.h"
+#include "ui/registrar.h"
+
+namespace reentrytest {
+
+class ReentryTest
+    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                              js_cocos2dx_ui_registerAll, js_cocos2dx_ui_manual_registerAll,
+                              js_cocos2dx_extension_registerAll,
+                              js_cocos2dx_extension_manual_registerAll> {
+ protected:
+  void SetUp() override {
+    RootTest::SetUp();
+    auto* director = cocos2d::Director::getInstance();
+    if (!director->getOpenGLView()) {
+      director->setOpenGLView(
+          cocos2d::GLViewImpl::createWithRect("Reentry", cocos2d::Rect(0, 0, 480, 320)));
+    }
+    expose("root", root);
+    evalText(
+        "var heard = [];"
+        "cc.size = function (w, h) { return {width: w, height: h}; };"
+        "cc.p = function (x, y) { return {x: x, y: y}; };"
+        "function tableSource(count, height) {"
+        "  return {"
+        "    numberOfCellsInTableView: function () { return count; },"
+        "    cellSizeForTable: function () { return cc.size(100, height); },"
+        "    tableCellAtIndex: function (t, i) { return t.dequeueCell() || new cc.TableViewCell(); } }; }"
+        "var dispatcher = cc.Director.getInstance().getEventDispatcher();"
+        "function touch(id, x, y, code, t) {"
+        "  t = t || new cc.Touch(); t.setTouchInfo(id, x, 320 - y);"
+        "  var e = new cc.EventTouch(); e.setEventCode(code); e.setTouches([t]);"
+        "  dispatcher.dispatchEvent(e); return t; }"
+        "function tap(id, x, y) { var t = touch(id, x, y, 0); touch(id, x, y, 2, t); }");
+  }
+
+  void TearDown() override {
+    cocos2d::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
+    leaveRoot();
+    drainPool();
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
+  }
+
+  // The frame ends: what only the pool held goes, and the collector runs.
+  void settle() {
+    drainPool();
+    JS_GC(cx());
+  }
+
+  // Whether the engine object of the script variable `name` is gone (its
+  // natives then fail; the log line that says so is kept out of the output).
+  bool gone(const char* name) {
+    testing::internal::CaptureStdout();
+    std::string answer = run((std::string("try { ") + name + ".getTag(); 'alive' } catch (e) { 'gone' }").c_str());
+    testing::internal::GetCapturedStdout();
+    return answer == "gone";
+  }
+};
+
+}  // namespace reentrytest
