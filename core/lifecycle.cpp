@@ -3,7 +3,7 @@
 #include "Component.h"
 #include "Node.h"
 #include "host/scripting_core.h"
-#include "kit/engine_events.h"
+#include "kit/lifecycle_dispatch.h"
 #include "kit/hand_native.h"
 
 namespace {

@@ -19,11 +19,14 @@ struct TouchesScriptData;
 namespace jsb {
 
 // A runtime shutdown runs its hooks by stage, each stage in the order hooks
-// were added: holders of script values let go first, then the bindings and
-// the class registry, all while the context lives; AfterContext hooks run
-// once it is destroyed (what must outlive every object, such as JSClasses).
-enum class ShutdownStage { Holders, Bindings, AfterContext };
-using ShutdownHook = void (*)(JSContext* cx);  // cx is null at AfterContext
+// were added. HostEnd runs once, when the host itself ends, before its last
+// shutdown; Opening starts every shutdown, a context running or not. Then,
+// while the context lives, holders of script values let go first, then the
+// bindings and the class registry; AfterContext hooks run once it is
+// destroyed (what must outlive every object, such as JSClasses).
+enum class ShutdownStage { HostEnd, Opening, Holders, Bindings, AfterContext };
+// cx is null at AfterContext, and at HostEnd and Opening when no context runs.
+using ShutdownHook = void (*)(JSContext* cx);
 
 // An entry of a hook list, made as a static object:
 //   static const jsb::OnShutdown releaseTimers(endKeyedTimers);

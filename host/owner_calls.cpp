@@ -1,34 +1,10 @@
-// The host's calls of a script object's method or of a function value, and
-// the names of the input handlers by code. A failed method call leaves its
-// exception pending for the caller; a function value is called for the
-// engine, so its failure is reported and cleared here.
+// The host's calls of a script object's method or of a function value. A
+// failed method call leaves its exception pending for the caller; a function
+// value is called for the engine, so its failure is reported and cleared here.
 #include <js/PropertyAndElement.h>
 
 #include "host/report.h"
 #include "host/scripting_core.h"
-
-namespace {
-
-const char* const kTouchNames[] = {"onTouchBegan", "onTouchMoved", "onTouchEnded",
-                                   "onTouchCancelled"};
-const char* const kTouchesNames[] = {"onTouchesBegan", "onTouchesMoved", "onTouchesEnded",
-                                     "onTouchesCancelled"};
-// Mouse codes start at 1 (down); 0 has no handler.
-const char* const kMouseNames[] = {"", "onMouseDown", "onMouseUp", "onMouseMove",
-                                   "onMouseScroll"};
-
-template <size_t N>
-std::string nameFor(const char* const (&names)[N], int code) {
-  return code >= 0 && static_cast<size_t>(code) < N ? names[code] : "";
-}
-
-}  // namespace
-
-std::string jsb_touch_callback_name(int code) { return nameFor(kTouchNames, code); }
-std::string jsb_touches_callback_name(int code) { return nameFor(kTouchesNames, code); }
-std::string jsb_mouse_callback_name(int code) { return nameFor(kMouseNames, code); }
-
-// ---- owner-method and function calls -------------------------------------------------
 
 bool ScriptingCore::callOwnerMethod(JS::HandleValue owner, const char* name,
                                     const JS::HandleValueArray& args,

@@ -1,5 +1,7 @@
 #include "host/script_object.h"
 
+#include "host/scripting_core.h"
+
 JSProxyEntry* jsb_make_bound_object(JSContext* cx, cocos2d::Ref* native, JSClassRecord* record) {
   ScriptingCore* core = ScriptingCore::getInstance();
   JSObject* global = core->getGlobalObject();

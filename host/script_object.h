@@ -5,7 +5,6 @@
 
 #include <type_traits>
 
-#include "host/scripting_core.h"
 #include "host/class_registry.h"
 #include "host/proxy.h"
 

@@ -16,10 +16,8 @@
 
 #include "Application.h"
 #include "Director.h"
-#include "LocalStorage.h"
 #include "Log.h"
 #include "Scheduler.h"
-#include "network/HttpClient.h"
 #include "host/class_registry.h"
 #include "host/engine_init.h"
 #include "host/hooks.h"
@@ -115,9 +113,8 @@ ScriptingCore::ScriptingCore() {
 }
 
 ScriptingCore::~ScriptingCore() {
-  // The engine's HTTP client ends with the host: its worker stops, and the
-  // undelivered responses go with what they hold while the runtime lives.
-  cocos2d::network::HttpClient::destroyInstance();
+  // What ends with the host goes while its runtime still lives.
+  jsb::runShutdownHooks(jsb::ShutdownStage::HostEnd, cx_);
   shutdownRuntime();
   if (instance == this) instance = nullptr;
   cocos2d::ScriptEngineManager::setBindingOwner(nullptr);
@@ -214,7 +211,7 @@ void ScriptingCore::runPendingJobs() {
 }
 
 void ScriptingCore::shutdownRuntime() {
-  cocos2d::localStorageFree();
+  jsb::runShutdownHooks(jsb::ShutdownStage::Opening, cx_);
   if (cx_) {
     cocos2d::Director::getInstance()->removeFrameHooks(this);
     // Every holder lets go of its GC things before the context dies: the

@@ -159,7 +159,8 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   friend RootRegistry* jsb_root_registry();
 };
 
-// Handler names by code ("" where a code has none).
+// The input handlers' names by code ("" where a code has none); defined with
+// the input dispatch in kit/input_dispatch.cpp.
 std::string jsb_touch_callback_name(int code);
 std::string jsb_touches_callback_name(int code);
 std::string jsb_mouse_callback_name(int code);

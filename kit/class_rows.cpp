@@ -13,7 +13,17 @@ namespace {
 const JSPropertySpec nativeObjProperties[] = {
     JS_PSG("__nativeObj", nativeObjGetter, JSPROP_ENUMERATE | JSPROP_PERMANENT), JS_PS_END};
 
+// Constant-initialised: rows of any translation unit add themselves before main.
+const ListedClassRow* listedRows = nullptr;
+
 }  // namespace
+
+ListedClassRow::ListedClassRow(const char* n, const ProtoSlot& slot)
+    : name(n), prototype(&slot), next(listedRows) {
+  listedRows = this;
+}
+
+const ListedClassRow* firstListedClassRow() { return listedRows; }
 
 bool nativeObjGetter(JSContext*, unsigned argc, JS::Value* vp) {
   JS::CallArgsFromVp(argc, vp).rval().setBoolean(true);

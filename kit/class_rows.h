@@ -41,6 +41,18 @@ struct ClassDef {
   JSClassOps ops{};  // filled at the first registration; lives with the process
 };
 
+// Every class row linked in adds itself here. Only its table's register-all
+// list registers it, so a row the list leaves out keeps an empty prototype
+// slot after a start: the class tests look for one.
+struct ListedClassRow {
+  ListedClassRow(const char* name, const ProtoSlot& prototype);
+  const char* name;  // the row's native prefix and name, js_cocos2dx_ui_Widget
+  const ProtoSlot* prototype;
+  const ListedClassRow* next;
+};
+// The rows linked in, in no fixed order; null when there are none.
+const ListedClassRow* firstListedClassRow();
+
 // Makes the class on ns (the parent's prototype must be set), fills the two
 // slots and records the engine type in the class registry. False when the
 // engine refused; nothing half-made is recorded.
@@ -75,6 +87,8 @@ extern jsb::ProtoSlot js_cocos2dx_none_prototype;  // the parent of root classes
 
 #define JSB_CLASS_ROW_(prefix, script, Type, Name, parentOf, Kind)                           \
   jsb::ProtoSlot prefix##Name##_prototype;                                                   \
+  static const jsb::ListedClassRow prefix##Name##_listed(#prefix #Name,                      \
+                                                         prefix##Name##_prototype);          \
   JSClass* prefix##Name##_class = nullptr;                                                   \
   void prefix##Name##_finalize(JS::GCContext*, JSObject*) {}                                 \
   JSB_CTOR_KIND_##Kind(prefix, Type, Name, script);                                          \

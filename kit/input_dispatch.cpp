@@ -16,7 +16,24 @@ void endBinding(cocos2d::Ref* native) {
   if (native) jsb_forget_native(native);
 }
 
+const char* const kTouchNames[] = {"onTouchBegan", "onTouchMoved", "onTouchEnded",
+                                   "onTouchCancelled"};
+const char* const kTouchesNames[] = {"onTouchesBegan", "onTouchesMoved", "onTouchesEnded",
+                                     "onTouchesCancelled"};
+// Mouse codes start at 1 (down); 0 has no handler.
+const char* const kMouseNames[] = {"", "onMouseDown", "onMouseUp", "onMouseMove",
+                                   "onMouseScroll"};
+
+template <size_t N>
+std::string nameFor(const char* const (&names)[N], int code) {
+  return code >= 0 && static_cast<size_t>(code) < N ? names[code] : "";
+}
+
 }  // namespace
+
+std::string jsb_touch_callback_name(int code) { return nameFor(kTouchNames, code); }
+std::string jsb_touches_callback_name(int code) { return nameFor(kTouchesNames, code); }
+std::string jsb_mouse_callback_name(int code) { return nameFor(kMouseNames, code); }
 
 bool ScriptingCore::dispatchTouchEvent(cocos2d::Ref* owner, int code, cocos2d::Touch* touch,
                                        cocos2d::Event* event) {

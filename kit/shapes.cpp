@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/report.h"
+#include "host/scripting_core.h"
 
 namespace jsb {
 

@@ -41,7 +41,6 @@
 #include <vector>
 
 #include "host/class_registry.h"
-#include "host/scripting_core.h"
 #include "kit/callbacks.h"
 #include "kit/hand_native.h"
 #include "kit/traits.h"
@@ -338,8 +337,7 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   JSClassRecord* record = jsb_class_record_of<T>();
   if (!record) {
-    JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
-    return false;
+    return reportPlain(cx, Bare::InvalidNativeObject);
   }
   JS::RootedObject obj(cx, bindConstructed<T>(cx, record, make()));
   if (!obj) return false;
@@ -358,8 +356,7 @@ struct Converting {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     JSClassRecord* record = jsb_class_record_of<T>();
     if (!record) {
-      JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
-      return false;
+      return reportPlain(cx, Bare::InvalidNativeObject);
     }
     CallInfo ci{cx, args, site};
     return run(ci, record, std::index_sequence_for<P...>());
@@ -395,8 +392,7 @@ template <class T, T* (*make)() = makeEngineObject<T>>
 bool ctorNative(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (!args.thisv().isObject()) {
-    JS_ReportErrorUTF8(cx, "%s", "Invalid Native Object");
-    return false;
+    return reportPlain(cx, Bare::InvalidNativeObject);
   }
   JS::RootedObject obj(cx, &args.thisv().toObject());
   T* native = make();
@@ -448,8 +444,9 @@ Table& tableFor() {
   return table;
 }
 
-struct Row {
-  Row(Table& table, const char* name, JSNative native, unsigned nargs) {
+// A native's entry in a class's table, made as a static object.
+struct TableRow {
+  TableRow(Table& table, const char* name, JSNative native, unsigned nargs) {
     table.add(name, native, nargs);
   }
 };
@@ -467,7 +464,7 @@ struct Row {
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
     return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
-  static const jsb::Row JSB_CONCAT(jsb_row_, __LINE__)(                                \
+  static const jsb::TableRow JSB_CONCAT(jsb_row_, __LINE__)(                           \
       jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, fn, __VA_ARGS__::nargs)
 
 // Selects the overload of Type::method whose signature is given.
@@ -524,4 +521,4 @@ struct Row {
 
 // A hand-written native placed in a class's table.
 #define JSB_ROW(Type, isStatic, script, fn, nargs) \
-  static const jsb::Row JSB_CONCAT(jsb_row_, __LINE__)(jsb::tableFor<Type, isStatic>(), script, fn, nargs)
+  static const jsb::TableRow JSB_CONCAT(jsb_row_, __LINE__)(jsb::tableFor<Type, isStatic>(), script, fn, nargs)

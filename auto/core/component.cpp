@@ -1,7 +1,7 @@
 // cc.Component, cc.ComponentContainer
 #include "Component.h"
 #include "Node.h"
-#include "kit/engine_events.h"
+#include "kit/lifecycle_dispatch.h"
 #include "kit/shapes.h"
 
 using namespace cocos2d;

@@ -2,7 +2,7 @@
 // cc.Manifest: their tables, in table order.
 #include "extension/AssetsManagerEx.h"
 #include "host/hooks.h"
-#include "kit/extension_rows.h"
+#include "auto/extension/rows.h"
 
 using namespace cocos2d::extension;
 

@@ -8,7 +8,7 @@
 #include "EventListenerCustom.h"
 #include "Node.h"
 #include "extension/cocos-ext.h"
-#include "kit/extension_rows.h"
+#include "auto/extension/rows.h"
 #include "kit/namespace.h"
 #include "nodes/Layer.h"
 

@@ -1,7 +1,7 @@
 // cc.Control and cc.ControlButton: prototype tables, then statics. States and
 // events are plain integers, passed through unchecked.
 #include "extension/ControlButton.h"
-#include "kit/extension_rows.h"
+#include "auto/extension/rows.h"
 #include "Touch.h"
 #include "nodes/Label.h"
 #include "textures/SpriteFrame.h"

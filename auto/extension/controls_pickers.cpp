@@ -5,7 +5,7 @@
 #include "extension/ControlHuePicker.h"
 #include "extension/ControlPotentiometer.h"
 #include "extension/ControlSaturationBrightnessPicker.h"
-#include "kit/extension_rows.h"
+#include "auto/extension/rows.h"
 #include "nodes/ProgressTimer.h"
 #include "nodes/Sprite.h"
 

@@ -3,7 +3,7 @@
 #include "extension/ControlSlider.h"
 #include "extension/ControlStepper.h"
 #include "extension/ControlSwitch.h"
-#include "kit/extension_rows.h"
+#include "auto/extension/rows.h"
 #include "Touch.h"
 #include "nodes/Label.h"
 #include "nodes/Sprite.h"

@@ -2,7 +2,7 @@
 // tables, in table order. Their "ctor" rows are in classes.cpp; setDelegate,
 // setDataSource, _init and cc.TableView.create are hand-written.
 #include "extension/cocos-ext.h"
-#include "kit/extension_rows.h"
+#include "auto/extension/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;

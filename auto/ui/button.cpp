@@ -2,7 +2,7 @@
 // texture names are "", a missing resource type is 0 (a local file).
 #include "nodes/Label.h"
 #include "ui/Button.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

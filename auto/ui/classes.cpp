@@ -9,7 +9,7 @@
 #include "nodes/ProtectedNode.h"
 #include "ui/CocosGUI.h"
 #include "kit/namespace.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 #include "auto/ui/register_all.h"
 

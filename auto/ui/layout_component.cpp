@@ -1,7 +1,7 @@
 // ccui.LayoutComponent: the prototype table, then the statics.
 #include "Node.h"
 #include "ui/LayoutComponent.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

@@ -1,7 +1,7 @@
 // ccui.LayoutParameter, ccui.LinearLayoutParameter and
 // ccui.RelativeLayoutParameter: prototype tables, then statics.
 #include "ui/LayoutParameter.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 JSB_UI_METHOD (LayoutParameter, clone);
 JSB_UI_METHOD (LayoutParameter, getLayoutType);

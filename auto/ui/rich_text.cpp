@@ -1,7 +1,7 @@
 // ccui.RichElement and its three kinds, and ccui.RichText: the prototype
 // tables, then the statics of each class.
 #include "ui/RichText.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

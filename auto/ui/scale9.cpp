@@ -3,7 +3,7 @@
 #include "nodes/Sprite.h"
 #include "textures/SpriteFrame.h"
 #include "ui/Scale9Sprite.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

@@ -1,7 +1,7 @@
 // ccui.Slider and ccui.LoadingBar: prototype tables, then statics. Missing
 // texture names are "", a missing resource type is 0 (a local file).
 #include "ui/Slider.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

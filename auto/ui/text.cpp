@@ -2,7 +2,7 @@
 // prototype tables, then the statics of each class.
 #include "ui/ImageView.h"
 #include "ui/Text.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

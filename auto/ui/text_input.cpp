@@ -8,7 +8,7 @@
 #include "ui/TextField.h"
 #include "ui/UICCTextField.h"
 #include "kit/adapted.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

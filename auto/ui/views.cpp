@@ -1,7 +1,7 @@
 // ccui.ScrollView, ccui.ListView and ccui.PageView: prototype tables, then
 // statics. Every instance native takes exactly its count.
 #include "ui/ScrollView.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

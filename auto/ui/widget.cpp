@@ -3,7 +3,7 @@
 #include "ui/LayoutParameter.h"
 #include "ui/Widget.h"
 #include "kit/callbacks.h"
-#include "kit/ui_rows.h"
+#include "auto/ui/rows.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;

@@ -1,6 +1,7 @@
-// The engine's events into script: the host restarts itself and routes the
-// rest to the kit, which makes the calls into script; script timers follow
-// their object's lifecycle through the schedule hooks.
+// The engine's events into script, routed: the host restarts itself and
+// hands the rest to the kit's routes (kit/lifecycle_dispatch.cpp), which make
+// the calls into script; script timers follow their object's lifecycle
+// through the schedule hooks.
 #include <js/PropertyAndElement.h>
 #include <jsfriendapi.h>
 

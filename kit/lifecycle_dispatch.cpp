@@ -1,6 +1,7 @@
-// The engine's events that reach script objects, routed here by the host:
-// node and component lifecycle, the engine's own touch events of nodes, and
-// parsed configurations. Each call into script goes through the one call.
+// The engine's events that reach script objects, routed here by the host
+// (host/engine_routes.cpp): node and component lifecycle, the engine's own
+// touch events of nodes, and parsed configurations. Each call into script
+// goes through the one call.
 //
 // A lifecycle override is called only when the script's property is a
 // function other than the native bound under that name (the base method a
@@ -8,7 +9,7 @@
 // here with a LifecycleBase row. On enter the object's script timers are
 // resumed, on exit paused, on a node's cleanup unscheduled, whatever the
 // override did.
-#include "kit/engine_events.h"
+#include "kit/lifecycle_dispatch.h"
 
 #include "host/hooks.h"
 #include "host/proxy.h"

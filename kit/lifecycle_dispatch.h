@@ -8,6 +8,8 @@
 
 #include <jsapi.h>
 
+#include "ScriptSupport.h"  // the action codes a row names
+
 namespace jsb {
 
 enum class LifecycleKind { Node = 0, Component = 1 };
