@@ -6,7 +6,7 @@
 #include <js/PropertyDescriptor.h>
 
 #include "ui/LayoutParameter.h"
-#include "ui/this_native.h"
+#include "kit/hand_native.h"
 
 using cocos2d::ui::LayoutParameter;
 using cocos2d::ui::Margin;
