@@ -5,8 +5,8 @@
 #include <js/Conversions.h>
 #include <js/PropertyDescriptor.h>
 
-#include "ui/LayoutParameter.h"
 #include "kit/hand_native.h"
+#include "ui/LayoutParameter.h"
 
 using cocos2d::ui::LayoutParameter;
 using cocos2d::ui::Margin;
