@@ -45,16 +45,6 @@ std::string textOf(JSContext* cx, JS::HandleValue v) {
   return text;
 }
 
-// `this` computed as a script function sees it, as the engine type T; null
-// when it is not one (an exception is pending when computing it threw).
-template <class T>
-T* computedThis(JSContext* cx, const JS::CallArgs& args) {
-  JS::RootedObject obj(cx);
-  if (!jsb::thisObject(cx, args, &obj)) return nullptr;
-  JS::RootedValue self(cx, JS::ObjectValue(*obj));
-  return jsb::boundNative<T>(self);
-}
-
 // cc.GLProgram.create and createWithString: a new program from the two
 // arguments' texts; a value that does not convert is an empty text.
 template <bool fromFiles>
@@ -102,8 +92,9 @@ bool js_cocos2dx_CCGLProgram_createWithString(JSContext* cx, unsigned argc, JS::
 bool js_cocos2dx_CCGLProgram_getProgram(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCGLProgram_getProgram");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  GLProgram* program = computedThis<GLProgram>(cx, args);
-  if (!program) return JS_IsExceptionPending(cx) ? false : jsb::reportLogged(cx, site, "Invalid Native Object");
+  GLProgram* program =
+      jsb::computedThis<GLProgram>(cx, args, site, jsb::Bare::InvalidNativeObject);
+  if (!program) return false;
   if (argc != 0) return jsb::reportCount(cx, argc, 0);
   args.rval().set(unsigned_int_to_jsval(cx, program->getProgram()));
   return true;
@@ -112,8 +103,9 @@ bool js_cocos2dx_CCGLProgram_getProgram(JSContext* cx, unsigned argc, JS::Value*
 bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCGLProgram_setUniformLocationWith4f");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  GLProgram* program = computedThis<GLProgram>(cx, args);
-  if (!program) return JS_IsExceptionPending(cx) ? false : jsb::reportLogged(cx, site, "Invalid Native Object");
+  GLProgram* program =
+      jsb::computedThis<GLProgram>(cx, args, site, jsb::Bare::InvalidNativeObject);
+  if (!program) return false;
   jsb::Hold hold(program);
   int32_t location = 0;
   double f[4] = {0, 0, 0, 0};
@@ -127,7 +119,7 @@ bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned ar
   for (unsigned i = 1; i < floats; ++i) {
     ok &= attempt(cx, [&] { return jsval_to_number(cx, args[i + 1], &f[i]); });
   }
-  if (!ok) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (!ok) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   float v[4];
   for (int i = 0; i < 4; ++i) v[i] = jsb_double_to_float(f[i]);
   switch (floats) {
@@ -194,7 +186,7 @@ bool js_cocos2dx_ccGLEnableVertexAttribs(JSContext* cx, unsigned argc, JS::Value
   if (argc != 1) return jsb::reportCount(cx, argc, 1);
   unsigned int flags = 0;
   if (!jsval_to_unsigned_int(cx, args[0], &flags)) {
-    return jsb::reportLogged(cx, site, "Error processing arguments");
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   GL::enableVertexAttribs(flags);
   return jsb::returnUndefined(args);
@@ -204,7 +196,7 @@ bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::
   JSB_SITE("js_cocos2dx_CCTexture2D_setTexParameters");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Texture2D* texture = jsb::nativeThis<Texture2D>(args);
-  if (!texture) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!texture) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   if (argc != 4) return jsb::reportCount(cx, argc, 4);
   jsb::Hold hold(texture);
   unsigned int values[4] = {0, 0, 0, 0};
@@ -212,7 +204,7 @@ bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::
   for (unsigned i = 0; i < 4; ++i) {
     ok &= attempt(cx, [&] { return jsval_to_unsigned_int(cx, args[i], &values[i]); });
   }
-  if (!ok) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (!ok) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   Texture2D::TexParams params;
   params.minFilter = values[0];
   params.magFilter = values[1];
@@ -226,7 +218,7 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
   JSB_SITE("js_cocos2dx_CCDrawNode_drawPolygon");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   DrawNode* node = jsb::nativeThis<DrawNode>(args);
-  if (!node) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!node) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   if (argc != 4) return jsb::reportCount(cx, argc, 4);
   jsb::Hold hold(node);
 
@@ -251,17 +243,17 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
   // fail the call.
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, vertices, &length)) return false;
-  if (length > kMaxPolygonPoints) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (length > kMaxPolygonPoints) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::vector<Vec2> points;
   JS::RootedValue element(cx);
   for (uint32_t i = 0; i < length; ++i) {
     if (!JS_GetElement(cx, vertices, i, &element)) return jsb::reportLogged(cx, site, "JS_GetElement fails.");
     Vec2 point;
-    if (!jsval_to_Point(cx, element, &point)) return jsb::reportLogged(cx, site, "Error processing arguments");
+    if (!jsval_to_Point(cx, element, &point)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
     try {
       points.push_back(point);
     } catch (const std::bad_alloc&) {
-      return jsb::reportLogged(cx, site, "Error processing arguments");
+      return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
     }
   }
   node->drawPolygon(points.data(), static_cast<int>(points.size()), fill, jsb_double_to_float(width), border);

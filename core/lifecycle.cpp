@@ -11,10 +11,8 @@ namespace {
 template <class T, void (T::*method)()>
 bool lifecycleNative(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  JS::RootedObject self(cx);
-  if (!jsb::thisObject(cx, args, &self)) return false;
-  T* native = jsb_native_as<T>(jsb_find_proxy_by_object(self));
-  if (!native) return jsb::reportPlain(cx, "Invalid Native Object.");
+  T* native = jsb::computedThis<T>(cx, args, jsb::Bare::InvalidNativeObjectStop);
+  if (!native) return false;
   // The engine reads and clears the flag: the event does not come back here.
   ScriptingCore::getInstance()->setInScriptCall(true);
   (native->*method)();

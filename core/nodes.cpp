@@ -25,17 +25,6 @@ using namespace cocos2d;
 
 namespace {
 
-// `this` computed as a script function sees it (a primitive becomes its
-// wrapper object), then its native as a T. False only when computing it
-// threw; *out is null when it is not bound to a T.
-template <class T>
-JSB_MUST_CHECK bool computedThis(JSContext* cx, const JS::CallArgs& args, T** out) {
-  JS::RootedObject self(cx);
-  if (!jsb::thisObject(cx, args, &self)) return false;
-  *out = jsb_native_as<T>(jsb_find_proxy_by_object(self));
-  return true;
-}
-
 // A made result, or the failure to make it (out of memory, pending).
 bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
   args.rval().set(v);
@@ -48,21 +37,20 @@ template <class V, bool (*fromObject)(JSContext*, JS::HandleValue, V*),
           void (Node::*set)(const V&)>
 bool twoFormSetter(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Node* node = nullptr;
-  if (!computedThis(cx, args, &node)) return false;
-  if (!node) return jsb::reportPlain(cx, "Invalid Native Object");
+  Node* node = jsb::computedThis<Node>(cx, args, jsb::Bare::InvalidNativeObject);
+  if (!node) return false;
   if (argc != 1 && argc != 2) return jsb::reportCount(cx, argc, 1);
   jsb::Hold hold;
   if (jsb::mayRunScript(args)) hold.add(node);
   V value;
   if (argc == 1) {
     if (!fromObject(cx, args[0], &value)) {
-      return jsb::reportLogged(cx, site, "Error processing arguments");
+      return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
     }
   } else {
     double a, b;
     if (!JS::ToNumber(cx, args[0], &a) || !JS::ToNumber(cx, args[1], &b)) {
-      return jsb::reportLogged(cx, site, "Error processing arguments");
+      return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
     }
     value = V(jsb_double_to_float(a), jsb_double_to_float(b));
   }
@@ -119,9 +107,8 @@ bool js_cocos2dx_CCNode_setContentSize(JSContext* cx, unsigned argc, JS::Value* 
 bool js_cocos2dx_CCNode_setColor(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("js_cocos2dx_CCNode_setColor", "js_cocos2dx_Node_setColor");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Node* node = nullptr;
-  if (!computedThis(cx, args, &node)) return false;
-  if (!node) return jsb::reportInvalidThis(cx, site);
+  Node* node = jsb::computedThis<Node>(cx, args, site);
+  if (!node) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
   jsb::Hold hold;
   if (jsb::mayRunScript(args)) hold.add(node);
@@ -198,9 +185,8 @@ bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp) 
 bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_NodeGrid_setGrid");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  NodeGrid* node = nullptr;
-  if (!computedThis(cx, args, &node)) return false;
-  if (!node) return jsb::reportInvalidThis(cx, site);
+  NodeGrid* node = jsb::computedThis<NodeGrid>(cx, args, site);
+  if (!node) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
   GridBase* grid = nullptr;
   if (args[0].isObject()) {
@@ -262,9 +248,8 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
 bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_SpriteBatchNode_getDescendants");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  SpriteBatchNode* batch = nullptr;
-  if (!computedThis(cx, args, &batch)) return false;
-  if (!batch) return jsb::reportInvalidThis(cx, site);
+  SpriteBatchNode* batch = jsb::computedThis<SpriteBatchNode>(cx, args, site);
+  if (!batch) return false;
   if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
   // A copy: binding a sprite may collect, and the list must not move under us.
   std::vector<Sprite*> descendants = batch->getDescendants();
@@ -275,7 +260,7 @@ bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS
 bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Sprite* sprite = jsb::nativeThis<Sprite>(args);
-  if (!sprite) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!sprite) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   args.rval().setBoolean(sprite->getTexture() != nullptr);
   return true;
 }

@@ -9,10 +9,16 @@
 //     if (!event) return false;
 //     if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
 //     ...
+//
+// A native whose `this` is computed as a script function's (a primitive
+// becomes an object) takes it with computedThis<T> instead, in its own
+// message form (below).
 #pragma once
 
 #include <js/CallArgs.h>
 #include <jsapi.h>
+
+#include <type_traits>
 
 #include "KeepAlive.h"
 #include "host/proxy.h"
@@ -42,10 +48,68 @@ JSB_ALWAYS_INLINE C* resolveThis(JSContext* cx, const JS::CallArgs& args, const 
 }
 
 // `this` as an object, computed for a primitive as a script function would
-// see it (the lifecycle and reference natives accept any bound object).
-// False with the exception pending when computing it threw.
+// see it. False with the exception pending when computing it threw.
 JSB_MUST_CHECK bool thisObject(JSContext* cx, const JS::CallArgs& args,
                                JS::MutableHandleObject out);
+
+// The engine object bound to obj as a T (any bound object for Ref); null
+// when it is none.
+template <class T>
+JSB_ALWAYS_INLINE T* nativeOfObject(JSObject* obj) {
+  JSProxyEntry* entry = jsb_find_proxy_by_object(obj);
+  if constexpr (std::is_same_v<T, cocos2d::Ref>) {
+    return entry ? entry->ptr : nullptr;
+  } else {
+    return jsb_native_as<T>(entry);
+  }
+}
+
+// `this` computed as a script function sees it (a primitive becomes its
+// wrapper object, undefined and null the global), as a T. The natives that
+// take `this` this way say how they report one that is no T, and keep that
+// form:
+//   computedThis<T>(cx, args, site)          "<name> : Invalid Native Object", logged
+//   computedThis<T>(cx, args, site, bare)    the bare message, logged
+//   computedThis<T>(cx, args, bare)          the bare message, raised
+//   computedThis<T>(cx, args, report)        report(cx): a message of the native's own
+// Null when it is no T (reported), or when computing it threw (the
+// exception pending, nothing reported).
+template <class T, class Report>
+  requires std::is_invocable_v<Report&, JSContext*>
+JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, Report&& report) {
+  T* native;
+  if (args.thisv().isObject()) {
+    native = nativeOfObject<T>(&args.thisv().toObject());
+  } else {
+    JS::RootedObject self(cx);
+    if (!thisObject(cx, args, &self)) return nullptr;
+    native = nativeOfObject<T>(self);
+  }
+  if (!native) report(cx);
+  return native;
+}
+
+template <class T>
+JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
+  return computedThis<T>(cx, args, [&](JSContext* c) { return reportInvalidThis(c, site); });
+}
+
+template <class T>
+JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, const Site& site,
+                                  Bare message) {
+  return computedThis<T>(cx, args, [&](JSContext* c) { return reportLogged(c, site, message); });
+}
+
+template <class T>
+JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, Bare message) {
+  return computedThis<T>(cx, args, [&](JSContext* c) { return reportPlain(c, message); });
+}
+
+// The UI natives' form: the bare "Invalid Native Object", logged.
+template <class T>
+JSB_ALWAYS_INLINE T* uiThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
+  return computedThis<T>(cx, args, site, Bare::InvalidNativeObject);
+}
 
 // Keeps engine objects alive until the scope ends. A native holds what it
 // resolved (`this`, object arguments) before it converts anything that may

@@ -27,19 +27,6 @@ bool takeScriptReference(cocos2d::Ref* native) {
   return pools && pools->getCurrentPool()->takeBack(native);
 }
 
-// `this` as any bound engine object (computed when it is not an object);
-// null with "Invalid Native Object." reported.
-cocos2d::Ref* boundThis(JSContext* cx, const JS::CallArgs& args) {
-  JS::RootedObject self(cx);
-  if (!jsb::thisObject(cx, args, &self)) return nullptr;
-  JSProxyEntry* entry = jsb_find_proxy_by_object(self);
-  if (!entry || !entry->ptr) {
-    jsb::reportPlain(cx, "Invalid Native Object.");
-    return nullptr;
-  }
-  return entry->ptr;
-}
-
 // A destroyed object's counts go with it; a host that begins or ends drops all.
 const jsb::OnForget forgetReferences(jsb::forgetScriptReferences);
 
@@ -61,7 +48,8 @@ namespace jsb {
 
 bool retainThis(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  cocos2d::Ref* native = boundThis(cx, args);
+  cocos2d::Ref* native =
+      computedThis<cocos2d::Ref>(cx, args, Bare::InvalidNativeObjectStop);
   if (!native) return false;
   native->retain();
   ++scriptReferences[native];
@@ -71,7 +59,8 @@ bool retainThis(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool releaseThis(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  cocos2d::Ref* native = boundThis(cx, args);
+  cocos2d::Ref* native =
+      computedThis<cocos2d::Ref>(cx, args, Bare::InvalidNativeObjectStop);
   if (!native) return false;
   // The last reference ends the engine object, and with it the binding.
   if (takeScriptReference(native)) native->release();

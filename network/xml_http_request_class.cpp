@@ -1,7 +1,8 @@
-// The script class XMLHttpRequest. Its objects keep their native in reserved
-// slot 0 and are bound through the proxy tables as well, so the native finds
-// its script object when it calls handlers. The class carries no binding
-// slot of the kit's classes: the tables find its objects.
+// The script class XMLHttpRequest. Its objects are bound to their native
+// through the proxy tables, which the natives use both ways: the request
+// finds its script object when it calls handlers, a call finds its request.
+// Reserved slot 0 also keeps the native (emptied when it goes). The class
+// carries no binding slot of the kit's classes: the tables find its objects.
 #include <js/Conversions.h>
 #include <js/Object.h>
 #include <js/PropertySpec.h>
@@ -35,22 +36,13 @@ const jsb::OnShutdown releasePrototype(dropPrototype);
 
 enum class Use { Method, Getter, Setter };
 
-// The native of `this` (computed for a primitive), held for the call; null
-// with the misuse message for an object of another class or one without a
-// native (the prototype, an object whose native is gone).
-MinXmlHttpRequest* nativeOf(JSContext* cx, const JS::CallArgs& args, Use use, const char* name) {
-  JS::RootedObject self(cx);
-  if (!jsb::thisObject(cx, args, &self)) return nullptr;
-  if (JS::GetClass(self) == &kClass) {
-    if (auto* native = JS::GetMaybePtrFromReservedSlot<MinXmlHttpRequest>(self, kNativeSlot)) {
-      return native;
-    }
-  }
+// The misuse of a native called on an object that has no request: another
+// class's, the prototype, or one whose native is gone.
+bool reportMisuse(JSContext* cx, Use use, const char* name) {
   const char* form = use == Use::Method   ? "Invalid object call for function "
                      : use == Use::Getter ? "Invalid getter call for property "
                                           : "Invalid setter call for property ";
-  jsb::reportPlain(cx, (std::string(form) + name).c_str());
-  return nullptr;
+  return jsb::reportPlain(cx, (std::string(form) + name).c_str());
 }
 
 // Runs body(native, args) with the native held until it returns: converting
@@ -59,7 +51,10 @@ template <class Body>
 bool withNative(JSContext* cx, unsigned argc, JS::Value* vp, Use use, const char* name,
                 Body&& body) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  MinXmlHttpRequest* native = nativeOf(cx, args, use, name);
+  // Found through its binding, never its slot: an object bound anew since
+  // (a "ctor" called on it) no longer reaches the request, which may be gone.
+  MinXmlHttpRequest* native = jsb::computedThis<MinXmlHttpRequest>(
+      cx, args, [&](JSContext* c) { return reportMisuse(c, use, name); });
   if (!native) return false;
   jsb::Hold hold(native);
   return body(native, args);

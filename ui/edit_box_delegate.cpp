@@ -1,7 +1,7 @@
 #include "ui/edit_box_delegate.h"
 
 #include "kit/call_script.h"
-#include "ui/this_native.h"
+#include "kit/hand_native.h"
 
 using cocos2d::ui::EditBox;
 

@@ -10,7 +10,7 @@
 #include "kit/call_script.h"
 #include "kit/function_wrapper.h"
 #include "host/script_object.h"
-#include "ui/this_native.h"
+#include "kit/hand_native.h"
 
 using cocos2d::Ref;
 namespace ui = cocos2d::ui;

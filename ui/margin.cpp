@@ -5,8 +5,8 @@
 #include <js/Conversions.h>
 #include <js/PropertyDescriptor.h>
 
+#include "kit/hand_native.h"
 #include "ui/LayoutParameter.h"
-#include "ui/this_native.h"
 
 using cocos2d::ui::LayoutParameter;
 using cocos2d::ui::Margin;

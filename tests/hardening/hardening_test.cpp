@@ -168,6 +168,40 @@ TEST_F(Hardening, EnumerateChildrenTakesLongNamesAndPatternsInLinearTime) {
   });
 }
 
+// ---- a `this` of another kind -------------------------------------------------
+
+// The hand-written natives that compute `this` each keep their own report
+// for one that is no engine object of their class: its text, and whether
+// the native logs it.
+TEST_F(Hardening, AThisOfAnotherKindIsReportedInEachNativesForm) {
+  struct Form {
+    const char* call;
+    const char* error;
+    const char* loggedBy;  // null: raised without a log line
+  };
+  const Form forms[] = {
+      {"cc.GLProgram.prototype.getProgram.call(5)", "Invalid Native Object",
+       "js_cocos2dx_CCGLProgram_getProgram"},
+      {"cc.GLProgram.prototype.getProgram.call(new cc.Node())", "Invalid Native Object",
+       "js_cocos2dx_CCGLProgram_getProgram"},
+      {"cc.NodeGrid.prototype.setGrid.call(new cc.Node(), null)",
+       "js_cocos2dx_NodeGrid_setGrid : Invalid Native Object", "js_cocos2dx_NodeGrid_setGrid"},
+      {"cc.Node.prototype.setPosition.call('text', 1, 2)", "Invalid Native Object", nullptr},
+      {"cc.Node.prototype.onEnter.call(new cc.Component())", "Invalid Native Object.", nullptr},
+      {"cc.Node.prototype.retain.call(Object.create(cc.Node.prototype))", "Invalid Native Object.",
+       nullptr},
+  };
+  for (const Form& f : forms) {
+    auto [error, log] = errorAndLog(f.call);
+    EXPECT_EQ(error, f.error) << f.call;
+    if (f.loggedBy) {
+      EXPECT_NE(log.find(std::string("Function: ") + f.loggedBy), std::string::npos) << f.call << log;
+    } else {
+      EXPECT_EQ(log, "") << f.call;
+    }
+  }
+}
+
 // ---- restarts and host work ---------------------------------------------------
 
 TEST_F(Hardening, PromiseReactionsOutliveUnscheduleAll) {

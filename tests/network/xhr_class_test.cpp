@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Node.h"
 #include "network/HttpRequest.h"
 #include "network_fixture.h"
 
@@ -75,6 +76,21 @@ TEST_F(XhrTest, CallsWithoutANativeReportTheirMisuse) {
       {"gone.onload = null", "Invalid setter call for property onload"},
       {"__isObjectValid(gone)", "false"},
   });
+}
+
+// An object bound anew (as a "ctor" called on it binds it) no longer reaches
+// its request, which goes with the frame's pool.
+TEST_F(XhrTest, AnObjectBoundAnewReachesNoRequest) {
+  evalText("var taken = new XMLHttpRequest();");
+  cocos2d::Node* node = make<cocos2d::Node>();
+  ASSERT_NE(jsb_bind_and_root_proxy(node, objectOf("taken"), "Node"), nullptr);
+  EXPECT_EQ(evalError("taken.readyState"), "Invalid getter call for property readyState");
+  drainPool();
+  expectCases({
+      {"taken.open('GET', 'x')", "Invalid object call for function open"},
+      {"taken.timeout = 5", "Invalid setter call for property timeout"},
+  });
+  jsb_forget_native(node);  // before the test lets go of it
 }
 
 TEST_F(XhrTest, PropertySettersKeepTheirRules) {
