@@ -78,19 +78,15 @@ std::string textOf(JSContext* cx, JS::HandleValue v) {
 // goes on.
 std::function<void(Node*)> callFuncClosure(std::shared_ptr<JSCallbackWrapper> wrapper) {
   return [wrapper](Node* target) {
-    JSContext* cx = jsb::runningContext();
-    if (!cx || !wrapper->isLive()) return;
-    JS::RootedValue fn(cx, wrapper->getCallbackFunction());
-    JS::RootedValue self(cx, wrapper->getThisObject());
-    JS::RootedObject thisObj(cx, self.isObject() ? &self.toObject() : nullptr);
+    if (!wrapper->isLive()) return;
+    const jsb::HeldValue& fn = wrapper->callback();
     if (!target) {
-      (void)jsb::callFunction(thisObj, fn);
+      (void)jsb::callFunction(wrapper->thisObject(), fn);
       return;
     }
-    if (fn.isUndefined()) return;
-    JS::RootedValue extra(cx, wrapper->getExtraValue());
-    if (extra.isUndefined()) (void)jsb::callFunction(thisObj, fn, target);
-    else (void)jsb::callFunction(thisObj, fn, target, extra);
+    if (fn.get().isUndefined()) return;
+    if (wrapper->getExtraValue().isUndefined()) (void)jsb::callFunction(wrapper->thisObject(), fn, target);
+    else (void)jsb::callFunction(wrapper->thisObject(), fn, target, wrapper->extraValue());
   };
 }
 
@@ -171,7 +167,7 @@ bool js_cocos2dx_MenuItem_setCallback(JSContext* cx, unsigned argc, JS::Value* v
 
 bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 1) return jsb::reportPlain(cx, "wrong number of arguments");
+  if (argc < 1) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   return returnItem<MenuItem>(cx, args, MenuItem::create(), args[0],
                               argc == 2 ? args[1] : JS::UndefinedValue());
 }
@@ -189,7 +185,7 @@ bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value*
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1 || argc > 3) return reportOneToThree(cx, argc);
   Node* label = jsb::boundNative<Node>(args[0]);
-  if (!label) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!label) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   return returnItem<MenuItemLabel>(cx, args, MenuItemLabel::create(label),
                                    argc >= 2 ? args[1] : JS::UndefinedValue(),
                                    argc == 3 ? args[2] : JS::UndefinedValue());
@@ -198,7 +194,7 @@ bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value*
 bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenuItemAtlasFont_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 5) return jsb::reportPlain(cx, "wrong number of arguments");
+  if (argc < 5) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   std::string value = textOf(cx, args[0]);
   std::string charMapFile = textOf(cx, args[1]);
   int32_t width = 0, height = 0, start = 0;
@@ -217,7 +213,7 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
     return jsb::reportPlain(cx, "Invalid number of arguments. Expecting: 2 <= args <= 5");
   Node* normal = jsb::boundNative<Node>(args[0]);
   Node* selected = jsb::boundNative<Node>(args[1]);
-  if (!normal || !selected) return jsb::reportPlain(cx, "Invalid Native Object");
+  if (!normal || !selected) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   Node* disabled = nullptr;
   JS::RootedValue callback(cx);
   JS::RootedValue self(cx);
@@ -228,7 +224,7 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
       if (argc == 4) self = args[3];
     } else {
       disabled = jsb::boundNative<Node>(args[2]);
-      if (!disabled) return jsb::reportPlain(cx, "Invalid Native Object");
+      if (!disabled) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
       if (argc >= 4) callback = args[3];
       if (argc == 5) self = args[4];
     }
@@ -239,7 +235,7 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
 
 bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 1) return jsb::reportPlain(cx, "wrong number of arguments");
+  if (argc < 1) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   MenuItemToggle* toggle = MenuItemToggle::create();
   if (!toggle) {
     args.rval().setNull();
@@ -248,7 +244,7 @@ bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value
   jsb::Hold hold(toggle);
   for (unsigned i = 0; i < argc; ++i) {
     MenuItem* item = jsb::boundNative<MenuItem>(args[i]);
-    if (!item) return jsb::reportPlain(cx, "Invalid Native Object");
+    if (!item) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
     toggle->addSubItem(item);
   }
   toggle->setSelectedIndex(0);

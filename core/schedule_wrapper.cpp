@@ -71,7 +71,7 @@ JSScheduleWrapper::~JSScheduleWrapper() {
 }
 
 void JSScheduleWrapper::setScriptTarget(JSObject* target) {
-  if (isLive()) _scriptTarget.root(target, kScriptTargetRoot);
+  _scriptTarget.root(target, kScriptTargetRoot);
 }
 
 void JSScheduleWrapper::releaseScriptValues() {
@@ -100,25 +100,16 @@ void JSScheduleWrapper::unscheduleEverywhere() {
 // The timer's and the per-frame update's call. The wrapper is held across
 // it: the script may unschedule its own timer, which can free the wrapper.
 void JSScheduleWrapper::onScheduleTick(float dt) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx || !isLive()) return;
-  JS::RootedValue callback(cx, getCallbackFunction());
-  if (callback.isNullOrUndefined()) return;
-  JS::RootedValue thisValue(cx, getThisObject());
-  JS::RootedObject thisObj(cx, thisValue.isObject() ? &thisValue.toObject() : nullptr);
+  if (getCallbackFunction().isNullOrUndefined()) return;  // also once its runtime ended
   retain();
-  jsb::callFunction(jsb::aTimerCallback, thisObj, callback, dt);
+  jsb::callFunction(jsb::aTimerCallback, thisObject(), callback(), dt);
   release();
 }
 
 void JSScheduleWrapper::update(float dt) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx || !isLive()) return;
-  JS::RootedValue owner(cx, getThisObject());
-  if (!owner.isObject()) return;
-  JS::RootedObject ownerObj(cx, &owner.toObject());
+  if (!getThisObject().isObject()) return;  // also once its runtime ended
   retain();
-  jsb::callScript(ownerObj, "update", dt);
+  jsb::callScript(thisObject(), "update", dt);
   release();
 }
 

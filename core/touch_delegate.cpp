@@ -37,13 +37,9 @@ const jsb::OnShutdown unregisterDelegatesAtShutdown(unregisterAtShutdown);
 
 }  // namespace
 
-JSTouchDelegate::JSTouchDelegate() : _generation(jsb::runningGeneration()) {}
+JSTouchDelegate::JSTouchDelegate() = default;
 
 JSTouchDelegate::~JSTouchDelegate() { removeListeners(); }
-
-bool JSTouchDelegate::isLive() const {
-  return _generation != 0 && _generation == jsb::runningGeneration();
-}
 
 void JSTouchDelegate::setScriptObject(JSObject* obj) {
   if (obj) _obj.root(obj, kRootName);
@@ -124,7 +120,7 @@ void JSTouchDelegate::unregisterTouchDelegate() {
 // ---- callbacks ----------------------------------------------------------------------
 
 bool JSTouchDelegate::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event*) {
-  if (!isLive() || !_obj) return false;
+  if (!_obj) return false;
   // The handler may unregister the very delegate that is calling it.
   jsb::Hold hold(this, _touchOneByOneListener, touch);
   ScriptingCore* core = ScriptingCore::getInstance();
@@ -137,7 +133,7 @@ bool JSTouchDelegate::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event*) {
 }
 
 void JSTouchDelegate::callTouch(int code, cocos2d::Touch* touch) {
-  if (!isLive() || !_obj) return;
+  if (!_obj) return;
   // The handler may unregister the very delegate that is calling it.
   jsb::Hold hold(this, _touchOneByOneListener, touch);
   ScriptingCore* core = ScriptingCore::getInstance();
@@ -146,7 +142,7 @@ void JSTouchDelegate::callTouch(int code, cocos2d::Touch* touch) {
 }
 
 void JSTouchDelegate::callTouches(int code, const std::vector<cocos2d::Touch*>& touches) {
-  if (!isLive() || !_obj) return;
+  if (!_obj) return;
   // The handler may unregister the very delegate that is calling it.
   jsb::Hold hold(this, _touchAllAtOnceListener);
   ScriptingCore* core = ScriptingCore::getInstance();

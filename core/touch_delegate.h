@@ -58,7 +58,6 @@ class JSTouchDelegate : public cocos2d::Ref {
 
  private:
   ~JSTouchDelegate() override;
-  bool isLive() const;
   void callTouch(int code, cocos2d::Touch* touch);
   void callTouches(int code, const std::vector<cocos2d::Touch*>& touches);
   void removeListeners();
@@ -67,8 +66,7 @@ class JSTouchDelegate : public cocos2d::Ref {
   template <class L>
   void dropListener(L*& slot);
 
-  jsb::HeldObject _obj;
-  unsigned _generation = 0;
+  jsb::HeldObject _obj;  // empty once the runtime it was made in has ended
   // Retained while registered: a listener that the dispatcher dropped (a
   // director restart removes every listener) is still safe to name.
   cocos2d::EventListenerTouchOneByOne* _touchOneByOneListener = nullptr;

@@ -84,14 +84,10 @@ void JSB_ControlButtonTarget::onControlEvent(Ref* sender, Control::EventType eve
     cocos2d::log("Failed to get proxy for control button");
     return;
   }
-  JSContext* cx = jsb::runningContext();
   // Empty once its runtime ended: an earlier runtime's callback never runs.
-  if (!cx || !callback_.get()) return;
-  JS::RootedObject self(cx, target_.get());
-  JS::RootedValue fn(cx, JS::ObjectValue(*callback_.get()));
-  JS::RootedValue senderValue(cx, JS::ObjectValue(*senderObj));
+  if (!callback_) return;
   retain();  // the callback may remove this registration
-  jsb::callFunction(self, fn, senderValue, static_cast<int>(event));
+  jsb::callFunction(target_, callback_, sender, static_cast<int>(event));
   release();
 }
 
@@ -126,7 +122,7 @@ struct TargetCall {
 bool readTargetCall(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
                     jsb::Hold& hold, TargetCall& out) {
   out.control = jsb::nativeThis<Control>(args);
-  if (!out.control) return jsb::reportLogged(cx, site, "Invalid Native Object");
+  if (!out.control) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
   if (args.length() != 3) return jsb::reportCount(cx, args.length(), 3);
   hold.add(out.control);  // converting the events may run script
   if (!jsval_to_int(cx, args[2], &out.events)) {
@@ -136,7 +132,7 @@ bool readTargetCall(JSContext* cx, const JS::CallArgs& args, const jsb::Site& si
   JS::HandleValue callback = args[1];
   const bool targetOk = target.isObject() || target.isNullOrUndefined();
   const bool callbackOk = callback.isObject() && JS::IsCallable(&callback.toObject());
-  if (!targetOk || !callbackOk) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (!targetOk || !callbackOk) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   out.target = target.isObject() ? &target.toObject() : nullptr;
   out.callback = &callback.toObject();
   return true;

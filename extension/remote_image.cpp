@@ -1,9 +1,6 @@
 // jsb.loadRemoteImg(url, callback): a texture under the URL from the
 // director's texture cache, or downloaded on a worker thread of its own and
 // decoded on the main thread, handed to the callback.
-#include <js/ErrorReport.h>
-#include <js/Exception.h>
-
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,7 +18,6 @@
 #include "extension/extension_manual.h"
 #include "host/held.h"
 #include "host/hooks.h"
-#include "host/report.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "textures/Texture2D.h"
@@ -84,34 +80,20 @@ void endLoads(JSContext*) {
 }
 const jsb::OnShutdown endLoadsAtShutdown(endLoads);
 
-// A callback that is no function fails as its call would, but with no
-// script frame on the stack the report could name no place: it names the
-// loader ("jsb.loadRemoteImg: TypeError: 5 is not a function").
-void reportNotAFunction(JSContext* cx, JS::HandleObject global, JS::HandleValue callback) {
-  JS::RootedValue ignored(cx);
-  if (JS_CallFunctionValue(cx, global, callback, JS::HandleValueArray::empty(), &ignored) ||
-      !JS_IsExceptionPending(cx)) {
-    return;
-  }
-  JS::ExceptionStack stack(cx);
-  JS::ErrorReportBuilder builder(cx);
-  if (!JS::StealPendingExceptionStack(cx, &stack) ||
-      !builder.init(cx, stack, JS::ErrorReportBuilder::NoSideEffects)) {
-    JS_ClearPendingException(cx);
-    return;
-  }
-  jsb_log_format("jsb.loadRemoteImg: %s\n", builder.toStringResult().c_str());
-}
-
-// The callback's call with the global as this; a null callback is not called.
+// The callback's call with the global as this; a null callback is not
+// called. No script frame locates a failure of a callback that is no
+// function, so its report names the loader ("jsb.loadRemoteImg: TypeError:
+// 5 is not a function"); such a call fails before its arguments matter, and
+// none are made for it.
 template <class... A>
-void callBack(JSContext* cx, JS::HandleObject global, JS::HandleValue callback, const A&... args) {
-  if (callback.isNull()) return;
-  if (!callback.isObject() || !JS::IsCallable(&callback.toObject())) {
-    reportNotAFunction(cx, global, callback);
-    return;
-  }
-  jsb::callFunction(global, callback, args...);
+void callBack(const jsb::HeldValue& callback, const A&... args) {
+  constexpr jsb::Where kLoader = jsb::aCallbackOf("jsb.loadRemoteImg");
+  JS::Value fn = callback.get();
+  if (fn.isNull()) return;
+  jsb::ScriptScope scope;
+  if (!scope) return;
+  if (!fn.isObject() || !JS::IsCallable(&fn.toObject())) jsb::callFunction(kLoader, scope.global(), callback);
+  else jsb::callFunction(kLoader, scope.global(), callback, args...);
 }
 
 // The success or error step, on the main thread.
@@ -120,12 +102,8 @@ void finish(uint64_t id, const Transfer& transfer) {
   if (found == outstanding.end()) return;  // its runtime has ended
   std::unique_ptr<Delegator> loader = std::move(found->second);
   outstanding.erase(found);
-  JSContext* cx = jsb::runningContext();
-  if (!cx) return;
-  ScriptingCore* core = ScriptingCore::getInstance();
-  JSAutoRealm realm(cx, core->getGlobalObject());
-  JS::RootedValue callback(cx, loader->callback.get());
-  JS::RootedObject global(cx, core->getGlobalObject());
+  if (!jsb::runningContext()) return;
+  const jsb::HeldValue& callback = loader->callback;
   cocos2d::TextureCache* cache = cocos2d::Director::getInstance()->getTextureCache();
   cocos2d::Texture2D* texture = cache ? cache->getTextureForKey(transfer.url) : nullptr;
   if (!texture && transfer.ok && cache) {
@@ -136,15 +114,15 @@ void finish(uint64_t id, const Transfer& transfer) {
     }
     if (image) image->release();
     if (!texture) {
-      callBack(cx, global, callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
+      callBack(callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
       return;
     }
   }
   if (!texture) {
-    callBack(cx, global, callback, false);
+    callBack(callback, false);
     return;
   }
-  callBack(cx, global, callback, true, texture);
+  callBack(callback, true, texture);
 }
 
 void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint64_t id,

@@ -9,6 +9,7 @@
 #include "host/scripting_core.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
+#include "kit/kept_by_binding.h"
 
 using cocos2d::Node;
 using cocos2d::Size;
@@ -18,45 +19,11 @@ using cocos2d::extension::TableViewCell;
 
 namespace {
 
-// A plain object lives only through our root. A bound one lives through its
-// binding, but the view may call it after its native has gone, so it takes
-// an unnamed root for as long as the view refers to it.
-void holdScriptObject(jsb::HeldObject& held, JSObject* obj, const char* rootName) {
-  JSProxyEntry* entry = jsb_find_proxy_by_object(obj);
-  held.root(obj, entry && entry->ptr ? nullptr : rootName);
-}
-
 // owner[name](natives...) when every native already has its script object.
-template <class... N>
-bool forward(const jsb::HeldObject& held, JS::MutableHandleValue result, const char* name,
-             N... args) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx) return false;
-  JS::RootedObject owner(cx, held.get());
-  if (!owner) return false;
-  return jsb::callScript(result, owner, name, args...);
-}
-
 template <class... N>
 void notify(const jsb::HeldObject& held, const char* name, N*... natives) {
   if (((jsb::scriptObjectOf(natives) == nullptr) || ...)) return;
-  JSContext* cx = jsb::runningContext();
-  if (!cx) return;
-  JS::RootedValue ignored(cx);
-  forward(held, &ignored, name, natives...);
-}
-
-// A script result through a conversion, in the global's realm; a conversion
-// that ran script and threw is reported and cleared.
-template <class T>
-bool convertResult(JS::HandleValue v, bool (*convert)(JSContext*, JS::HandleValue, T*), T* out) {
-  JSContext* cx = jsb::runningContext();
-  ScriptingCore* core = ScriptingCore::peekInstance();
-  if (!cx || !core || !core->getGlobalObject()) return false;
-  JSAutoRealm realm(cx, core->getGlobalObject());
-  bool ok = convert(cx, v, out);
-  jsb_report_pending_exception(cx);
-  return ok;
+  jsb::callScript(held, name, natives...);
 }
 
 const char* const kDelegateRoot = "TableViewDelegate";
@@ -68,7 +35,7 @@ const char* const kDataSourceRoot = "TableViewDataSource";
 
 template <class Interface>
 void jsb::ScrollForwarder<Interface>::setScriptDelegate(JSObject* obj) {
-  holdScriptObject(_obj, obj, kDelegateRoot);
+  jsb::holdDelegate(_obj, obj, kDelegateRoot);
 }
 
 template <class Interface>
@@ -103,18 +70,19 @@ void JSB_TableViewDelegate::tableCellWillRecycle(TableView* table, TableViewCell
 // ---- data source ----------------------------------------------------------------
 
 void JSB_TableViewDataSource::setScriptDataSource(JSObject* obj) {
-  holdScriptObject(_obj, obj, kDataSourceRoot);
+  jsb::holdDelegate(_obj, obj, kDataSourceRoot);
 }
 
 Size JSB_TableViewDataSource::tableCellSizeForIndex(TableView* table, ssize_t idx) {
   JSContext* cx = jsb::runningContext();
   if (!cx || !jsb::scriptObjectOf(table)) return Size::ZERO;
+  // The fallback answers only when the per-index method was not called or
+  // threw; an answer of it that is no size is the zero size.
   JS::RootedValue result(cx);
-  bool called = forward(_obj, &result, "tableCellSizeForIndex", table, idx) ||
-                forward(_obj, &result, "cellSizeForTable", table);
-  Size size;
-  if (!called || !convertResult<Size>(result, jsval_to_Size, &size)) return Size::ZERO;
-  return size;
+  bool called = jsb::callScript(&result, _obj, "tableCellSizeForIndex", table, idx) ||
+                jsb::callScript(&result, _obj, "cellSizeForTable", table);
+  if (!called) return Size::ZERO;
+  return jsb::fromScript<Size>(result).value_or(Size::ZERO);
 }
 
 TableViewCell* JSB_TableViewDataSource::tableCellAtIndex(TableView* table, ssize_t idx) {
@@ -122,24 +90,17 @@ TableViewCell* JSB_TableViewDataSource::tableCellAtIndex(TableView* table, ssize
   JSContext* cx = jsb::runningContext();
   if (!cx || !jsb::scriptObjectOf(table)) return nullptr;
   JS::RootedValue result(cx);
-  if (!forward(_obj, &result, "tableCellAtIndex", table, idx)) return nullptr;
+  if (!jsb::callScript(&result, _obj, "tableCellAtIndex", table, idx)) return nullptr;
   // Bound to another class is refused like unbound.
   if (TableViewCell* cell = jsb::boundNative<TableViewCell>(result)) return cell;
-  ScriptingCore* core = ScriptingCore::peekInstance();
-  JSAutoRealm realm(cx, core->getGlobalObject());
-  jsb::reportLogged(cx, site, "Invalid Native Object");
-  jsb_report_pending_exception(cx);
+  jsb::ScriptScope scope;
+  if (scope) jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
   return nullptr;
 }
 
 ssize_t JSB_TableViewDataSource::numberOfCellsInTableView(TableView* table) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx || !jsb::scriptObjectOf(table)) return 0;
-  JS::RootedValue result(cx);
-  ssize_t count = 0;
-  if (!forward(_obj, &result, "numberOfCellsInTableView", table)) return 0;
-  if (!convertResult<ssize_t>(result, jsval_to_ssize_t, &count)) return 0;
-  return count;
+  if (!jsb::scriptObjectOf(table)) return 0;
+  return jsb::callScript<ssize_t>(_obj, "numberOfCellsInTableView", table).value_or(0);
 }
 
 // ---- natives --------------------------------------------------------------------
@@ -170,13 +131,13 @@ bool setRole(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
              void (View::*set)(Base*), void (Role::*give)(JSObject*)) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   View* view = jsb::nativeThis<View>(args);
-  if (!view) return jsb::reportLogged(cx, site, "Invalid Native Object");
+  if (!view) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
   if (argc != 1) {
     return countedMessage ? jsb::reportCount(cx, argc, 1)
-                          : jsb::reportPlain(cx, "wrong number of arguments");
+                          : jsb::reportPlain(cx, jsb::Bare::WrongCount);
   }
   switch (roleArgument(args[0])) {
-    case RoleArg::Refused: return jsb::reportLogged(cx, site, "Error processing arguments");
+    case RoleArg::Refused: return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
     case RoleArg::Remove: (view->*set)(nullptr); break;
     case RoleArg::Install: install<Role>(view, set, give, &args[0].toObject()); break;
   }
@@ -194,15 +155,15 @@ struct InitArgs {
 };
 
 bool readInitArgs(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, InitArgs& out) {
-  if (args.length() != 2 && args.length() != 3) return jsb::reportPlain(cx, "wrong number of arguments");
-  if (!args[0].isObject()) return jsb::reportLogged(cx, site, "Error processing arguments");
+  if (args.length() != 2 && args.length() != 3) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
+  if (!args[0].isObject()) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   out.source = &args[0].toObject();
   bool sized = jsval_to_Size(cx, args[1], &out.size);
   if (!sized && JS_IsExceptionPending(cx)) return false;  // a getter threw
   if (args.length() == 3) {
     out.container = jsb::boundNative<Node>(args[2]);
-    if (!out.container) return jsb::reportLogged(cx, site, "Invalid Native Object");
-    if (!sized) return jsb::reportLogged(cx, site, "Error processing arguments");
+    if (!out.container) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
+    if (!sized) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   return true;
 }
@@ -242,7 +203,7 @@ bool js_cocos2dx_CCTableView_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTableView_init");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   TableView* view = jsb::nativeThis<TableView>(args);
-  if (!view) return jsb::reportLogged(cx, site, "Invalid Native Object");
+  if (!view) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
   jsb::Hold hold(view);  // converting the size may run script
   InitArgs in(cx);
   if (!readInitArgs(cx, args, site, in)) return false;

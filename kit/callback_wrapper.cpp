@@ -36,27 +36,17 @@ const jsb::OnShutdown releaseWrappersAtShutdown(JSCallbackWrapperList::shutdown)
 
 JSCallbackWrapper* JSCallbackWrapper::firstLive() { return JSCallbackWrapperList::head(); }
 
-JSCallbackWrapper::JSCallbackWrapper() : _generation(jsb::runningGeneration()) {
-  JSCallbackWrapperList::link(this);
-}
+JSCallbackWrapper::JSCallbackWrapper() { JSCallbackWrapperList::link(this); }
 
 JSCallbackWrapper::~JSCallbackWrapper() { JSCallbackWrapperList::unlink(this); }
 
-bool JSCallbackWrapper::isLive() const {
-  return _generation != 0 && _generation == jsb::runningGeneration();
-}
+// Each holder stamps its value with the running runtime (none when no
+// runtime runs): a value of an ended one is neither read nor unrooted.
+void JSCallbackWrapper::setCallbackFunction(const JS::Value& value) { _callback.root(value, kCallbackRoot); }
 
-void JSCallbackWrapper::setCallbackFunction(const JS::Value& value) {
-  if (isLive()) _callback.root(value, kCallbackRoot);
-}
+void JSCallbackWrapper::setThisObject(const JS::Value& value) { _this.root(value, kThisRoot); }
 
-void JSCallbackWrapper::setThisObject(const JS::Value& value) {
-  if (isLive()) _this.root(value, kThisRoot);
-}
-
-void JSCallbackWrapper::setExtraValue(const JS::Value& value) {
-  if (isLive()) _extra.root(value, kExtraRoot);
-}
+void JSCallbackWrapper::setExtraValue(const JS::Value& value) { _extra.root(value, kExtraRoot); }
 
 void JSCallbackWrapper::releaseScriptValues() {
   _callback.reset();

@@ -23,10 +23,14 @@ class JSCallbackWrapper : public cocos2d::Ref {
   JS::Value getCallbackFunction() const { return _callback.get(); }
   JS::Value getThisObject() const { return _this.get(); }
   JS::Value getExtraValue() const { return _extra.get(); }
+  // The holders themselves, for the calls into script.
+  const jsb::HeldValue& callback() const { return _callback; }
+  const jsb::HeldValue& thisObject() const { return _this; }
+  const jsb::HeldValue& extraValue() const { return _extra; }
 
-  // True while the runtime the wrapper was made in is running: after a
-  // restart a wrapper calls nothing and unroots nothing.
-  bool isLive() const;
+  // True while it holds values of the running runtime: after a restart a
+  // wrapper calls nothing and unroots nothing.
+  bool isLive() const { return _callback.isLive() || _this.isLive() || _extra.isLive(); }
 
   // Drops every script value (runtime shutdown); the wrapper stays a valid,
   // inert engine object.
@@ -36,7 +40,6 @@ class JSCallbackWrapper : public cocos2d::Ref {
   jsb::HeldValue _callback;
   jsb::HeldValue _this;
   jsb::HeldValue _extra;
-  unsigned _generation;
   JSCallbackWrapper* _prevLive = nullptr;
   JSCallbackWrapper* _nextLive = nullptr;
 

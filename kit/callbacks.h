@@ -32,13 +32,12 @@ struct Convert<std::function<R(A...)>> {
       return Conv::Abort;
     }
     out = [wrapper](A... params) -> R {
-      bool answer = false;
-      if (JSContext* cx = runningContext(); cx && wrapper->isLive()) {
-        JS::RootedValue rval(cx);
-        answer = wrapper->call(&rval, params...) && JS::ToBoolean(rval);
+      if constexpr (std::is_same_v<R, bool>) {
+        return wrapper->template invoke<bool>(params...).value_or(false);
+      } else {
+        wrapper->invoke(params...);
+        if constexpr (!std::is_void_v<R>) return R{};
       }
-      if constexpr (std::is_same_v<R, bool>) return answer;
-      else if constexpr (!std::is_void_v<R>) return R{};
     };
     return Conv::Ok;
   }

@@ -15,8 +15,10 @@ bool JSFunctionWrapper::callWithThis(unsigned argc, JS::Value* argv, JS::Mutable
 
 bool JSFunctionWrapper::callWithThis(const JS::HandleValueArray& args, JS::MutableHandleValue rval) {
   if (!isLive()) return false;
-  JSContext* cx = jsb::runningContext();
-  JSAutoRealm realm(cx, ScriptingCore::peekInstance()->getGlobalObject());
+  jsb::ScriptScope scope;
+  if (!scope) return false;
+  scope.leavePending();  // the caller reports
+  JSContext* cx = scope.cx();
   JS::RootedObject thisObj(cx, _jsthis);
   JS::RootedValue fval(cx, _fval);
   jsb_silent_end_clear();

@@ -35,11 +35,14 @@ class JSFunctionWrapper {
   }
   template <class... A>
   bool call(jsb::Where where, JS::MutableHandleValue rval, const A&... args) {
-    if (!isLive()) return false;
-    JSContext* cx = jsb::runningContext();
-    JS::RootedObject thisObj(cx, _jsthis);
-    JS::RootedValue fval(cx, _fval);
-    return jsb::callFunction(where, rval, thisObj, fval, args...);
+    return jsb::callFunction(where, rval, _jsthis, _fval, args...);
+  }
+  // The same call giving its result as an R (empty when it failed, the
+  // runtime has ended, or the result does not convert); untyped, whether it
+  // completed.
+  template <class R = void, class... A>
+  jsb::CallResult<R> invoke(const A&... args) {
+    return jsb::callFunction<R>(jsb::aCallback, _jsthis, _fval, args...);
   }
 
   // True while the runtime the wrapper was made in is running.

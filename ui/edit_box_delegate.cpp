@@ -2,34 +2,22 @@
 
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
+#include "kit/kept_by_binding.h"
 
 using cocos2d::ui::EditBox;
 
 void JSB_EditBoxDelegate::setScriptDelegate(JSObject* object) {
-  _generation = jsb::runningGeneration();
-  JSProxyEntry* entry = object ? jsb_find_proxy_by_object(object) : nullptr;
-  if (entry && entry->ptr) {
-    _bound = entry->ptr;
-  } else if (object) {
-    _plain.root(object, "TableViewDelegate");
-  }
+  jsb::holdDelegate(_obj, object, "TableViewDelegate");
 }
 
-JSObject* JSB_EditBoxDelegate::scriptDelegate() const {
-  if (!_generation || _generation != jsb::runningGeneration()) return nullptr;
-  if (cocos2d::Ref* bound = _bound.get()) return jsb::scriptObjectOf(bound);
-  return _plain.get();
-}
+JSObject* JSB_EditBoxDelegate::scriptDelegate() const { return _obj.get(); }
 
 template <class... A>
 void JSB_EditBoxDelegate::call(const char* method, EditBox* box, const A&... args) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx) return;
-  JS::RootedObject owner(cx, scriptDelegate());
-  if (!owner || !jsb::scriptObjectOf(box)) return;
+  if (!_obj || !jsb::scriptObjectOf(box)) return;
   // The delegate may drop the edit box, and with it this delegate.
   jsb::Hold hold(box, this);
-  jsb::callScript(owner, method, static_cast<cocos2d::Ref*>(box), args...);
+  jsb::callScript(_obj, method, static_cast<cocos2d::Ref*>(box), args...);
 }
 
 void JSB_EditBoxDelegate::editBoxEditingDidBegin(EditBox* box) { call("editBoxEditingDidBegin", box); }

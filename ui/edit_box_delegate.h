@@ -5,15 +5,13 @@
 #include <jsapi.h>
 
 #include "Ref.h"
-#include "Weak.h"
 #include "host/held.h"
 #include "ui/EditBox.h"
 
 class JSB_EditBoxDelegate : public cocos2d::Ref, public cocos2d::ui::EditBoxDelegate {
  public:
   // A plain object is rooted ("TableViewDelegate"); one bound to an engine
-  // object is found again through that object, so its binding decides how
-  // long it lives.
+  // object is kept alive by its binding (kit/kept_by_binding.h).
   void setScriptDelegate(JSObject* object);
 
   void editBoxEditingDidBegin(cocos2d::ui::EditBox* box) override;
@@ -28,9 +26,7 @@ class JSB_EditBoxDelegate : public cocos2d::Ref, public cocos2d::ui::EditBoxDele
   template <class... A>
   void call(const char* method, cocos2d::ui::EditBox* box, const A&... args);
 
-  jsb::HeldObject _plain;
-  cocos2d::Weak<cocos2d::Ref> _bound;
-  unsigned _generation = 0;
+  jsb::HeldObject _obj;
 };
 
 bool js_cocos2dx_CCEditBox_setDelegate(JSContext* cx, unsigned argc, JS::Value* vp);

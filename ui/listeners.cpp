@@ -24,19 +24,14 @@ void JSStudioEventListenerWrapper::bindThisObject(const JS::Value& value) {
 }
 
 void JSStudioEventListenerWrapper::onWidgetEvent(Ref* sender, int type) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx || !isLive()) return;
-  ScriptingCore* core = ScriptingCore::peekInstance();
-  if (!core || !core->getGlobalObject()) return;
-  JSAutoRealm realm(cx, core->getGlobalObject());
-  JS::RootedValue thisv(cx, getThisObject());
-  JS::RootedObject thisObj(cx, thisv.isObject() ? &thisv.toObject() : nullptr);
-  JS::RootedValue fn(cx, getCallbackFunction());
+  if (!isLive()) return;
+  jsb::ScriptScope scope;
+  if (!scope) return;
   // The sender gets its script object even when nothing is called.
-  if (sender) jsb_script_object_for<Ref>(cx, sender);
-  jsb_report_pending_exception(cx);
-  if (fn.isNullOrUndefined()) return;
-  jsb::callFunction(thisObj, fn, sender, type);
+  if (sender) jsb_script_object_for<Ref>(scope.cx(), sender);
+  scope.report();
+  if (getCallbackFunction().isNullOrUndefined()) return;
+  jsb::callFunction(thisObject(), callback(), sender, type);
 }
 
 void JSStudioEventListenerWrapper::keptIn(CallbacksComponent* component, const std::string& key) {
@@ -75,11 +70,7 @@ using Wrapper = JSStudioEventListenerWrapper;
 using SharedFunction = std::shared_ptr<JSFunctionWrapper>;
 
 // The function form's call: (sender, event type) with this = the widget.
-void callListener(const SharedFunction& fn, Ref* sender, int type) {
-  if (!jsb::runningContext() || !fn->isLive()) return;
-  JS::RootedValue ignored(jsb::runningContext());
-  (void)fn->call(&ignored, sender, type);
-}
+void callListener(const SharedFunction& fn, Ref* sender, int type) { fn->invoke(sender, type); }
 
 template <class Selector, class Type>
 Selector selectorFor() {
@@ -173,7 +164,7 @@ bool addListener(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& s
     cocos2d::Component* named = widget->getComponent(CallbacksComponent::kName);
     auto* component = dynamic_cast<CallbacksComponent*>(named);
     // A script's own component under that name is not taken for ours.
-    if (named && !component) return jsb::reportLogged(cx, site, "Invalid Native Object");
+    if (named && !component) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
     if (!component) {
       component = new CallbacksComponent();
       component->autorelease();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "host/root_registry.h"
@@ -96,6 +98,82 @@ TEST_F(Callbacks, ATemporaryListArrivesWholeAndEndsWithTheCall) {
   EXPECT_EQ(evalText("owner.got"), "3001 true true");
   list.pop_back();
   for (probe::Keeper* k : list) ASSERT_EQ(jsb_find_proxy_by_native(k), nullptr);
+}
+
+// A typed call gives the result through its conversion, or nothing: when the
+// method is missing or throws, or when the result does not convert. A
+// conversion that throws is reported and cleared like the call.
+TEST_F(Callbacks, TypedResultsConvertOrAreEmpty) {
+  JS::RootedValue v(cx());
+  eval("({ seven: () => 7, text: () => '12', plain: () => ({}), thrown: () => { throw new Error('call'); },"
+       "  sly: () => ({ valueOf() { throw new Error('valueOf'); } }), notAFunction: 5 })",
+       &v);
+  jsb::HeldObject owner;
+  ASSERT_TRUE(owner.root(&v.toObject(), "typed owner"));
+  struct Case {
+    const char* method;
+    std::optional<int> result;
+    const char* report;  // in the log after the call, "" for none
+  } cases[] = {
+      {"seven", 7, ""},           {"text", 12, ""},
+      {"plain", std::nullopt, ""}, {"missing", std::nullopt, ""},
+      {"thrown", std::nullopt, "Error: call"}, {"sly", std::nullopt, "Error: valueOf"},
+      {"notAFunction", std::nullopt, "is not a function"},
+  };
+  for (const Case& c : cases) {
+    jsb_log_free();
+    EXPECT_EQ(jsb::callScript<int>(owner, c.method), c.result) << c.method;
+    if (*c.report) {
+      EXPECT_NE(std::string(jsb_log_text()).find(c.report), std::string::npos) << c.method << jsb_log_text();
+    } else {
+      EXPECT_STREQ(jsb_log_text(), "") << c.method;
+    }
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << c.method;
+  }
+  // Untyped: whether the call completed.
+  EXPECT_TRUE(jsb::callScript(owner, "plain"));
+  EXPECT_FALSE(jsb::callScript(owner, "missing"));
+}
+
+// Held this and function are read for the call; a function held in no
+// running runtime is not called. A place names where a failure that no
+// script frame locates happened.
+TEST_F(Callbacks, FunctionsCalledThroughHeldValuesAndNamedPlaces) {
+  JS::RootedValue self(cx()), fn(cx());
+  eval("({ tag: 'me' })", &self);
+  eval("(function (a) { return this.tag + ':' + a; })", &fn);
+  jsb::HeldObject heldThis;
+  jsb::HeldValue heldFn;
+  ASSERT_TRUE(heldThis.root(&self.toObject(), "typed this"));
+  ASSERT_TRUE(heldFn.root(fn, "typed fn"));
+  self.setUndefined();
+  fn.setUndefined();
+  churnAndCollect();
+  EXPECT_EQ(jsb::callFunction<std::string>(heldThis, heldFn, 3), std::optional<std::string>("me:3"));
+  jsb::HeldValue never;
+  EXPECT_FALSE(jsb::callFunction(heldThis, never));
+
+  jsb::HeldValue five;
+  ASSERT_TRUE(five.root(JS::Int32Value(5), "typed five"));
+  struct Case {
+    jsb::Where where;
+    const char* report;
+  } cases[] = {
+      {jsb::aCallbackOf("the loader"), "the loader: TypeError: 5 is not a function\n"},
+      {jsb::aCallback, "<no filename=\"filename\">:0:TypeError: 5 is not a function\n"},
+  };
+  for (const Case& c : cases) {
+    jsb_log_free();
+    EXPECT_FALSE(jsb::callFunction(c.where, nullptr, five));
+    EXPECT_STREQ(jsb_log_text(), c.report);
+    EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  }
+  // A script frame locates its own throw, place or not.
+  eval("(function () { throw new Error('located'); })", &fn);
+  jsb_log_free();
+  EXPECT_FALSE(jsb::callFunction(jsb::aCallbackOf("the loader"), nullptr, fn));
+  EXPECT_EQ(std::string(jsb_log_text()).rfind("the loader", 0), std::string::npos) << jsb_log_text();
+  EXPECT_NE(std::string(jsb_log_text()).find("Error: located"), std::string::npos) << jsb_log_text();
 }
 
 }  // namespace

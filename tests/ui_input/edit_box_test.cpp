@@ -159,4 +159,21 @@ TEST_F(EditBoxNatives, TypedTextReachesTheDelegate) {
   EXPECT_EQ(std::string(box->getText()), "\u65e5\u672c\u00e9q");
 }
 
+// A delegate bound to an engine object is kept alive by its binding, not
+// rooted by name, and still hears the box after its native has gone.
+TEST_F(EditBoxNatives, ABoundDelegateOutlivesItsNative) {
+  size_t named = roots("TableViewDelegate");
+  evalText(
+      "var heard = []; var layer = new cc.Layer();"
+      "layer.editBoxEditingDidBegin = function (b) { heard.push(b === box); };"
+      "box.setDelegate(layer); layer = null; root.addChild(box);");
+  EXPECT_EQ(roots("TableViewDelegate"), named);
+  drainPool();
+  churnAndCollect();
+  auto* box = nativeOf<ui::EditBox>("box");
+  ASSERT_NE(box, nullptr);
+  box->openKeyboard();
+  EXPECT_EQ(run("heard.join()"), "true");
+}
+
 }  // namespace
