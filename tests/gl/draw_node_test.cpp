@@ -13,7 +13,7 @@ bool js_cocos2dx_DrawNode_drawPoly(JSContext* cx, unsigned argc, JS::Value* vp);
 
 namespace {
 
-using Kind = DrawNode::Kind;
+using DrawKind = DrawNode::Kind;
 
 class DrawNodes : public gltest::GLBindings {
  protected:
@@ -58,7 +58,7 @@ TEST_F(DrawNodes, TableAndDefinitions) {
 // Colours come on the 0-255 scale and reach the engine divided by 255.
 TEST_F(DrawNodes, PrimitivesAreRecordedWithTheirConvertedColours) {
   EXPECT_EQ(run("d.drawDot(o, 3, col)"), "undefined");
-  EXPECT_EQ(last().kind, Kind::Dot);
+  EXPECT_EQ(last().kind, DrawKind::Dot);
   expectColor(last().color, 0.2f, 0.4f, 0.6f, 0.8f);
   EXPECT_EQ(last().width, 3.0f);
   EXPECT_EQ(run("d.drawSegment(o, {x: 5, y: 5}, 2, red)"), "undefined");
@@ -72,7 +72,7 @@ TEST_F(DrawNodes, PrimitivesAreRecordedWithTheirConvertedColours) {
       {"d.drawCircle(o, 5, 0, 16, true, red)", "undefined"},
   });
   EXPECT_EQ(count(), 13u);
-  EXPECT_EQ(last().kind, Kind::Circle);
+  EXPECT_EQ(last().kind, DrawKind::Circle);
   EXPECT_TRUE(last().closed);
   EXPECT_EQ(last().segments, 16u);
   EXPECT_EQ(run("d.drawCircle(o, 5, 0, 16, 0, 2, 3, col)"), "undefined");
@@ -132,7 +132,7 @@ TEST_F(DrawNodes, PointBuffersAndArraysNeverConvert) {
 
 TEST_F(DrawNodes, DrawPolyReadsAnArrayOfPoints) {
   EXPECT_EQ(run("d.drawPoly(tri, col, 2, red)"), "undefined");
-  EXPECT_EQ(last().kind, Kind::Polygon);
+  EXPECT_EQ(last().kind, DrawKind::Polygon);
   ASSERT_EQ(last().vertices.size(), 3u);
   EXPECT_EQ(last().vertices[2].x, 4.0f);
   EXPECT_EQ(last().vertices[2].y, 3.0f);
