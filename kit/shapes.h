@@ -299,6 +299,31 @@ struct Overloaded {
   }
 };
 
+// One signature reports as several do (a failed conversion reads as a wrong
+// count), without the dispatch: a block that fails writes no result, so the
+// call's own slot takes it.
+template <class C, class Selector, class Sig>
+struct Overloaded<C, Selector, Sig> {
+  using B = typename BlockOf<Selector, Sig>::type;
+  static constexpr bool isStatic = B::M::isStatic;
+  static constexpr unsigned nargs = B::minArgs;
+
+  static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
+    JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+    C* self = nullptr;
+    if constexpr (!isStatic) {
+      self = resolveThis<C>(cx, args, site);
+      if (!self) return false;
+    }
+    if (!B::accepts(argc)) return reportArgCount(cx, site);
+    KeepThis keep(self, args);
+    CallInfo ci{cx, args, site};
+    Conv outcome = B::template run<false>(ci, self, args.rval());
+    if (outcome == Conv::Fail) return reportArgCount(cx, site);
+    return outcome == Conv::Ok;
+  }
+};
+
 // ---- constructors ---------------------------------------------------------------
 
 // Calls obj._ctor(args) when obj has it. False only when "_ctor" threw: the
