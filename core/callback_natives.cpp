@@ -116,7 +116,7 @@ void setCallFuncSlots(JSObject* obj, const JS::CallArgs& args) {
 
 bool js_cocos2dx_CCCallFunc_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 1 || argc > 3) return jsb::reportPlain(cx, "Invalid number of arguments");
+  if (argc < 1 || argc > 3) return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
   std::shared_ptr<JSCallbackWrapper> wrapper = callFuncWrapper(cx, args);
   if (!wrapper) return false;
   CallFuncN* action = CallFuncN::create(callFuncClosure(std::move(wrapper)));
@@ -139,7 +139,7 @@ bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Val
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   CallFuncN* action = jsb::nativeThis<CallFuncN>(args);
   if (!action) return jsb::reportInvalidArgument(cx, site);
-  if (argc < 1 || argc > 3) return jsb::reportPlain(cx, "Invalid number of arguments");
+  if (argc < 1 || argc > 3) return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
   jsb::Hold hold(action);
   std::shared_ptr<JSCallbackWrapper> wrapper = callFuncWrapper(cx, args);
   if (!wrapper) return false;

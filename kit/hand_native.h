@@ -105,12 +105,6 @@ JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, Bare 
   return computedThis<T>(cx, args, [&](JSContext* c) { return reportPlain(c, message); });
 }
 
-// The UI natives' form: the bare "Invalid Native Object", logged.
-template <class T>
-JSB_ALWAYS_INLINE T* uiThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
-  return computedThis<T>(cx, args, site, Bare::InvalidNativeObject);
-}
-
 // Keeps engine objects alive until the scope ends. A native holds what it
 // resolved (`this`, object arguments) before it converts anything that may
 // run script, which could remove or release them.

@@ -30,7 +30,7 @@ void JSB_EditBoxDelegate::editBoxReturn(EditBox* box) { call("editBoxReturn", bo
 bool js_cocos2dx_CCEditBox_setDelegate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCEditBox_setDelegate");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  EditBox* box = jsb::uiThis<EditBox>(cx, args, site);
+  EditBox* box = jsb::computedThis<EditBox>(cx, args, site, jsb::Bare::InvalidNativeObject);
   if (!box) return false;
   if (argc != 1) return jsb::reportCount(cx, argc, 1);
   auto* delegate = new (std::nothrow) JSB_EditBoxDelegate();

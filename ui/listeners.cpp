@@ -152,7 +152,7 @@ template <class Kind>
 bool addListener(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site) {
   using W = typename Kind::W;
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  W* widget = jsb::uiThis<W>(cx, args, site);
+  W* widget = jsb::computedThis<W>(cx, args, site, jsb::Bare::InvalidNativeObject);
   if (!widget) return false;
   if (argc == 2) {
     auto* wrapper = new (std::nothrow) Wrapper();
@@ -189,7 +189,7 @@ bool addListener(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& s
     Kind::callable(widget, std::move(fn));
     return jsb::returnUndefined(args);
   }
-  return jsb::reportPlain(cx, "Invalid number of arguments");
+  return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
 }
 
 }  // namespace

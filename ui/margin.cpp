@@ -28,9 +28,9 @@ double sideValue(const JS::Value& v) {
 bool js_cocos2dx_LayoutParameter_getMargin(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_LayoutParameter_getMargin");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  LayoutParameter* parameter = jsb::uiThis<LayoutParameter>(cx, args, site);
+  LayoutParameter* parameter = jsb::computedThis<LayoutParameter>(cx, args, site, jsb::Bare::InvalidNativeObject);
   if (!parameter) return false;
-  if (argc != 0) return jsb::reportPlain(cx, "Invalid number of arguments");
+  if (argc != 0) return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
   JS::RootedObject out(cx, JS_NewPlainObject(cx));
   if (!out) return false;
   const Margin& m = parameter->getMargin();
@@ -46,7 +46,7 @@ bool js_cocos2dx_LayoutParameter_getMargin(JSContext* cx, unsigned argc, JS::Val
 bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_LayoutParameter_setMargin");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  LayoutParameter* parameter = jsb::uiThis<LayoutParameter>(cx, args, site);
+  LayoutParameter* parameter = jsb::computedThis<LayoutParameter>(cx, args, site, jsb::Bare::InvalidNativeObject);
   if (!parameter) return false;
   // Reading the sides may run script (getters, ToNumber) that drops the parameter.
   jsb::Hold hold(parameter);
@@ -65,7 +65,7 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
     for (size_t i = 0; i < 4; ++i) ok = JS::ToNumber(cx, args[i], &sides[i]) && ok;
     if (!ok) return false;
   } else {
-    return jsb::reportPlain(cx, "Invalid number of arguments");
+    return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
   }
   parameter->setMargin(Margin(static_cast<float>(sides[0]), static_cast<float>(sides[1]),
                               static_cast<float>(sides[2]), static_cast<float>(sides[3])));

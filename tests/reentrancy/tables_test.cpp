@@ -21,7 +21,7 @@ class Tables : public reentrytest::ReentryTest {
   }
 };
 
-struct Scenario {
+struct TableScenario {
   const char* what;
   const char* source;   // statements on `src`, a tableSource(5, 40)
   const char* keep;     // how the table is held: by root or by the script
@@ -32,7 +32,7 @@ TEST_F(Tables, ADataSourceOrDelegateThatLetsGoOfTheTable) {
   const char* const inScene = "root.addChild(table);";
   const char* const retained = "table.retain();";
   const char* const count = "src.numberOfCellsInTableView = function (t) { drop(t); return 5; };";
-  const Scenario scenarios[] = {
+  const TableScenario scenarios[] = {
       {"the count, in reloadData", count, inScene, "table.reloadData()"},
       {"the count, in _updateContentSize", count, inScene, "table._updateContentSize()"},
       {"the count, released in reloadData", count, retained, "table.reloadData()"},
@@ -49,7 +49,7 @@ TEST_F(Tables, ADataSourceOrDelegateThatLetsGoOfTheTable) {
       {"a scroll told to the delegate", "delegate = { scrollViewDidScroll: function (t) { drop(t); } };",
        inScene, "table.reloadData()"},
   };
-  for (const Scenario& s : scenarios) {
+  for (const TableScenario& s : scenarios) {
     std::string setup = std::string("heard = []; var delegate = null; var src = tableSource(5, 40);") +
                         s.source +
                         "var table = cc.TableView.create(src, cc.size(100, 120));"
