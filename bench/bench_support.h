@@ -53,6 +53,17 @@ inline ScriptingCore* host() {
   return core;
 }
 
+// The host with a file's own setup script run once, the first time it is asked.
+inline ScriptingCore* hostWith(bool& ready, const char* setup) {
+  ScriptingCore* core = host();
+  if (!ready) {
+    ready = true;
+    JS::RootedValue ignored(core->getGlobalContext());
+    core->evalString(setup, &ignored);
+  }
+  return core;
+}
+
 constexpr int kCalls = 1000;
 constexpr const char* kBaselineBody = "benchHolder.nop();";
 

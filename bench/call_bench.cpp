@@ -17,25 +17,19 @@ namespace {
 constexpr int kOps = 1000;
 
 ScriptingCore* callHost() {
-  ScriptingCore* core = bench::host();
   static bool ready = false;
-  if (!ready) {
-    ready = true;
-    JS::RootedValue ignored(core->getGlobalContext());
-    core->evalString(
-        "var benchTicks = 0;"
-        "var benchTimerNode = new cc.Node();"
-        "benchTimerNode.schedule(function (dt) { benchTicks += dt; }, 1);"
-        "var benchUpdateNode = new cc.Node(); benchUpdateNode.update = function (dt) { benchTicks += dt; };"
-        "benchUpdateNode.scheduleUpdate();"
-        "var benchWidget = new ccui.Widget(); var benchTarget = {};"
-        "benchWidget.addTouchEventListener(function (sender, type) { benchTicks += type; }, benchTarget);"
-        "var benchClosure = function (n) { return n > 0; };"
-        "var benchTable = cc.TableView.create({ numberOfCellsInTableView: function () { return 0; },"
-        "  tableCellSizeForIndex: function () { return { width: 10, height: 20 }; } }, { width: 100, height: 100 });",
-        &ignored);
-  }
-  return core;
+  return bench::hostWith(
+      ready,
+      "var benchTicks = 0;"
+      "var benchTimerNode = new cc.Node();"
+      "benchTimerNode.schedule(function (dt) { benchTicks += dt; }, 1);"
+      "var benchUpdateNode = new cc.Node(); benchUpdateNode.update = function (dt) { benchTicks += dt; };"
+      "benchUpdateNode.scheduleUpdate();"
+      "var benchWidget = new ccui.Widget(); var benchTarget = {};"
+      "benchWidget.addTouchEventListener(function (sender, type) { benchTicks += type; }, benchTarget);"
+      "var benchClosure = function (n) { return n > 0; };"
+      "var benchTable = cc.TableView.create({ numberOfCellsInTableView: function () { return 0; },"
+      "  tableCellSizeForIndex: function () { return { width: 10, height: 20 }; } }, { width: 100, height: 100 });");
 }
 
 cocos2d::Ref* nativeOf(const char* name) {

@@ -7,24 +7,18 @@ namespace {
 using bench::kCalls;
 
 ScriptingCore* benchHost() {
-  ScriptingCore* core = bench::host();
   static bool ready = false;
-  if (!ready) {
-    ready = true;
-    JS::RootedValue ignored(core->getGlobalContext());
-    core->evalString(
-        "var benchNode = new cc.Node(); var benchParent = new cc.Node(); var benchPoint = {x: 1, y: 2, z: 3};"
-        "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
-        "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
-        "var benchKid = benchParent.getChildren()[0];"
-        "var benchSprite = new cc.Sprite();"
-        "var BenchSub = function () { cc.Node.prototype.ctor.call(this); };"
-        "BenchSub.prototype = Object.create(cc.Node.prototype);"
-        "var benchSub = new BenchSub(); benchSub.retain();"
-        "var benchSum = 0;",
-        &ignored);
-  }
-  return core;
+  return bench::hostWith(
+      ready,
+      "var benchNode = new cc.Node(); var benchParent = new cc.Node(); var benchPoint = {x: 1, y: 2, z: 3};"
+      "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
+      "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
+      "var benchKid = benchParent.getChildren()[0];"
+      "var benchSprite = new cc.Sprite();"
+      "var BenchSub = function () { cc.Node.prototype.ctor.call(this); };"
+      "BenchSub.prototype = Object.create(cc.Node.prototype);"
+      "var benchSub = new BenchSub(); benchSub.retain();"
+      "var benchSum = 0;");
 }
 
 // Rounds of kCalls calls of `body`, alternating with the empty native's.

@@ -268,6 +268,17 @@ struct BlockOf<Selector, sig<S, defaults...>> {
   using type = Block<Selector{}(std::type_identity<S>{}), defaults...>;
 };
 
+// `this` of a native that may be static: nothing for a static one; false
+// (reported) when an instance native's `this` is not a C.
+template <class C, bool isStatic>
+JSB_ALWAYS_INLINE bool selfFor(JSContext* cx, const JS::CallArgs& args, const Site& site, C*& self) {
+  if constexpr (!isStatic) {
+    self = resolveThis<C>(cx, args, site);
+    return self != nullptr;
+  }
+  return true;
+}
+
 // Overloaded natives: blocks in order, entered by count, abandoned at the
 // first failed conversion; an unbound object argument ends the native.
 template <class C, class Selector, class... Sigs>
@@ -278,10 +289,7 @@ struct Overloaded {
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     C* self = nullptr;
-    if constexpr (!isStatic) {
-      self = resolveThis<C>(cx, args, site);
-      if (!self) return false;
-    }
+    if (!selfFor<C, isStatic>(cx, args, site, self)) return false;
     KeepThis keep(self, args);
     CallInfo ci{cx, args, site};
     JS::RootedValue rval(cx);
@@ -311,10 +319,7 @@ struct Overloaded<C, Selector, Sig> {
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     C* self = nullptr;
-    if constexpr (!isStatic) {
-      self = resolveThis<C>(cx, args, site);
-      if (!self) return false;
-    }
+    if (!selfFor<C, isStatic>(cx, args, site, self)) return false;
     if (!B::accepts(argc)) return reportArgCount(cx, site);
     KeepThis keep(self, args);
     CallInfo ci{cx, args, site};

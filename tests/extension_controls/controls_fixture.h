@@ -21,6 +21,7 @@
 #include "extension/extension_manual.h"
 #include "support/game_run.h"
 #include "support/root_fixture.h"
+#include "support/touch_scene.h"
 #include "ui/registrar.h"
 
 namespace controltest {
@@ -33,11 +34,7 @@ class ControlsTest
  protected:
   void SetUp() override {
     RootTest::SetUp();
-    auto* director = cocos2d::Director::getInstance();
-    if (!director->getOpenGLView()) {
-      director->setOpenGLView(
-          cocos2d::GLViewImpl::createWithRect("Controls", cocos2d::Rect(0, 0, 480, 320)));
-    }
+    jstest::ensureWindow("Controls");
     expose("root", root);
     auto* files = cocos2d::FileUtils::getInstance();
     oldWritable_ = files->getWritablePath();

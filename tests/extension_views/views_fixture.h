@@ -23,6 +23,7 @@
 #include "extension/extension_manual.h"
 #include "storage/system_functions.h"
 #include "support/root_fixture.h"
+#include "support/touch_scene.h"
 
 namespace viewstest {
 
@@ -33,15 +34,13 @@ class ViewsTest
  protected:
   void SetUp() override {
     RootTest::SetUp();
-    auto* director = cocos2d::Director::getInstance();
-    if (!director->getOpenGLView()) {
-      director->setOpenGLView(cocos2d::GLViewImpl::createWithRect("Views", cocos2d::Rect(0, 0, 480, 320)));
-    }
+    jstest::ensureWindow("Views");
     installHelpers();
   }
 
   void installHelpers() {
     expose("root", root);
+    evalText(jstest::kTouchScript);
     evalText(
         "var heard = [];"
         // No boot script here: its value helpers.
@@ -65,12 +64,6 @@ class ViewsTest
         "    cellSizeForTable: function () { return {width: 100, height: height}; },"
         "    tableCellAtIndex: function (t, i) {"
         "      return t.dequeueCell() || new cc.TableViewCell(); } }; }"
-        "var dispatcher = cc.Director.getInstance().getEventDispatcher();"
-        "function touch(id, x, y, code, t) {"
-        "  t = t || new cc.Touch(); t.setTouchInfo(id, x, 320 - y);"
-        "  var e = new cc.EventTouch(); e.setEventCode(code); e.setTouches([t]);"
-        "  dispatcher.dispatchEvent(e); return t; }"
-        "function tap(id, x, y) { var t = touch(id, x, y, 0); touch(id, x, y, 2, t); }"
         "function drag(id, x0, y0, x1, y1) {"
         "  var t = touch(id, x0, y0, 0);"
         "  for (var k = 1; k <= 4; k++) touch(id, x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4, 1, t);"

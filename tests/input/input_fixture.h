@@ -23,6 +23,7 @@
 #include "host/script_object.h"
 #include "host/report.h"
 #include "support/root_fixture.h"
+#include "support/touch_scene.h"
 
 namespace inputtest {
 
@@ -37,10 +38,7 @@ class InputTest : public jstest::RootTest<js_cocos2dx_registerAll, registerSpeci
   void SetUp() override {
     RootTest::SetUp();
     auto* director = cocos2d::Director::getInstance();
-    if (!director->getOpenGLView()) {
-      director->setOpenGLView(
-          cocos2d::GLViewImpl::createWithRect("Input", cocos2d::Rect(0, 0, 480, 320)));
-    }
+    jstest::ensureWindow("Input");
     dispatcher = director->getEventDispatcher();
     expose("root", root);
     // note(text) records what the handlers saw; describe(touch) says where.

@@ -23,6 +23,7 @@
 #include "core/registrar.h"
 #include "extension/extension_manual.h"
 #include "support/root_fixture.h"
+#include "support/touch_scene.h"
 #include "ui/registrar.h"
 
 namespace reentrytest {
@@ -35,12 +36,9 @@ class ReentryTest
  protected:
   void SetUp() override {
     RootTest::SetUp();
-    auto* director = cocos2d::Director::getInstance();
-    if (!director->getOpenGLView()) {
-      director->setOpenGLView(
-          cocos2d::GLViewImpl::createWithRect("Reentry", cocos2d::Rect(0, 0, 480, 320)));
-    }
+    jstest::ensureWindow("Reentry");
     expose("root", root);
+    evalText(jstest::kTouchScript);
     evalText(
         "var heard = [];"
         "cc.size = function (w, h) { return {width: w, height: h}; };"
@@ -49,13 +47,7 @@ class ReentryTest
         "  return {"
         "    numberOfCellsInTableView: function () { return count; },"
         "    cellSizeForTable: function () { return cc.size(100, height); },"
-        "    tableCellAtIndex: function (t, i) { return t.dequeueCell() || new cc.TableViewCell(); } }; }"
-        "var dispatcher = cc.Director.getInstance().getEventDispatcher();"
-        "function touch(id, x, y, code, t) {"
-        "  t = t || new cc.Touch(); t.setTouchInfo(id, x, 320 - y);"
-        "  var e = new cc.EventTouch(); e.setEventCode(code); e.setTouches([t]);"
-        "  dispatcher.dispatchEvent(e); return t; }"
-        "function tap(id, x, y) { var t = touch(id, x, y, 0); touch(id, x, y, 2, t); }");
+        "    tableCellAtIndex: function (t, i) { return t.dequeueCell() || new cc.TableViewCell(); } }; }");
   }
 
   void TearDown() override {

@@ -16,6 +16,7 @@
 #include "auto/ui/register_all.h"
 #include "core/registrar.h"
 #include "support/root_fixture.h"
+#include "support/touch_scene.h"
 
 namespace uitest {
 
@@ -29,19 +30,10 @@ class UiTestWith : public jstest::RootTest<js_cocos2dx_registerAll, registerSpec
  protected:
   void SetUp() override {
     RootTest::SetUp();
-    auto* director = cocos2d::Director::getInstance();
-    if (!director->getOpenGLView()) {
-      director->setOpenGLView(cocos2d::GLViewImpl::createWithRect("UI", cocos2d::Rect(0, 0, 480, 320)));
-    }
+    jstest::ensureWindow("UI");
     expose("root", root);
-    // tap(id, x, y, code...): one cc.EventTouch per code, at scene point (x, y).
-    evalText(
-        "var d = cc.Director.getInstance().getEventDispatcher();"
-        "function touch(id, x, y, code, t) {"
-        "  t = t || new cc.Touch(); t.setTouchInfo(id, x, 320 - y);"
-        "  var e = new cc.EventTouch(); e.setEventCode(code); e.setTouches([t]);"
-        "  d.dispatchEvent(e); return t; }"
-        "function tap(id, x, y) { var t = touch(id, x, y, 0); touch(id, x, y, 2, t); }");
+    evalText(jstest::kTouchScript);
+    evalText("var d = cc.Director.getInstance().getEventDispatcher();");
   }
 
   void TearDown() override {
