@@ -210,12 +210,13 @@ void MinXmlHttpRequest::mergeRequestHeader(const std::string& name, const std::s
 }
 
 bool MinXmlHttpRequest::send(JSContext* cx, const JS::CallArgs& args) {
+  JSB_SITE("js_MinXmlHttpRequest_send");
   _responseHeaders.clear();
   _errorFlag = false;
   std::vector<char> body;
   // null and undefined are how browser code sends without a body.
   if (args.length() == 1 && !args[0].isNullOrUndefined() && !bodyBytes(cx, args[0], &body)) {
-    return false;
+    return JS_IsExceptionPending(cx) ? false : jsb::failSilently(site);
   }
   HttpRequest* request = freshEngineRequest();
   if (!request) {

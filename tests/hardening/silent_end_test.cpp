@@ -241,6 +241,7 @@ TEST(SilentEndInGame, EveryNativeThatFailsWithoutAMessageNamesItself) {
       {"new XMLHttpRequest().setRequestHeader('X-A')", "js_MinXmlHttpRequest_setRequestHeader"},
       {"new XMLHttpRequest().getResponseHeader()", "js_MinXmlHttpRequest_getResponseHeader"},
       {"new XMLHttpRequest().getResponseHeader(5)", "js_MinXmlHttpRequest_getResponseHeader"},
+      {"new XMLHttpRequest().send(5)", "js_MinXmlHttpRequest_send"},
       {"__jsc__.addGCRootObject()", "JSB_core_addGCRootObject"},
       {"__jsc__.removeGCRootObject(1, 2)", "JSB_core_removeGCRootObject"},
       {"require('src/none.js')", "JSB_core_executeScript (running src/none.js)"},
