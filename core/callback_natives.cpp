@@ -60,11 +60,6 @@ bool returnItem(JSContext* cx, const JS::CallArgs& args, T* item, const JS::Valu
   return true;
 }
 
-bool reportOneToThree(JSContext* cx, unsigned argc) {
-  JS_ReportErrorUTF8(cx, "wrong number of arguments: %u, was expecting %d or %d or %d", argc, 1, 2, 3);
-  return false;
-}
-
 std::string textOf(JSContext* cx, JS::HandleValue v) {
   std::string out;
   if (v.isString() && !jsval_to_string(cx, v, &out)) out.clear();
@@ -174,7 +169,7 @@ bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) 
 
 bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 1 || argc > 3) return reportOneToThree(cx, argc);
+  if (argc < 1 || argc > 3) return jsb::reportCountOneOf(cx, nullptr, argc, {1, 2, 3});
   std::string value = textOf(cx, args[0]);
   return returnItem<MenuItemFont>(cx, args, MenuItemFont::create(value),
                                   argc >= 2 ? args[1] : JS::UndefinedValue(),
@@ -183,7 +178,7 @@ bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* 
 
 bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc < 1 || argc > 3) return reportOneToThree(cx, argc);
+  if (argc < 1 || argc > 3) return jsb::reportCountOneOf(cx, nullptr, argc, {1, 2, 3});
   Node* label = jsb::boundNative<Node>(args[0]);
   if (!label) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   return returnItem<MenuItemLabel>(cx, args, MenuItemLabel::create(label),
@@ -210,7 +205,7 @@ bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Va
 bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 2 || argc > 5)
-    return jsb::reportPlain(cx, "Invalid number of arguments. Expecting: 2 <= args <= 5");
+    return jsb::reportCountBetween(cx, 2, 5);
   Node* normal = jsb::boundNative<Node>(args[0]);
   Node* selected = jsb::boundNative<Node>(args[1]);
   if (!normal || !selected) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);

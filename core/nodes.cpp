@@ -64,11 +64,7 @@ bool worldSpace(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* 
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Node* node = jsb::resolveThis<Node>(cx, args, site);
   if (!node) return false;
-  if (argc > 1) {
-    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting 0 or 1", site.name,
-                       int(argc));
-    return false;
-  }
+  if (argc > 1) return jsb::reportCountOneOf(cx, &site, argc, {0, 1});
   jsb::Hold hold;
   if (jsb::mayRunScript(args)) hold.add(node);
   Vec2 point;

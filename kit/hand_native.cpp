@@ -1,5 +1,7 @@
 #include "kit/hand_native.h"
 
+#include <string>
+
 #include "host/report.h"
 
 namespace jsb {
@@ -47,6 +49,27 @@ bool reportPlain(JSContext* cx, const char* message) {
 bool reportCount(JSContext* cx, unsigned given, unsigned expected) {
   JS_ReportErrorUTF8(cx, "wrong number of arguments: %d, was expecting %d", int(given),
                      int(expected));
+  return false;
+}
+
+bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
+                      std::initializer_list<unsigned> expected) {
+  std::string choices;
+  for (unsigned count : expected) {
+    if (!choices.empty()) choices += " or ";
+    choices += std::to_string(count);
+  }
+  if (site) {
+    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %s", site->prefix(),
+                       int(given), choices.c_str());
+  } else {
+    JS_ReportErrorUTF8(cx, "wrong number of arguments: %u, was expecting %s", given, choices.c_str());
+  }
+  return false;
+}
+
+bool reportCountBetween(JSContext* cx, unsigned low, unsigned high) {
+  JS_ReportErrorUTF8(cx, "Invalid number of arguments. Expecting: %u <= args <= %u", low, high);
   return false;
 }
 

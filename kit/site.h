@@ -5,6 +5,8 @@
 
 #include <jsapi.h>
 
+#include <initializer_list>
+
 #include "host/return_convention.h"
 
 namespace jsb {
@@ -38,6 +40,13 @@ bool reportLogged(JSContext* cx, const Site& site, const char* message);
 bool reportPlain(JSContext* cx, const char* message);
 // "wrong number of arguments: %d, was expecting %d", raised, no name.
 bool reportCount(JSContext* cx, unsigned given, unsigned expected);
+
+// "[<name> : ]wrong number of arguments: %d, was expecting a or b ...",
+// raised; the name only with a site.
+bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
+                      std::initializer_list<unsigned> expected);
+// "Invalid number of arguments. Expecting: low <= args <= high", raised.
+bool reportCountBetween(JSContext* cx, unsigned low, unsigned high);
 
 // The messages that carry no name. A hand-written native names one of
 // these rather than spelling its text.
