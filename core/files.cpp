@@ -30,6 +30,7 @@ using jsb::nativeThis;
 using jsb::reportCount;
 using jsb::reportLogged;
 using jsb::reportPlain;
+using jsb::returnMade;
 
 // `this` as a T; null, with the bare invalid-object message logged, when unbound.
 template <class T>
@@ -37,13 +38,6 @@ T* boundThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site) {
   T* self = nativeThis<T>(args);
   if (!self) reportLogged(cx, site, Bare::InvalidNativeObject);
   return self;
-}
-
-// A result conversion that could not make its value (out of memory) fails
-// the native with the engine's report pending.
-bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
-  args.rval().set(v);
-  return !(v.isNull() && JS_IsExceptionPending(cx));
 }
 
 bool getList(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,

@@ -39,7 +39,7 @@ bool attempt(JSContext* cx, F&& convert) {
 }
 
 // The text of v, or "" when it does not convert.
-std::string textOf(JSContext* cx, JS::HandleValue v) {
+std::string convertedText(JSContext* cx, JS::HandleValue v) {
   std::string text;
   if (!jsval_to_string(cx, v, &text)) text.clear();
   return text;
@@ -51,8 +51,8 @@ template <bool fromFiles>
 bool makeProgram(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 2) return jsb::reportCount(cx, argc, 2);
-  std::string vertex = textOf(cx, args[0]);
-  std::string fragment = textOf(cx, args[1]);
+  std::string vertex = convertedText(cx, args[0]);
+  std::string fragment = convertedText(cx, args[1]);
   if (JS_IsExceptionPending(cx)) return false;
   auto* program = new (std::nothrow) GLProgram();
   if (!program) {

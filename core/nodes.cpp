@@ -25,12 +25,6 @@ using namespace cocos2d;
 
 namespace {
 
-// A made result, or the failure to make it (out of memory, pending).
-bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
-  args.rval().set(v);
-  return !(v.isNull() && JS_IsExceptionPending(cx));
-}
-
 // setPosition, setAnchorPoint and setContentSize: one value object, or its
 // two numbers (NaN accepted) narrowed to floats.
 template <class V, bool (*fromObject)(JSContext*, JS::HandleValue, V*),
@@ -69,7 +63,7 @@ bool worldSpace(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* 
   if (jsb::mayRunScript(args)) hold.add(node);
   Vec2 point;
   if (argc == 1 && !jsval_to_Vec2(cx, args[0], &point)) return jsb::reportBadArguments(cx, site);
-  return returnMade(cx, args, Vec2_to_jsval(cx, (node->*convert)(point)));
+  return jsb::returnMade(cx, args, Vec2_to_jsval(cx, (node->*convert)(point)));
 }
 
 // Layer.init and Scene.init: the node's own (virtual) init.
@@ -210,11 +204,11 @@ bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
     if (!ok) return jsb::reportBadArguments(cx, site);
     Vec3 out;
     camera->unproject(viewport, &source, &out);
-    return returnMade(cx, args, Vec3_to_jsval(cx, out));
+    return jsb::returnMade(cx, args, Vec3_to_jsval(cx, out));
   }
   if (argc == 1) {
     if (!jsval_to_Vec3(cx, args[0], &source)) return jsb::reportBadArguments(cx, site);
-    return returnMade(cx, args, Vec3_to_jsval(cx, camera->unproject(source)));
+    return jsb::returnMade(cx, args, Vec3_to_jsval(cx, camera->unproject(source)));
   }
   return jsb::reportArgCount(cx, site, argc, 2);
 }

@@ -32,6 +32,13 @@ JSB_ALWAYS_INLINE T* boundNative(JS::HandleValue v) {
   return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
 }
 
+// Returns a result a conversion made; one it could not make (null, out of
+// memory) fails the native with the engine's report pending.
+inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
+  args.rval().set(v);
+  return !(v.isNull() && JS_IsExceptionPending(cx));
+}
+
 // `this` as a C; null, with nothing reported, when it is none.
 template <class C>
 JSB_ALWAYS_INLINE C* nativeThis(const JS::CallArgs& args) {

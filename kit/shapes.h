@@ -494,7 +494,7 @@ struct TableRow {
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
     return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
-  static const jsb::TableRow JSB_CONCAT(jsb_row_, __LINE__)(                           \
+  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
       jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, fn, __VA_ARGS__::nargs)
 
 // Selects the overload of Type::method whose signature is given.
@@ -545,10 +545,10 @@ struct TableRow {
   bool prefix##Name##_ctor(JSContext* cx, unsigned argc, JS::Value* vp) {      \
     return jsb::ctorNative<Type __VA_OPT__(, ) __VA_ARGS__>(cx, argc, vp);     \
   }                                                                            \
-  static const bool JSB_CONCAT(jsb_ctor_row_, __LINE__) =                      \
+  static const bool JSB_CONCAT(jsb_ctor_row_, __COUNTER__) =                   \
       (jsb::tableFor<Type, false>().setCtor(prefix##Name##_ctor), true)
 #define JSB_CTOR(Class, ...) JSB_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
 
 // A hand-written native placed in a class's table.
 #define JSB_ROW(Type, isStatic, script, fn, nargs) \
-  static const jsb::TableRow JSB_CONCAT(jsb_row_, __LINE__)(jsb::tableFor<Type, isStatic>(), script, fn, nargs)
+  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(jsb::tableFor<Type, isStatic>(), script, fn, nargs)

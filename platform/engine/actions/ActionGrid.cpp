@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <numeric>
 
 #include "Director.h"
@@ -16,7 +17,6 @@ namespace cocos2d {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // The generators of the random effects start from this seed at every start.
 constexpr unsigned int kEffectSeed = 5489u;
 
@@ -175,7 +175,7 @@ bool Waves3D::initWithDuration(float duration, const Size& gridSize, unsigned in
 }
 Waves3D* Waves3D::clone() const { return create(_duration, _gridSize, _waves, _amplitude); }
 void Waves3D::update(float time) {
-  const float phase = time * kPi * static_cast<float>(_waves) * 2.0f;
+  const float phase = time * std::numbers::pi_v<float> * static_cast<float>(_waves) * 2.0f;
   const float height = _amplitude * _amplitudeRate;
   eachVertex(grid3D(), [&](Vec3 v, int, int) {
     v.z += std::sin(phase + (v.x + v.y) * 0.01f) * height;
@@ -200,7 +200,7 @@ void FlipX3D::update(float time) {
   const float left = grid->getOriginalVertex(cell(0, 0)).x;
   const float right = grid->getOriginalVertex(cell(1, 0)).x;
   const float middle = (left + right) / 2.0f, half = (right - left) / 2.0f;
-  const float angle = kPi * time;
+  const float angle = std::numbers::pi_v<float> * time;
   for (int y = 0; y <= 1; ++y) {
     Vec3 l = grid->getOriginalVertex(cell(0, y)), r = grid->getOriginalVertex(cell(1, y));
     l.x = middle - std::cos(angle) * half;
@@ -220,7 +220,7 @@ void FlipY3D::update(float time) {
   const float bottom = grid->getOriginalVertex(cell(0, 0)).y;
   const float top = grid->getOriginalVertex(cell(0, 1)).y;
   const float middle = (bottom + top) / 2.0f, half = (top - bottom) / 2.0f;
-  const float angle = kPi * time;
+  const float angle = std::numbers::pi_v<float> * time;
   for (int x = 0; x <= 1; ++x) {
     Vec3 b = grid->getOriginalVertex(cell(x, 0)), t = grid->getOriginalVertex(cell(x, 1));
     b.y = middle - std::cos(angle) * half;
@@ -275,7 +275,7 @@ Ripple3D* Ripple3D::clone() const {
   return create(_duration, _gridSize, _position, _radius, _waves, _amplitude);
 }
 void Ripple3D::update(float time) {
-  const float phase = time * kPi * static_cast<float>(_waves) * 2.0f;
+  const float phase = time * std::numbers::pi_v<float> * static_cast<float>(_waves) * 2.0f;
   eachVertex(grid3D(), [&](Vec3 v, int, int) {
     const float distance = Vec2(v.x, v.y).distance(_position);
     if (distance < _radius) {
@@ -317,7 +317,7 @@ Liquid* Liquid::clone() const { return create(_duration, _gridSize, _waves, _amp
 void Liquid::update(float time) {
   Grid3D* grid = grid3D();
   if (!grid) return;
-  const float phase = time * kPi * static_cast<float>(_waves) * 2.0f;
+  const float phase = time * std::numbers::pi_v<float> * static_cast<float>(_waves) * 2.0f;
   const float sway = _amplitude * _amplitudeRate;
   // The border stays put.
   eachVertex(grid, [&](Vec3 v, int x, int y) {
@@ -345,7 +345,7 @@ Waves* Waves::clone() const {
   return create(_duration, _gridSize, _waves, _amplitude, _horizontal, _vertical);
 }
 void Waves::update(float time) {
-  const float phase = time * kPi * static_cast<float>(_waves) * 2.0f;
+  const float phase = time * std::numbers::pi_v<float> * static_cast<float>(_waves) * 2.0f;
   const float sway = _amplitude * _amplitudeRate;
   eachVertex(grid3D(), [&](Vec3 v, int, int) {
     const Vec3 original = v;
@@ -371,7 +371,7 @@ Twirl* Twirl::clone() const { return create(_duration, _gridSize, _position, _tw
 void Twirl::update(float time) {
   // Radians of turn: the amplitude in hundredths, swinging twirls times.
   const float angle =
-      std::sin(time * kPi * static_cast<float>(_twirls) * 2.0f) * _amplitude * _amplitudeRate * 0.01f;
+      std::sin(time * std::numbers::pi_v<float> * static_cast<float>(_twirls) * 2.0f) * _amplitude * _amplitudeRate * 0.01f;
   const float c = std::cos(angle), s = std::sin(angle);
   eachVertex(grid3D(), [&](Vec3 v, int, int) {
     const float dx = v.x - _position.x, dy = v.y - _position.y;
@@ -391,7 +391,7 @@ void PageTurn3D::update(float time) {
   if (!grid) return;
   const float width = grid->getOriginalVertex(cell(grid->getColumns(), 0)).x;
   const float fold = width * (1.0f - time);
-  const float c = std::cos(kPi * time), s = std::sin(kPi * time);
+  const float c = std::cos(std::numbers::pi_v<float> * time), s = std::sin(std::numbers::pi_v<float> * time);
   eachVertex(grid, [&](Vec3 v, int, int) {
     const float beyond = v.x - fold;
     if (beyond > 0.0f) {
@@ -664,7 +664,7 @@ bool WavesTiles3D::initWithDuration(float duration, const Size& gridSize, unsign
 }
 WavesTiles3D* WavesTiles3D::clone() const { return create(_duration, _gridSize, _waves, _amplitude); }
 void WavesTiles3D::update(float time) {
-  const float phase = time * kPi * static_cast<float>(_waves) * 2.0f;
+  const float phase = time * std::numbers::pi_v<float> * static_cast<float>(_waves) * 2.0f;
   const float height = _amplitude * _amplitudeRate;
   eachTile(tiledGrid(), [&](const Quad3& q, int, int) {
     return moved(q, 0.0f, 0.0f, std::sin(phase + (q.bl.x + q.bl.y) * 0.01f) * height);
@@ -684,9 +684,9 @@ bool JumpTiles3D::initWithDuration(float duration, const Size& gridSize, unsigne
 }
 JumpTiles3D* JumpTiles3D::clone() const { return create(_duration, _gridSize, _jumps, _amplitude); }
 void JumpTiles3D::update(float time) {
-  const float phase = time * kPi * static_cast<float>(_jumps) * 2.0f;
+  const float phase = time * std::numbers::pi_v<float> * static_cast<float>(_jumps) * 2.0f;
   const float height = _amplitude * _amplitudeRate;
-  const float even = std::sin(phase) * height, odd = std::sin(phase + kPi) * height;
+  const float even = std::sin(phase) * height, odd = std::sin(phase + std::numbers::pi_v<float>) * height;
   eachTile(tiledGrid(), [&](const Quad3& q, int x, int y) {
     return moved(q, 0.0f, 0.0f, (x + y) % 2 == 0 ? even : odd);
   });
