@@ -40,6 +40,12 @@ struct HeldEmpty<JS::Value> {
   static JS::Value value() { return JS::UndefinedValue(); }
 };
 
+// Whether a read of a held value needs its barrier now. The barrier marks
+// what is read while an incremental collection marks; at any other time it
+// only unmarks gray things, and nothing is ever gray here (the host traces
+// no gray roots). Anything that may collect makes the answer stale.
+inline bool readBarrierNeeded(JSContext* cx) { return JS::IsIncrementalBarrierNeeded(cx); }
+
 template <class T>
 class Held {
  public:
@@ -87,6 +93,12 @@ class Held {
   }
 
   T get() const { return isLive() ? slot_.get() : HeldEmpty<T>::value(); }
+  // get() for a loop over many holders with nothing collecting between the
+  // reads: the read barrier runs only when `barrier` (readBarrierNeeded) says.
+  T get(bool barrier) const {
+    if (!isLive()) return HeldEmpty<T>::value();
+    return barrier ? slot_.get() : slot_.unbarrieredGet();
+  }
   operator T() const { return get(); }
   // Without a read barrier: for hashing and re-keying moved keys.
   T unbarrieredGet() const { return slot_.unbarrieredGet(); }

@@ -65,10 +65,17 @@ template <class T, class List>
 JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing = JS::UndefinedValue()) {
   jsb::ArrayElements values(cx);
   if (!values.reserve(list.size())) return JS::NullValue();
+  // Most elements are bound already; only making a binding may collect.
+  bool barrier = jsb::readBarrierNeeded(cx);
   for (T* native : list) {
     JS::Value element = missing;
-    if (JSProxyEntry* entry = jsb_script_object_for<T>(cx, native)) {
-      JSObject* obj = entry->obj;
+    JSProxyEntry* entry = jsb_find_proxy_by_native(native);
+    if (!entry) {
+      entry = jsb_script_object_for<T>(cx, native);
+      barrier = jsb::readBarrierNeeded(cx);
+    }
+    if (entry) {
+      JSObject* obj = entry->obj.get(barrier);
       element = obj ? JS::ObjectValue(*obj) : JS::NullValue();
     }
     values.infallibleAppend(element);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <js/Array.h>
+#include <js/GCAPI.h>
+#include <js/HeapAPI.h>
 #include <js/Object.h>
+#include <js/SliceBudget.h>
 
 #include <memory>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "host/class_registry.h"
 #include "host/proxy.h"
 #include "host/script_object.h"
+#include "kit/object_arrays.h"
 #include "support/js_fixture.h"
 
 namespace {
@@ -21,9 +25,10 @@ struct Thing : cocos2d::Ref {};
 struct SubThing : Thing {};
 struct Unregistered : cocos2d::Ref {};
 
-void emptyFinalize(JS::GCContext*, JSObject*) {}
+size_t finalizedThings = 0;
+void countFinalize(JS::GCContext*, JSObject*) { ++finalizedThings; }
 const JSClassOps boundOps = {nullptr, nullptr, nullptr, nullptr, nullptr,
-                             nullptr, emptyFinalize, nullptr, nullptr, nullptr};
+                             nullptr, countFinalize, nullptr, nullptr, nullptr};
 
 bool refuseConstruct(JSContext*, unsigned, JS::Value*) { return false; }
 
@@ -185,6 +190,61 @@ TEST_F(Proxies, ShutdownEndsEveryBinding) {
   core->addRegistrar(jsb_register_host_globals);
   core->addRegistrar(registerThing);
   ASSERT_TRUE(core->startRuntime());
+}
+
+// Arrays of bound objects read their bindings without the read barrier
+// unless a collection is marking. Through an incremental collection run in
+// small slices: at every pause where reads go unbarriered the barrier would
+// have had nothing to do (no zone marking, nothing gray); arrays made at
+// every pause keep each element, bindings made mid-collection included,
+// though the elements lose their bindings at once.
+TEST_F(Proxies, ArraysOfBindingsKeepEveryElementThroughAnIncrementalCollection) {
+  JSAutoRealm realm(cx(), global());
+  const uint32_t incremental = JS_GetGCParameter(cx(), JSGC_INCREMENTAL_GC_ENABLED);
+  JS_SetGCParameter(cx(), JSGC_INCREMENTAL_GC_ENABLED, 1);
+  std::vector<Thing*> things;
+  for (int i = 0; i < 100; ++i) things.push_back(make<Thing>());
+  JS::RootedValue v(cx());
+  ASSERT_TRUE(eval("var kept = []; kept", &v));
+  JS::RootedObject kept(cx(), &v.toObject());
+  JS::RootedValue arr(cx(), objectList_to_jsval<Thing>(cx(), things));
+  JS_GC(cx());
+  finalizedThings = 0;
+
+  size_t pauses = 0, arrays = 0;
+  JS::PrepareForFullGC(cx());
+  JS::StartIncrementalGC(cx(), JS::GCOptions::Normal, JS::GCReason::API, js::SliceBudget(js::WorkBudget(100)));
+  while (JS::IsIncrementalGCInProgress(cx())) {
+    ++pauses;
+    if (!jsb::readBarrierNeeded(cx())) {
+      for (Thing* t : things) {
+        JSProxyEntry* e = jsb_find_proxy_by_native(t);
+        if (!e) continue;
+        JSObject* obj = e->obj.unbarrieredGet();
+        EXPECT_FALSE(JS::shadow::Zone::from(JS::GetObjectZone(obj))->needsIncrementalBarrier());
+        EXPECT_FALSE(JS::ObjectIsMarkedGray(obj));
+      }
+    }
+    things.push_back(make<Thing>());
+    arr = objectList_to_jsval<Thing>(cx(), things);
+    ASSERT_TRUE(arr.isObject());
+    ASSERT_TRUE(JS_SetElement(cx(), kept, uint32_t(arrays++), arr));
+    // Script keeps the object; its binding and root go.
+    jsb_forget_native(things[(pauses * 7) % things.size()]);
+    JS::IncrementalGCSlice(cx(), JS::GCReason::API, js::SliceBudget(js::WorkBudget(100)));
+  }
+  JS_SetGCParameter(cx(), JSGC_INCREMENTAL_GC_ENABLED, incremental);
+
+  EXPECT_GT(pauses, 2u) << "the collection ran in slices";
+  EXPECT_EQ(finalizedThings, 0u);
+  EXPECT_EQ(evalText("kept.every(function (a, i) {"
+                     "  return a.length === 101 + i && a.every(function (o) { return o instanceof Thing; });"
+                     "})"),
+            "true");
+  kept = nullptr;
+  ASSERT_TRUE(eval("kept = null; 0", &v));
+  JS_GC(cx());
+  EXPECT_GT(finalizedThings, 0u);
 }
 
 }  // namespace
