@@ -231,7 +231,10 @@ TEST_F(Proxies, ArraysOfBindingsKeepEveryElementThroughAnIncrementalCollection) 
     ASSERT_TRUE(JS_SetElement(cx(), kept, uint32_t(arrays++), arr));
     // Script keeps the object; its binding and root go.
     jsb_forget_native(things[(pauses * 7) % things.size()]);
-    JS::IncrementalGCSlice(cx(), JS::GCReason::API, js::SliceBudget(js::WorkBudget(100)));
+    // Making objects may have run the collection to its end.
+    if (JS::IsIncrementalGCInProgress(cx())) {
+      JS::IncrementalGCSlice(cx(), JS::GCReason::API, js::SliceBudget(js::WorkBudget(100)));
+    }
   }
   JS_SetGCParameter(cx(), JSGC_INCREMENTAL_GC_ENABLED, incremental);
 
