@@ -28,19 +28,17 @@
 namespace viewstest {
 
 class ViewsTest
-    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_system_register,
+    : public jstest::TouchSceneTest<js_cocos2dx_registerAll, registerSpecificsBindings, js_system_register,
                               js_cocos2dx_extension_registerAll,
                               js_cocos2dx_extension_manual_registerAll> {
  protected:
   void SetUp() override {
-    RootTest::SetUp();
-    jstest::ensureWindow("Views");
+    TouchSceneTest::SetUp();
     installHelpers();
   }
 
   void installHelpers() {
-    expose("root", root);
-    evalText(jstest::kTouchScript);
+    openScene("Views");
     evalText(
         "var heard = [];"
         // No boot script here: its value helpers.
@@ -68,13 +66,6 @@ class ViewsTest
         "  var t = touch(id, x0, y0, 0);"
         "  for (var k = 1; k <= 4; k++) touch(id, x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4, 1, t);"
         "  touch(id, x1, y1, 2, t); }");
-  }
-
-  void TearDown() override {
-    cocos2d::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
-    leaveRoot();
-    drainPool();
-    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
 
   // Frames of the director's scheduler (actions included).

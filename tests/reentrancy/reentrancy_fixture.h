@@ -29,16 +29,14 @@
 namespace reentrytest {
 
 class ReentryTest
-    : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+    : public jstest::TouchSceneTest<js_cocos2dx_registerAll, registerSpecificsBindings,
                               js_cocos2dx_ui_registerAll, js_cocos2dx_ui_manual_registerAll,
                               js_cocos2dx_extension_registerAll,
                               js_cocos2dx_extension_manual_registerAll> {
  protected:
   void SetUp() override {
-    RootTest::SetUp();
-    jstest::ensureWindow("Reentry");
-    expose("root", root);
-    evalText(jstest::kTouchScript);
+    TouchSceneTest::SetUp();
+    openScene("Reentry");
     evalText(
         "var heard = [];"
         "cc.size = function (w, h) { return {width: w, height: h}; };"
@@ -48,13 +46,6 @@ class ReentryTest
         "    numberOfCellsInTableView: function () { return count; },"
         "    cellSizeForTable: function () { return cc.size(100, height); },"
         "    tableCellAtIndex: function (t, i) { return t.dequeueCell() || new cc.TableViewCell(); } }; }");
-  }
-
-  void TearDown() override {
-    cocos2d::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
-    leaveRoot();
-    drainPool();
-    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
   }
 
   // The frame ends: what only the pool held goes, and the collector runs.

@@ -23,36 +23,31 @@ namespace uitest {
 // Extra: registrars after the UI classes' (a program's fixtures all name the
 // same ones).
 template <sc_register_sth... Extra>
-class UiTestWith : public jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
-                                           js_cocos2dx_ui_registerAll, Extra...> {
-  using RootTest = jstest::RootTest<js_cocos2dx_registerAll, registerSpecificsBindings,
-                                    js_cocos2dx_ui_registerAll, Extra...>;
- protected:
+class UiTestWith
+    : public jstest::TouchSceneTest<js_cocos2dx_registerAll,
+                                    registerSpecificsBindings,
+                                    js_cocos2dx_ui_registerAll, Extra...> {
+  using Scene =
+      jstest::TouchSceneTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                             js_cocos2dx_ui_registerAll, Extra...>;
+
+protected:
   void SetUp() override {
-    RootTest::SetUp();
-    jstest::ensureWindow("UI");
-    expose("root", root);
-    evalText(jstest::kTouchScript);
+    Scene::SetUp();
+    Scene::openScene("UI");
     evalText("var d = cc.Director.getInstance().getEventDispatcher();");
   }
 
-  void TearDown() override {
-    cocos2d::Director::getInstance()->getEventDispatcher()->removeAllEventListeners();
-    leaveRoot();
-    drainPool();
-    EXPECT_FALSE(JS_IsExceptionPending(cx())) << "nothing is left pending";
-  }
-
-  using RootTest::cx;
-  using RootTest::drainPool;
-  using RootTest::leaveRoot;
-  using RootTest::evalError;
-  using RootTest::errorAndLog;
-  using RootTest::evalText;
-  using RootTest::expose;
-  using RootTest::root;
+  using Scene::cx;
+  using Scene::drainPool;
+  using Scene::errorAndLog;
+  using Scene::evalError;
+  using Scene::evalText;
+  using Scene::expose;
+  using Scene::leaveRoot;
+  using Scene::root;
 };
 
 class UiTest : public UiTestWith<> {};
 
-}  // namespace uitest
+} // namespace uitest
