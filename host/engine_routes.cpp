@@ -9,6 +9,16 @@
 #include "host/proxy.h"
 #include "host/scripting_core.h"
 
+namespace {
+
+// The route's answer for the event's data, 0 when no route is in place.
+template <class Data>
+int routeTo(int (*route)(Data*), void* data) {
+  return route ? route(static_cast<Data*>(data)) : 0;
+}
+
+}  // namespace
+
 int ScriptingCore::dispatchEngineEvent(cocos2d::ScriptEvent* event) {
   if (!event) return 0;
   if (event->type == cocos2d::kRestartGame) {
@@ -20,17 +30,13 @@ int ScriptingCore::dispatchEngineEvent(cocos2d::ScriptEvent* event) {
   JSAutoRealm realm(cx_, *global_);
   switch (event->type) {
     case cocos2d::kNodeEvent:
-      return routes.node ? routes.node(static_cast<cocos2d::BasicScriptData*>(event->data)) : 0;
+      return routeTo(routes.node, event->data);
     case cocos2d::kComponentEvent:
-      return routes.component
-                 ? routes.component(static_cast<cocos2d::BasicScriptData*>(event->data))
-                 : 0;
+      return routeTo(routes.component, event->data);
     case cocos2d::kTouchEvent:
-      return routes.touch ? routes.touch(static_cast<cocos2d::TouchScriptData*>(event->data)) : 0;
+      return routeTo(routes.touch, event->data);
     case cocos2d::kTouchesEvent:
-      return routes.touches
-                 ? routes.touches(static_cast<cocos2d::TouchesScriptData*>(event->data))
-                 : 0;
+      return routeTo(routes.touches, event->data);
     default:
       return 0;
   }
