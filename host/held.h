@@ -92,7 +92,7 @@ class Held {
     generation_ = 0;
   }
 
-  T get() const { return isLive() ? slot_.get() : HeldEmpty<T>::value(); }
+  T get() const { return get(true); }
   // get() for a loop over many holders with nothing collecting between the
   // reads: the read barrier runs only when `barrier` (readBarrierNeeded) says.
   T get(bool barrier) const {
