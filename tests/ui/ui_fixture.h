@@ -23,19 +23,15 @@ namespace uitest {
 // Extra: registrars after the UI classes' (a program's fixtures all name the
 // same ones).
 template <sc_register_sth... Extra>
-class UiTestWith
-    : public jstest::TouchSceneTest<js_cocos2dx_registerAll,
-                                    registerSpecificsBindings,
-                                    js_cocos2dx_ui_registerAll, Extra...> {
-  using Scene =
-      jstest::TouchSceneTest<js_cocos2dx_registerAll, registerSpecificsBindings,
-                             js_cocos2dx_ui_registerAll, Extra...>;
+class UiTestWith : public jstest::TouchSceneTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                                                 js_cocos2dx_ui_registerAll, Extra...> {
+  using Scene = jstest::TouchSceneTest<js_cocos2dx_registerAll, registerSpecificsBindings,
+                                       js_cocos2dx_ui_registerAll, Extra...>;
 
-protected:
+ protected:
   void SetUp() override {
     Scene::SetUp();
     Scene::openScene("UI");
-    evalText("var d = cc.Director.getInstance().getEventDispatcher();");
   }
 
   using Scene::cx;
@@ -50,4 +46,4 @@ protected:
 
 class UiTest : public UiTestWith<> {};
 
-} // namespace uitest
+}  // namespace uitest

@@ -154,7 +154,7 @@ TEST_F(WidgetNatives, FocusMovesBetweenWidgets) {
       {"z.findNextFocusedWidget(3, a) === a", "true"},                          // not focused
       {"var heard = []; var fl = cc.EventListenerFocus.create();"
        "fl.onFocusChanged = function (lost, got) { heard.push((lost === a) + '>' + (got === z)); };"
-       "d.addEventListenerWithFixedPriority(fl, 1); z.dispatchFocusEvent(a, z); heard.join()",
+       "dispatcher.addEventListenerWithFixedPriority(fl, 1); z.dispatchFocusEvent(a, z); heard.join()",
        "true>true"},
       {"a.setFocused(false); z.setFocused(false); a.getCurrentFocusedWidget()", "null"},
   });
