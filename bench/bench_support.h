@@ -53,14 +53,12 @@ inline ScriptingCore* host() {
   return core;
 }
 
-// The host with a file's own setup script run once, the first time it is asked.
-inline ScriptingCore* hostWith(bool& ready, const char* setup) {
+// The host with a file's own setup script run on it; a file keeps the result
+// in a function-local static, so the script runs once.
+inline ScriptingCore* hostWith(const char* setup) {
   ScriptingCore* core = host();
-  if (!ready) {
-    ready = true;
-    JS::RootedValue ignored(core->getGlobalContext());
-    core->evalString(setup, &ignored);
-  }
+  JS::RootedValue ignored(core->getGlobalContext());
+  core->evalString(setup, &ignored);
   return core;
 }
 

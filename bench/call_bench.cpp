@@ -17,9 +17,7 @@ namespace {
 constexpr int kOps = 1000;
 
 ScriptingCore* callHost() {
-  static bool ready = false;
-  return bench::hostWith(
-      ready,
+  static ScriptingCore* const core = bench::hostWith(
       "var benchTicks = 0;"
       "var benchTimerNode = new cc.Node();"
       "benchTimerNode.schedule(function (dt) { benchTicks += dt; }, 1);"
@@ -30,6 +28,7 @@ ScriptingCore* callHost() {
       "var benchClosure = function (n) { return n > 0; };"
       "var benchTable = cc.TableView.create({ numberOfCellsInTableView: function () { return 0; },"
       "  tableCellSizeForIndex: function () { return { width: 10, height: 20 }; } }, { width: 100, height: 100 });");
+  return core;
 }
 
 cocos2d::Ref* nativeOf(const char* name) {

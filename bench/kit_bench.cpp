@@ -7,9 +7,7 @@ namespace {
 using bench::kCalls;
 
 ScriptingCore* benchHost() {
-  static bool ready = false;
-  return bench::hostWith(
-      ready,
+  static ScriptingCore* const core = bench::hostWith(
       "var benchNode = new cc.Node(); var benchParent = new cc.Node(); var benchPoint = {x: 1, y: 2, z: 3};"
       "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
       "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
@@ -19,6 +17,7 @@ ScriptingCore* benchHost() {
       "BenchSub.prototype = Object.create(cc.Node.prototype);"
       "var benchSub = new BenchSub(); benchSub.retain();"
       "var benchSum = 0;");
+  return core;
 }
 
 // Rounds of kCalls calls of `body`, alternating with the empty native's.
