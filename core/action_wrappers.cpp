@@ -173,8 +173,7 @@ struct CurveArgs {
 // The action's script object: the bound one, else a new one of its class.
 template <class T>
 bool returnAction(JSContext* cx, JS::CallArgs& args, T* action) {
-  args.rval().set(jsb_script_value_for<T>(cx, action));
-  return !(args.rval().isNull() && JS_IsExceptionPending(cx));
+  return jsb::returnMade(cx, args, jsb_script_value_for<T>(cx, action));
 }
 
 }  // namespace

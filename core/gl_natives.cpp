@@ -72,8 +72,7 @@ bool makeProgram(JSContext* cx, unsigned argc, JS::Value* vp) {
     }
     program->initWithByteArrays(vertex.c_str(), fragment.c_str());
   }
-  args.rval().set(jsb_script_value_for<GLProgram>(cx, program));
-  return !args.rval().isNull() || !JS_IsExceptionPending(cx);
+  return jsb::returnMade(cx, args, jsb_script_value_for<GLProgram>(cx, program));
 }
 
 // Any of up to 2^24 points; more fail the call, as every point list does.

@@ -21,7 +21,6 @@
 #include "events/EventListenerTouch.h"
 #include "events/EventMouse.h"
 #include "events/EventTouch.h"
-#include "convert/array_elements.h"
 #include "convert/conversions.h"
 #include "core/registrar.h"
 #include "core/touch_delegate.h"
@@ -30,6 +29,7 @@
 #include "host/scripting_core.h"
 #include "kit/class_rows.h"
 #include "kit/hand_native.h"
+#include "kit/object_arrays.h"
 #include "kit/shapes.h"
 
 using namespace cocos2d;
@@ -254,16 +254,7 @@ bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* 
   if (!event) return false;
   if (argc != 0) return jsb::reportArgCount(cx, site, argc, 0);
   const std::vector<Touch*> touches = event->getTouches();
-  jsb::ArrayElements values(cx);
-  if (!values.reserve(touches.size())) return false;
-  for (Touch* touch : touches) {
-    JSProxyEntry* entry = touch ? jsb_script_object_for<Touch>(cx, touch) : nullptr;
-    values.infallibleAppend(entry && entry->obj ? JS::ObjectValue(*entry->obj) : JS::UndefinedValue());
-  }
-  JSObject* array = JS::NewArrayObject(cx, values);
-  if (!array) return false;
-  args.rval().setObject(*array);
-  return true;
+  return jsb::returnMade(cx, args, objectList_to_jsval<Touch>(cx, touches));
 }
 
 // Keeps the elements that are bound touches, in order. A non-array fails

@@ -144,9 +144,8 @@ bool js_PlistParser_getInstance(JSContext* cx, unsigned argc, JS::Value* vp) {
     args.rval().setNull();
     return true;
   }
-  args.rval().set(jsb_script_value_for<SAXParser>(cx, delegator->parser()));
   // Only running out of memory leaves null here.
-  return !(args.rval().isNull() && JS_IsExceptionPending(cx));
+  return jsb::returnMade(cx, args, jsb_script_value_for<SAXParser>(cx, delegator->parser()));
 }
 
 bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {

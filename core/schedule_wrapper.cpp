@@ -8,6 +8,7 @@
 #include "host/moving_key_table.h"
 #include "host/scripting_core.h"
 #include "kit/call_script.h"
+#include "kit/hand_native.h"
 
 namespace {
 
@@ -101,16 +102,14 @@ void JSScheduleWrapper::unscheduleEverywhere() {
 // it: the script may unschedule its own timer, which can free the wrapper.
 void JSScheduleWrapper::onScheduleTick(float dt) {
   if (getCallbackFunction().isNullOrUndefined()) return;  // also once its runtime ended
-  retain();
+  jsb::Hold hold(this);
   jsb::callFunction(jsb::aTimerCallback, thisObject(), callback(), dt);
-  release();
 }
 
 void JSScheduleWrapper::update(float dt) {
   if (!getThisObject().isObject()) return;  // also once its runtime ended
-  retain();
+  jsb::Hold hold(this);
   jsb::callScript(thisObject(), "update", dt);
-  release();
 }
 
 // ---- tables ----------------------------------------------------------------------

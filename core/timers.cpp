@@ -281,12 +281,7 @@ void noteKeyedTimer(KeyedTarget* t, Scheduler* scheduler, const std::string& key
 }
 
 // A keyed timer's tick; the engine started it, so a failure ends here.
-void keyedTick(JSFunctionWrapper& fn, float dt) {
-  JSContext* cx = jsb::runningContext();
-  if (!cx || !fn.isLive()) return;
-  JS::RootedValue ignored(cx);
-  fn.call(jsb::aTimerCallback, &ignored, dt);
-}
+void keyedTick(JSFunctionWrapper& fn, float dt) { fn.invoke(jsb::aTimerCallback, dt); }
 
 // ---- timers following their object's lifecycle
 

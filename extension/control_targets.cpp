@@ -86,9 +86,8 @@ void JSB_ControlButtonTarget::onControlEvent(Ref* sender, Control::EventType eve
   }
   // Empty once its runtime ended: an earlier runtime's callback never runs.
   if (!callback_) return;
-  retain();  // the callback may remove this registration
+  jsb::Hold hold(this);  // the callback may remove this registration
   jsb::callFunction(target_, callback_, sender, static_cast<int>(event));
-  release();
 }
 
 TargetEntry* entryFor(JSObject* target) {

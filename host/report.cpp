@@ -49,7 +49,7 @@ void jsb_report_script_error(JSContext*, const char* message, JSErrorReport* rep
   jsb_log_format("%s:%u:%s\n", file, report ? report->lineno : 0u, message ? message : "");
 }
 
-bool jsb_report_pending_exception(JSContext* cx) {
+bool jsb_report_pending_exception(JSContext* cx, const char* place) {
   if (!cx || !JS_IsExceptionPending(cx)) return false;
   JS::ExceptionStack stack(cx);
   if (!JS::StealPendingExceptionStack(cx, &stack)) {
@@ -62,7 +62,13 @@ bool jsb_report_pending_exception(JSContext* cx) {
     JS_ClearPendingException(cx);
     return false;
   }
-  jsb_report_script_error(cx, builder.toStringResult().c_str(), builder.report());
+  // No script frame located it (a callback that is no function, a native
+  // callee): the place, when given, says where.
+  if (place && (!builder.report() || !builder.report()->filename)) {
+    jsb_log_format("%s: %s\n", place, builder.toStringResult().c_str());
+  } else {
+    jsb_report_script_error(cx, builder.toStringResult().c_str(), builder.report());
+  }
   return true;
 }
 

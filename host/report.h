@@ -17,8 +17,9 @@ void jsb_report_script_error(JSContext* cx, const char* message, JSErrorReport* 
 
 // Reports a pending exception through jsb_report_script_error and clears it.
 // True when something was reported. Engine-driven code calls this before
-// control returns to the engine.
-bool jsb_report_pending_exception(JSContext* cx);
+// control returns to the engine. With a place, a failure no script frame
+// locates is logged as "<place>: <message>\n" instead of naming no file.
+bool jsb_report_pending_exception(JSContext* cx, const char* place = nullptr);
 
 // The logged error form: two lines through the engine's log (where, then the
 // message), then the message as a script error unless one is already pending.

@@ -251,27 +251,7 @@ CallResult<R> callScript(const O& owner, const char* name, const A&... args) {
   return out;
 }
 
-// fn(args...) with thisObj as this (null: none), the result left in result.
-template <ObjectArg T, FunctionArg F, class... A>
-bool callFunction(Where where, JS::MutableHandleValue result, const T& thisObj, const F& fn,
-                  const A&... args) {
-  if (!detail::callable(fn)) return false;
-  return detail::run(
-      where,
-      [&](JSContext* cx, const JS::HandleValueArray& argv) {
-        JS::RootedObject self(cx, detail::objectOf(thisObj));
-        JS::RootedValue function(cx, detail::functionOf(fn));
-        return JS_CallFunctionValue(cx, self, function, argv, result);
-      },
-      args...);
-}
-
-template <ObjectArg T, FunctionArg F, class... A>
-bool callFunction(JS::MutableHandleValue result, const T& thisObj, const F& fn, const A&... args) {
-  return callFunction(aCallback, result, thisObj, fn, args...);
-}
-
-// fn(args...) with thisObj as this: whether it completed, or
+// fn(args...) with thisObj as this (null: none): whether it completed, or
 // (callFunction<R>) its result as an R, converted as callScript<R>'s.
 template <class R = void, ObjectArg T, FunctionArg F, class... A>
 CallResult<R> callFunction(Where where, const T& thisObj, const F& fn, const A&... args) {

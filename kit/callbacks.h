@@ -33,9 +33,9 @@ struct Convert<std::function<R(A...)>> {
     }
     out = [wrapper](A... params) -> R {
       if constexpr (std::is_same_v<R, bool>) {
-        return wrapper->template invoke<bool>(params...).value_or(false);
+        return wrapper->template invoke<bool>(jsb::aCallback, params...).value_or(false);
       } else {
-        wrapper->invoke(params...);
+        wrapper->invoke(jsb::aCallback, params...);
         if constexpr (!std::is_void_v<R>) return R{};
       }
     };

@@ -28,21 +28,12 @@ class JSFunctionWrapper {
   JSB_MUST_CHECK bool callWithThis(const JS::HandleValueArray& args, JS::MutableHandleValue rval);
 
   // The engine's call: the arguments converted, a failure reported and
-  // cleared. False when it failed or the runtime has ended.
-  template <class... A>
-  bool call(JS::MutableHandleValue rval, const A&... args) {
-    return call(jsb::aCallback, rval, args...);
-  }
-  template <class... A>
-  bool call(jsb::Where where, JS::MutableHandleValue rval, const A&... args) {
-    return jsb::callFunction(where, rval, _jsthis, _fval, args...);
-  }
-  // The same call giving its result as an R (empty when it failed, the
-  // runtime has ended, or the result does not convert); untyped, whether it
-  // completed.
+  // cleared, a script ended by a silent native named with where. Its result
+  // as an R (empty when it failed, the runtime has ended, or the result does
+  // not convert); untyped, whether it completed.
   template <class R = void, class... A>
-  jsb::CallResult<R> invoke(const A&... args) {
-    return jsb::callFunction<R>(jsb::aCallback, _jsthis, _fval, args...);
+  jsb::CallResult<R> invoke(jsb::Where where, const A&... args) {
+    return jsb::callFunction<R>(where, _jsthis, _fval, args...);
   }
 
   // True while the runtime the wrapper was made in is running.

@@ -58,9 +58,9 @@ bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, c
 }
 
 // An array of the elements' script objects, made (bound and rooted) on first
-// use; `missing` (undefined unless a caller says otherwise) where neither the
-// element's class nor T is registered. Null, with the engine's report pending,
-// when memory runs out. Any list of T* serves.
+// use; `missing` (undefined unless a caller says otherwise) for a null element
+// and where neither the element's class nor T is registered. Null, with the
+// engine's report pending, when memory runs out. Any list of T* serves.
 template <class T, class List>
 JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing = JS::UndefinedValue()) {
   jsb::ArrayElements values(cx);
@@ -70,7 +70,7 @@ JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing
   for (T* native : list) {
     JS::Value element = missing;
     JSProxyEntry* entry = jsb_find_proxy_by_native(native);
-    if (!entry) {
+    if (!entry && native) {
       entry = jsb_script_object_for<T>(cx, native);
       barrier = jsb::readBarrierNeeded(cx);
     }

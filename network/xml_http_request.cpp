@@ -4,7 +4,6 @@
 #include <js/CharacterEncoding.h>
 #include <js/Conversions.h>
 #include <js/JSON.h>
-#include <js/Object.h>
 #include <js/String.h>
 #include <js/experimental/TypedData.h>
 
@@ -137,12 +136,9 @@ MinXmlHttpRequest::~MinXmlHttpRequest() {
   _scheduler->unscheduleAllForTarget(this);
   _scheduler->release();
   if (_httpRequest) _httpRequest->release();
-  // The script object must not reach freed memory: its slot is emptied and
-  // its binding ends, so later calls report a missing native.
-  if (JSProxyEntry* entry = jsb_find_proxy_by_native(this)) {
-    if (JSObject* obj = entry->obj.get()) JS::SetReservedSlot(obj, 0, JS::UndefinedValue());
-    jsb_forget_native(this);
-  }
+  // The script object must not reach freed memory: its binding ends, so
+  // later calls report a missing native.
+  jsb_forget_native(this);
 }
 
 void MinXmlHttpRequest::endScript() {

@@ -1,10 +1,9 @@
 // The script class XMLHttpRequest. Its objects are bound to their native
 // through the proxy tables, which the natives use both ways: the request
 // finds its script object when it calls handlers, a call finds its request.
-// Reserved slot 0 also keeps the native (emptied when it goes). The class
-// carries no binding slot of the kit's classes: the tables find its objects.
+// The class carries no binding slot of the kit's classes: the tables find its
+// objects.
 #include <js/Conversions.h>
-#include <js/Object.h>
 #include <js/PropertySpec.h>
 #include <jsapi.h>
 
@@ -20,14 +19,10 @@
 
 namespace {
 
-constexpr uint32_t kNativeSlot = 0;
-
 void finalize(JS::GCContext*, JSObject*) {}
 const JSClassOps kOps = {nullptr, nullptr, nullptr, nullptr, nullptr,
                          nullptr, finalize, nullptr, nullptr, nullptr};
-const JSClass kClass = {"XMLHttpRequest",
-                        JSCLASS_HAS_RESERVED_SLOTS(1) | JSCLASS_FOREGROUND_FINALIZE, &kOps,
-                        nullptr, nullptr, nullptr};
+const JSClass kClass = {"XMLHttpRequest", JSCLASS_FOREGROUND_FINALIZE, &kOps, nullptr, nullptr, nullptr};
 
 // The prototype of this runtime's class, given to every new object.
 jsb::HeldObject prototype;
@@ -51,8 +46,8 @@ template <class Body>
 bool withNative(JSContext* cx, unsigned argc, JS::Value* vp, Use use, const char* name,
                 Body&& body) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  // Found through its binding, never its slot: an object bound anew since
-  // (a "ctor" called on it) no longer reaches the request, which may be gone.
+  // Found through its binding: an object bound anew since (a "ctor" called
+  // on it) no longer reaches the request, which may be gone.
   MinXmlHttpRequest* native = jsb::computedThis<MinXmlHttpRequest>(
       cx, args, [&](JSContext* c) { return reportMisuse(c, use, name); });
   if (!native) return false;
@@ -91,9 +86,7 @@ bool js_MinXmlHttpRequest_constructor(JSContext* cx, unsigned argc, JS::Value* v
   JS::RootedObject proto(cx, prototype.get());
   JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, &kClass, proto));
   if (!obj) return false;
-  JS::SetReservedSlot(obj, kNativeSlot, JS::PrivateValue(native));
   if (!jsb_bind_and_root_proxy(native, obj, "XMLHttpRequest")) {
-    JS::SetReservedSlot(obj, kNativeSlot, JS::UndefinedValue());
     JS_ReportOutOfMemory(cx);
     return false;
   }

@@ -10,8 +10,6 @@ void JSB_EditBoxDelegate::setScriptDelegate(JSObject* object) {
   jsb::holdDelegate(_obj, object, "TableViewDelegate");
 }
 
-JSObject* JSB_EditBoxDelegate::scriptDelegate() const { return _obj.get(); }
-
 template <class... A>
 void JSB_EditBoxDelegate::call(const char* method, EditBox* box, const A&... args) {
   if (!_obj || !jsb::scriptObjectOf(box)) return;

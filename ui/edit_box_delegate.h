@@ -19,9 +19,6 @@ class JSB_EditBoxDelegate : public cocos2d::Ref, public cocos2d::ui::EditBoxDele
   void editBoxTextChanged(cocos2d::ui::EditBox* box, const std::string& text) override;
   void editBoxReturn(cocos2d::ui::EditBox* box) override;
 
-  // The script object that hears the calls; null once its runtime ended.
-  JSObject* scriptDelegate() const;
-
  private:
   template <class... A>
   void call(const char* method, cocos2d::ui::EditBox* box, const A&... args);

@@ -70,7 +70,9 @@ using Wrapper = JSStudioEventListenerWrapper;
 using SharedFunction = std::shared_ptr<JSFunctionWrapper>;
 
 // The function form's call: (sender, event type) with this = the widget.
-void callListener(const SharedFunction& fn, Ref* sender, int type) { fn->invoke(sender, type); }
+void callListener(const SharedFunction& fn, Ref* sender, int type) {
+  fn->invoke(jsb::aCallback, sender, type);
+}
 
 template <class Selector, class Type>
 Selector selectorFor() {
