@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Director.h"
+#include "EventCustom.h"
+#include "EventDispatcher.h"
 #include "IMEDispatcher.h"
 #include "reentrancy_fixture.h"
 
@@ -130,6 +133,81 @@ TEST_F(Owners, Callbacks) {
        "scheduler.update(0.1)"},
       {"a timer", "owner = new cc.Node(); root.addChild(owner); owner.schedule(drop);", "scheduler.update(0.1)"},
   });
+}
+
+// Exit and enter overrides of what a container is removing or adding: the
+// container goes on with its list, or its next child, after the override
+// let go of it.
+TEST_F(Owners, ContainerCallbacks) {
+  const char* const exitDrops = ".onExit = function () { cc.Node.prototype.onExit.call(this); drop(); };";
+  const char* const enterDrops = ".onEnter = function () { cc.Node.prototype.onEnter.call(this); drop(); };";
+  expectOwnersGo({
+      {"a component's exit, in removeAllComponents",
+       "owner = new cc.Node(); root.addChild(owner); var first = new cc.Component(); first.onExit = drop;"
+       "owner.addComponent(first); owner.addComponent(new cc.Component());",
+       "owner.removeAllComponents()"},
+      {"a protected child's exit, in removeAllProtectedChildren",
+       (std::string("owner = new ccui.Widget(); root.addChild(owner); var child = new cc.Node(); child") +
+        exitDrops + "owner.addProtectedChild(child); owner.addProtectedChild(new cc.Node());")
+           .c_str(),
+       "owner.removeAllProtectedChildren()"},
+      // The rich text holds the custom node through its element alone.
+      {"a custom node's enter, in formatText",
+       (std::string("owner = new ccui.RichText(); root.addChild(owner); var custom = new cc.Node(); custom") +
+        enterDrops +
+        "var black = {r: 0, g: 0, b: 0};"
+        "owner.pushBackElement(ccui.RichElementCustomNode.create(1, black, 255, custom));"
+        "owner.pushBackElement(ccui.RichElementCustomNode.create(2, black, 255, new cc.Node()));")
+           .c_str(),
+       "owner.formatText()"},
+      {"an item's exit, in removeAllItems",
+       (std::string("owner = new ccui.ListView(); root.addChild(owner); var item = new ccui.Widget(); item") +
+        exitDrops + "owner.pushBackCustomItem(item); owner.pushBackCustomItem(new ccui.Widget());")
+           .c_str(),
+       "owner.removeAllItems()"},
+      {"a page's exit, in removePageAtIndex",
+       (std::string("owner = new ccui.PageView(); root.addChild(owner); var page = new ccui.Layout(); page") +
+        exitDrops + "owner.addPage(page); owner.addPage(new ccui.Layout());")
+           .c_str(),
+       "owner.removePageAtIndex(0)"},
+  });
+}
+
+// Engine code may dispatch an event the frame's pool alone holds (scripts
+// cannot: their call keeps its arguments). A listener that runs a frame
+// lets go of it while the dispatcher still reads it.
+struct CountedEvent : cocos2d::EventCustom {
+  explicit CountedEvent(int* destroyed) : EventCustom("ping"), destroyed(destroyed) {}
+  ~CountedEvent() override { ++*destroyed; }
+  int* destroyed;
+};
+
+TEST_F(Owners, AnEventHeldByThePoolAlone) {
+  evalText(
+      "var l = cc.EventListenerCustom.create('ping', function () {"
+      "  heard.push('frame'); cc.Director.getInstance().mainLoop(); });"
+      "dispatcher.addEventListenerWithFixedPriority(l, 1);");
+  settle();
+  int destroyed = 0;
+  auto* event = new CountedEvent(&destroyed);
+  event->autorelease();
+  cocos2d::Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+  EXPECT_EQ(run("heard.join()"), "frame");
+  EXPECT_EQ(destroyed, 1);
+  evalText("dispatcher.removeListener(l)");
+}
+
+// The shown item's exit sets the toggle's sub-items anew, fewer than the
+// index being selected: the selection stops there.
+TEST_F(Owners, AToggleEmptiedWhileSelecting) {
+  evalText(
+      "var t = new cc.MenuItemToggle(); root.addChild(t); var a = new cc.MenuItem();"
+      "t.setSubItems([a, new cc.MenuItem()]); var emptied = false;"
+      "a.onExit = function () {"
+      "  cc.Node.prototype.onExit.call(this); if (emptied) return; emptied = true; t.setSubItems([]); };");
+  settle();
+  EXPECT_EQ(run("t.setSelectedIndex(1); [emptied, t.getSelectedItem(), t.getChildrenCount()].join()"),
+            "true,,0");
 }
 
 }  // namespace
