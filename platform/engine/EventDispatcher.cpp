@@ -260,8 +260,9 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
-  // A callback may drop every other reference to this dispatcher.
-  KeepAlive alive(this);
+  // A callback may drop every other reference to this dispatcher, or to
+  // the event, which is read again after each listener.
+  KeepAlive alive(this, event);
   if (!_isEnabled || !event) return;
   if (event->getType() == Event::Type::TOUCH) {
     dispatchTouchEvent(static_cast<EventTouch*>(event));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Ref.h"
+#include "events/ListenerSupport.h"
 
 namespace cocos2d {
 
@@ -52,11 +53,9 @@ class EventListener : public Ref {
   void setSceneGraphPriority(Node* node) { _node = node; }
   Node* getSceneGraphPriority() const { return _node; }
 
-  // Called by the dispatcher for every kind but touches.
-  // Through a copy: the callback may initialise this listener again.
-  void invoke(Event* event) {
-    if (std::function<void(Event*)> call = _onEvent) call(event);
-  }
+  // Called by the dispatcher for every kind but touches; the callback may
+  // initialise this listener again.
+  void invoke(Event* event) { listener_support::callIfSet(_onEvent, event); }
 
  protected:
   EventListener() = default;

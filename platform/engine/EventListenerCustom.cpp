@@ -1,6 +1,7 @@
 #include "EventListenerCustom.h"
 
 #include "EventCustom.h"
+#include "events/ListenerSupport.h"
 
 namespace cocos2d {
 
@@ -17,9 +18,7 @@ bool EventListenerCustom::init(const ListenerID& listenerId,
                                const std::function<void(EventCustom*)>& callback) {
   _onCustomEvent = callback;
   return EventListener::init(Type::CUSTOM, listenerId, [this](Event* event) {
-    // A copy: the callback may replace itself.
-    std::function<void(EventCustom*)> call = _onCustomEvent;
-    if (call) call(static_cast<EventCustom*>(event));
+    listener_support::callIfSet(_onCustomEvent, static_cast<EventCustom*>(event));
   });
 }
 

@@ -12,8 +12,8 @@ namespace cocos2d {
 // ends. A delegate, data source, listener, target or callback may drop the
 // last other reference to the object whose method calls it, to that
 // object's container or to the cells it works on. A method that calls out
-// takes one as its first statement, naming everything it touches after the
-// call:
+// takes one before its first call out, naming everything it touches after
+// the call:
 //
 //   void TableView::reloadData() {
 //     KeepAlive alive(this);

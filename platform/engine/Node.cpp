@@ -141,12 +141,15 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   child->setParent(this);
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
-  if (_running) {
-    // Its enter callbacks may remove the child, or this node.
-    KeepAlive alive(this, child);
-    child->onEnter();
-    child->onEnterTransitionDidFinish();
-  }
+  enterChild(child);
+}
+
+void Node::enterChild(Node* child) {
+  if (!_running) return;
+  // Its enter callbacks may remove the child, or this node.
+  KeepAlive alive(this, child);
+  child->onEnter();
+  child->onEnterTransitionDidFinish();
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
@@ -329,6 +332,8 @@ bool Node::removeComponent(Component* component) {
 
 void Node::removeAllComponents() {
   if (!_componentContainer) return;
+  // An exit callback may let go of this node while others are still to go.
+  KeepAlive alive(this);
   Vector<Component*> components = _componentContainer->getComponents();
   for (Component* c : components) removeComponent(c);
 }

@@ -332,6 +332,8 @@ class Node : public Ref {
   virtual const Vector<Node*>* getChildrenKeptApart() const { return nullptr; }
   // True when a script override took the event (the native part is skipped).
   bool sendNodeEvent(int action);
+  // Enters a child just added, when this node is running.
+  void enterChild(Node* child);
   void detachChild(Node* child, bool cleanup);
   void scheduleComponentUpdate(bool paused);
   void insertChild(Node* child);

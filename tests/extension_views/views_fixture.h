@@ -4,7 +4,7 @@
 //   heard      an array the helpers push to
 //   recorder(name...)  an object whose methods of those names push
 //              "name:arg,arg" (views and cells as their class and index)
-//   tableSource(count, height)  a data source of count cells of height
+//   tableSource(count, height), cc.size, cc.p  (support/table_source.h)
 //   tap(id, x, y) / drag(id, x0, y0, x1, y1)  touches at scene points
 #pragma once
 
@@ -23,6 +23,7 @@
 #include "extension/extension_manual.h"
 #include "storage/system_functions.h"
 #include "support/root_fixture.h"
+#include "support/table_source.h"
 #include "support/touch_scene.h"
 
 namespace viewstest {
@@ -39,11 +40,9 @@ class ViewsTest
 
   void installHelpers() {
     openScene("Views");
+    evalText(jstest::kTableSourceScript);
     evalText(
         "var heard = [];"
-        // No boot script here: its value helpers.
-        "cc.size = function (w, h) { return {width: w, height: h}; };"
-        "cc.p = function (x, y) { return {x: x, y: y}; };"
         "function describe(v) {"
         "  if (v instanceof cc.TableViewCell) return 'cell' + v.getIdx();"
         "  if (v instanceof cc.TableView) return 'table';"
@@ -56,12 +55,6 @@ class ViewsTest
         "      heard.push(name + ':' + Array.prototype.map.call(arguments, describe).join(','));"
         "    }; });"
         "  return r; }"
-        "function tableSource(count, height) {"
-        "  return {"
-        "    numberOfCellsInTableView: function () { return count; },"
-        "    cellSizeForTable: function () { return {width: 100, height: height}; },"
-        "    tableCellAtIndex: function (t, i) {"
-        "      return t.dequeueCell() || new cc.TableViewCell(); } }; }"
         "function drag(id, x0, y0, x1, y1) {"
         "  var t = touch(id, x0, y0, 0);"
         "  for (var k = 1; k <= 4; k++) touch(id, x0 + (x1 - x0) * k / 4, y0 + (y1 - y0) * k / 4, 1, t);"

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Director.h"
+#include "EventCustom.h"
+#include "EventDispatcher.h"
 #include "IMEDispatcher.h"
 #include "reentrancy_fixture.h"
 
@@ -11,7 +14,7 @@ namespace {
 
 struct Scenario {
   const char* what;
-  const char* setup;    // makes `owner`; drop() lets go of it once, from script
+  std::string setup;    // makes `owner`; drop() lets go of it once, from script
   const char* trigger;  // the engine call during which drop() runs
 };
 
@@ -19,13 +22,10 @@ class Owners : public reentrytest::ReentryTest {
  protected:
   void SetUp() override {
     ReentryTest::SetUp();
-    // Once the scenario is armed, drop() removes `owner` from the scene or,
-    // when it has no parent, gives back the script's reference.
+    // drop() lets go of `owner`, whatever the callback it stands for is given.
     evalText(
-        "var armed = false, owner = null;"
-        "function drop() {"
-        "  if (!armed) return; armed = false; heard.push('dropped');"
-        "  if (owner.getParent()) owner.removeFromParent(); else owner.release(); }"
+        "var owner = null;"
+        "function drop() { letGo(owner); }"
         "var scheduler = cc.Director.getInstance().getScheduler();"
         "function parseKeyCode(code) { return code; }");
   }
@@ -34,10 +34,7 @@ class Owners : public reentrytest::ReentryTest {
   // the script) alone when its trigger runs.
   void expectOwnersGo(const std::vector<Scenario>& scenarios) {
     for (const Scenario& s : scenarios) {
-      evalText((std::string("heard = [];") + s.setup).c_str());
-      settle();
-      evalText("armed = true");
-      run(s.trigger);
+      runArmed(s.setup, s.trigger);
       EXPECT_EQ(run("heard.join()"), "dropped") << s.what;
       EXPECT_TRUE(gone("owner")) << s.what;
       EXPECT_FALSE(JS_IsExceptionPending(cx())) << s.what;
@@ -53,8 +50,7 @@ const char* const kEditBox =
 TEST_F(Owners, Delegates) {
   expectOwnersGo({
       {"an edit box delegate, its own box on return",
-       (std::string(kEditBox) + "owner = eb; eb.setDelegate({ editBoxReturn: drop }); tap(1, 100, 100);")
-           .c_str(),
+       std::string(kEditBox) + "owner = eb; eb.setDelegate({ editBoxReturn: drop }); tap(1, 100, 100);",
        "dispatcher.dispatchEvent(new cc.EventKeyboard(164, true))"},
       {"a scroll view delegate",
        "owner = cc.ScrollView.create(cc.size(100, 100)); owner.retain();"
@@ -63,10 +59,8 @@ TEST_F(Owners, Delegates) {
       // Attaching a field detaches the edit box first, whose delegate drops
       // the field being attached.
       {"an edit box delegate, the field being attached",
-       (std::string(kEditBox) +
-        "owner = ccui.TextField.create(); root.addChild(owner);"
-        "eb.setDelegate({ editBoxEditingDidEnd: drop }); tap(1, 100, 100);")
-           .c_str(),
+       std::string(kEditBox) + "owner = ccui.TextField.create(); root.addChild(owner);"
+                               "eb.setDelegate({ editBoxEditingDidEnd: drop }); tap(1, 100, 100);",
        "owner.attachWithIME()"},
   });
   // The field went while attached: typing reaches nothing.
@@ -79,17 +73,18 @@ TEST_F(Owners, Listeners) {
       "owner = new ccui.Widget(); owner.setTouchEnabled(true); owner.setContentSize(40, 40);"
       " owner.setPosition(100, 100); root.addChild(owner);";
   expectOwnersGo({
-      {"a widget's touch listener", (std::string(widget) + "owner.addTouchEventListener(drop);").c_str(),
+      {"a widget's touch listener", std::string(widget) + "owner.addTouchEventListener(drop);",
        "tap(1, 100, 100)"},
-      {"a widget's older-form listener", (std::string(widget) + "owner.addTouchEventListener(drop, {});").c_str(),
+      {"a widget's older-form listener", std::string(widget) + "owner.addTouchEventListener(drop, {});",
        "tap(1, 100, 100)"},
       {"a check box's listener",
-       "owner = ccui.CheckBox.create('bg', 'cross'); owner.setContentSize(40, 40); owner.setPosition(100, 100);"
-       " root.addChild(owner); owner.addEventListener(drop);",
+       "owner = ccui.CheckBox.create('bg', 'cross'); owner.setContentSize(40, 40);"
+       " owner.setPosition(100, 100); root.addChild(owner); owner.addEventListener(drop);",
        "tap(1, 100, 100)"},
       {"a touch listener of the node",
        "owner = new cc.Node(); root.addChild(owner);"
-       "var l = cc.EventListenerTouchOneByOne.create(); l.onTouchBegan = function () { drop(); return true; };"
+       "var l = cc.EventListenerTouchOneByOne.create();"
+       "l.onTouchBegan = function () { drop(); return true; };"
        "dispatcher.addEventListenerWithSceneGraphPriority(l, owner);",
        "tap(1, 100, 100)"},
   });
@@ -130,6 +125,77 @@ TEST_F(Owners, Callbacks) {
        "scheduler.update(0.1)"},
       {"a timer", "owner = new cc.Node(); root.addChild(owner); owner.schedule(drop);", "scheduler.update(0.1)"},
   });
+}
+
+// Exit and enter overrides of what a container is removing or adding: the
+// container goes on with its list, or its next child, after the override
+// let go of it.
+TEST_F(Owners, ContainerCallbacks) {
+  const char* const exitDrops = ".onExit = function () { cc.Node.prototype.onExit.call(this); drop(); };";
+  const char* const enterDrops = ".onEnter = function () { cc.Node.prototype.onEnter.call(this); drop(); };";
+  expectOwnersGo({
+      {"a component's exit, in removeAllComponents",
+       "owner = new cc.Node(); root.addChild(owner); var first = new cc.Component(); first.onExit = drop;"
+       "owner.addComponent(first); owner.addComponent(new cc.Component());",
+       "owner.removeAllComponents()"},
+      {"a protected child's exit, in removeAllProtectedChildren",
+       std::string("owner = new ccui.Widget(); root.addChild(owner); var child = new cc.Node(); child") +
+           exitDrops + "owner.addProtectedChild(child); owner.addProtectedChild(new cc.Node());",
+       "owner.removeAllProtectedChildren()"},
+      // The rich text holds the custom node through its element alone.
+      {"a custom node's enter, in formatText",
+       std::string("owner = new ccui.RichText(); root.addChild(owner); var custom = new cc.Node(); custom") +
+           enterDrops +
+           "var black = {r: 0, g: 0, b: 0};"
+           "owner.pushBackElement(ccui.RichElementCustomNode.create(1, black, 255, custom));"
+           "owner.pushBackElement(ccui.RichElementCustomNode.create(2, black, 255, new cc.Node()));",
+       "owner.formatText()"},
+      {"an item's exit, in removeAllItems",
+       std::string("owner = new ccui.ListView(); root.addChild(owner); var item = new ccui.Widget(); item") +
+           exitDrops + "owner.pushBackCustomItem(item); owner.pushBackCustomItem(new ccui.Widget());",
+       "owner.removeAllItems()"},
+      {"a page's exit, in removePageAtIndex",
+       std::string("owner = new ccui.PageView(); root.addChild(owner); var page = new ccui.Layout(); page") +
+           exitDrops + "owner.addPage(page); owner.addPage(new ccui.Layout());",
+       "owner.removePageAtIndex(0)"},
+  });
+}
+
+// Engine code may dispatch an event the frame's pool alone holds (scripts
+// cannot: their call keeps its arguments). A listener that runs a frame
+// lets go of it while the dispatcher still reads it.
+struct CountedEvent : cocos2d::EventCustom {
+  explicit CountedEvent(int* destroyed) : EventCustom("ping"), destroyed(destroyed) {}
+  ~CountedEvent() override { ++*destroyed; }
+  int* destroyed;
+};
+
+TEST_F(Owners, AnEventHeldByThePoolAlone) {
+  evalText(
+      "var l = cc.EventListenerCustom.create('ping', function () {"
+      "  heard.push('frame'); cc.Director.getInstance().mainLoop(); });"
+      "dispatcher.addEventListenerWithFixedPriority(l, 1);");
+  settle();
+  int destroyed = 0;
+  auto* event = new CountedEvent(&destroyed);
+  event->autorelease();
+  cocos2d::Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+  EXPECT_EQ(run("heard.join()"), "frame");
+  EXPECT_EQ(destroyed, 1);
+  evalText("dispatcher.removeListener(l)");
+}
+
+// The shown item's exit sets the toggle's sub-items anew, fewer than the
+// index being selected: the selection stops there.
+TEST_F(Owners, AToggleEmptiedWhileSelecting) {
+  evalText(
+      "var t = new cc.MenuItemToggle(); root.addChild(t); var a = new cc.MenuItem();"
+      "t.setSubItems([a, new cc.MenuItem()]); var emptied = false;"
+      "a.onExit = function () {"
+      "  cc.Node.prototype.onExit.call(this); if (emptied) return; emptied = true; t.setSubItems([]); };");
+  settle();
+  EXPECT_EQ(run("t.setSelectedIndex(1); [emptied, t.getSelectedItem(), t.getChildrenCount()].join()"),
+            "true,,0");
 }
 
 }  // namespace

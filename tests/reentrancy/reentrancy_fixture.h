@@ -5,8 +5,11 @@
 //   touch(id, x, y, code[, t])  one touch event at a scene point
 //   tap(id, x, y)               began and ended there
 //   tableSource(count, height)  a table data source of count cells
+//   letGo(o)                    once armed, lets go of o: removes it from
+//                               its parent or, without one, gives back the
+//                               script's reference
 // The objects the scripts make are let go of by the frame's pool before
-// each scenario runs (settle()), so a script that removes or releases one
+// each scenario runs (runArmed), so a script that removes or releases one
 // drops its last reference while the engine is still working on it.
 #pragma once
 
@@ -23,6 +26,7 @@
 #include "core/registrar.h"
 #include "extension/extension_manual.h"
 #include "support/root_fixture.h"
+#include "support/table_source.h"
 #include "support/touch_scene.h"
 #include "ui/registrar.h"
 
@@ -37,15 +41,21 @@ class ReentryTest
   void SetUp() override {
     TouchSceneTest::SetUp();
     openScene("Reentry");
+    evalText(jstest::kTableSourceScript);
     evalText(
-        "var heard = [];"
-        "cc.size = function (w, h) { return {width: w, height: h}; };"
-        "cc.p = function (x, y) { return {x: x, y: y}; };"
-        "function tableSource(count, height) {"
-        "  return {"
-        "    numberOfCellsInTableView: function () { return count; },"
-        "    cellSizeForTable: function () { return cc.size(100, height); },"
-        "    tableCellAtIndex: function (t, i) { return t.dequeueCell() || new cc.TableViewCell(); } }; }");
+        "var heard = [], armed = false;"
+        "function letGo(o) {"
+        "  if (!armed) return; armed = false; heard.push('dropped');"
+        "  if (o.getParent()) o.removeFromParent(); else o.release(); }");
+  }
+
+  // Runs setup with `heard` emptied, ends the frame, arms letGo and runs
+  // trigger: what trigger evaluates to.
+  std::string runArmed(const std::string& setup, const char* trigger) {
+    evalText(("heard = [];" + setup).c_str());
+    settle();
+    evalText("armed = true");
+    return run(trigger);
   }
 
   // The frame ends: what only the pool held goes, and the collector runs.

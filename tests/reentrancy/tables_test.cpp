@@ -7,58 +7,42 @@
 
 namespace {
 
-class Tables : public reentrytest::ReentryTest {
- protected:
-  void SetUp() override {
-    ReentryTest::SetUp();
-    // drop(t) lets go of the table once, by removing it from the scene or,
-    // when it has no parent, by giving back the script's reference.
-    evalText(
-        "var armed = false;"
-        "function drop(t) {"
-        "  if (!armed) return; armed = false; heard.push('dropped');"
-        "  if (t.getParent()) t.removeFromParent(); else t.release(); }");
-  }
-};
+using Tables = reentrytest::ReentryTest;
 
 struct TableScenario {
   const char* what;
   const char* source;   // statements on `src`, a tableSource(5, 40)
   const char* keep;     // how the table is held: by root or by the script
-  const char* trigger;  // the call during which drop() runs
+  const char* trigger;  // the call during which letGo(t) runs
 };
 
 TEST_F(Tables, ADataSourceOrDelegateThatLetsGoOfTheTable) {
   const char* const inScene = "root.addChild(table);";
   const char* const retained = "table.retain();";
-  const char* const count = "src.numberOfCellsInTableView = function (t) { drop(t); return 5; };";
+  const char* const count = "src.numberOfCellsInTableView = function (t) { letGo(t); return 5; };";
   const TableScenario scenarios[] = {
       {"the count, in reloadData", count, inScene, "table.reloadData()"},
       {"the count, in _updateContentSize", count, inScene, "table._updateContentSize()"},
       {"the count, released in reloadData", count, retained, "table.reloadData()"},
-      {"a cell size", "src.tableCellSizeForIndex = function (t) { drop(t); return cc.size(100, 40); };",
+      {"a cell size", "src.tableCellSizeForIndex = function (t) { letGo(t); return cc.size(100, 40); };",
        inScene, "table.reloadData()"},
       {"a cell, in reloadData",
-       "src.tableCellAtIndex = function (t) { drop(t); return t.dequeueCell() || new cc.TableViewCell(); };",
+       "src.tableCellAtIndex = function (t) { letGo(t); return t.dequeueCell() || new cc.TableViewCell(); };",
        inScene, "table.reloadData()"},
       {"a cell, in updateCellAtIndex",
-       "src.tableCellAtIndex = function (t) { drop(t); return t.dequeueCell() || new cc.TableViewCell(); };",
+       "src.tableCellAtIndex = function (t) { letGo(t); return t.dequeueCell() || new cc.TableViewCell(); };",
        retained, "table.updateCellAtIndex(1)"},
       {"a recycled cell told to the delegate",
-       "delegate = { tableCellWillRecycle: function (t) { drop(t); } };", inScene, "table.reloadData()"},
-      {"a scroll told to the delegate", "delegate = { scrollViewDidScroll: function (t) { drop(t); } };",
+       "delegate = { tableCellWillRecycle: function (t) { letGo(t); } };", inScene, "table.reloadData()"},
+      {"a scroll told to the delegate", "delegate = { scrollViewDidScroll: function (t) { letGo(t); } };",
        inScene, "table.reloadData()"},
   };
   for (const TableScenario& s : scenarios) {
-    std::string setup = std::string("heard = []; var delegate = null; var src = tableSource(5, 40);") +
-                        s.source +
+    std::string setup = std::string("var delegate = null; var src = tableSource(5, 40);") + s.source +
                         "var table = cc.TableView.create(src, cc.size(100, 120));"
                         "if (delegate) table.setDelegate(delegate);" +
                         s.keep;
-    evalText(setup.c_str());
-    settle();
-    evalText("armed = true");
-    EXPECT_EQ(run(s.trigger), "undefined") << s.what;
+    EXPECT_EQ(runArmed(setup, s.trigger), "undefined") << s.what;
     EXPECT_EQ(run("heard.join()"), "dropped") << s.what;
     // The table went with its last reference.
     EXPECT_TRUE(gone("table")) << s.what;

@@ -340,6 +340,8 @@ void MenuItemToggle::setSelectedIndex(unsigned int index) {
   if (_shown) {
     removeChild(_shown, true);
     _shown = nullptr;
+    // Its exit may have set fewer sub-items.
+    if (index >= static_cast<unsigned int>(_subItems.size())) return;
   }
   MenuItem* item = _subItems.at(static_cast<ptrdiff_t>(index));
   // Its enter may change the sub-items.

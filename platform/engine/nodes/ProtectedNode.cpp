@@ -47,10 +47,7 @@ void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
   sortAllProtectedChildren();
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
-  if (_running) {
-    child->onEnter();
-    child->onEnterTransitionDidFinish();
-  }
+  enterChild(child);
 }
 
 Node* ProtectedNode::getProtectedChildByTag(int tag) {
@@ -84,6 +81,8 @@ void ProtectedNode::removeProtectedChildByTag(int tag, bool cleanup) {
 void ProtectedNode::removeAllProtectedChildren() { removeAllProtectedChildrenWithCleanup(true); }
 
 void ProtectedNode::removeAllProtectedChildrenWithCleanup(bool cleanup) {
+  // An exit callback may let go of this node while others are still to go.
+  KeepAlive alive(this);
   Vector<Node*> children = _protectedChildren;  // callbacks may change the list
   for (Node* child : children) {
     if (_protectedChildren.contains(child)) detachProtectedChild(child, cleanup);

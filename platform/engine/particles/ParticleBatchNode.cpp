@@ -98,6 +98,8 @@ void ParticleBatchNode::removeChildAtIndex(int index, bool doCleanup) {
 }
 
 void ParticleBatchNode::removeAllChildrenWithCleanup(bool doCleanup) {
+  // A child's exit callbacks may let go of this node.
+  KeepAlive alive(this);
   Vector<Node*> children = getChildren();
   Node::removeAllChildrenWithCleanup(doCleanup);
   for (Node* child : children) {

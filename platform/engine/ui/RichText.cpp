@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "KeepAlive.h"
 #include "Log.h"
 #include "nodes/Label.h"
 #include "nodes/Sprite.h"
@@ -91,15 +92,20 @@ void RichText::removeElement(int index) {
 void RichText::removeElement(RichElement* element) { _elements.eraseObject(element); }
 
 void RichText::clearRenderers() {
-  for (Node* renderer : _renderers) {
+  const Vector<Node*> renderers = _renderers;  // exit callbacks may format again
+  for (Node* renderer : renderers) {
     if (renderer->getParent() == this) removeProtectedChild(renderer);
   }
   _renderers.clear();
 }
 
 void RichText::formatText() {
+  // An enter or exit callback of a renderer may let go of this widget, or
+  // change its elements.
+  KeepAlive alive(this);
   clearRenderers();
-  for (RichElement* element : _elements) {
+  const Vector<RichElement*> elements = _elements;
+  for (RichElement* element : elements) {
     Node* renderer = nullptr;
     switch (element->getType()) {
       case RichElement::Type::TEXT: {

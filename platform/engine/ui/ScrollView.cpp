@@ -265,13 +265,13 @@ void ListView::removeChild(Node* child, bool cleanup) {
   auto* item = dynamic_cast<Widget*>(child);
   const ssize_t index = item ? _items.getIndex(item) : -1;
   if (index >= 0) {
-    item->retain();
+    // Its exit callbacks may let go of the item or of this list.
+    KeepAlive alive(this, item);
     _items.erase(index);
     if (_curSelectedIndex == index) _curSelectedIndex = -1;
     else if (_curSelectedIndex > index) --_curSelectedIndex;
     requestRefreshView();
     ScrollView::removeChild(item, cleanup);
-    item->release();
     return;
   }
   ScrollView::removeChild(child, cleanup);
@@ -287,6 +287,8 @@ void ListView::removeLastItem() {
 }
 
 void ListView::removeAllItems() {
+  // An item's exit callbacks may let go of this list while others are still to go.
+  KeepAlive alive(this);
   const Vector<Widget*> items(_items);
   _items.clear();
   _curSelectedIndex = -1;
@@ -295,6 +297,8 @@ void ListView::removeAllItems() {
 }
 
 void ListView::removeAllChildrenWithCleanup(bool cleanup) {
+  // A child's exit callbacks may let go of this list.
+  KeepAlive alive(this);
   _items.clear();
   _curSelectedIndex = -1;
   ScrollView::removeAllChildrenWithCleanup(cleanup);
@@ -450,12 +454,12 @@ void PageView::removeChild(Node* child, bool cleanup) {
     Layout::removeChild(child, cleanup);
     return;
   }
-  page->retain();
+  // Its exit callbacks may let go of the page or of this view.
+  KeepAlive alive(this, page);
   _pages.erase(index);
   if (_pages.empty()) _curPageIdx = -1;
   else if (_curPageIdx > index || _curPageIdx >= _pages.size()) --_curPageIdx;
   Layout::removeChild(page, cleanup);
-  page->release();
   placePages();
 }
 
@@ -468,6 +472,8 @@ void PageView::removePageAtIndex(ssize_t index) {
 }
 
 void PageView::removeAllPages() {
+  // A page's exit callbacks may let go of this view while others are still to go.
+  KeepAlive alive(this);
   const Vector<Layout*> pages(_pages);
   _pages.clear();
   _curPageIdx = -1;
