@@ -48,6 +48,12 @@ bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
 // "Invalid number of arguments. Expecting: low <= args <= high", raised.
 bool reportCountBetween(JSContext* cx, unsigned low, unsigned high);
 
+// What a store could not do, with its reason: "<name>: could not save:
+// <reason>" and "<name>: could not read: <reason>", raised, not logged (the
+// store logs its own line). The name is the site's message name.
+bool reportNotSaved(JSContext* cx, const Site& site, const char* reason);
+bool reportNotRead(JSContext* cx, const Site& site, const char* reason);
+
 // The messages that carry no name. A hand-written native names one of
 // these rather than spelling its text.
 enum class Bare {

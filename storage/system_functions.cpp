@@ -14,12 +14,6 @@
 
 namespace {
 
-// A write the store could not carry out is the script's to know: raised with
-// the store's reason. The store has logged it already.
-bool reportNotSaved(JSContext* cx, const char* function, const std::string& reason) {
-  return jsb::reportPlain(cx, (std::string(function) + ": could not save: " + reason).c_str());
-}
-
 // The store keeps every byte, so keys and values are converted whole: the
 // shared text conversion ends at U+0000, which would store "a\0b" as "a"
 // and let "k\0x" overwrite "k".
@@ -43,34 +37,38 @@ bool toStoredText(JSContext* cx, JS::HandleValue v, std::string* out) {
 
 }  // namespace
 
+// What the store could not carry out is the script's to know: raised with
+// the store's reason (the store has logged it), and named as scripts call it.
+// A read that failed throws rather than give null: null is "no such key", and
+// a game that takes it so starts anew and saves over the player's save.
 bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("JSB_localStorageGetItem");
+  JSB_SITE_AS("JSB_localStorageGetItem", "getItem");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
   if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
-  std::string value;
-  if (cocos2d::localStorageGetItem(key, &value)) {
-    args.rval().set(string_to_jsval(cx, value));
-  } else {
-    args.rval().setNull();
+  std::string value, reason;
+  switch (cocos2d::localStorageGetItem(key, &value, &reason)) {
+    case cocos2d::LocalStorageRead::Found: args.rval().set(string_to_jsval(cx, value)); break;
+    case cocos2d::LocalStorageRead::Absent: args.rval().setNull(); break;
+    case cocos2d::LocalStorageRead::Failed: return jsb::reportNotRead(cx, site, reason.c_str());
   }
   return true;
 }
 
 bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("JSB_localStorageRemoveItem");
+  JSB_SITE_AS("JSB_localStorageRemoveItem", "removeItem");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
   if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
-  if (!cocos2d::localStorageRemoveItem(key, &reason)) return reportNotSaved(cx, "removeItem", reason);
+  if (!cocos2d::localStorageRemoveItem(key, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());
   return jsb::returnUndefined(args);
 }
 
 bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("JSB_localStorageSetItem");
+  JSB_SITE_AS("JSB_localStorageSetItem", "setItem");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 2) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   // Both are converted before either result is tested.
@@ -79,7 +77,7 @@ bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   bool valueOk = toStoredText(cx, args[1], &value);
   if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
-  if (!cocos2d::localStorageSetItem(key, value, &reason)) return reportNotSaved(cx, "setItem", reason);
+  if (!cocos2d::localStorageSetItem(key, value, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());
   return jsb::returnUndefined(args);
 }
 

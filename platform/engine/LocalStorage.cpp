@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <new>
+
 #include "Log.h"
 
 namespace cocos2d {
@@ -121,26 +123,57 @@ bool ensureOpen(const char* what, std::string* error) {
   return openStore(error);
 }
 
-void bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
-  // Explicit length: embedded NULs are part of the text.
-  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+// A use that failed: its one log line, and the reason for the caller.
+void storeUseFailed(const char* what, const char* reason, std::string* error) {
+  log("localStorage: %s failed: %s", what, reason);
+  setError(error, reason);
 }
 
-// Runs a statement that returns no rows and resets it for the next use. One
-// statement is its own transaction: a failed one changed nothing.
-bool runWrite(sqlite3_stmt* stmt, const char* what, std::string* error) {
-  beginUse(Use::Write);
-  int rc = sqlite3_step(stmt);
-  endUse(Use::Write, rc);
-  bool ok = rc == SQLITE_DONE;
-  if (!ok) {
-    const char* reason = sqlite3_errmsg(g_db);
-    log("localStorage: %s failed: %s", what, reason);
-    setError(error, reason);
-  }
+// Explicit length: embedded NULs are part of the text. Text SQLite refuses
+// (past its length limit) fails here: left unbound, it would be NULL.
+bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+  return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                             SQLITE_UTF8) == SQLITE_OK;
+}
+
+void resetForNextUse(sqlite3_stmt* stmt) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
+}
+
+// Runs a statement that returns no rows, once its texts are bound, and
+// resets it for the next use. One statement is its own transaction: a failed
+// one changed nothing.
+bool runWrite(sqlite3_stmt* stmt, bool bound, const char* what, std::string* error) {
+  bool ok = false;
+  if (bound) {
+    beginUse(Use::Write);
+    int rc = sqlite3_step(stmt);
+    endUse(Use::Write, rc);
+    ok = rc == SQLITE_DONE;
+  }
+  if (!ok) storeUseFailed(what, sqlite3_errmsg(g_db), error);
+  resetForNextUse(stmt);
   return ok;
+}
+
+// The value of the row g_getItem stepped to. A null blob is the empty text,
+// unless SQLite ran out of memory making it.
+bool copyFoundValue(std::string* out, std::string* error) {
+  const auto* text = static_cast<const char*>(sqlite3_column_blob(g_getItem, 0));
+  int size = sqlite3_column_bytes(g_getItem, 0);
+  if (!text && sqlite3_errcode(g_db) == SQLITE_NOMEM) {
+    storeUseFailed("getItem", sqlite3_errmsg(g_db), error);
+    return false;
+  }
+  if (!out) return true;
+  try {
+    out->assign(text ? text : "", text ? static_cast<size_t>(size) : 0);
+  } catch (const std::bad_alloc&) {
+    storeUseFailed("getItem", "out of memory", error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -165,38 +198,40 @@ bool localStorageIsOpen() { return g_db != nullptr; }
 
 bool localStorageSetItem(const std::string& key, const std::string& value, std::string* error) {
   if (!ensureOpen("setItem", error)) return false;
-  bindText(g_setItem, 1, key);
-  bindText(g_setItem, 2, value);
-  return runWrite(g_setItem, "setItem", error);
+  bool bound = bindText(g_setItem, 1, key) && bindText(g_setItem, 2, value);
+  return runWrite(g_setItem, bound, "setItem", error);
 }
 
-bool localStorageGetItem(const std::string& key, std::string* outValue) {
-  if (!ensureOpen("getItem", nullptr)) return false;
-  bindText(g_getItem, 1, key);
-  beginUse(Use::Read);
-  int rc = sqlite3_step(g_getItem);
-  endUse(Use::Read, rc);
-  bool found = rc == SQLITE_ROW;
-  if (found && outValue) {
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(g_getItem, 0));
-    int size = sqlite3_column_bytes(g_getItem, 0);
-    outValue->assign(text ? text : "", text ? static_cast<size_t>(size) : 0);
+LocalStorageRead localStorageGetItem(const std::string& key, std::string* outValue,
+                                     std::string* error) {
+  if (!ensureOpen("getItem", error)) return LocalStorageRead::Failed;
+  LocalStorageRead result = LocalStorageRead::Failed;
+  if (!bindText(g_getItem, 1, key)) {
+    storeUseFailed("getItem", sqlite3_errmsg(g_db), error);
+  } else {
+    beginUse(Use::Read);
+    int rc = sqlite3_step(g_getItem);
+    endUse(Use::Read, rc);
+    if (rc == SQLITE_DONE) {
+      result = LocalStorageRead::Absent;
+    } else if (rc != SQLITE_ROW) {
+      storeUseFailed("getItem", sqlite3_errmsg(g_db), error);
+    } else if (copyFoundValue(outValue, error)) {
+      result = LocalStorageRead::Found;
+    }
   }
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) log("localStorage: getItem failed: %s", sqlite3_errmsg(g_db));
-  sqlite3_reset(g_getItem);
-  sqlite3_clear_bindings(g_getItem);
-  return found;
+  resetForNextUse(g_getItem);
+  return result;
 }
 
 bool localStorageRemoveItem(const std::string& key, std::string* error) {
   if (!ensureOpen("removeItem", error)) return false;
-  bindText(g_removeItem, 1, key);
-  return runWrite(g_removeItem, "removeItem", error);
+  return runWrite(g_removeItem, bindText(g_removeItem, 1, key), "removeItem", error);
 }
 
 bool localStorageClear(std::string* error) {
   if (!ensureOpen("clear", error)) return false;
-  return runWrite(g_clear, "clear", error);
+  return runWrite(g_clear, true, "clear", error);
 }
 
 }  // namespace cocos2d

@@ -24,9 +24,14 @@ bool localStorageSetItem(const std::string& key, const std::string& value,
                          std::string* error = nullptr);
 bool localStorageRemoveItem(const std::string& key, std::string* error = nullptr);
 bool localStorageClear(std::string* error = nullptr);
-// False (outValue untouched) when the key is absent or the store cannot be
-// read.
-bool localStorageGetItem(const std::string& key, std::string* outValue);
+// What a read found. A read that failed is not an absent key: a game that
+// took it for one would start anew and save over the player's save.
+enum class LocalStorageRead { Found, Absent, Failed };
+// Found fills *outValue; Absent and Failed leave it untouched, Failed with
+// SQLite's reason in *error (the store could not open, the file locked past
+// the wait, any other error).
+[[nodiscard]] LocalStorageRead localStorageGetItem(const std::string& key, std::string* outValue,
+                                                   std::string* error = nullptr);
 bool localStorageIsOpen();
 
 }  // namespace cocos2d

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "LocalStorage.h"
@@ -35,24 +36,26 @@ TEST_F(LocalStorageTest, RoundTripSurvivesReopening) {
 
   localStorageInit(path);
   std::string out;
-  EXPECT_TRUE(localStorageGetItem("plain", &out));
+  EXPECT_EQ(localStorageGetItem("plain", &out), LocalStorageRead::Found);
   EXPECT_EQ(out, "replaced");
-  EXPECT_TRUE(localStorageGetItem("ключ ✓", &out));
+  EXPECT_EQ(localStorageGetItem("ключ ✓", &out), LocalStorageRead::Found);
   EXPECT_EQ(out, "значение 😀");
-  EXPECT_TRUE(localStorageGetItem(withNul, &out));
+  EXPECT_EQ(localStorageGetItem(withNul, &out), LocalStorageRead::Found);
   EXPECT_EQ(out, std::string("x\0y\0", 4));
-  EXPECT_FALSE(localStorageGetItem("a", &out)) << "the key's NUL is part of it";
-  EXPECT_TRUE(localStorageGetItem("empty", &out));
+  EXPECT_EQ(localStorageGetItem("a", &out), LocalStorageRead::Absent) << "the key's NUL is part of it";
+  EXPECT_EQ(localStorageGetItem("empty", &out), LocalStorageRead::Found);
   EXPECT_EQ(out, "");
 
   out = "untouched";
-  EXPECT_FALSE(localStorageGetItem("absent", &out));
+  std::string error = "untouched";
+  EXPECT_EQ(localStorageGetItem("absent", &out, &error), LocalStorageRead::Absent);
   EXPECT_EQ(out, "untouched");
+  EXPECT_EQ(error, "untouched");
 
   localStorageRemoveItem("plain");
-  EXPECT_FALSE(localStorageGetItem("plain", &out));
+  EXPECT_EQ(localStorageGetItem("plain", &out), LocalStorageRead::Absent);
   localStorageClear();
-  EXPECT_FALSE(localStorageGetItem("empty", &out));
+  EXPECT_EQ(localStorageGetItem("empty", &out), LocalStorageRead::Absent);
 }
 
 TEST_F(LocalStorageTest, InitTwiceKeepsTheOpenDatabaseAndFreeIsIdempotent) {
@@ -60,22 +63,34 @@ TEST_F(LocalStorageTest, InitTwiceKeepsTheOpenDatabaseAndFreeIsIdempotent) {
   localStorageSetItem("k", "v");
   localStorageInit(dir + "/other.sqlite");
   std::string out;
-  EXPECT_TRUE(localStorageGetItem("k", &out));
+  EXPECT_EQ(localStorageGetItem("k", &out), LocalStorageRead::Found);
   EXPECT_FALSE(fs::exists(dir + "/other.sqlite"));
   localStorageFree();
   localStorageFree();
   EXPECT_FALSE(localStorageIsOpen());
 }
 
-TEST_F(LocalStorageTest, ClosedOrUnopenableStoreDoesNothing) {
-  std::string out;
+// A read that cannot be made fails with SQLite's reason: it is not a
+// missing key.
+TEST_F(LocalStorageTest, ClosedOrUnopenableStoreDoesNothingAndReadsFailWithTheReason) {
+  std::string out = "untouched", error;
   EXPECT_FALSE(localStorageSetItem("k", "v"));
-  EXPECT_FALSE(localStorageGetItem("k", &out));
+  EXPECT_EQ(localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
+  EXPECT_EQ(error, "the store is closed");
   EXPECT_FALSE(localStorageRemoveItem("k"));
   EXPECT_FALSE(localStorageClear());
 
   localStorageInit(dir + "/no/such/folder/jsb.sqlite");
   EXPECT_FALSE(localStorageIsOpen());
+  EXPECT_EQ(localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
+  EXPECT_EQ(error, "unable to open database file");
+  localStorageFree();
+
+  std::ofstream(path) << std::string(4096, 'x');
+  localStorageInit(path);
+  EXPECT_EQ(localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
+  EXPECT_EQ(error, "file is not a database");
+  EXPECT_EQ(out, "untouched");
 }
 
 }  // namespace

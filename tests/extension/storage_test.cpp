@@ -70,6 +70,8 @@ TEST_F(Storage, ZeroCharactersAreKept) {
 }
 
 TEST_F(Storage, MessagesAndLogLines) {
+  // Run outside ctest, the program shares the default writable path's store.
+  evalText("sys.localStorage.removeItem('a')");
   struct Case {
     const char* src;
     const char* message;

@@ -1,7 +1,7 @@
 // What the store cannot carry out reaches its caller: a store that could not
-// open is opened again at its next use, and a write it could not make throws
-// in script with the store's reason and changes nothing. The locks are held
-// by a second process, as another copy of the game or a backup tool would.
+// open is opened again at its next use, and a read or write it could not make
+// throws in script with the store's reason and changes nothing. The locks are
+// held by a second process, as another copy of the game or a backup tool would.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +15,7 @@
 #include "support/game_run.h"
 #include "support/js_fixture.h"
 
+using cocos2d::LocalStorageRead;
 using storagetest::LockHolder;
 namespace fs = std::filesystem;
 
@@ -26,13 +27,17 @@ TEST(Store, OneThatCouldNotOpenOpensAtItsNextUseUntilFreed) {
   const fs::path later = folder.path() / "later";
   cocos2d::localStorageInit((later / "jsb.sqlite").string());
   ASSERT_FALSE(cocos2d::localStorageIsOpen());
-  std::string error;
+  std::string error, out = "untouched";
   EXPECT_FALSE(cocos2d::localStorageSetItem("k", "v", &error));
   EXPECT_EQ(error, "unable to open database file");
+  error.clear();
+  EXPECT_EQ(cocos2d::localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
+  EXPECT_EQ(error, "unable to open database file");
+  EXPECT_EQ(out, "untouched");
 
   fs::create_directory(later);
-  std::string out;
-  EXPECT_FALSE(cocos2d::localStorageGetItem("k", &out)) << "the failed write left nothing";
+  EXPECT_EQ(cocos2d::localStorageGetItem("k", &out, &error), LocalStorageRead::Absent)
+      << "the failed write left nothing";
   EXPECT_TRUE(cocos2d::localStorageIsOpen());
   EXPECT_TRUE(cocos2d::localStorageSetItem("k", "v", &error));
   EXPECT_TRUE(cocos2d::localStorageRemoveItem("k", &error));
@@ -45,7 +50,9 @@ TEST(Store, OneThatCouldNotOpenOpensAtItsNextUseUntilFreed) {
   fs::create_directory(gone);
   EXPECT_FALSE(cocos2d::localStorageSetItem("k", "v", &error));
   EXPECT_EQ(error, "the store is closed");
-  EXPECT_FALSE(cocos2d::localStorageGetItem("k", &out));
+  error.clear();
+  EXPECT_EQ(cocos2d::localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
+  EXPECT_EQ(error, "the store is closed");
   EXPECT_FALSE(cocos2d::localStorageIsOpen());
   EXPECT_FALSE(fs::exists(gone / "jsb.sqlite"));
 }
@@ -99,6 +106,48 @@ TEST_F(LockedStore, WritesLockedOutElsewhereThrowAndChangeNothing) {
   });
 }
 
+// A read that fails is not "no such key": a game that starts anew when its
+// save is missing would save over the player's save once the lock is gone.
+TEST_F(LockedStore, ReadsLockedOutElsewhereThrowAndTheSaveIsThereAfterwards) {
+  useOwnStore();
+  LockHolder other(path, LockHolder::Kind::Exclusive);
+  ASSERT_TRUE(other.holding());
+
+  auto [error, log] = errorAndLog("sys.localStorage.getItem('k')");
+  EXPECT_EQ(error, "getItem: could not read: database is locked");
+  EXPECT_EQ(log, "localStorage: getItem failed: database is locked\n");
+  expectCases({
+      // Locked out, the store cannot tell a missing key from one that is there.
+      {"sys.localStorage.getItem('never stored')", "getItem: could not read: database is locked"},
+      // A game that starts anew when its save is missing...
+      {"var game = sys.localStorage.getItem('k'); if (game === null) game = 'new game'; game",
+       "getItem: could not read: database is locked"},
+  });
+
+  other.release();
+  expectCases({
+      // ...and saves what it has once the lock is gone.
+      {"if (typeof game === 'string') sys.localStorage.setItem('k', game);"
+       "sys.localStorage.getItem('k')",
+       "old"},
+      {"sys.localStorage.getItem('never stored')", "null"},
+  });
+}
+
+TEST_F(LockedStore, ReadsOfOneThatCannotOpenThrowUntilItOpens) {
+  cocos2d::localStorageFree();
+  const fs::path later = folder.path() / "later";
+  cocos2d::localStorageInit((later / "jsb.sqlite").string());
+  ASSERT_FALSE(cocos2d::localStorageIsOpen());
+  EXPECT_EQ(run("sys.localStorage.getItem('k')"), "getItem: could not read: unable to open database file");
+
+  fs::create_directory(later);
+  expectCases({
+      {"sys.localStorage.getItem('k')", "null"},
+      {"sys.localStorage.setItem('k', 'v'); sys.localStorage.getItem('k')", "v"},
+  });
+}
+
 TEST_F(LockedStore, OneLockedAtStartOpensWhenTheScriptNextUsesIt) {
   useOwnStore();
   LockHolder other(path, LockHolder::Kind::Exclusive);
@@ -120,7 +169,7 @@ TEST_F(LockedStore, OneLockedAtStartOpensWhenTheScriptNextUsesIt) {
             "10 setItem: could not save: database is locked");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   EXPECT_EQ(run("sys.localStorage.removeItem('k')"), "removeItem: could not save: database is locked");
-  EXPECT_EQ(run("sys.localStorage.getItem('k')"), "null");
+  EXPECT_EQ(run("sys.localStorage.getItem('k')"), "getItem: could not read: database is locked");
 
   other.release();
   expectCases({
