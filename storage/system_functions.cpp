@@ -49,11 +49,11 @@ bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string value, reason;
   switch (cocos2d::localStorageGetItem(key, &value, &reason)) {
-    case cocos2d::LocalStorageRead::Found: args.rval().set(string_to_jsval(cx, value)); break;
-    case cocos2d::LocalStorageRead::Absent: args.rval().setNull(); break;
-    case cocos2d::LocalStorageRead::Failed: return jsb::reportNotRead(cx, site, reason.c_str());
+    case cocos2d::LocalStorageRead::Found: return jsb::returnMade(cx, args, string_to_jsval(cx, value));
+    case cocos2d::LocalStorageRead::Absent: args.rval().setNull(); return true;
+    case cocos2d::LocalStorageRead::Failed: break;
   }
-  return true;
+  return jsb::reportNotRead(cx, site, reason.c_str());
 }
 
 bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
