@@ -12,6 +12,7 @@
 
 #include "Director.h"
 #include "Image.h"
+#include "Log.h"
 #include "Scheduler.h"
 #include "convert/conversions.h"
 #include "extension/Downloader.h"
@@ -114,6 +115,7 @@ void finish(uint64_t id, const Transfer& transfer) {
     }
     if (image) image->release();
     if (!texture) {
+      cocos2d::log("jsb.loadRemoteImg: cannot load %s: the bytes are not an image", transfer.url.c_str());
       callBack(callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
       return;
     }
@@ -132,12 +134,18 @@ void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint6
   downloader->setSuccessCallback([&](const std::string&, const std::string&, const std::string&) {
     transfer->ok = true;
   });
-  long size = downloader->getContentSize(transfer->url);
+  cocos2d::extension::Downloader::Error error;
+  downloader->setErrorCallback([&](const cocos2d::extension::Downloader::Error& e) { error = e; });
+  long size = downloader->getContentSize(transfer->url, &error);
   if (size >= 0) {
     transfer->bytes.resize(static_cast<size_t>(size));
     downloader->downloadToBufferSync(transfer->url, transfer->bytes.data(), size, "");
   }
-  if (!transfer->ok) transfer->bytes.clear();
+  if (!transfer->ok) {
+    // The callback hears only false: the log says why.
+    transfer->bytes.clear();
+    cocos2d::log("jsb.loadRemoteImg: cannot load %s: %s", transfer->url.c_str(), error.message.c_str());
+  }
   std::lock_guard<std::mutex> lock(gate->mutex);
   if (!gate->open) return;
   std::shared_ptr<const Transfer> done = transfer;

@@ -8,17 +8,13 @@
 
 #include "Plist.h"
 #include "mv_env.h"
+#include "regular_file.h"
 
 namespace fs = std::filesystem;
 
 namespace cocos2d {
 
 namespace {
-
-bool isRegularFile(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && fs::is_regular_file(fs::path(path), ec);
-}
 
 bool isDirectory(const std::string& path) {
   std::error_code ec;
@@ -71,17 +67,8 @@ std::string FileUtils::absolutePath(const std::string& path) {
 }
 
 bool FileUtils::readFile(const std::string& fullPath, std::string* out) {
-  if (!isRegularFile(fullPath)) return false;
-  FILE* file = std::fopen(fullPath.c_str(), "rb");
-  if (!file) return false;
-  std::string content;
-  char buffer[64 * 1024];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  if (ok) out->swap(content);
-  return ok;
+  // A FIFO or a device under a game's name is refused, never waited on.
+  return mv::readRegularFile(fullPath, out).ok();
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
@@ -130,7 +117,7 @@ std::string FileUtils::fullPathFromRelativeFile(const std::string& filename,
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {
-  return isRegularFile(fullPathForFilename(filename));
+  return mv::isRegularFile(fullPathForFilename(filename));
 }
 
 bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
@@ -299,7 +286,7 @@ bool FileUtils::renameFile(const std::string& path, const std::string& oldname,
 
 long FileUtils::getFileSize(const std::string& filepath) {
   std::string full = fullPathForFilename(filepath);
-  if (!isRegularFile(full)) return -1;
+  if (!mv::isRegularFile(full)) return -1;
   std::error_code ec;
   auto size = fs::file_size(fs::path(full), ec);
   return ec ? -1 : static_cast<long>(size);

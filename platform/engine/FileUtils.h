@@ -41,16 +41,18 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   virtual std::string fullPathFromRelativeFile(const std::string& filename,
                                                const std::string& relativeFile);
 
-  // Null Data when the file is missing, unreadable or empty.
+  // Null Data when the file is missing, unreadable or empty. Only a regular
+  // file is read: a directory, FIFO or device counts as missing, and nothing
+  // waits on one.
   virtual Data getDataFromFile(const std::string& filename);
-  // "" when the file is missing or unreadable.
+  // "" when the file is missing, unreadable or no regular file.
   virtual std::string getStringFromFile(const std::string& filename);
   // The path is used as given (relative: to the working directory).
   virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
   virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
 
-  // XML property lists. A file that is missing, malformed or of the other
-  // kind gives an empty map or vector.
+  // XML property lists. A file that is missing, malformed, of the other
+  // kind or no regular file gives an empty map or vector.
   virtual ValueMap getValueMapFromFile(const std::string& filename);
   // Reads at most `size` bytes and never past the first NUL, so a size
   // larger than the text is harmless.
@@ -120,7 +122,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // The absolute, normalised form of a path relative to the working directory.
   static std::string absolutePath(const std::string& path);
   static std::string withTrailingSlash(const std::string& path);
-  // Reads a whole file; false when it cannot be opened or read.
+  // Reads a whole regular file without blocking; false when it is missing,
+  // no regular file, or cannot be opened or read.
   static bool readFile(const std::string& fullPath, std::string* out);
 
   std::vector<std::string> _searchPaths;

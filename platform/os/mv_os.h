@@ -19,7 +19,8 @@ int screenHeight();
 
 // Loads a cursor from a file (relative paths resolve against the working
 // directory). Returns an opaque handle, valid for the life of the process, or
-// null when the file is missing or unreadable.
+// null when the file is missing, unreadable or no regular file (a FIFO is
+// refused at once, not waited on).
 void* loadCursorFromFile(const std::string& path);
 // Makes cursor (possibly null) the cursor of the window's class.
 void setWindowClassCursor(void* windowHandle, void* cursor);

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "common/mv_env.h"
+#include "common/regular_file.h"
 
 namespace {
 
@@ -104,19 +104,24 @@ void loadAchievements() {
   s.fileLines.clear();
   s.fileUnreadable = false;
   const std::string path = mv::steam::statsFilePath();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    s.fileUnreadable = std::filesystem::exists(path, ec) || ec;
+  std::string text;
+  mv::FileReadResult read = mv::readRegularFile(path, &text, {mv::steam::kMaxStatsFileBytes});
+  if (read.status == mv::FileRead::Missing) return;
+  if (!read.ok()) {
+    s.fileUnreadable = true;
+    // The game's log: one line on standard output, as the engine writes it.
+    std::fprintf(stdout, "steam: cannot read %s: %s; it is left as it is and no achievement is stored\n",
+                 path.c_str(), read.reason().c_str());
+    std::fflush(stdout);
     return;
   }
+  std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     std::string name;
     bool achieved = false;
     if (parseAchievementLine(line, s.fileLines.empty(), &name, &achieved)) s.achievements[name] = achieved;
     s.fileLines.push_back(line);
   }
-  if (in.bad()) s.fileUnreadable = true;
 }
 
 // The file's lines with the current achievements: an achievement's line kept

@@ -29,7 +29,9 @@
 // Achievements persist in "steam_stats.txt", one "achievement <name> <0|1>"
 // line each, rewritten atomically by StoreStats and ResetAllStats. A
 // byte-order mark and CR line ends are read; lines of any other form are
-// written back unchanged; a file that is there but cannot be read is never
+// written back unchanged; a file that is there but cannot be read (a FIFO, a
+// directory or a device is never opened for reading, a file larger than
+// kMaxStatsFileBytes never read) is logged on standard output and never
 // replaced (the store fails instead).
 //
 // Callbacks are queued by the calls that cause them and delivered, on the
@@ -162,6 +164,8 @@ namespace mv::steam {
 
 // Path of the achievement file for the current switches.
 std::string statsFilePath();
+// A larger achievement file is refused unread: a game's is a few lines.
+constexpr std::uint64_t kMaxStatsFileBytes = 1024 * 1024;
 // Shuts down, drops queued callbacks and forgets the in-memory achievements,
 // so a test starts as a fresh process would. Registered callbacks stay.
 void resetForTests();

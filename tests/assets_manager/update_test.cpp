@@ -103,6 +103,7 @@ class Update : public exttest::ExtensionTest {
       }
       heard_.push_back(heard);
       messages_.push_back(e->getMessage());
+      curleCodes_.push_back(e->getCURLECode());
     });
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
     listeners_.push_back(l);
@@ -169,6 +170,7 @@ class Update : public exttest::ExtensionTest {
   std::string base_, root_, served_, storage_;
   std::vector<std::string> heard_;
   std::vector<std::string> messages_;  // of the events heard, in step
+  std::vector<int> curleCodes_;        // likewise
   bool updating_ = false;
   std::vector<AssetsManagerEx*> managers_;
   std::vector<EventListener*> listeners_;
@@ -254,6 +256,43 @@ TEST_F(Update, RefusedManifestsNameTheManifestAndTheLimit) {
     EXPECT_EQ(messages_.back(), c.message);
     forget(m);
   }
+}
+
+// A file that cannot be had says why in its event, as the log would: the
+// manifest of a check, an asset of an update.
+TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
+  const std::string closed = "http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/x";
+  const std::string prefix = "the file cannot be downloaded: ";
+  struct Case {
+    std::string manifestUrl;
+    std::string why;  // "": any, as the network library words it
+  } cases[] = {
+      {url("none.manifest"), "the server refused (HTTP 404)"},
+      {closed, ""},
+      {"file:///etc/passwd", "the URL is not fetched"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.manifestUrl);
+    std::string local = manifest("1.0", {});
+    local.replace(local.find(url("project.manifest")), url("project.manifest").size(), c.manifestUrl);
+    AssetsManagerEx* m = manager(local, "why" + std::to_string(n++) + ".manifest");
+    EXPECT_EQ(check(m), "DOWNLOAD_MANIFEST");
+    const std::string& message = messages_.back();
+    if (c.why.empty()) {
+      EXPECT_EQ(message.rfind(prefix + c.manifestUrl + ": ", 0), 0u) << message;
+      EXPECT_GT(message.size(), (prefix + c.manifestUrl + ": ").size()) << "a reason";
+      EXPECT_NE(curleCodes_.back(), 0) << "the network library's code, as a download's";
+    } else {
+      EXPECT_EQ(message, prefix + c.manifestUrl + ": " + c.why);
+    }
+    forget(m);
+  }
+
+  serve("project.manifest", manifest("2.0", {{"missing.txt", "x"}}));
+  AssetsManagerEx* m = manager(manifest("1.0", {}));
+  EXPECT_EQ(update(m), "NEW_VERSION, ERROR_UPDATING:missing.txt, PROGRESS:missing.txt 100/100, FAILED");
+  EXPECT_EQ(messages_[messages_.size() - 3], prefix + url("pkg/") + "missing.txt: the server refused (HTTP 404)");
 }
 
 TEST_F(Update, ChangedUnchangedFailingRefusedAndCompressedAssets) {

@@ -31,25 +31,42 @@ Outcome download(Downloader& d, const std::string& url, unsigned char* buffer, l
   return o;
 }
 
+// A size that cannot be had says why (any reason where the network library
+// words it), and calls no callback.
 TEST(Downloader, ContentSize) {
   nettest::LocalServer server;
   Downloader d;
   d.setConnectionTimeout(8);
+  bool called = false;
+  d.setErrorCallback([&](const Downloader::Error&) { called = true; });
   const std::string over = std::to_string(Downloader::kMaxBodyBytes + 1);
   struct Case {
     std::string url;
     long size;
+    std::string why;
   } cases[] = {
-      {server.url("/text?body=hello"), 5},
-      {server.url("/big?bytes=0"), 0},
-      {server.url("/status/404?body=missing"), -1},
-      {server.url("/big?bytes=" + over), -1},  // above the cap
-      {server.url("/big?bytes=10&length=0"), -1},  // no Content-Length
-      {"http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/text", -1},  // refused
-      {server.url("/text").substr(7), -1},  // no scheme
-      {"file:///etc/passwd", -1},
+      {server.url("/text?body=hello"), 5, ""},
+      {server.url("/big?bytes=0"), 0, ""},
+      {server.url("/status/404?body=missing"), -1, "the server refused (HTTP 404)"},
+      {server.url("/big?bytes=" + over), -1, "the length is more than 33554432 bytes"},
+      {server.url("/big?bytes=10&length=0"), -1, "the server did not state the length"},
+      {"http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/text", -1, ""},  // refused
+      {server.url("/text").substr(7), -1, "the URL is not fetched"},  // no scheme
+      {"file:///etc/passwd", -1, "the URL is not fetched"},
   };
-  for (const Case& c : cases) EXPECT_EQ(d.getContentSize(c.url), c.size) << c.url;
+  for (const Case& c : cases) {
+    Downloader::Error error;
+    EXPECT_EQ(d.getContentSize(c.url, &error), c.size) << c.url;
+    if (c.size >= 0) continue;
+    EXPECT_EQ(error.url, c.url);
+    if (c.why.empty()) {
+      EXPECT_FALSE(error.message.empty()) << c.url;
+      EXPECT_NE(error.curleCode, 0) << c.url;
+    } else {
+      EXPECT_EQ(error.message, c.why) << c.url;
+    }
+  }
+  EXPECT_FALSE(called);
 }
 
 TEST(Downloader, IntoTheBufferAndNeverPastIt) {

@@ -74,6 +74,8 @@ TEST_F(RemoteImage, Messages) {
   });
 }
 
+// Each outcome reaches the callback; each failure is one log line with the
+// URL and the reason (any reason where the network library words it).
 TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
   nettest::LocalServer server;
   std::string closed =
@@ -81,19 +83,34 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
   struct Case {
     std::string url;
     const char* expected;
+    const char* reason;  // of the log line; null: none, "": any
   } cases[] = {
-      {server.url("/png?w=5&h=7"), "true,2,true,5x7"},
-      {server.url("/text?body=not%20an%20image"), "true,2,false,null"},
-      {server.url("/length?n=40000000"), "true,1,false,-"},  // above the cap: nothing fetched
-      {server.url("/status/404?body=gone"), "true,1,false,-"},
-      {closed, "true,1,false,-"},
-      {"file:///etc/passwd", "true,1,false,-"},
+      {server.url("/png?w=5&h=7"), "true,2,true,5x7", nullptr},
+      {server.url("/text?body=not%20an%20image"), "true,2,false,null", "the bytes are not an image"},
+      // above the cap: nothing fetched
+      {server.url("/length?n=40000000"), "true,1,false,-", "the length is more than 33554432 bytes"},
+      {server.url("/status/404?body=gone"), "true,1,false,-", "the server refused (HTTP 404)"},
+      {closed, "true,1,false,-", ""},
+      {"file:///etc/passwd", "true,1,false,-", "the URL is not fetched"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
+    testing::internal::CaptureStdout();
     load(c.url);
-    ASSERT_TRUE(frameUntil("got !== null"));
+    bool answered = frameUntil("got !== null");
+    std::string logged = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(answered);
     EXPECT_EQ(run("got"), c.expected);
+    const std::string line = "jsb.loadRemoteImg: cannot load " + c.url + ": ";
+    if (!c.reason) {
+      EXPECT_EQ(logged, "");
+    } else if (!*c.reason) {
+      EXPECT_EQ(logged.rfind(line, 0), 0u) << logged;
+      EXPECT_GT(logged.size(), line.size() + 1) << "a reason";
+      EXPECT_EQ(logged.find('\n'), logged.size() - 1) << "one line";
+    } else {
+      EXPECT_EQ(logged, line + c.reason + "\n");
+    }
   }
   EXPECT_EQ(hits(server, "/length"), 1) << "only the HEAD request";
 }

@@ -8,6 +8,7 @@
 
 #include "os/mv_os.h"
 #include "platform/scoped_env.h"
+#include "support/fifo_guard.h"
 
 namespace {
 
@@ -112,14 +113,20 @@ class OsCursor : public testing::Test {
 };
 
 TEST_F(OsCursor, LoadsOnlyAnExistingReadableFile) {
+  ASSERT_TRUE(mvtest::makeFifo(folder_ / "fifo.cur"));
   testing::internal::CaptureStderr();
   void* loaded = mv::os::loadCursorFromFile((folder_ / "cursor.cur").string());
   void* missing = mv::os::loadCursorFromFile((folder_ / "nothing.cur").string());
   void* folder = mv::os::loadCursorFromFile(folder_.string());
+  void* fifo = &fifo;
+  bool returned = mvtest::returnsWithoutAWriter(
+      folder_ / "fifo.cur", [&] { fifo = mv::os::loadCursorFromFile((folder_ / "fifo.cur").string()); });
   std::string trace = testing::internal::GetCapturedStderr();
   EXPECT_NE(loaded, nullptr);
   EXPECT_EQ(missing, nullptr);
   EXPECT_EQ(folder, nullptr);
+  EXPECT_TRUE(returned) << "blocked on a FIFO";
+  EXPECT_EQ(fifo, nullptr);
   EXPECT_NE(trace.find("trace: cursor-load " + (folder_ / "cursor.cur").string() + " ok\n"), std::string::npos);
   EXPECT_NE(trace.find("trace: cursor-load " + (folder_ / "nothing.cur").string() + " missing\n"), std::string::npos);
 }

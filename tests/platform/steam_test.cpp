@@ -2,13 +2,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/scoped_env.h"
+#include "support/fifo_guard.h"
 #include "steam/steam_api.h"
 
 namespace {
@@ -236,22 +240,76 @@ TEST_F(Steam, ResetDropsOnlyTheAchievementLines) {
   EXPECT_EQ(statsFile(), "stat mv_kills 12\n");
 }
 
+// A stats file that is there but is refused (unreadable, no regular file,
+// larger than the cap) is logged once, read as empty and never replaced:
+// every store fails instead. Nothing blocks on a FIFO.
 TEST_F(Steam, StatsFileThatCannotBeReadIsNeverReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads the file whatever its mode";
   const auto file = folder_ / "save" / "steam_stats.txt";
+  const std::string line = "achievement mv_make_1 1\n";
+  const std::string overCap = line + std::string(mv::steam::kMaxStatsFileBytes + 1 - line.size(), '#');
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {"unreadable",
+       [&] {
+         std::ofstream(file) << line;
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+       },
+       std::strerror(EACCES)},
+      {"FIFO", [&] { ASSERT_TRUE(mvtest::makeFifo(file)); }, "not a regular file"},
+      {"directory", [&] { std::filesystem::create_directory(file); }, "not a regular file"},
+      {"over the cap", [&] { std::ofstream(file, std::ios::binary) << overCap; },
+       "larger than " + std::to_string(mv::steam::kMaxStatsFileBytes) + " bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "unreadable" && ::geteuid() == 0) continue;  // root reads it anyway
+    mv::steam::resetForTests();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "save");
+    c.make();
+    const auto before = std::filesystem::status(file);
+
+    testing::internal::CaptureStdout();
+    bool started = false;
+    bool returned = mvtest::returnsWithoutAWriter(file, [&] { started = SteamAPI_Init(); });
+    std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(returned) << "blocked";
+    EXPECT_EQ(logged, "steam: cannot read " + file.string() + ": " + c.reason +
+                          "; it is left as it is and no achievement is stored\n");
+    ASSERT_TRUE(started);
+    bool achieved = true;
+    EXPECT_TRUE(SteamUserStats()->GetAchievement("mv_make_1", &achieved));
+    EXPECT_FALSE(achieved) << "nothing was read";
+
+    Listener listener;
+    SteamUserStats()->SetAchievement("mv_item_1");
+    SteamUserStats()->StoreStats();
+    EXPECT_FALSE(SteamUserStats()->ResetAllStats(true));
+    SteamAPI_RunCallbacks();
+    ASSERT_EQ(listener.stored.size(), 1u);
+    EXPECT_EQ(listener.stored[0].result, k_EResultFail);
+    EXPECT_EQ(std::filesystem::status(file).type(), before.type()) << "not replaced";
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "save" / "steam_stats.txt.tmp"));
+    if (before.type() == std::filesystem::file_type::regular) {
+      std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+      EXPECT_EQ(std::filesystem::file_size(file), c.name == std::string("over the cap") ? overCap.size() : line.size());
+    }
+  }
+}
+
+// The cap itself is read: a file of exactly that size is the game's.
+TEST_F(Steam, StatsFileAtTheCapIsRead) {
+  const std::string line = "achievement mv_make_1 1\n";
   std::filesystem::create_directories(folder_ / "save");
-  std::ofstream(file) << "achievement mv_make_1 1\n";
-  std::filesystem::permissions(file, std::filesystem::perms::none);
+  std::ofstream(folder_ / "save" / "steam_stats.txt", std::ios::binary)
+      << line << std::string(mv::steam::kMaxStatsFileBytes - line.size(), '#');
   ASSERT_TRUE(SteamAPI_Init());
-  Listener listener;
-  SteamUserStats()->SetAchievement("mv_item_1");
-  SteamUserStats()->StoreStats();
-  EXPECT_FALSE(SteamUserStats()->ResetAllStats(true));
-  SteamAPI_RunCallbacks();
-  ASSERT_EQ(listener.stored.size(), 1u);
-  EXPECT_EQ(listener.stored[0].result, k_EResultFail);
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  EXPECT_EQ(statsFile(), "achievement mv_make_1 1\n");
+  bool achieved = false;
+  EXPECT_TRUE(SteamUserStats()->GetAchievement("mv_make_1", &achieved));
+  EXPECT_TRUE(achieved);
 }
 
 TEST_F(Steam, DisplayAttributesComeFromTheSwitchesOrTheName) {

@@ -311,12 +311,15 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
   downloader.setConnectionTimeout(10);
   // Sizes first: the update's progress is measured in bytes.
   std::vector<long> sizes(requests.size(), -1);
+  std::unordered_map<size_t, Downloader::Error> sizeErrors;  // why a size was not had
   double total = 0;
   for (size_t i = 0; i < requests.size(); ++i) {
     const Request& r = requests[i];
     if (!connect || !r.refused.empty() || r.compressed) continue;
     if (!wanted()) return;
-    sizes[i] = downloader.getContentSize(r.url);
+    Downloader::Error error;
+    sizes[i] = downloader.getContentSize(r.url, &error);
+    if (sizes[i] < 0) sizeErrors[i] = std::move(error);
     if (sizes[i] > 0) total += static_cast<double>(sizes[i]);
   }
   for (size_t i = 0; i < requests.size(); ++i) {
@@ -333,7 +336,10 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
       result.failure = Code::ERROR_DECOMPRESS;
       result.message = "compressed assets are not unpacked";
     } else if (sizes[i] < 0) {
-      result.message = "the file cannot be downloaded: " + r.url;
+      // The event carries why, as a download's error does.
+      const Downloader::Error& error = sizeErrors[i];
+      result.curleCode = error.curleCode;
+      result.message = "the file cannot be downloaded: " + r.url + ": " + error.message;
     } else if (sizes[i] > r.cap) {
       result.message = "the file is too large: " + r.url + ": more than " + std::to_string(r.cap) + " bytes";
     } else {

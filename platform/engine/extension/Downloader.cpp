@@ -1,6 +1,8 @@
 #include "extension/Downloader.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "network/ClientSettings.h"
 #include "network/Curl.h"
@@ -54,20 +56,35 @@ bool success(long httpCode) { return httpCode >= 200 && httpCode < 300; }
 
 }  // namespace
 
-long Downloader::getContentSize(const std::string& url) {
-  if (!network::fetchableUrl(url)) return -1;
+long Downloader::getContentSize(const std::string& url, Error* error) {
+  auto refuse = [&](int curleCode, long httpCode, std::string message) {
+    if (error) *error = Error{curleCode, httpCode, std::move(message), url, ""};
+    return -1L;
+  };
+  if (!network::fetchableUrl(url)) return refuse(0, 0, "the URL is not fetched");
   Easy easy;
+  if (!easy.api) return refuse(CURLE_FAILED_INIT, 0, network::curlFailure());
   if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
-    return -1;
+    return refuse(0, 0, "the URL is not valid");
   }
   const network::Curl& api = *easy.api;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
   api.easy_setopt(easy.handle, CURLOPT_NOBODY, 1L);
-  if (api.easy_perform(easy.handle) != CURLE_OK) return -1;
+  api.easy_setopt(easy.handle, CURLOPT_ERRORBUFFER, errorBuffer);
+  CURLcode code = api.easy_perform(easy.handle);
+  const std::string tooLarge = "the length is more than " + std::to_string(kMaxBodyBytes) + " bytes";
+  // libcurl refuses a stated length above the cap itself.
+  if (code == CURLE_FILESIZE_EXCEEDED) return refuse(code, 0, tooLarge);
+  if (code != CURLE_OK) return refuse(code, 0, errorBuffer[0] ? errorBuffer : api.easy_strerror(code));
   long httpCode = 0;
   api.easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &httpCode);
   curl_off_t length = -1;
   api.easy_getinfo(easy.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  if (!success(httpCode) || length < 0 || length > kMaxBodyBytes) return -1;
+  if (!success(httpCode)) {
+    return refuse(code, httpCode, "the server refused (HTTP " + std::to_string(httpCode) + ")");
+  }
+  if (length < 0) return refuse(code, httpCode, "the server did not state the length");
+  if (length > kMaxBodyBytes) return refuse(code, httpCode, tooLarge);
   return static_cast<long>(length);
 }
 
@@ -95,7 +112,9 @@ void Downloader::downloadToBufferSync(const std::string& url, unsigned char* buf
   if (code != CURLE_OK) {
     return fail(url, customId, code, httpCode, errorBuffer[0] ? errorBuffer : api.easy_strerror(code));
   }
-  if (!success(httpCode)) return fail(url, customId, code, httpCode, "the server refused");
+  if (!success(httpCode)) {
+    return fail(url, customId, code, httpCode, "the server refused (HTTP " + std::to_string(httpCode) + ")");
+  }
   if (sink.used != size) return fail(url, customId, code, httpCode, "the body is shorter than announced");
   if (_onSuccess) _onSuccess(url, "", customId);
 }

@@ -35,8 +35,9 @@ class Downloader : public std::enable_shared_from_this<Downloader> {
 
   // The Content-Length a HEAD request reports; -1 when the URL is not
   // fetched, the request fails, the status is not 2xx, or the length is
-  // unknown or above kMaxBodyBytes.
-  long getContentSize(const std::string& url);
+  // unknown or above kMaxBodyBytes. On -1, error (when given) says why; no
+  // callback is called.
+  long getContentSize(const std::string& url, Error* error = nullptr);
 
   // Downloads into buffer, never past size bytes, then calls the success or
   // the error callback. A body longer or shorter than size, or a non-2xx

@@ -7,6 +7,7 @@
 
 #include "FileUtils.h"
 #include "Log.h"
+#include "regular_file.h"
 
 namespace cocos2d {
 namespace extension {
@@ -100,16 +101,19 @@ void Manifest::clear() {
 }
 
 bool Manifest::parseFile(const std::string& path) {
-  FileUtils* files = FileUtils::getInstance();
-  std::string full = files->fullPathForFilename(path);
-  long size = full.empty() ? -1 : files->getFileSize(full);
+  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+  // The limit is kept on the descriptor read, so a file that grows after it
+  // was found is still refused unread.
+  std::string text;
+  mv::FileReadResult read = mv::readRegularFile(full, &text, {uint64_t(kMaxBytes)});
   std::string why;
-  if (size < 0) {
+  if (read.status == mv::FileRead::TooLarge) {
+    why = tooLarge();
+  } else if (!read.ok()) {
     log("Manifest: %s: the manifest cannot be read", path.c_str());
     return false;
   }
-  if (size > kMaxBytes) why = tooLarge();  // not read at all
-  if (!why.empty() || !parseJSONString(files->getStringFromFile(full), &why)) {
+  if (!why.empty() || !parseJSONString(text, &why)) {
     log("Manifest: %s: the manifest is not valid: %s", path.c_str(), why.c_str());
     return false;
   }

@@ -25,7 +25,8 @@ class Manifest : public Ref {
   static constexpr size_t kMaxAssets = 100000;
 
   Manifest() = default;
-  // Reads the file through FileUtils; an unreadable one leaves it not loaded.
+  // Finds the file through FileUtils's search paths; one that is unreadable,
+  // no regular file or too large leaves it not loaded.
   explicit Manifest(const std::string& manifestUrl);
 
   // The whole manifest; false (and nothing kept) when the text is not a

@@ -2,12 +2,11 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "mv_env.h"
 #include "network/Curl.h"
+#include "regular_file.h"
 
 namespace cocos2d::network {
 
@@ -22,11 +21,11 @@ bool startsWithNoCase(const std::string& text, const char* prefix) {
   return true;
 }
 
+// "" for a file that is missing, unreadable or no regular file.
 std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  return text.str();
+  std::string text;
+  mv::readRegularFile(path, &text);
+  return text;
 }
 
 }  // namespace

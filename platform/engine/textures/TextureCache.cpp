@@ -4,8 +4,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -17,6 +15,7 @@
 #include "Image.h"
 #include "KeepAlive.h"
 #include "Scheduler.h"
+#include "regular_file.h"
 #include "textures/Texture2D.h"
 
 namespace cocos2d {
@@ -38,15 +37,10 @@ struct JoinLoadersAtExit {
 } joinLoadersAtExit;
 
 // The loader reads files by plain calls: FileUtils belongs to the main thread.
-bool readFile(const std::string& path, std::vector<unsigned char>* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  try {
-    out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return !in.bad();
+// A FIFO or a device is refused unread, so the loader (and the process's end,
+// which waits for it) never waits on one.
+bool readImageFile(const std::string& path, std::vector<unsigned char>* out) {
+  return mv::readRegularFile(path, out).ok();
 }
 
 }  // namespace
@@ -108,7 +102,7 @@ class TextureCache::Loader {
         load = running.get();
       }
       std::vector<unsigned char> bytes;
-      bool decoded = readFile(load->fullPath, &bytes) &&
+      bool decoded = readImageFile(load->fullPath, &bytes) &&
                      load->image->initWithImageData(bytes.data(), static_cast<ssize_t>(bytes.size()));
       {
         std::lock_guard<std::mutex> guard(lock);
