@@ -354,6 +354,7 @@ TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
 TEST(SelfHostedCache, ForgedFileIsRewrittenWhetherTheEngineRefusesItOrDiesOfIt) {
   CachedGame g;
   const std::string good = g.makeGood();
+  ASSERT_GT(good.size(), 64u);
   std::vector<unsigned> refused, died, decoded;
   for (unsigned seed = 1; seed <= 200 && (seed <= 40 || refused.empty() || died.empty()); ++seed) {
     const std::string label = "seed " + std::to_string(seed);
@@ -372,6 +373,8 @@ TEST(SelfHostedCache, ForgedFileIsRewrittenWhetherTheEngineRefusesItOrDiesOfIt) 
       expectRuns(first, label + ": refused, parsed and rewritten at once");
     } else {
       EXPECT_TRUE(readFile(g.file()) == bytes) << label;
+      EXPECT_EQ(first.exitCode, 0) << label << ": died of the file and left no marker\n"
+                                   << first.err;
       decoded.push_back(seed);
     }
   }
