@@ -270,11 +270,6 @@ std::string jsb_self_hosted_cache_path() {
   return folder.empty() ? "" : folder + kFileName;
 }
 
-std::string jsb_self_hosted_cache_marker() {
-  const std::string path = jsb_self_hosted_cache_path();
-  return path.empty() ? "" : path + kMarkerSuffix;
-}
-
 bool jsb_init_self_hosted_code(JSContext* cx) {
   if (!fileTried) loadFile();
   if (kept) {
@@ -282,11 +277,11 @@ bool jsb_init_self_hosted_code(JSContext* cx) {
     // With a writer: bytes the engine refuses make it parse, and that parse
     // replaces them, in memory and in the file, at once.
     bool ok = JS::InitSelfHostedCode(cx, JS::SelfHostedCache(keptBytes, keptLength), keepParsed);
-    // Code of our own parse needs no marker.
-    if (!ok || fresh) releaseMarker();
     if (!ok) {
-      // Never offered again: the next context parses and rewrites the file.
+      // Never offered again: the next context parses and rewrites the file,
+      // and the next process finds none.
       if (fromFile && mayWrite) ::unlink(filePath.c_str());
+      releaseMarker();
       retire(kept);
       kept = nullptr;
       keptBytes = nullptr;
@@ -295,6 +290,8 @@ bool jsb_init_self_hosted_code(JSContext* cx) {
       fresh = nullptr;
       return false;
     }
+    // Refused: what runs is our own parse, which needs no marker.
+    if (fresh) releaseMarker();
     adoptParse(true);
     return true;
   }

@@ -25,10 +25,9 @@ bool jsb_init_self_hosted_code(JSContext* cx);
 // "$XDG_CACHE_HOME/marrowvale/", else "$HOME/.cache/marrowvale/"; "" when
 // none can be named.
 std::string jsb_self_hosted_cache_folder();
-// The cache file, "jsb.selfhosted" in that folder ("" without a folder).
+// The cache file, "jsb.selfhosted" in that folder ("" without a folder);
+// "jsb.selfhosted.in-use" beside it is the marker.
 std::string jsb_self_hosted_cache_path();
-// The marker held while the file's code is in use: the file's path + ".in-use".
-std::string jsb_self_hosted_cache_marker();
 
 // Frees the kept bytes (the engine reads them until JS_ShutDown) and lets go
 // of the marker: the file's code ran through to the end.
