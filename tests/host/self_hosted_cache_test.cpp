@@ -123,25 +123,29 @@ TEST(SelfHostedCache, FirstStartWritesItForThePlayerAloneAndTheNextStartUsesIt) 
 TEST(SelfHostedCache, FolderIsTheSwitchElseTheUsersCacheHome) {
   struct Case {
     const char* what;
-    const char* cachePath;  // relative to the game; null: unset
-    const char* xdg;        // XDG_CACHE_HOME; relative to the game when it starts with '/'
-    const char* expected;   // the file, relative to the game
+    // MARROWVALE_CACHE_PATH and XDG_CACHE_HOME: null unsets it; one that
+    // starts with "/" is taken inside the game folder.
+    const char* cachePath;
+    const char* xdg;
+    const char* expected;  // the file, relative to the game folder
   } cases[] = {
-      {"switch", "switched", "/xdg", "switched/jsb.selfhosted"},
+      {"switch", "/switched", "/xdg", "switched/jsb.selfhosted"},
       {"XDG_CACHE_HOME", nullptr, "/xdg", "xdg/marrowvale/jsb.selfhosted"},
       {"HOME", nullptr, nullptr, "home/.cache/marrowvale/jsb.selfhosted"},
-      {"relative XDG_CACHE_HOME is ignored", nullptr, "xdg", "home/.cache/marrowvale/jsb.selfhosted"},
+      {"a relative XDG_CACHE_HOME is ignored", nullptr, "xdg",
+       "home/.cache/marrowvale/jsb.selfhosted"},
   };
   for (const Case& c : cases) {
     GameDir game;
     game.write("main.js", kMain);
     const std::string root = game.path().string();
-    EnvList env = {{"HOME", root + "/home"}};
-    env.push_back({"MARROWVALE_CACHE_PATH",
-                   c.cachePath ? std::optional<std::string>(root + "/" + c.cachePath) : std::nullopt});
-    env.push_back({"XDG_CACHE_HOME", !c.xdg ? std::nullopt
-                                     : c.xdg[0] == '/' ? std::optional<std::string>(root + c.xdg)
-                                                       : std::optional<std::string>(c.xdg)});
+    auto value = [&](const char* v) -> std::optional<std::string> {
+      if (!v) return std::nullopt;
+      return v[0] == '/' ? root + v : std::string(v);
+    };
+    EnvList env = {{"HOME", root + "/home"},
+                   {"MARROWVALE_CACHE_PATH", value(c.cachePath)},
+                   {"XDG_CACHE_HOME", value(c.xdg)}};
     expectRuns(runGame(game, env, 1), c.what);
     const fs::path file = game.path() / c.expected;
     EXPECT_TRUE(fs::is_regular_file(file)) << c.what << ": no " << file;
@@ -238,8 +242,8 @@ TEST(SelfHostedCache, UnusableFolderIsReportedOnceAndTheCodeIsParsedInMemory) {
       // Not even root may make a folder here.
       {"a folder no one may make", "/sys/marrowvale-cache", "/sys/marrowvale-cache/", nullptr,
        nullptr},
-      {"a folder in place of the file", (root / "c1").string(), (root / "c1/jsb.selfhosted").string(),
-       "Is a directory", "jsb.selfhosted"},
+      {"a folder in place of the file", (root / "c1").string(),
+       (root / "c1/jsb.selfhosted").string(), "Is a directory", "jsb.selfhosted"},
       {"a folder in place of the marker", (root / "c2").string(),
        (root / "c2/jsb.selfhosted.in-use").string(), "Is a directory",
        "jsb.selfhosted.in-use"},
