@@ -23,6 +23,7 @@ const std::string kDemo = std::string(MV_SOURCE_DIR) + "/examples";
 
 std::vector<std::string> demoEnvironment(std::vector<std::string> set) {
   set.push_back("MARROWVALE_WRITABLE_PATH=" + std::string(MV_BINARY_DIR) + "/bench-demo-data/");
+  set.push_back("MARROWVALE_CACHE_PATH=" + std::string(MV_BINARY_DIR) + "/bench-demo-data/cache/");
   return bench::environment(set, true);
 }
 

@@ -32,6 +32,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/corpus" "$build/artifacts"
 cd "$work"
 MARROWVALE_WRITABLE_PATH="$work/writable/" \
+MARROWVALE_CACHE_PATH="$work/cache/" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
   "$root/$build/marrowvale-fuzz" -max_total_time="$seconds" -timeout=10 \
     -detect_leaks=0 -close_fd_mask=1 -print_final_stats=1 \

@@ -2,22 +2,24 @@
 
 #include <js/CompilationAndEvaluation.h>
 #include <js/CompileOptions.h>
+#include <js/SourceText.h>
 #include <js/Transcoding.h>
 #include <js/experimental/JSStencil.h>
 
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FileUtils.h"
 #include "Log.h"
 #include "host/scripting_core.h"
 #include "host/jsc_file.h"
 #include "host/report.h"
+#include "regular_file.h"
 
 namespace {
 
@@ -33,13 +35,16 @@ JSScript* lookup(const std::string& key) {
   return it == compiledScripts.end() ? nullptr : it->second.get();
 }
 
+// A script file, .js or .jsc, is read whole, and only when it is a regular
+// file: a FIFO or a device in its place would block the loader for ever.
+constexpr uint64_t kLargestScript = 256ull << 20;
+
 // The script of a checked .jsc image, or null (nothing left pending).
-JSScript* decodeBytecode(JSContext* cx, const cocos2d::Data& data, const std::string& jscPath) {
+JSScript* decodeBytecode(JSContext* cx, const std::vector<uint8_t>& image,
+                         const std::string& jscPath) {
   const uint8_t* stencilBytes = nullptr;
   size_t length = 0;
-  if (!jsb_jsc_unwrap(data.getBytes(), size_t(data.getSize()), &stencilBytes, &length)) {
-    return nullptr;
-  }
+  if (!jsb_jsc_unwrap(image.data(), image.size(), &stencilBytes, &length)) return nullptr;
   JS::CompileOptions options(cx);
   options.setFileAndLine(jscPath.c_str(), 1);
   JS::DecodeOptions decodeOptions(options);
@@ -51,24 +56,15 @@ JSScript* decodeBytecode(JSContext* cx, const cocos2d::Data& data, const std::st
   return JS::InstantiateGlobalStencil(cx, JS::InstantiateOptions(options), stencil);
 }
 
-// The script file to compile, or null with the reason (an errno value).
-FILE* openScript(const std::string& fullPath, int* reason) {
-  if (fullPath.empty()) {
-    *reason = ENOENT;
-    return nullptr;
-  }
-  FILE* file = std::fopen(fullPath.c_str(), "rb");
-  if (!file) {
-    *reason = errno;
-    return nullptr;
-  }
+// Why a script could not be read, for "can't open <path>: <why>".
+std::string unreadableReason(const std::string& fullPath, const mv::FileReadResult& read) {
   struct stat info {};
-  if (::fstat(::fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(file);
-    *reason = EISDIR;
-    return nullptr;
+  // A folder keeps the system's own words.
+  if (read.status == mv::FileRead::NotRegular && ::stat(fullPath.c_str(), &info) == 0 &&
+      S_ISDIR(info.st_mode)) {
+    return std::strerror(EISDIR);
   }
-  return file;
+  return read.reason();
 }
 
 }  // namespace
@@ -92,33 +88,38 @@ void ScriptingCore::compileScriptFile(const std::string& path, JS::HandleObject 
   auto* files = cocos2d::FileUtils::getInstance();
   JSAutoRealm realm(cx, global);
 
+  const mv::ReadLimits limits{kLargestScript, /*ownedByUser*/ false};
   const std::string jscPath = jsb_path_stem(path) + ".jsc";
-  if (files->isFileExist(jscPath)) {
-    cocos2d::Data data = files->getDataFromFile(jscPath);
-    if (!data.isNull()) {
-      if (JSScript* script = decodeBytecode(cx, data, jscPath)) {
-        compiledScripts[jscPath] = script;
-        return;
-      }
+  std::vector<uint8_t> image;
+  // Anything but a readable regular file counts as no bytecode.
+  if (mv::readRegularFile(files->fullPathForFilename(jscPath), &image, limits).ok() &&
+      !image.empty()) {
+    if (JSScript* script = decodeBytecode(cx, image, jscPath)) {
+      compiledScripts[jscPath] = script;
+      return;
     }
   }
   // Refused bytecode falls back to the text file.
   jsb_report_pending_exception(cx);
 
   const std::string fullPath = files->fullPathForFilename(path);
-  int reason = 0;
-  FILE* file = openScript(fullPath, &reason);
-  if (!file) {
-    // Opened here rather than by the engine, whose message names the resolved
+  std::string source;
+  const mv::FileReadResult read = mv::readRegularFile(fullPath, &source, limits);
+  if (!read.ok()) {
+    // Read here rather than by the engine, whose message names the resolved
     // path: "" for a file found on no search path.
-    JS_ReportErrorUTF8(cx, "can't open %s: %s", path.c_str(), std::strerror(reason));
+    JS_ReportErrorUTF8(cx, "can't open %s: %s", path.c_str(),
+                       unreadableReason(fullPath, read).c_str());
     jsb_report_pending_exception(cx);
     return;
   }
   JS::CompileOptions options(cx);
   options.setFileAndLine(fullPath.c_str(), 1);
-  JS::RootedScript script(cx, JS::CompileUtf8File(cx, options, file));
-  std::fclose(file);
+  JS::SourceText<mozilla::Utf8Unit> text;
+  JS::RootedScript script(cx);
+  if (text.init(cx, source.data(), source.size(), JS::SourceOwnership::Borrowed)) {
+    script = JS::Compile(cx, options, text);
+  }
   if (script) {
     compiledScripts[fullPath] = script.get();
   } else {

@@ -1,8 +1,16 @@
 // SpiderMonkey's own self-hosted JavaScript, parsed once: the engine's
 // encoding of the first parse is kept in memory for every later context of
-// the process, and in a file under the writable path for the next process.
-// The file is never trusted: it is decoded only when its header (magic,
-// exact engine build, length, checksum) checks out, and rewritten otherwise.
+// the process, and in a file under the platform's cache folder for the next
+// process. The file is a cache, never trusted and never needed:
+// - it is read only when it is a regular file of the player's and its header
+//   (magic, exact engine build, length, checksum) checks out;
+// - a file the engine refuses is replaced by the parse at once;
+// - a marker next to it, held from before the engine decodes it until the
+//   engine is shut down, tells the next start that a process died while it
+//   ran the file's code (a crash in the decoder or in damaged code, a kill):
+//   that file is removed unread and made again;
+// - a folder that cannot be used leaves the parse in memory, with one line
+//   on standard error.
 #pragma once
 
 #include <jsapi.h>
@@ -13,8 +21,14 @@
 // by parsing (keeping the bytes and rewriting the file).
 bool jsb_init_self_hosted_code(JSContext* cx);
 
-// Where the cache file is: "jsb.selfhosted" under the writable path.
+// The cache folder, ending with "/": MARROWVALE_CACHE_PATH, else
+// "$XDG_CACHE_HOME/marrowvale/", else "$HOME/.cache/marrowvale/"; "" when
+// none can be named.
+std::string jsb_self_hosted_cache_folder();
+// The cache file, "jsb.selfhosted" in that folder ("" without a folder);
+// "jsb.selfhosted.in-use" beside it is the marker.
 std::string jsb_self_hosted_cache_path();
 
-// Frees the kept bytes; the engine reads them until JS_ShutDown.
+// Frees the kept bytes (the engine reads them until JS_ShutDown) and lets go
+// of the marker: the file's code ran through to the end.
 void jsb_self_hosted_cache_free();

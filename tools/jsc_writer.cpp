@@ -9,24 +9,25 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "host/scripting_core.h"
 #include "host/jsc_file.h"
 #include "host/report.h"
+#include "regular_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <in.js> <out.jsc>\n", argv[0]);
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+  // A FIFO or a device named as the input would block the read for ever.
+  std::string source;
+  mv::FileReadResult read = mv::readRegularFile(argv[1], &source);
+  if (!read.ok()) {
+    std::fprintf(stderr, "cannot read %s: %s\n", argv[1], read.reason().c_str());
     return 1;
   }
-  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
   ScriptingCore* core = ScriptingCore::getInstance();
   if (!core->startRuntime()) {

@@ -1,17 +1,32 @@
-// The engine's self-hosted code cache under the writable path: written by a
-// first start, read by the next, and never trusted.
+// The engine's self-hosted code cache: a file in the platform's cache folder,
+// written by a first start, read by the next, never trusted, and healed when
+// it fails, whether the engine refuses it or dies of it.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "host/jsc_file.h"
 #include "support/game_run.h"
 
 using namespace gametest;
 
 namespace {
+
+ino_t inodeOf(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 // Each part runs self-hosted code (sort, map, Array.from, padStart).
 const char* kMain =
@@ -20,44 +35,137 @@ const char* kMain =
     " [5, 1, 4].sort(function (a, b) { return a - b; }).join());\n";
 const char* kExpected = "script: sh: ABC 2 --x 1,4,5";
 
-fs::path cacheOf(const GameDir& game) { return game.path() / "writable" / "jsb.selfhosted"; }
+// A game whose cache folder is its own "cache/".
+class CachedGame {
+ public:
+  explicit CachedGame(const char* main = kMain) { game_.write("main.js", main); }
+  const GameDir& game() const { return game_; }
+  fs::path folder() const { return game_.path() / "cache"; }
+  fs::path file() const { return folder() / "jsb.selfhosted"; }
+  fs::path marker() const { return folder() / "jsb.selfhosted.in-use"; }
 
-void expectRuns(const GameDir& game, const std::string& label) {
-  RunResult r = runGame(game);
-  EXPECT_EQ(r.exitCode, 0) << label << r.out << r.err;
-  EXPECT_NE(r.err.find(kExpected), std::string::npos) << label << r.err;
+  // A run is killed after runGame's guard: a start that hangs fails.
+  RunResult start(const EnvList& env = {}) const {
+    EnvList all = {{"MARROWVALE_CACHE_PATH", folder().string()}};
+    all.insert(all.end(), env.begin(), env.end());
+    return runGame(game_, all, 1);
+  }
+  // The file's inode, kept from reuse by a second link: a file removed and
+  // made again then always has another.
+  ino_t pin() const {
+    const fs::path pinned = game_.path() / ".pinned";
+    fs::remove(pinned);
+    fs::create_hard_link(file(), pinned);
+    return inodeOf(file());
+  }
+  // The bytes of a good file, made by a first start.
+  std::string makeGood() const {
+    RunResult r = start();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    return readFile(file());
+  }
+
+ private:
+  GameDir game_;
+};
+
+void expectRuns(const RunResult& r, const std::string& label) {
+  EXPECT_EQ(r.exitCode, 0) << label << "\n" << r.out << r.err;
+  EXPECT_NE(r.err.find(kExpected), std::string::npos) << label << "\n" << r.err;
+}
+
+// magic(8) | id length(4) | id | pad to 8 | payload length(8) | checksum(8) | payload
+size_t payloadStart(const std::string& image) {
+  uint32_t idLength = 0;
+  std::memcpy(&idLength, image.data() + 8, 4);
+  return ((12 + size_t(idLength) + 7) & ~size_t(7)) + 16;
+}
+
+// A file someone made: five bits of the payload flipped, behind a header
+// and checksum that check out.
+std::string forged(const std::string& good, unsigned seed) {
+  std::string bytes = good;
+  const size_t start = payloadStart(good);
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<size_t> bit(0, (good.size() - start) * 8 - 1);
+  for (int i = 0; i < 5; ++i) {
+    size_t at = bit(random);
+    bytes[start + at / 8] = char(bytes[start + at / 8] ^ (1 << (at % 8)));
+  }
+  const auto* payload = reinterpret_cast<const uint8_t*>(bytes.data() + start);
+  uint64_t sum = jsb_jsc_checksum(payload, bytes.size() - start);
+  std::memcpy(bytes.data() + start - 8, &sum, 8);
+  return bytes;
 }
 
 TEST(SelfHostedCache, FirstStartWritesItForThePlayerAloneAndTheNextStartUsesIt) {
-  GameDir game;
-  game.write("main.js", kMain);
-  expectRuns(game, "first start");
-  struct stat first {};
-  ASSERT_EQ(::stat(cacheOf(game).c_str(), &first), 0);
+  CachedGame g;
+  expectRuns(g.start(), "first start");
+  struct stat folder {}, first {};
+  ASSERT_EQ(::stat(g.folder().c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat(g.file().c_str(), &first), 0);
   EXPECT_EQ(first.st_mode & 0777, 0600u);
-  EXPECT_EQ(readFile(cacheOf(game)).compare(0, 5, "MVJSH"), 0);
+  EXPECT_EQ(readFile(g.file()).compare(0, 5, "MVJSH"), 0);
 
-  expectRuns(game, "second start");
-  struct stat second {};
-  ASSERT_EQ(::stat(cacheOf(game).c_str(), &second), 0);
-  EXPECT_EQ(second.st_ino, first.st_ino) << "a good file is not rewritten";
-  for (const auto& entry : fs::directory_iterator(game.path() / "writable")) {
-    EXPECT_EQ(entry.path().filename().string().find("jsb.selfhosted."), std::string::npos)
-        << "temp file left: " << entry.path();
+  const ino_t written = g.pin();
+  expectRuns(g.start(), "second start");
+  EXPECT_EQ(inodeOf(g.file()), written) << "a good file is not rewritten";
+  for (const auto& entry : fs::directory_iterator(g.folder())) {
+    EXPECT_EQ(entry.path().filename(), "jsb.selfhosted") << "left behind: " << entry.path();
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(g.game().path() / "writable")) {
+    EXPECT_EQ(entry.path().filename().string().find("jsb.selfhosted"), std::string::npos)
+        << "among the saves: " << entry.path();
   }
 }
 
-TEST(SelfHostedCache, DamagedTruncatedOrForeignFileIsIgnoredAndReplaced) {
-  GameDir game;
-  game.write("main.js", kMain);
-  expectRuns(game, "first start");
-  const std::string good = readFile(cacheOf(game));
-  ASSERT_GT(good.size(), 64u);
+TEST(SelfHostedCache, FolderIsTheSwitchElseTheUsersCacheHome) {
+  struct Case {
+    const char* what;
+    // MARROWVALE_CACHE_PATH and XDG_CACHE_HOME: null unsets it; one that
+    // starts with "/" is taken inside the game folder.
+    const char* cachePath;
+    const char* xdg;
+    const char* expected;  // the file, relative to the game folder
+  } cases[] = {
+      {"switch", "/switched", "/xdg", "switched/jsb.selfhosted"},
+      {"XDG_CACHE_HOME", nullptr, "/xdg", "xdg/marrowvale/jsb.selfhosted"},
+      {"HOME", nullptr, nullptr, "home/.cache/marrowvale/jsb.selfhosted"},
+      {"a relative XDG_CACHE_HOME is ignored", nullptr, "xdg",
+       "home/.cache/marrowvale/jsb.selfhosted"},
+  };
+  for (const Case& c : cases) {
+    GameDir game;
+    game.write("main.js", kMain);
+    const std::string root = game.path().string();
+    auto value = [&](const char* v) -> std::optional<std::string> {
+      if (!v) return std::nullopt;
+      return v[0] == '/' ? root + v : std::string(v);
+    };
+    EnvList env = {{"HOME", root + "/home"},
+                   {"MARROWVALE_CACHE_PATH", value(c.cachePath)},
+                   {"XDG_CACHE_HOME", value(c.xdg)}};
+    expectRuns(runGame(game, env, 1), c.what);
+    const fs::path file = game.path() / c.expected;
+    EXPECT_TRUE(fs::is_regular_file(file)) << c.what << ": no " << file;
+    struct stat folder {};
+    ASSERT_EQ(::stat(file.parent_path().c_str(), &folder), 0) << c.what;
+    EXPECT_EQ(folder.st_mode & 0777, 0700u) << c.what;
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(game.path())) {
+      if (entry.path().filename() == "jsb.selfhosted") ++files;
+    }
+    EXPECT_EQ(files, 1u) << c.what;
+  }
+}
 
-  // magic(8) | id length(4) | id | pad | payload length(8) | checksum(8) | payload
+TEST(SelfHostedCache, DamagedForeignOrSpecialFileIsIgnoredAndReplaced) {
+  CachedGame g;
+  const std::string good = g.makeGood();
+  ASSERT_GT(good.size(), 64u);
   uint32_t idLength = 0;
   std::memcpy(&idLength, good.data() + 8, 4);
-  ASSERT_LT(12 + idLength, good.size());
 
   auto with = [&](size_t at, char value) {
     std::string bytes = good;
@@ -67,15 +175,16 @@ TEST(SelfHostedCache, DamagedTruncatedOrForeignFileIsIgnoredAndReplaced) {
   auto flipped = [&](size_t at) { return with(at, char(good[at] ^ 0x20)); };
   std::string scriptJsc;
   {
-    game.write(".src.js", "log('a script');\n");
-    RunResult r = runProgram(jscWriter(), {".src.js", ".src.jsc"}, game.path(),
-                             {{"MARROWVALE_WRITABLE_PATH", (game.path() / "writable").string()}});
+    g.game().write(".src.js", "log('a script');\n");
+    RunResult r = runProgram(jscWriter(), {".src.js", ".src.jsc"}, g.game().path(), {});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    scriptJsc = readFile(game.path() / ".src.jsc");
+    scriptJsc = readFile(g.game().path() / ".src.jsc");
   }
+  enum class Kind { Bytes, Fifo, NotOwned };
   struct Case {
     const char* what;
     std::string bytes;
+    Kind kind = Kind::Bytes;
   } cases[] = {
       {"a byte of the payload", flipped(good.size() / 2)},
       {"the last byte", flipped(good.size() - 1)},
@@ -87,12 +196,201 @@ TEST(SelfHostedCache, DamagedTruncatedOrForeignFileIsIgnoredAndReplaced) {
       {"empty", ""},
       {"junk", "this is no cache at all"},
       {"a compiled script", scriptJsc},
+      {"a FIFO", "", Kind::Fifo},
+      {"a good file of another user", good, Kind::NotOwned},
   };
   for (const Case& c : cases) {
-    game.write("writable/jsb.selfhosted", c.bytes);
-    expectRuns(game, c.what);
-    EXPECT_TRUE(readFile(cacheOf(game)) == good) << c.what << ": not replaced";
+    fs::remove(g.file());
+    if (c.kind == Kind::Fifo) {
+      ASSERT_EQ(::mkfifo(g.file().c_str(), 0600), 0);
+    } else {
+      g.game().write("cache/jsb.selfhosted", c.bytes);
+    }
+    if (c.kind == Kind::NotOwned) {
+      // Only root can give a file away.
+      if (::geteuid() != 0) continue;
+      ASSERT_EQ(::chown(g.file().c_str(), 4242, 4242), 0);
+    }
+    const ino_t before = g.pin();
+    RunResult r = g.start();
+    expectRuns(r, c.what);
+    EXPECT_TRUE(readFile(g.file()) == good) << c.what << ": not replaced";
+    EXPECT_NE(inodeOf(g.file()), before) << c.what << ": not replaced";
+    struct stat now {};
+    ASSERT_EQ(::stat(g.file().c_str(), &now), 0);
+    EXPECT_TRUE(S_ISREG(now.st_mode)) << c.what;
+    EXPECT_EQ(now.st_uid, ::geteuid()) << c.what;
+    EXPECT_TRUE(linesWith(r.err, "Marrowvale: the cache path").empty()) << c.what << r.err;
   }
+}
+
+TEST(SelfHostedCache, UnusableFolderIsReportedOnceAndTheCodeIsParsedInMemory) {
+  CachedGame g("log('main ran');\n__restartVM();\n");
+  const fs::path root = g.game().path();
+  g.game().write("a-file", "not a folder");
+  struct Case {
+    const char* what;
+    std::string cachePath;
+    std::string reported;  // the path the line names
+    const char* reason;    // null: any
+    const char* inPlace;   // made inside the cache folder first: a folder of that name
+  } cases[] = {
+      {"a file in place of the folder", (root / "a-file").string(), (root / "a-file/").string(),
+       "Not a directory", nullptr},
+      {"a path below a file", (root / "a-file/below").string(),
+       (root / "a-file/below/").string(), "Not a directory", nullptr},
+      // Not even root may make a folder here.
+      {"a folder no one may make", "/sys/marrowvale-cache", "/sys/marrowvale-cache/", nullptr,
+       nullptr},
+      {"a folder in place of the file", (root / "c1").string(),
+       (root / "c1/jsb.selfhosted").string(), "Is a directory", "jsb.selfhosted"},
+      {"a folder in place of the marker", (root / "c2").string(),
+       (root / "c2/jsb.selfhosted.in-use").string(), "Is a directory",
+       "jsb.selfhosted.in-use"},
+  };
+  for (const Case& c : cases) {
+    if (c.cachePath.rfind("/sys/", 0) == 0 && !fs::is_directory("/sys")) continue;
+    if (c.inPlace) fs::create_directories(fs::path(c.cachePath) / c.inPlace);
+    RunResult r = runGame(g.game(), {{"MARROWVALE_CACHE_PATH", c.cachePath}}, 3);
+    EXPECT_EQ(r.exitCode, 0) << c.what << "\n" << r.err;
+    EXPECT_GE(linesWith(r.err, "script: main ran").size(), 2u) << "restarts ran too\n" << r.err;
+    auto reports = linesWith(r.err, "Marrowvale: the cache path ");
+    ASSERT_EQ(reports.size(), 1u) << c.what << "\n" << r.err;
+    const std::string expected = "Marrowvale: the cache path " + c.reported + " cannot be used (" +
+                                 (c.reason ? c.reason : "");
+    EXPECT_EQ(reports[0].rfind(expected, 0), 0u) << reports[0];
+    EXPECT_NE(reports[0].find("); the script engine's own code is parsed at every start"),
+              std::string::npos)
+        << reports[0];
+    if (c.inPlace) {
+      EXPECT_TRUE(fs::is_directory(fs::path(c.cachePath) / c.inPlace)) << c.what;
+    }
+  }
+}
+
+// Starts the game, waits until its log has the line `until` and kills it:
+// a start that never ends. False when the line never came within the guard.
+bool killedOnceItSays(const CachedGame& g, const std::string& until) {
+  const fs::path errFile = g.game().path() / ".stderr-killed";
+  pid_t pid = fork();
+  if (pid == 0) {
+    struct rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    if (chdir(g.game().path().c_str()) != 0) _exit(127);
+    setenv("MARROWVALE_CACHE_PATH", g.folder().c_str(), 1);
+    setenv("MARROWVALE_WRITABLE_PATH", (g.game().path() / "writable").c_str(), 1);
+    setenv("MARROWVALE_SCRIPT_LOG", "1", 1);
+    setenv("MARROWVALE_FRAMES", "1", 1);
+    if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
+    const std::string binary = gameBinary();
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  bool said = false;
+  while (!said && std::chrono::steady_clock::now() < guard && waitpid(pid, nullptr, WNOHANG) == 0) {
+    said = readFile(errFile).find(until) != std::string::npos;
+    if (!said) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return said;
+}
+
+// A start killed while it runs the file's code leaves the marker; the next
+// start removes the file unread, parses, and writes it again.
+TEST(SelfHostedCache, StartKilledWhileUsingTheFileMakesTheNextStartRemakeIt) {
+  CachedGame g;
+  const std::string good = g.makeGood();
+  g.game().write("main.js", "log('spinning'); for (;;) {}\n");
+  ASSERT_TRUE(killedOnceItSays(g, "script: spinning"));
+  EXPECT_TRUE(fs::exists(g.marker())) << "the killed start's marker";
+
+  g.game().write("main.js", kMain);
+  const ino_t before = g.pin();
+  RunResult r = g.start();
+  expectRuns(r, "after the kill");
+  EXPECT_NE(r.out.find("jsb: " + g.file().string() +
+                       " was in use by a start that did not end; it is made again"),
+            std::string::npos)
+      << r.out;
+  EXPECT_FALSE(fs::exists(g.marker()));
+  EXPECT_NE(inodeOf(g.file()), before) << "removed and written anew";
+  EXPECT_TRUE(readFile(g.file()) == good);
+
+  const ino_t remade = g.pin();
+  expectRuns(g.start(), "the start after");
+  EXPECT_EQ(inodeOf(g.file()), remade) << "the new file is used";
+  EXPECT_FALSE(fs::exists(g.marker())) << "a start that ends takes its marker away";
+}
+
+// A marker whose lock a running start holds is no dead start's: the file is
+// that start's to use and heal, and this one parses without touching it.
+TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
+  CachedGame g;
+  const std::string good = g.makeGood();
+  const std::string damaged = good.substr(0, good.size() - 1);
+  g.game().write("cache/jsb.selfhosted", damaged);
+  int held = ::open(g.marker().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  RunResult busy = g.start();
+  expectRuns(busy, "while another start runs");
+  EXPECT_TRUE(readFile(g.file()) == damaged) << "left to the start that uses it";
+  EXPECT_TRUE(fs::exists(g.marker()));
+  EXPECT_EQ(busy.out.find("was in use"), std::string::npos) << busy.out;
+  ::close(held);
+
+  // That start died without removing its marker.
+  RunResult after = g.start();
+  expectRuns(after, "after it died");
+  EXPECT_NE(after.out.find("was in use by a start that did not end"), std::string::npos);
+  EXPECT_TRUE(readFile(g.file()) == good);
+  EXPECT_FALSE(fs::exists(g.marker()));
+}
+
+// Files someone made: a valid header and checksum over a damaged payload.
+// Each is refused by the engine (then rewritten by that start), kills the
+// start in the decoder or in the damaged code (then the next start rewrites
+// it), or decodes into code that runs, which no check can tell from a good
+// file. After a refusal or a death, the next start runs and the file is
+// good again. Seeds are tried until both a refusal and a death were seen.
+TEST(SelfHostedCache, ForgedFileIsRewrittenWhetherTheEngineRefusesItOrDiesOfIt) {
+  CachedGame g;
+  const std::string good = g.makeGood();
+  ASSERT_GT(good.size(), 64u);
+  std::vector<unsigned> refused, died, decoded;
+  for (unsigned seed = 1; seed <= 200 && (seed <= 40 || refused.empty() || died.empty()); ++seed) {
+    const std::string label = "seed " + std::to_string(seed);
+    const std::string bytes = forged(good, seed);
+    g.game().write("cache/jsb.selfhosted", bytes);
+    RunResult first = g.start();
+    if (fs::exists(g.marker())) {
+      died.push_back(seed);
+      EXPECT_NE(first.exitCode, 0) << label << ": a marker left by a start that ended well";
+      RunResult next = g.start();
+      expectRuns(next, label + ": the start after a death");
+      EXPECT_TRUE(readFile(g.file()) == good) << label << ": not rewritten";
+      EXPECT_FALSE(fs::exists(g.marker())) << label;
+    } else if (readFile(g.file()) == good) {
+      refused.push_back(seed);
+      expectRuns(first, label + ": refused, parsed and rewritten at once");
+    } else {
+      EXPECT_TRUE(readFile(g.file()) == bytes) << label;
+      EXPECT_EQ(first.exitCode, 0) << label << ": died of the file and left no marker\n"
+                                   << first.err;
+      decoded.push_back(seed);
+    }
+  }
+  auto list = [](const std::vector<unsigned>& seeds) {
+    std::string text;
+    for (unsigned s : seeds) text += " " + std::to_string(s);
+    return text;
+  };
+  const std::string outcomes =
+      "refused" + list(refused) + "; died" + list(died) + "; decoded" + list(decoded);
+  EXPECT_FALSE(refused.empty()) << outcomes;
+  EXPECT_FALSE(died.empty()) << "no forged file killed a start: " << outcomes;
 }
 
 }  // namespace

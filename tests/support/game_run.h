@@ -1,6 +1,7 @@
 // Runs the real executable in a temporary game folder and collects its output.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,9 @@ inline RunResult runProgram(const std::string& binary, const std::vector<std::st
   fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
   pid_t pid = fork();
   if (pid == 0) {
+    // Some tests crash a child on purpose: no core file.
+    struct rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     if (chdir(dir.c_str()) != 0) _exit(127);
     for (auto& [k, v] : env) {
       if (v) setenv(k.c_str(), v->c_str(), 1);
