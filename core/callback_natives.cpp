@@ -141,7 +141,7 @@ bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Val
   if (!wrapper) return false;
   action->initWithFunction(callFuncClosure(std::move(wrapper)));
   setCallFuncSlots(&args.thisv().toObject(), args);
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 // ---- menu items
