@@ -7,15 +7,14 @@
 #include <new>
 
 #include "host/held.h"
-#include "host/running.h"
 
 namespace jsb::detail {
 
-// What one layout has made in a runtime. The ids are pinned, so they stay
-// valid (and never move) for as long as their runtime lives.
+// What one layout has made in a runtime. The ids are made with the template
+// and pinned, so they are valid (and never move) while the template reads
+// as held: the holder empties when its runtime ends.
 struct LayoutCache {
   HeldObject layout;
-  unsigned generation = 0;      // 0: nothing made yet, or not kept
   JS::Realm* realm = nullptr;   // compared only: the template serves its own realm
   jsid ids[kMaxLayoutNames];
 };
@@ -55,19 +54,17 @@ JS::Value makeLaidOut(JSContext* cx, const char* const* names, size_t count, Lay
       return JS::NullValue();
     }
   }
-  unsigned generation = runningGeneration();
   JS::Realm* realm = js::GetContextRealm(cx);
   JS::RootedObject layout(cx);
-  if (generation && cache->generation == generation && cache->realm == realm) layout = cache->layout.get();
+  if (cache->realm == realm) layout = cache->layout.get();
   if (!layout) {
-    cache->generation = 0;
+    // The ids are rewritten below: nothing made with the old ones is kept.
+    cache->layout.reset();
     layout = makeTemplate(cx, names, count, cache->ids);
     if (!layout) return JS::NullValue();
     // Without a running host (or a root) the template serves this call only.
-    if (cache->layout.root(layout, "value object template")) {
-      cache->generation = generation;
-      cache->realm = realm;
-    }
+    if (cache->layout.root(layout, "value object template")) cache->realm = realm;
+    else cache->layout.reset();
   }
 
   JS::RootedObject obj(cx, JS_NewPlainObject(cx));

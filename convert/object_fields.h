@@ -26,7 +26,8 @@ JS::Value makeLaidOut(JSContext* cx, const char* const* names, size_t count, Lay
 // template's layout in one step and then takes its values by id.
 //
 // Layouts are constants of the conversion sources; what they make per
-// runtime is stamped with its generation and made again after a restart.
+// runtime is kept in a jsb::Held, so it reads as empty after a restart and
+// is made again.
 template <size_t N>
 class ObjectLayout {
  public:

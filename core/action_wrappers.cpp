@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "KeepAlive.h"
 #include "PointArray.h"
 #include "actions/ActionEase.h"
 #include "actions/ActionInterval.h"
@@ -185,7 +186,7 @@ bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* 
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   auto* action = countedThis<ActionInterval>(cx, args, site, 1);
   if (!action) return false;
-  jsb::Hold hold(action);
+  cocos2d::KeepAlive alive(action);
   double d;
   if (!JS::ToNumber(cx, args[0], &d)) return false;
   unsigned int times;
@@ -208,7 +209,7 @@ bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* v
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   auto* action = countedThis<ActionInterval>(cx, args, site, 1);
   if (!action) return false;
-  jsb::Hold hold(action);
+  cocos2d::KeepAlive alive(action);
   double d;
   if (!JS::ToNumber(cx, args[0], &d)) return false;
   // NaN passes this test and reaches the engine.
@@ -227,7 +228,7 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
   auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);
   if (!action) return false;
   // Reading a descriptor may run script: every action of the chain is held.
-  jsb::Hold hold(action);
+  cocos2d::KeepAlive alive(action);
   ActionInterval* current = action;
   JS::RootedObject descriptor(cx);
   for (unsigned i = 0; i < argc; ++i) {
@@ -267,7 +268,7 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
       made = kEasings[tag](current, jsb_double_to_float(param));
     }
     if (!made) return refuse();
-    hold.add(made);
+    alive.add(made);
     current = made;
   }
   return rebind(cx, args, site, current, "cocos2d::EaseAction");
@@ -297,7 +298,7 @@ bool js_BezierActions_initWithDuration(JSContext* cx, unsigned argc, JS::Value* 
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   T* self = countedThis<T>(cx, args, site, 2);
   if (!self) return false;
-  jsb::Hold hold(self);
+  cocos2d::KeepAlive alive(self);
   CurveArgs in;
   if (!in.read(cx, args, false) || in.points.count < 3) return jsb::reportBadArguments(cx, site);
   args.rval().setBoolean(self->initWithDuration(in.seconds(), in.points.bezier()));
@@ -330,7 +331,7 @@ bool initSpline(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& si
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   T* self = countedThis<T>(cx, args, site, withTension ? 3 : 2);
   if (!self) return false;
-  jsb::Hold hold(self);
+  cocos2d::KeepAlive alive(self);
   CurveArgs in;
   if (!in.read(cx, args, withTension)) return jsb::reportBadArguments(cx, site);
   PointArray* array = in.points.toArray(cx);

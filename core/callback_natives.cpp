@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "KeepAlive.h"
 #include "actions/ActionInstant.h"
 #include "core/registrar.h"
 #include "convert/conversions.h"
@@ -132,15 +133,15 @@ bool js_cocos2dx_CCCallFunc_create(JSContext* cx, unsigned argc, JS::Value* vp) 
 bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CallFunc_initWithFunction");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  CallFuncN* action = jsb::nativeThis<CallFuncN>(args);
-  if (!action) return jsb::reportInvalidArgument(cx, site);
+  CallFuncN* action = jsb::resolveThis<CallFuncN>(cx, args, site, jsb::Bare::InvalidNativeObject);
+  if (!action) return false;
   if (argc < 1 || argc > 3) return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
-  jsb::Hold hold(action);
+  cocos2d::KeepAlive alive(action);
   std::shared_ptr<JSCallbackWrapper> wrapper = callFuncWrapper(cx, args);
   if (!wrapper) return false;
   action->initWithFunction(callFuncClosure(std::move(wrapper)));
   setCallFuncSlots(&args.thisv().toObject(), args);
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 // ---- menu items
@@ -151,7 +152,7 @@ bool js_cocos2dx_MenuItem_setCallback(JSContext* cx, unsigned argc, JS::Value* v
   MenuItem* item = jsb::resolveThis<MenuItem>(cx, args, site);
   if (!item) return false;
   if (argc != 1 && argc != 2) return jsb::reportArgCount(cx, site, argc, 1);
-  jsb::Hold hold(item);
+  cocos2d::KeepAlive alive(item);
   JS::RootedValue self(cx, argc == 2 && args[1].isObject() ? args[1] : args.thisv());
   ccMenuCallback callback;
   if (jsb::Convert<ccMenuCallback>::load(jsb::Load{cx, self}, args[0], callback) != jsb::Conv::Ok)
@@ -236,7 +237,7 @@ bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value
     args.rval().setNull();
     return true;
   }
-  jsb::Hold hold(toggle);
+  cocos2d::KeepAlive alive(toggle);
   for (unsigned i = 0; i < argc; ++i) {
     MenuItem* item = jsb::boundNative<MenuItem>(args[i]);
     if (!item) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
@@ -255,7 +256,7 @@ bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Valu
   RenderTexture* texture = jsb::resolveThis<RenderTexture>(cx, args, site);
   if (!texture) return false;
   if (argc < 1 || argc > 4) return jsb::reportArgCount(cx, site);
-  jsb::Hold hold(texture);
+  cocos2d::KeepAlive alive(texture);
   std::string fileName;
   if (!jsval_to_string(cx, args[0], &fileName)) return jsb::reportArgCount(cx, site);
   // The second argument is a format when it converts as an integer (a

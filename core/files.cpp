@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FileUtils.h"
+#include "KeepAlive.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
 #include "core/registrar.h"
@@ -26,24 +27,16 @@ using cocos2d::TMXLayer;
 namespace {
 
 using jsb::Bare;
-using jsb::nativeThis;
 using jsb::reportCount;
 using jsb::reportLogged;
 using jsb::reportPlain;
+using jsb::resolveThis;
 using jsb::returnMade;
-
-// `this` as a T; null, with the bare invalid-object message logged, when unbound.
-template <class T>
-T* boundThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site) {
-  T* self = nativeThis<T>(args);
-  if (!self) reportLogged(cx, site, Bare::InvalidNativeObject);
-  return self;
-}
 
 bool getList(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
              const std::vector<std::string>& (FileUtils::*get)() const) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  FileUtils* files = boundThis<FileUtils>(cx, args, site);
+  FileUtils* files = resolveThis<FileUtils>(cx, args, site, Bare::InvalidNativeObject);
   if (!files) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   return returnMade(cx, args, string_vector_to_jsval(cx, (files->*get)()));
@@ -52,10 +45,10 @@ bool getList(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
 bool setList(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
              void (FileUtils::*set)(const std::vector<std::string>&)) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  FileUtils* files = boundThis<FileUtils>(cx, args, site);
+  FileUtils* files = resolveThis<FileUtils>(cx, args, site, Bare::InvalidNativeObject);
   if (!files) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
-  jsb::Hold hold(files);  // the array's getters run script
+  cocos2d::KeepAlive alive(files);  // the array's getters run script
   std::vector<std::string> list;
   if (!jsval_to_string_vector(cx, args[0], &list)) return reportLogged(cx, site, Bare::BadArguments);
   (files->*set)(list);
@@ -72,7 +65,7 @@ constexpr float kMaxTileCount = 16777216.0f;
 bool js_cocos2dx_CCFileUtils_getDataFromFile(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCFileUtils_getDataFromFile");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  FileUtils* files = boundThis<FileUtils>(cx, args, site);
+  FileUtils* files = resolveThis<FileUtils>(cx, args, site, Bare::InvalidNativeObject);
   if (!files) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   std::string path;
@@ -127,7 +120,7 @@ bool js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile(JSContext* cx, uns
                                                               JS::Value* vp) {
   JSB_SITE("js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (!boundThis<FileUtils>(cx, args, site)) return false;
+  if (!resolveThis<FileUtils>(cx, args, site, Bare::InvalidNativeObject)) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   std::string path;
   if (!jsval_to_string(cx, args[0], &path)) return reportLogged(cx, site, Bare::BadArguments);
@@ -153,10 +146,10 @@ bool returnTileFlags(JSContext* cx, const JS::CallArgs& args, TMXLayer* layer,
 // The definition scripts reach: a point that does not convert reads as (0, 0).
 bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  TMXLayer* layer = nativeThis<TMXLayer>(args);
-  if (!layer) return reportPlain(cx, Bare::InvalidNativeObject);
+  TMXLayer* layer = resolveThis<TMXLayer>(cx, args, Bare::InvalidNativeObject);
+  if (!layer) return false;
   if (argc != 1) return reportPlain(cx, Bare::WrongCount);
-  jsb::Hold hold(layer);
+  cocos2d::KeepAlive alive(layer);
   cocos2d::Vec2 point(0.0f, 0.0f);
   // Only a getter that threw ends the call: its exception is the script's.
   if (!jsval_to_Point(cx, args[0], &point)) {
@@ -170,10 +163,10 @@ bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value
 bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTMXLayer_getTileFlagsAt");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  TMXLayer* layer = nativeThis<TMXLayer>(args);
-  if (!layer) return reportPlain(cx, Bare::InvalidNativeObject);
+  TMXLayer* layer = resolveThis<TMXLayer>(cx, args, Bare::InvalidNativeObject);
+  if (!layer) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
-  jsb::Hold hold(layer);
+  cocos2d::KeepAlive alive(layer);
   cocos2d::Vec2 point;
   if (!jsval_to_Point(cx, args[0], &point)) return reportLogged(cx, site, Bare::BadArguments);
   return returnTileFlags(cx, args, layer, point);
@@ -182,7 +175,7 @@ bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Val
 bool js_cocos2dx_CCTMXLayer_getTiles(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTMXLayer_getTiles");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  TMXLayer* layer = boundThis<TMXLayer>(cx, args, site);
+  TMXLayer* layer = resolveThis<TMXLayer>(cx, args, site, Bare::InvalidNativeObject);
   if (!layer) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   // Width times height in single precision, truncated; a size that is no
@@ -233,10 +226,10 @@ bool js_cocos2dx_Label_createWithTTF(JSContext* cx, unsigned argc, JS::Value* vp
 bool js_cocos2dx_Label_setTTFConfig(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_Label_setTTFConfig");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Label* label = jsb::resolveThis<Label>(cx, args, site);
+  Label* label = resolveThis<Label>(cx, args, site);
   if (!label) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site);
-  jsb::Hold hold(label);  // the configuration's getters run script
+  cocos2d::KeepAlive alive(label);  // the configuration's getters run script
   cocos2d::TTFConfig config;
   if (!jsval_to_TTFConfig(cx, args[0], &config)) return jsb::reportBadArguments(cx, site);
   label->setTTFConfig(config);

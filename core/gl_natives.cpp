@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GLProgram.h"
+#include "KeepAlive.h"
 #include "PointArray.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
@@ -105,7 +106,7 @@ bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned ar
   GLProgram* program =
       jsb::computedThis<GLProgram>(cx, args, site, jsb::Bare::InvalidNativeObject);
   if (!program) return false;
-  jsb::Hold hold(program);
+  cocos2d::KeepAlive alive(program);
   int32_t location = 0;
   double f[4] = {0, 0, 0, 0};
   bool ok = attempt(cx, [&] { return jsval_to_int(cx, args.get(0), &location); });
@@ -136,7 +137,7 @@ bool js_cocos2dx_GLProgramState_setUniformVec4(JSContext* cx, unsigned argc, JS:
   GLProgramState* state = jsb::resolveThis<GLProgramState>(cx, args, site);
   if (!state) return false;
   if (argc == 2) {
-    jsb::Hold hold(state);
+    cocos2d::KeepAlive alive(state);
     Vec4 value;
     // A number converts to its text, so it names a uniform.
     std::string name;
@@ -160,7 +161,7 @@ bool js_cocos2dx_GLProgramState_setVertexAttribPointer(JSContext* cx, unsigned a
   GLProgramState* state = jsb::resolveThis<GLProgramState>(cx, args, site);
   if (!state) return false;
   if (argc != 6) return jsb::reportArgCount(cx, site, argc, 6);
-  jsb::Hold hold(state);
+  cocos2d::KeepAlive alive(state);
   std::string name;
   int32_t size = 0, stride = 0;
   unsigned int type = 0;
@@ -194,10 +195,10 @@ bool js_cocos2dx_ccGLEnableVertexAttribs(JSContext* cx, unsigned argc, JS::Value
 bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTexture2D_setTexParameters");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Texture2D* texture = jsb::nativeThis<Texture2D>(args);
-  if (!texture) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+  Texture2D* texture = jsb::resolveThis<Texture2D>(cx, args, jsb::Bare::InvalidNativeObject);
+  if (!texture) return false;
   if (argc != 4) return jsb::reportCount(cx, argc, 4);
-  jsb::Hold hold(texture);
+  cocos2d::KeepAlive alive(texture);
   unsigned int values[4] = {0, 0, 0, 0};
   bool ok = true;
   for (unsigned i = 0; i < 4; ++i) {
@@ -216,10 +217,10 @@ bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::
 bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCDrawNode_drawPolygon");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  DrawNode* node = jsb::nativeThis<DrawNode>(args);
-  if (!node) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+  DrawNode* node = jsb::resolveThis<DrawNode>(cx, args, jsb::Bare::InvalidNativeObject);
+  if (!node) return false;
   if (argc != 4) return jsb::reportCount(cx, argc, 4);
-  jsb::Hold hold(node);
+  cocos2d::KeepAlive alive(node);
 
   // Null and undefined have no object form: a failed conversion, reported
   // with the colours' failures rather than as the engine's TypeError.

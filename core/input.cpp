@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Event.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "events/EventKeyboard.h"
 #include "events/EventListenerFocus.h"
@@ -266,7 +267,7 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   if (!event) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
   // An element's getter may release the event or a touch read before it.
-  jsb::Hold hold(event);
+  cocos2d::KeepAlive alive(event);
   bool isArray = false;
   if (!JS::IsArrayObject(cx, args[0], &isArray)) return false;
   if (!isArray) return jsb::failSilently(site);

@@ -16,7 +16,7 @@ bool lifecycleNative(JSContext* cx, unsigned argc, JS::Value* vp) {
   // The engine reads and clears the flag: the event does not come back here.
   ScriptingCore::getInstance()->setInScriptCall(true);
   (native->*method)();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 }  // namespace

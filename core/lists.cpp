@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "KeepAlive.h"
 #include "actions/ActionInterval.h"
 #include "convert/conversions.h"
 #include "core/registrar.h"
@@ -92,9 +93,9 @@ namespace {
 template <void (Menu::*align)(const ValueVector&)>
 bool menuAlign(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Menu* menu = jsb::nativeThis<Menu>(args);
-  if (!menu) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
-  jsb::Hold hold(menu);
+  Menu* menu = jsb::resolveThis<Menu>(cx, args, jsb::Bare::InvalidNativeObject);
+  if (!menu) return false;
+  cocos2d::KeepAlive alive(menu);
   ValueVector counts;
   if (!jsval_args_to_ValueVector(cx, args.array(), argc, &counts)) return false;
   (menu->*align)(counts);

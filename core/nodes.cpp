@@ -6,6 +6,7 @@
 #include <js/Conversions.h>
 
 #include "Grid.h"
+#include "KeepAlive.h"
 #include "Node.h"
 #include "Scene.h"
 #include "convert/conversions.h"
@@ -34,8 +35,8 @@ bool twoFormSetter(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Valu
   Node* node = jsb::computedThis<Node>(cx, args, jsb::Bare::InvalidNativeObject);
   if (!node) return false;
   if (argc != 1 && argc != 2) return jsb::reportCount(cx, argc, 1);
-  jsb::Hold hold;
-  if (jsb::mayRunScript(args)) hold.add(node);
+  cocos2d::KeepAlive alive;
+  if (jsb::mayRunScript(args)) alive.add(node);
   V value;
   if (argc == 1) {
     if (!fromObject(cx, args[0], &value)) {
@@ -59,8 +60,8 @@ bool worldSpace(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* 
   Node* node = jsb::resolveThis<Node>(cx, args, site);
   if (!node) return false;
   if (argc > 1) return jsb::reportCountOneOf(cx, &site, argc, {0, 1});
-  jsb::Hold hold;
-  if (jsb::mayRunScript(args)) hold.add(node);
+  cocos2d::KeepAlive alive;
+  if (jsb::mayRunScript(args)) alive.add(node);
   Vec2 point;
   if (argc == 1 && !jsval_to_Vec2(cx, args[0], &point)) return jsb::reportBadArguments(cx, site);
   return jsb::returnMade(cx, args, Vec2_to_jsval(cx, (node->*convert)(point)));
@@ -100,8 +101,8 @@ bool js_cocos2dx_CCNode_setColor(JSContext* cx, unsigned argc, JS::Value* vp) {
   Node* node = jsb::computedThis<Node>(cx, args, site);
   if (!node) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
-  jsb::Hold hold;
-  if (jsb::mayRunScript(args)) hold.add(node);
+  cocos2d::KeepAlive alive;
+  if (jsb::mayRunScript(args)) alive.add(node);
   Color3B color;
   if (!jsval_to_Color3B(cx, args[0], &color)) return jsb::reportBadArguments(cx, site);
   node->setColor(color);
@@ -124,8 +125,8 @@ bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::V
   Node* node = jsb::resolveThis<Node>(cx, args, site);
   if (!node) return false;
   if (argc == 1) {
-    jsb::Hold hold;
-    if (jsb::mayRunScript(args)) hold.add(node);
+    cocos2d::KeepAlive alive;
+    if (jsb::mayRunScript(args)) alive.add(node);
     Mat4 matrix;
     if (jsval_to_Mat4(cx, args[0], &matrix)) {
       node->setAdditionalTransform(matrix);
@@ -194,8 +195,8 @@ bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Camera* camera = jsb::resolveThis<Camera>(cx, args, site);
   if (!camera) return false;
-  jsb::Hold hold;
-  if (jsb::mayRunScript(args)) hold.add(camera);
+  cocos2d::KeepAlive alive;
+  if (jsb::mayRunScript(args)) alive.add(camera);
   Vec3 source;
   if (argc == 2) {
     Size viewport;
@@ -220,7 +221,7 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   if (!camera) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
   if (!args[0].isObject()) return jsb::reportBadArguments(cx, site);
-  jsb::Hold hold(camera);  // the getters below may run script
+  cocos2d::KeepAlive alive(camera);  // the getters below may run script
   JS::RootedObject box(cx, &args[0].toObject());
   JS::RootedValue min(cx), max(cx);
   Vec3 low, high;
@@ -249,8 +250,8 @@ bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS
 
 bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  Sprite* sprite = jsb::nativeThis<Sprite>(args);
-  if (!sprite) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+  Sprite* sprite = jsb::resolveThis<Sprite>(cx, args, jsb::Bare::InvalidNativeObject);
+  if (!sprite) return false;
   args.rval().setBoolean(sprite->getTexture() != nullptr);
   return true;
 }

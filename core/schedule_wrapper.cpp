@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "KeepAlive.h"
 #include "Scheduler.h"
 #include "host/hooks.h"
 #include "host/moving_key_table.h"
-#include "host/scripting_core.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 
@@ -102,13 +102,13 @@ void JSScheduleWrapper::unscheduleEverywhere() {
 // it: the script may unschedule its own timer, which can free the wrapper.
 void JSScheduleWrapper::onScheduleTick(float dt) {
   if (getCallbackFunction().isNullOrUndefined()) return;  // also once its runtime ended
-  jsb::Hold hold(this);
+  cocos2d::KeepAlive alive(this);
   jsb::callFunction(jsb::aTimerCallback, thisObject(), callback(), dt);
 }
 
 void JSScheduleWrapper::update(float dt) {
   if (!getThisObject().isObject()) return;  // also once its runtime ended
-  jsb::Hold hold(this);
+  cocos2d::KeepAlive alive(this);
   jsb::callScript(thisObject(), "update", dt);
 }
 

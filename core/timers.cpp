@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Node.h"
 #include "Scheduler.h"
 #include "convert/conversions.h"
@@ -43,30 +44,23 @@ using jsb::reportPlain;
 
 bool succeed(const JS::CallArgs& args) { return jsb::returnUndefined(args); }
 
-// How a native reports an unbound `this`: the bare message raised, the bare
-// message logged from its site, or the site's name form.
-enum class Unbound { Raised, Logged, Named };
-
 // The start of every node and scheduler native: `this` as a T, held while
 // the native runs, since converting the arguments may run script that
-// releases it. Null, reported as `unbound` says, when it is none.
+// releases it. Null, reported in the native's form (jsb::resolveThis), when
+// it is none.
 template <class T>
 class HeldThis {
  public:
-  HeldThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, Unbound unbound)
-      : native_(jsb::nativeThis<T>(args)) {
-    if (native_) hold_.add(native_);
-    else if (unbound == Unbound::Raised) reportPlain(cx, Bare::InvalidNativeObject);
-    else if (unbound == Unbound::Logged) reportLogged(cx, site, Bare::InvalidNativeObject);
-    else jsb::reportInvalidThis(cx, site);
-  }
+  template <class... Form>
+  HeldThis(JSContext* cx, const JS::CallArgs& args, const Form&... form)
+      : native_(jsb::resolveThis<T>(cx, args, form...)), alive_(native_) {}
 
   operator T*() const { return native_; }
   T* operator->() const { return native_; }
 
  private:
   T* native_;
-  jsb::Hold hold_;
+  cocos2d::KeepAlive alive_;
 };
 
 // The key of a value in the tables: its object; any other value has no entry.
@@ -320,7 +314,7 @@ const jsb::OnScheduleStep timersFollowLifecycle(followLifecycle);
 
 bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
                         bool withPriority) {
-  HeldThis<Node> node(cx, args, site, Unbound::Logged);
+  HeldThis<Node> node(cx, args, site, Bare::InvalidNativeObject);
   if (!node) return false;
   unsigned expected = withPriority ? 1 : 0;
   if (args.length() != expected) return reportCount(cx, args.length(), expected);
@@ -345,7 +339,7 @@ bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site
 // pause and resume: the node's script timers, then the node itself.
 bool nodePauseOrResume(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
                        bool pause) {
-  HeldThis<Node> node(cx, args, site, Unbound::Named);
+  HeldThis<Node> node(cx, args, site);
   if (!node) return false;
   if (args.length() != 0) return jsb::reportArgCount(cx, site, args.length(), 0);
   if (Scheduler* scheduler = node->getScheduler()) {
@@ -369,7 +363,7 @@ JSObject* targetArg(const JS::CallArgs& args, unsigned i) {
 bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site,
                             bool pause) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   // Only the target's script timers: the target itself is no engine target.
@@ -386,7 +380,7 @@ bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_schedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc == 0) return reportPlain(cx, Bare::WrongCount);
-  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  HeldThis<Node> node(cx, args, Bare::InvalidNativeObject);
   if (!node) return false;
   float interval = 0, delay = 0;
   unsigned repeat = 0;
@@ -412,7 +406,7 @@ bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_scheduleOnce");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc == 0) return reportPlain(cx, Bare::WrongCount);
-  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  HeldThis<Node> node(cx, args, Bare::InvalidNativeObject);
   if (!node) return false;
   float delay = 0;
   if (!readFloat(cx, args, 1, &delay)) {
@@ -432,7 +426,7 @@ bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_unschedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return succeed(args);
-  HeldThis<Node> node(cx, args, site, Unbound::Logged);
+  HeldThis<Node> node(cx, args, site, Bare::InvalidNativeObject);
   if (!node) return false;
   JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForCallback(keyOf(args[0]));
   if (!wrappers) return succeed(args);
@@ -462,9 +456,8 @@ bool js_cocos2dx_CCNode_scheduleUpdateWithPriority(JSContext* cx, unsigned argc,
 }
 
 bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("js_cocos2dx_CCNode_unscheduleUpdate");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  HeldThis<Node> node(cx, args, Bare::InvalidNativeObject);
   if (!node) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
@@ -475,9 +468,8 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
 }
 
 bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("js_cocos2dx_CCNode_unscheduleAllCallbacks");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Node> node(cx, args, site, Unbound::Raised);
+  HeldThis<Node> node(cx, args, Bare::InvalidNativeObject);
   if (!node) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
@@ -500,7 +492,7 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_schedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 2) return reportPlain(cx, Bare::WrongCount);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   JS::RootedObject target(cx, targetArg(args, 1));
   float interval = 0, delay = 0;
@@ -530,7 +522,7 @@ bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::
   JSB_SITE("js_CCScheduler_scheduleCallbackForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 2) return reportPlain(cx, Bare::WrongCount);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   JS::RootedObject target(cx, targetArg(args, 0));
   float interval = 0, delay = 0;
@@ -551,7 +543,7 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
   JSB_SITE("js_CCScheduler_scheduleUpdateForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1) return reportPlain(cx, Bare::WrongCount);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   JS::RootedObject target(cx, targetArg(args, 0));
   if (!target) return reportLogged(cx, site, Bare::BadArguments);
@@ -574,7 +566,7 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
 bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_unscheduleCallbackForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 2) return reportCount(cx, argc, 2);
   // A string first is the key of a keyed timer; anything else a target.
@@ -599,9 +591,8 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
 
 bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc,
                                                        JS::Value* vp) {
-  JSB_SITE("js_cocos2dx_CCScheduler_unscheduleUpdateForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   dropUpdateWrapper(scheduler, keyOf(args[0]));
@@ -609,9 +600,8 @@ bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned a
 }
 
 bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAllForTarget");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Raised);
+  HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   dropAllWrappers(scheduler, keyOf(args[0]));
@@ -621,7 +611,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
 bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAll");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Logged);
+  HeldThis<Scheduler> scheduler(cx, args, site, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   scheduler->unscheduleAll();
@@ -634,7 +624,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx
                                                                    JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Logged);
+  HeldThis<Scheduler> scheduler(cx, args, site, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   int minPriority = 0;
@@ -657,7 +647,7 @@ bool js_cocos2dx_CCScheduler_resumeTarget(JSContext* cx, unsigned argc, JS::Valu
 bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_isTargetPaused");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  HeldThis<Scheduler> scheduler(cx, args, site, Unbound::Logged);
+  HeldThis<Scheduler> scheduler(cx, args, site, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   std::vector<JSScheduleWrapper*> wrappers = wrappersOf(keyOf(args[0]));

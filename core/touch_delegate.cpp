@@ -4,6 +4,7 @@
 
 #include "Director.h"
 #include "EventDispatcher.h"
+#include "KeepAlive.h"
 #include "Touch.h"
 #include "events/EventListenerTouch.h"
 #include "host/hooks.h"
@@ -122,7 +123,7 @@ void JSTouchDelegate::unregisterTouchDelegate() {
 bool JSTouchDelegate::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event*) {
   if (!_obj) return false;
   // The handler may unregister the very delegate that is calling it.
-  jsb::Hold hold(this, _touchOneByOneListener, touch);
+  cocos2d::KeepAlive alive(this, _touchOneByOneListener, touch);
   ScriptingCore* core = ScriptingCore::getInstance();
   JSContext* cx = core->getGlobalContext();
   JS::RootedObject owner(cx, _obj);
@@ -135,7 +136,7 @@ bool JSTouchDelegate::onTouchBegan(cocos2d::Touch* touch, cocos2d::Event*) {
 void JSTouchDelegate::callTouch(int code, cocos2d::Touch* touch) {
   if (!_obj) return;
   // The handler may unregister the very delegate that is calling it.
-  jsb::Hold hold(this, _touchOneByOneListener, touch);
+  cocos2d::KeepAlive alive(this, _touchOneByOneListener, touch);
   ScriptingCore* core = ScriptingCore::getInstance();
   JS::RootedObject owner(core->getGlobalContext(), _obj);
   core->callTouchDelegate(code, touch, owner);
@@ -144,7 +145,7 @@ void JSTouchDelegate::callTouch(int code, cocos2d::Touch* touch) {
 void JSTouchDelegate::callTouches(int code, const std::vector<cocos2d::Touch*>& touches) {
   if (!_obj) return;
   // The handler may unregister the very delegate that is calling it.
-  jsb::Hold hold(this, _touchAllAtOnceListener);
+  cocos2d::KeepAlive alive(this, _touchAllAtOnceListener);
   ScriptingCore* core = ScriptingCore::getInstance();
   JS::RootedObject owner(core->getGlobalContext(), _obj);
   core->callTouchesDelegate(code, touches, owner);

@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "KeepAlive.h"
 #include "Log.h"
 #include "Ref.h"
 #include "convert/conversions.h"
@@ -86,7 +87,7 @@ void JSB_ControlButtonTarget::onControlEvent(Ref* sender, Control::EventType eve
   }
   // Empty once its runtime ended: an earlier runtime's callback never runs.
   if (!callback_) return;
-  jsb::Hold hold(this);  // the callback may remove this registration
+  cocos2d::KeepAlive alive(this);  // the callback may remove this registration
   jsb::callFunction(target_, callback_, sender, static_cast<int>(event));
 }
 
@@ -119,11 +120,11 @@ struct TargetCall {
 };
 
 bool readTargetCall(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site,
-                    jsb::Hold& hold, TargetCall& out) {
-  out.control = jsb::nativeThis<Control>(args);
-  if (!out.control) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
+                    cocos2d::KeepAlive& alive, TargetCall& out) {
+  out.control = jsb::resolveThis<Control>(cx, args, site, jsb::Bare::InvalidNativeObject);
+  if (!out.control) return false;
   if (args.length() != 3) return jsb::reportCount(cx, args.length(), 3);
-  hold.add(out.control);  // converting the events may run script
+  alive.add(out.control);  // converting the events may run script
   if (!jsval_to_int(cx, args[2], &out.events)) {
     return jsb::reportLogged(cx, site, "Error processing control event");
   }
@@ -152,9 +153,9 @@ bool js_cocos2dx_CCControl_addTargetWithActionForControlEvents(JSContext* cx, un
                                                                JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCControl_addTargetWithActionForControlEvents");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  jsb::Hold hold;
+  cocos2d::KeepAlive alive;
   TargetCall call;
-  if (!readTargetCall(cx, args, site, hold, call)) return false;
+  if (!readTargetCall(cx, args, site, alive, call)) return false;
   if (findRegistration(call)) return jsb::returnUndefined(args);
 
   TargetEntry* entry = entryFor(call.target);
@@ -193,9 +194,9 @@ bool js_cocos2dx_CCControl_removeTargetWithActionForControlEvents(JSContext* cx,
                                                                   JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCControl_removeTargetWithActionForControlEvents");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  jsb::Hold hold;
+  cocos2d::KeepAlive alive;
   TargetCall call;
-  if (!readTargetCall(cx, args, site, hold, call)) return false;
+  if (!readTargetCall(cx, args, site, alive, call)) return false;
   const auto events = static_cast<Control::EventType>(call.events);
   if (JSB_ControlButtonTarget* t = findRegistration(call)) {
     // The object stays with the control (its roots too) until the control dies.

@@ -2,11 +2,11 @@
 
 #include <new>
 
+#include "KeepAlive.h"
 #include "convert/conversions.h"
 #include "host/report.h"
 #include "host/running.h"
 #include "host/script_object.h"
-#include "host/scripting_core.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "kit/kept_by_binding.h"
@@ -130,8 +130,8 @@ template <class Role, class View, class Base>
 bool setRole(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site, bool countedMessage,
              void (View::*set)(Base*), void (Role::*give)(JSObject*)) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  View* view = jsb::nativeThis<View>(args);
-  if (!view) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
+  View* view = jsb::resolveThis<View>(cx, args, site, jsb::Bare::InvalidNativeObject);
+  if (!view) return false;
   if (argc != 1) {
     return countedMessage ? jsb::reportCount(cx, argc, 1)
                           : jsb::reportPlain(cx, jsb::Bare::WrongCount);
@@ -171,7 +171,7 @@ bool readInitArgs(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site
 // Installs the data source, then initialises and fills the view. A table
 // delegate already installed stays.
 void initTable(TableView* view, const InitArgs& in) {
-  jsb::Hold hold(view, in.container);
+  cocos2d::KeepAlive alive(view, in.container);
   install<JSB_TableViewDataSource>(view, &TableView::setDataSource,
                                    &JSB_TableViewDataSource::setScriptDataSource, in.source.get());
   view->initWithViewSize(in.size, in.container);
@@ -202,9 +202,9 @@ bool js_cocos2dx_CCTableView_setDataSource(JSContext* cx, unsigned argc, JS::Val
 bool js_cocos2dx_CCTableView_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTableView_init");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  TableView* view = jsb::nativeThis<TableView>(args);
-  if (!view) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
-  jsb::Hold hold(view);  // converting the size may run script
+  TableView* view = jsb::resolveThis<TableView>(cx, args, site, jsb::Bare::InvalidNativeObject);
+  if (!view) return false;
+  cocos2d::KeepAlive alive(view);  // converting the size may run script
   InitArgs in(cx);
   if (!readInitArgs(cx, args, site, in)) return false;
   initTable(view, in);
@@ -216,7 +216,7 @@ bool js_cocos2dx_CCTableView_create(JSContext* cx, unsigned argc, JS::Value* vp)
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   InitArgs in(cx);
   if (!readInitArgs(cx, args, site, in)) return false;
-  jsb::Hold hold(in.container);
+  cocos2d::KeepAlive alive(in.container);
   auto* view = new (std::nothrow) TableView();
   if (!view) {
     JS_ReportOutOfMemory(cx);

@@ -4,8 +4,9 @@
 // cc.math) is called with `this` and arguments drawn, as the input bytes
 // choose, from a corpus of awkward script values and engine objects. A crash,
 // a sanitizer report, or a native that returns true with an exception still
-// pending is a failure. A native that fails with nothing pending and has
-// not named itself (the host's line for the author) is written out once.
+// pending or with itself as its result (a result slot left unset) is a
+// failure. A native that fails with nothing pending and has not named itself
+// (the host's line for the author) is written out once.
 //
 // The corpus holds no URL with a scheme, so XMLHttpRequest makes no
 // connection: its requests are refused before any transfer, and since no
@@ -49,79 +50,12 @@
 #include "AutoreleasePool.h"
 #include "ScriptSupport.h"
 #include "app/registrars.h"
+#include "fuzz/every_native.h"
 #include "host/scripting_core.h"
 #include "host/proxy.h"
 #include "host/report.h"
 
 namespace {
-
-// Collects the natives. Skipped: those that restart the runtime, end the
-// director or run the main loop (the fuzzer would stop or lose its state),
-// and `retain`, whose whole point is to keep an object past every release
-// (the leak check at exit would report what the fuzzer kept).
-const char* kEnumerate = R"JS(
-(function () {
-  var skip = { end: 'cc.Director', mainLoop: 'cc.Director', run: 'cc.Application' };
-  var out = { natives: [], labels: [], owners: [], constructs: [], classes: [] };
-  function push(owner, label, fn) {
-    out.natives.push(fn);
-    out.labels.push(label);
-    out.owners.push(owner);
-    out.constructs.push(false);
-  }
-  // Functions, and the getters and setters of accessor properties.
-  function add(owner, className, holder, where) {
-    Object.getOwnPropertyNames(holder).forEach(function (key) {
-      var d = Object.getOwnPropertyDescriptor(holder, key);
-      if (!d || key === 'constructor') return;
-      if (/restart/i.test(key) || key === 'retain' || skip[key] === className) return;
-      if (typeof d.value === 'function') push(owner, className + where + key, d.value);
-      if (typeof d.get === 'function') push(owner, className + where + 'get ' + key, d.get);
-      if (typeof d.set === 'function') push(owner, className + where + 'set ' + key, d.set);
-    });
-  }
-  function addClass(ctor, className) {
-    if (typeof ctor !== 'function' || !ctor.prototype || typeof ctor.prototype !== 'object') return;
-    var owner = out.classes.length;
-    out.classes.push(ctor);
-    add(owner, className, ctor.prototype, '.prototype.');
-    add(owner, className, ctor, '.');
-    out.natives.push(ctor);
-    out.labels.push('new ' + className);
-    out.owners.push(owner);
-    out.constructs.push(true);
-  }
-  ['cc', 'ccui', 'ccs', 'jsb'].forEach(function (nsName) {
-    var ns = globalThis[nsName];
-    if (!ns || typeof ns !== 'object') return;
-    Object.getOwnPropertyNames(ns).forEach(function (name) {
-      var d = Object.getOwnPropertyDescriptor(ns, name);
-      addClass(d && d.value, nsName + '.' + name);
-    });
-  });
-  // Classes on the global object.
-  ['XMLHttpRequest'].forEach(function (name) { addClass(globalThis[name], name); });
-  // Plain functions on the namespaces (cc.registerTargetedDelegate and the
-  // like), on the nested cc.math and on sys.localStorage: their engine-object
-  // values come from some class, spread by index.
-  ['cc', 'ccui', 'ccs', 'jsb', 'cc.math', 'sys.localStorage'].forEach(function (nsName) {
-    var ns = nsName.split('.').reduce(function (o, key) {
-      return o && typeof o === 'object' ? o[key] : undefined;
-    }, globalThis);
-    if (!ns || typeof ns !== 'object' || !out.classes.length) return;
-    var plain = {};
-    Object.getOwnPropertyNames(ns).forEach(function (name) {
-      var d = Object.getOwnPropertyDescriptor(ns, name);
-      var fn = d && d.value;
-      if (typeof fn === 'function' && !(fn.prototype && typeof fn.prototype === 'object')) {
-        plain[name] = fn;
-      }
-    });
-    add(out.natives.length % out.classes.length, nsName, plain, '.');
-  });
-  return out;
-})()
-)JS";
 
 // What the releasing values share, made once with the list of objects under
 // test (filled by the harness around each call, empty otherwise).
@@ -304,9 +238,8 @@ class Bytes {
   size_t n_;
 };
 
-[[noreturn]] void fail(const char* what, const std::string& label) {
-  std::fprintf(stderr, "fuzz: %s returned true with an exception pending (%s)\n", label.c_str(),
-               what);
+[[noreturn]] void fail(const std::string& label, const std::string& what) {
+  std::fprintf(stderr, "fuzz: %s returned true %s\n", label.c_str(), what.c_str());
   std::abort();
 }
 
@@ -330,6 +263,17 @@ std::string pendingText(JSContext* cx) {
   JS_ClearPendingException(cx);
   JS::UniqueChars c = s ? JS_EncodeStringToUTF8(cx, s) : nullptr;
   return c ? c.get() : "?";
+}
+
+// A native that returned true left nothing pending and gave a result of its
+// own; either fault ends the run.
+void checkSuccess(JSContext* cx, bool ok, JS::HandleValue result, JS::HandleValue fn,
+                  const std::string& label) {
+  if (!ok) return;
+  if (JS_IsExceptionPending(cx)) {
+    fail(label, "with an exception pending (" + pendingText(cx) + ")");
+  }
+  if (every_native::returnedItself(result, fn)) fail(label, "with itself as its result");
 }
 
 bool evaluate(JSContext* cx, const char* src, JS::MutableHandleValue out) {
@@ -379,7 +323,8 @@ void construct(JSContext* cx, JS::HandleValue ctor, const JS::HandleValueArray& 
   JS::RootedObject obj(cx);
   jsb_silent_end_clear();
   bool ok = JS::Construct(cx, ctor, args, &obj);
-  if (ok && JS_IsExceptionPending(cx)) fail(pendingText(cx).c_str(), label);
+  JS::RootedValue made(cx, JS::ObjectOrNullValue(obj));
+  checkSuccess(cx, ok, made, ctor, label);
   checkSilentFailure(cx, ok, label);
   JS_ClearPendingException(cx);
   if (ok && obj) out.setObject(*obj);
@@ -546,7 +491,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   JS::RootedObject underTest(cx, JS::NewArrayObject(cx, 0));
   JS::RootedValueArray<1> underTestArg(cx);
   if (underTest) underTestArg[0].setObject(*underTest);
-  if (!underTest || !evaluate(cx, kEnumerate, &found) || !found.isObject() ||
+  if (!underTest || !evaluate(cx, every_native::kEnumerate, &found) || !found.isObject() ||
       !evaluate(cx, kValues, &fn) || !fn.isObject() ||
       !evaluate(cx, kReleasing, &makeReleasing) ||
       !JS_CallFunctionValue(cx, nullptr, makeReleasing, underTestArg, &releasing) ||
@@ -658,7 +603,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       jsb_silent_end_clear();
       bool ok = JS::Call(cx, thisv, fn, args, &rval);
-      if (ok && JS_IsExceptionPending(cx)) fail(pendingText(cx).c_str(), native.label);
+      checkSuccess(cx, ok, rval, fn, native.label);
       checkSilentFailure(cx, ok, native.label);
       // A failure with nothing pending is the uncatchable end of a script.
       JS_ClearPendingException(cx);

@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer) and fuzzes the script boundary for the given
 # number of seconds (default 60). Extra arguments go to libFuzzer (e.g.
 # -jobs=4 -workers=4). A crash, a sanitizer report or a native that returns
-# with an exception pending fails the run and leaves the input in the build's
-# artifacts/ folder.
+# true with an exception pending, or with itself as its result, fails the run
+# and leaves the input in the build's artifacts/ folder.
 #
 #   MARROWVALE_FUZZ_BUILD=dir   build folder (default build-fuzz); an existing
 #                               fuzz-enabled build is reused as configured

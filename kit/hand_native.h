@@ -11,8 +11,10 @@
 //     ...
 //
 // A native whose `this` is computed as a script function's (a primitive
-// becomes an object) takes it with computedThis<T> instead, in its own
-// message form (below).
+// becomes an object) takes it with computedThis<T> instead. Both take the
+// native's message form (reportUnboundThis, below). What a native resolved
+// it keeps with cocos2d::KeepAlive (KeepAlive.h) before converting anything
+// that may run script, which could remove or release it.
 #pragma once
 
 #include <js/CallArgs.h>
@@ -20,7 +22,6 @@
 
 #include <type_traits>
 
-#include "KeepAlive.h"
 #include "host/proxy.h"
 #include "kit/site.h"
 
@@ -45,12 +46,32 @@ JSB_ALWAYS_INLINE C* nativeThis(const JS::CallArgs& args) {
   return boundNative<C>(args.thisv());
 }
 
-// `this` as a C; reported as "<name> : Invalid Native Object" (and null)
-// when `this` is unbound, bound to nothing, or bound to another class.
-template <class C>
-JSB_ALWAYS_INLINE C* resolveThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
+// How a native reports a `this` that is no T. Each native keeps the form
+// its messages have, given as the last arguments of resolveThis or
+// computedThis:
+//   (site)          "<name> : Invalid Native Object", logged
+//   (site, bare)    the bare message, logged
+//   (bare)          the bare message, raised
+//   (report)        report(cx): a message of the native's own
+inline bool reportUnboundThis(JSContext* cx, const Site& site) {
+  return reportInvalidThis(cx, site);
+}
+inline bool reportUnboundThis(JSContext* cx, const Site& site, Bare message) {
+  return reportLogged(cx, site, message);
+}
+inline bool reportUnboundThis(JSContext* cx, Bare message) { return reportPlain(cx, message); }
+template <class Report>
+  requires std::is_invocable_v<const Report&, JSContext*>
+bool reportUnboundThis(JSContext* cx, const Report& report) {
+  return report(cx);
+}
+
+// `this` as a C; null, reported in the native's form (above), when `this`
+// is unbound, bound to nothing, or bound to another class.
+template <class C, class... Form>
+JSB_ALWAYS_INLINE C* resolveThis(JSContext* cx, const JS::CallArgs& args, const Form&... form) {
   C* self = nativeThis<C>(args);
-  if (!self) reportInvalidThis(cx, site);
+  if (!self) reportUnboundThis(cx, form...);
   return self;
 }
 
@@ -72,18 +93,11 @@ JSB_ALWAYS_INLINE T* nativeOfObject(JSObject* obj) {
 }
 
 // `this` computed as a script function sees it (a primitive becomes its
-// wrapper object, undefined and null the global), as a T. The natives that
-// take `this` this way say how they report one that is no T, and keep that
-// form:
-//   computedThis<T>(cx, args, site)          "<name> : Invalid Native Object", logged
-//   computedThis<T>(cx, args, site, bare)    the bare message, logged
-//   computedThis<T>(cx, args, bare)          the bare message, raised
-//   computedThis<T>(cx, args, report)        report(cx): a message of the native's own
-// Null when it is no T (reported), or when computing it threw (the
-// exception pending, nothing reported).
-template <class T, class Report>
-  requires std::is_invocable_v<Report&, JSContext*>
-JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, Report&& report) {
+// wrapper object, undefined and null the global), as a T. Null when it is
+// no T (reported in the native's form, as resolveThis's), or when computing
+// it threw (the exception pending, nothing reported).
+template <class T, class... Form>
+JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, const Form&... form) {
   T* native;
   if (args.thisv().isObject()) {
     native = nativeOfObject<T>(&args.thisv().toObject());
@@ -92,30 +106,9 @@ JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, Repor
     if (!thisObject(cx, args, &self)) return nullptr;
     native = nativeOfObject<T>(self);
   }
-  if (!native) report(cx);
+  if (!native) reportUnboundThis(cx, form...);
   return native;
 }
-
-template <class T>
-JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, const Site& site) {
-  return computedThis<T>(cx, args, [&](JSContext* c) { return reportInvalidThis(c, site); });
-}
-
-template <class T>
-JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, const Site& site,
-                                  Bare message) {
-  return computedThis<T>(cx, args, [&](JSContext* c) { return reportLogged(c, site, message); });
-}
-
-template <class T>
-JSB_ALWAYS_INLINE T* computedThis(JSContext* cx, const JS::CallArgs& args, Bare message) {
-  return computedThis<T>(cx, args, [&](JSContext* c) { return reportPlain(c, message); });
-}
-
-// Keeps engine objects alive until the scope ends. A native holds what it
-// resolved (`this`, object arguments) before it converts anything that may
-// run script, which could remove or release them.
-using Hold = cocos2d::KeepAlive;
 
 // True when converting the call's arguments may run script: one of them is
 // an object (primitives convert without calling anything).

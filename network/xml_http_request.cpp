@@ -14,11 +14,11 @@
 #include <unordered_set>
 
 #include "Director.h"
+#include "KeepAlive.h"
 #include "Scheduler.h"
 #include "convert/conversions.h"
 #include "host/hooks.h"
 #include "host/proxy.h"
-#include "host/running.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "network/HttpClient.h"
@@ -252,7 +252,7 @@ void MinXmlHttpRequest::applyRequestHeaders(HttpRequest* request) {
 void MinXmlHttpRequest::abort() {
   // An onabort that aborts again would call itself until the stack ran out.
   if (_deliveringAbort) return;
-  jsb::Hold hold(this);
+  cocos2d::KeepAlive alive(this);
   _aborted = true;
   _readyState = 0;
   _deliveringAbort = true;
@@ -263,7 +263,7 @@ void MinXmlHttpRequest::abort() {
 void MinXmlHttpRequest::checkTimeout(float dt) {
   _elapsed += dt;
   if (static_cast<float>(_elapsed * 1000.0f) < static_cast<float>(_timeout)) return;
-  jsb::Hold hold(this);
+  cocos2d::KeepAlive alive(this);
   // The state is final before the handler runs, so a handler that opens and
   // sends again starts a request that counts.
   _elapsed = 0.0f;
@@ -280,7 +280,7 @@ void MinXmlHttpRequest::onResponseReceived(HttpClient*, HttpResponse* response) 
   _scheduler->unscheduleAllForTarget(this);
   if (_scriptEnded || _aborted || _readyState == 0) return;
 
-  jsb::Hold hold(this);
+  cocos2d::KeepAlive alive(this);
   long code = response->getResponseCode();
   if (response->isSucceed() || (code != 0 && code != -1)) {
     const std::vector<char>& header = *response->getResponseHeader();
@@ -429,11 +429,7 @@ void MinXmlHttpRequest::setHandler(Handler which, JS::HandleValue value) {
 }
 
 void MinXmlHttpRequest::invokeScriptCallback(Handler which) {
-  if (_scriptEnded || !jsb::scriptObjectOf(this)) return;
-  JSContext* cx = jsb::runningContext();
-  JSObject* handler = _handlers[which].get();
-  if (!cx || !handler) return;
-  JS::RootedValue fn(cx, JS::ObjectValue(*handler));
+  if (_scriptEnded || !jsb::scriptObjectOf(this) || !_handlers[which].get()) return;
   // A failure is reported and cleared; the next handler still runs.
-  (void)jsb::callFunction(nullptr, fn);
+  (void)jsb::callFunction(nullptr, _handlers[which]);
 }

@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "KeepAlive.h"
 #include "convert/conversions.h"
 #include "host/held.h"
 #include "host/hooks.h"
@@ -51,7 +52,7 @@ bool withNative(JSContext* cx, unsigned argc, JS::Value* vp, Use use, const char
   MinXmlHttpRequest* native = jsb::computedThis<MinXmlHttpRequest>(
       cx, args, [&](JSContext* c) { return reportMisuse(c, use, name); });
   if (!native) return false;
-  jsb::Hold hold(native);
+  cocos2d::KeepAlive alive(native);
   return body(native, args);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/edit_box_delegate.h"
 
+#include "KeepAlive.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "kit/kept_by_binding.h"
@@ -14,7 +15,7 @@ template <class... A>
 void JSB_EditBoxDelegate::call(const char* method, EditBox* box, const A&... args) {
   if (!_obj || !jsb::scriptObjectOf(box)) return;
   // The delegate may drop the edit box, and with it this delegate.
-  jsb::Hold hold(box, this);
+  cocos2d::KeepAlive alive(box, this);
   jsb::callScript(_obj, method, static_cast<cocos2d::Ref*>(box), args...);
 }
 

@@ -5,6 +5,7 @@
 #include <js/Conversions.h>
 #include <js/PropertyDescriptor.h>
 
+#include "KeepAlive.h"
 #include "kit/hand_native.h"
 #include "ui/LayoutParameter.h"
 
@@ -49,7 +50,7 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
   LayoutParameter* parameter = jsb::computedThis<LayoutParameter>(cx, args, site, jsb::Bare::InvalidNativeObject);
   if (!parameter) return false;
   // Reading the sides may run script (getters, ToNumber) that drops the parameter.
-  jsb::Hold hold(parameter);
+  cocos2d::KeepAlive alive(parameter);
   double sides[4] = {0, 0, 0, 0};
   if (argc == 1) {
     // Kept as before: a non-object fails without a message of its own.

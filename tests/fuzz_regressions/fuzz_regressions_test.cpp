@@ -1,11 +1,20 @@
-// Faults the boundary fuzzer found, kept as tests. Each crashed the process
-// (a sanitizer report at least) before its fix.
+// Faults the boundary fuzzer found, kept as tests: each crashed the process
+// (a sanitizer report at least) before its fix. And the fuzzer's check of a
+// native's result, made over every native once.
 #include <gtest/gtest.h>
+#include <js/Array.h>
+#include <js/CallAndConstruct.h>
+
+#include <string>
+#include <vector>
 
 #include "AutoreleasePool.h"
 #include "Director.h"
+#include "FileUtils.h"
 #include "Ref.h"
 #include "app/registrars.h"
+#include "fuzz/every_native.h"
+#include "support/game_run.h"
 #include "support/js_fixture.h"
 
 namespace {
@@ -94,6 +103,191 @@ TEST(PoolRegressions, ObjectsDestroyedWhileOwedAReleaseLeaveThePool) {
   pool->clear();
   EXPECT_EQ(deaths, 3);
   EXPECT_EQ(pool->size(), 0u);
+}
+
+// A native that succeeds without a result gives undefined: a result slot
+// left unset holds the function called, which the script would get.
+TEST_F(FuzzRegressions, NativesThatSucceedWithoutAResultGiveUndefined) {
+  expectCases({
+      {"typeof new cc.Node().onEnter()", "undefined"},
+      {"var entered = new cc.Sprite(); entered.onEnter(); typeof entered.onExit()", "undefined"},
+      {"typeof new cc.Node().onEnterTransitionDidFinish()", "undefined"},
+      {"typeof new cc.Node().onExitTransitionDidStart()", "undefined"},
+      {"typeof new cc.Component().onEnter()", "undefined"},
+      {"typeof new cc.Component().onExit()", "undefined"},
+      {"typeof cc.CallFunc.create(function () {}).initWithFunction(function () {})", "undefined"},
+  });
+}
+
+// What the sweep below passes: no arguments, then each value repeated for
+// every declared parameter (once for none). The engine objects among them
+// are kept until release(): the sweep drains the pool after each native.
+const char* kSweepValues = R"JS(
+(function () {
+  var objects = [new cc.Node(), new cc.Sprite(), new cc.Texture2D(),
+                 cc.MoveBy.create(1, {x: 1, y: 1})];
+  // Node's retain and release serve any engine object.
+  var node = cc.Node.prototype;
+  objects.forEach(function (o) { node.retain.call(o); });
+  return {
+    values: [0, 1, 'a', true, function () {}, {x: 0, y: 0, width: 1, height: 1}, [], null]
+        .concat(objects),
+    release: function () { objects.forEach(function (o) { node.release.call(o); }); }
+  };
+})()
+)JS";
+
+JSObject* objectProperty(JSContext* cx, JS::HandleObject obj, const char* name) {
+  JS::RootedValue v(cx);
+  return JS_GetProperty(cx, obj, name, &v) && v.isObject() ? &v.toObject() : nullptr;
+}
+
+uint32_t lengthOf(JSContext* cx, JS::HandleObject array) {
+  uint32_t n = 0;
+  return array && JS::GetArrayLength(cx, array, &n) ? n : 0;
+}
+
+bool elementIs(JSContext* cx, JS::HandleObject array, uint32_t i) {
+  JS::RootedValue v(cx);
+  return JS_GetElement(cx, array, i, &v) && JS::ToBoolean(v);
+}
+
+// A new object of the class, or its shared one (getInstance) when it makes
+// none; undefined when it has neither. A refusing constructor may end the
+// call with nothing pending.
+void receiverOf(JSContext* cx, JS::HandleValue ctor, JS::MutableHandleValue out) {
+  JS::RootedObject made(cx);
+  out.setUndefined();
+  if (JS::Construct(cx, ctor, JS::HandleValueArray::empty(), &made)) {
+    out.setObject(*made);
+    return;
+  }
+  JS_ClearPendingException(cx);
+  JS::RootedObject ctorObj(cx, &ctor.toObject());
+  JS::RootedValue getInstance(cx), shared(cx);
+  if (JS_GetProperty(cx, ctorObj, "getInstance", &getInstance) && getInstance.isObject() &&
+      JS::Call(cx, ctor, getInstance, JS::HandleValueArray::empty(), &shared) &&
+      shared.isObject()) {
+    out.set(shared);
+  }
+  JS_ClearPendingException(cx);
+}
+
+// For each class, the class whose objects its prototype's natives are called
+// on: itself, or when it makes no object, the first class below it that does
+// (an abstract class's natives run on its subclasses' objects); -1 for none.
+std::vector<int> receiverClasses(JSContext* cx, JS::HandleObject classes) {
+  uint32_t n = lengthOf(cx, classes);
+  JS::RootedValueVector made(cx);
+  for (uint32_t k = 0; k < n; ++k) {
+    JS::RootedValue ctor(cx), obj(cx);
+    (void)JS_GetElement(cx, classes, k, &ctor);
+    receiverOf(cx, ctor, &obj);
+    if (!made.append(obj)) return {};
+  }
+  std::vector<int> out(n, -1);
+  for (uint32_t k = 0; k < n; ++k) {
+    JS::RootedValue ctor(cx);
+    (void)JS_GetElement(cx, classes, k, &ctor);
+    JS::RootedObject ctorObj(cx, &ctor.toObject());
+    for (uint32_t j = 0; j < n && out[k] < 0; ++j) {
+      bool below = j == k;
+      if (!below && made[j].isObject() && !JS_HasInstance(cx, ctorObj, made[j], &below)) {
+        JS_ClearPendingException(cx);
+      }
+      if (below && made[j].isObject()) out[k] = int(j);
+    }
+  }
+  return out;
+}
+
+// One call of the sweep: fn on thisv (or with `new`), the result left in
+// rval. Whatever it throws is dropped.
+bool callOnce(JSContext* cx, JS::HandleValue fn, JS::HandleValue thisv, bool construct,
+              const JS::HandleValueArray& args, JS::MutableHandleValue rval) {
+  bool called;
+  if (construct) {
+    JS::RootedObject made(cx);
+    called = JS::Construct(cx, fn, args, &made);
+    rval.setObjectOrNull(made);
+  } else {
+    called = JS::Call(cx, thisv, fn, args, rval);
+  }
+  JS_ClearPendingException(cx);
+  return called;
+}
+
+// Every native the fuzzer calls, called here deterministically on a fresh
+// object of its class with no arguments and with each of the sweep's values.
+// One that succeeds must give a result of its own, never itself.
+TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
+  gametest::WorkingDir dir;  // natives may write files
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  const std::string writablePath = files->getWritablePath();
+  const std::vector<std::string> searchPaths = files->getSearchPaths();
+  JSContext* c = cx();
+  JSAutoRealm realm(c, global());
+  JS::RootedValue found(c), sweep(c);
+  ASSERT_TRUE(eval(every_native::kEnumerate, &found));
+  ASSERT_TRUE(eval(kSweepValues, &sweep));
+  JS::RootedObject all(c, &found.toObject()), sweepObj(c, &sweep.toObject());
+  JS::RootedObject natives(c, objectProperty(c, all, "natives"));
+  JS::RootedObject labels(c, objectProperty(c, all, "labels"));
+  JS::RootedObject owners(c, objectProperty(c, all, "owners"));
+  JS::RootedObject constructs(c, objectProperty(c, all, "constructs"));
+  JS::RootedObject onPrototype(c, objectProperty(c, all, "onPrototype"));
+  JS::RootedObject classes(c, objectProperty(c, all, "classes"));
+  JS::RootedObject values(c, objectProperty(c, sweepObj, "values"));
+  const uint32_t count = lengthOf(c, natives), valueCount = lengthOf(c, values);
+  ASSERT_GT(count, 0u);
+
+  testing::internal::CaptureStdout();  // the natives' log lines
+  const std::vector<int> receivers = receiverClasses(c, classes);
+  std::string gaveThemselves;
+  uint32_t succeeded = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    JS::RootedValue fn(c), label(c), owner(c), ctor(c), length(c), value(c), thisv(c), rval(c);
+    (void)JS_GetElement(c, natives, i, &fn);
+    (void)JS_GetElement(c, labels, i, &label);
+    (void)JS_GetElement(c, owners, i, &owner);
+    const bool construct = elementIs(c, constructs, i);
+    const int receiver = receivers.empty() ? -1 : receivers[owner.toInt32()];
+    if (elementIs(c, onPrototype, i) && receiver >= 0) {
+      (void)JS_GetElement(c, classes, receiver, &ctor);
+    }
+    JS::RootedObject fnObj(c, &fn.toObject());
+    (void)JS_GetProperty(c, fnObj, "length", &length);
+    const int arity = length.isInt32() && length.toInt32() > 0 ? length.toInt32() : 1;
+
+    bool ok = false, itself = false;
+    for (uint32_t v = 0; v <= valueCount && !itself; ++v) {
+      JS::RootedValueVector args(c);
+      if (v > 0) {
+        (void)JS_GetElement(c, values, v - 1, &value);
+        for (int k = 0; k < arity; ++k) (void)args.append(value);
+      }
+      thisv.setUndefined();
+      if (ctor.isObject()) receiverOf(c, ctor, &thisv);  // a fresh one: natives may end it
+      bool called = callOnce(c, fn, thisv, construct, args, &rval);
+      ok = ok || called;
+      itself = called && every_native::returnedItself(rval, fn);
+    }
+    if (ok) ++succeeded;
+    if (itself) gaveThemselves += jstest::toUtf8(c, label) + "\n";
+    drainPool();
+    if (gcStress() && i % 64 == 0) JS_GC(c);
+  }
+  (void)testing::internal::GetCapturedStdout();
+  JS::RootedValue ignored(c);
+  EXPECT_TRUE(JS_CallFunctionName(c, sweepObj, "release", JS::HandleValueArray::empty(), &ignored));
+  drainPool();
+  files->setSearchPaths(searchPaths);
+  files->setWritablePath(writablePath);
+
+  EXPECT_EQ(gaveThemselves, "") << "natives whose result is the function itself";
+  // The check says something only of natives that succeed: with these values
+  // most do (a shorter list of classes or values would show here).
+  EXPECT_GT(succeeded * 4, count * 3) << succeeded << " of " << count << " natives succeeded";
 }
 
 }  // namespace
