@@ -64,7 +64,6 @@ JS::Value makeLaidOut(JSContext* cx, const char* const* names, size_t count, Lay
     if (!layout) return JS::NullValue();
     // Without a running host (or a root) the template serves this call only.
     if (cache->layout.root(layout, "value object template")) cache->realm = realm;
-    else cache->layout.reset();
   }
 
   JS::RootedObject obj(cx, JS_NewPlainObject(cx));

@@ -57,8 +57,10 @@ class Held {
   // Keeps value alive under name (null: an unnamed root) until reset. False
   // (and empty) when no runtime runs or the root could not be added.
   bool root(const T& value, const char* name) {
-    hold(value);
-    return rootInPlace(name);
+    if (hold(value) && rootInPlace(name)) return true;
+    // A value held but not rooted would be read after the collector freed it.
+    reset();
+    return false;
   }
   bool rootInPlace(const char* name) {
     if (!isLive()) return false;
