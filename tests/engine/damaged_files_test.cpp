@@ -12,6 +12,7 @@
 #include "nodes/Label.h"
 #include "nodes/LabelBMFontConfiguration.h"
 #include "particles/ParticleSystem.h"
+#include "engine_test_util.h"
 #include "support/game_run.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
@@ -21,18 +22,8 @@ using namespace cocos2d;
 
 namespace {
 
-class DamagedFiles : public ::testing::Test {
+class DamagedFiles : public mvtest::GameDirFiles {
  protected:
-  void SetUp() override {
-    files = FileUtils::getInstance();
-    saved = files->getSearchPaths();
-    files->addSearchPath(dir.path().string(), /*front*/ true);
-  }
-  void TearDown() override {
-    files->setSearchPaths(saved);
-    files->purgeCachedEntries();
-  }
-
   void writeMap(const std::string& name, const ValueMap& map) {
     dir.write(name, "");
     ASSERT_TRUE(files->writeToFile(map, (dir.path() / name).string())) << name;
@@ -44,10 +35,6 @@ class DamagedFiles : public ::testing::Test {
     load();
     return testing::internal::GetCapturedStdout();
   }
-
-  gametest::GameDir dir;
-  FileUtils* files = nullptr;
-  std::vector<std::string> saved;
 };
 
 const char kMismatchedLayer[] =

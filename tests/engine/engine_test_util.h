@@ -1,16 +1,39 @@
 // Small fixtures shared by the engine tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Director.h"
+#include "FileUtils.h"
 #include "Ref.h"
 #include "ScriptSupport.h"
+#include "support/game_run.h"
 #include "support/scoped_env.h"
 
 namespace mvtest {
+
+// A game folder searched before the others; the search paths and the
+// lookup cache are given back afterwards.
+class GameDirFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files = cocos2d::FileUtils::getInstance();
+    saved = files->getSearchPaths();
+    files->addSearchPath(dir.path().string(), /*front*/ true);
+  }
+  void TearDown() override {
+    files->setSearchPaths(saved);
+    files->purgeCachedEntries();
+  }
+
+  gametest::GameDir dir;
+  cocos2d::FileUtils* files = nullptr;
+  std::vector<std::string> saved;
+};
 
 // A script engine that records what the engine tells it.
 struct FakeEngine : cocos2d::ScriptEngineProtocol {

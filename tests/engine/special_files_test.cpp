@@ -18,6 +18,7 @@
 #include "nodes/Label.h"
 #include "nodes/LabelBMFontConfiguration.h"
 #include "particles/ParticleSystem.h"
+#include "engine_test_util.h"
 #include "support/fifo_guard.h"
 #include "support/game_run.h"
 #include "textures/SpriteFrameCache.h"
@@ -32,22 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SpecialFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    files = FileUtils::getInstance();
-    saved = files->getSearchPaths();
-    files->addSearchPath(dir.path().string(), /*front*/ true);
-  }
-  void TearDown() override {
-    files->setSearchPaths(saved);
-    files->purgeCachedEntries();
-  }
-
-  gametest::GameDir dir;
-  FileUtils* files = nullptr;
-  std::vector<std::string> saved;
-};
+class SpecialFiles : public mvtest::GameDirFiles {};
 
 const char* yes(bool b) { return b ? "true" : "false"; }
 const char* made(const void* p) { return p ? "made" : "null"; }
