@@ -6,8 +6,6 @@
 #include <js/Transcoding.h>
 #include <js/experimental/JSStencil.h>
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -56,15 +54,10 @@ JSScript* decodeBytecode(JSContext* cx, const std::vector<uint8_t>& image,
   return JS::InstantiateGlobalStencil(cx, JS::InstantiateOptions(options), stencil);
 }
 
-// Why a script could not be read, for "can't open <path>: <why>".
-std::string unreadableReason(const std::string& fullPath, const mv::FileReadResult& read) {
-  struct stat info {};
-  // A folder keeps the system's own words.
-  if (read.status == mv::FileRead::NotRegular && ::stat(fullPath.c_str(), &info) == 0 &&
-      S_ISDIR(info.st_mode)) {
-    return std::strerror(EISDIR);
-  }
-  return read.reason();
+// Why a script could not be read, for "can't open <path>: <why>". A folder
+// keeps the system's own words.
+std::string unreadableReason(const mv::FileReadResult& read) {
+  return read.error == EISDIR ? std::strerror(EISDIR) : read.reason();
 }
 
 }  // namespace
@@ -109,7 +102,7 @@ void ScriptingCore::compileScriptFile(const std::string& path, JS::HandleObject 
     // Read here rather than by the engine, whose message names the resolved
     // path: "" for a file found on no search path.
     JS_ReportErrorUTF8(cx, "can't open %s: %s", path.c_str(),
-                       unreadableReason(fullPath, read).c_str());
+                       unreadableReason(read).c_str());
     jsb_report_pending_exception(cx);
     return;
   }

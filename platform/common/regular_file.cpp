@@ -33,6 +33,8 @@ FileReadResult openChecked(const std::string& path, const ReadLimits& limits, in
     result = failure(FileRead::Failed, limits, errno);
   } else if (!S_ISREG(st.st_mode)) {
     result.status = FileRead::NotRegular;
+    // A folder is told apart, for readers that name it as the system does.
+    if (S_ISDIR(st.st_mode)) result.error = EISDIR;
   } else if (limits.ownedByUser && st.st_uid != ::geteuid()) {
     result.status = FileRead::NotOwned;
   } else if (uint64_t(st.st_size) > limits.maxBytes) {

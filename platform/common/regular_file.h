@@ -30,7 +30,7 @@ struct ReadLimits {
 
 struct FileReadResult {
   FileRead status = FileRead::Failed;
-  int error = 0;  // errno of Missing and Failed
+  int error = 0;  // errno of Missing and Failed; EISDIR for a folder
   uint64_t maxBytes = UINT64_MAX;
 
   bool ok() const { return status == FileRead::Read; }

@@ -69,6 +69,8 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
       EXPECT_EQ(text, "kept") << "left as it was";
       EXPECT_EQ(bytes, std::vector<uint8_t>{7});
       EXPECT_EQ(asText.reason(), c.reason);
+      // Readers that name a folder as the system does find it marked.
+      EXPECT_EQ(asText.error == EISDIR, c.path == "folder");
     }
   }
 }
