@@ -311,15 +311,13 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
   downloader.setConnectionTimeout(10);
   // Sizes first: the update's progress is measured in bytes.
   std::vector<long> sizes(requests.size(), -1);
-  std::unordered_map<size_t, Downloader::Error> sizeErrors;  // why a size was not had
+  std::vector<Downloader::Error> whyNoSize(requests.size());
   double total = 0;
   for (size_t i = 0; i < requests.size(); ++i) {
     const Request& r = requests[i];
     if (!connect || !r.refused.empty() || r.compressed) continue;
     if (!wanted()) return;
-    Downloader::Error error;
-    sizes[i] = downloader.getContentSize(r.url, &error);
-    if (sizes[i] < 0) sizeErrors[i] = std::move(error);
+    sizes[i] = downloader.getContentSize(r.url, &whyNoSize[i]);
     if (sizes[i] > 0) total += static_cast<double>(sizes[i]);
   }
   for (size_t i = 0; i < requests.size(); ++i) {
@@ -337,7 +335,7 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
       result.message = "compressed assets are not unpacked";
     } else if (sizes[i] < 0) {
       // The event carries why, as a download's error does.
-      const Downloader::Error& error = sizeErrors[i];
+      const Downloader::Error& error = whyNoSize[i];
       result.curleCode = error.curleCode;
       result.message = "the file cannot be downloaded: " + r.url + ": " + error.message;
     } else if (sizes[i] > r.cap) {
