@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,10 +133,16 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
   return false;
 }
 
+mv::FileReadResult FileUtils::readResolvedFile(const std::string& filename, std::string* out) {
+  std::string path = fullPathForFilename(filename);
+  if (path.empty()) return {mv::FileRead::Missing, ENOENT};
+  return mv::readRegularFile(path, out);
+}
+
 Data FileUtils::getDataFromFile(const std::string& filename) {
   Data data;
   std::string content;
-  if (!readFile(fullPathForFilename(filename), &content) || content.empty()) return data;
+  if (!readResolvedFile(filename, &content).ok() || content.empty()) return data;
   data.copy(reinterpret_cast<const unsigned char*>(content.data()),
             static_cast<ssize_t>(content.size()));
   return data;
@@ -143,7 +150,7 @@ Data FileUtils::getDataFromFile(const std::string& filename) {
 
 std::string FileUtils::getStringFromFile(const std::string& filename) {
   std::string content;
-  readFile(fullPathForFilename(filename), &content);
+  readResolvedFile(filename, &content);
   return content;
 }
 

@@ -12,6 +12,7 @@
 
 #include "Data.h"
 #include "Ref.h"
+#include "regular_file.h"
 #include "SharedInstance.h"
 #include "Value.h"
 
@@ -47,6 +48,10 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   virtual Data getDataFromFile(const std::string& filename);
   // "" when the file is missing, unreadable or no regular file.
   virtual std::string getStringFromFile(const std::string& filename);
+  // The resolved file's bytes into out, and why they could not be had: for
+  // loaders that name the file and the reason in their log line. A name no
+  // search path finds is Missing ("No such file or directory").
+  mv::FileReadResult readResolvedFile(const std::string& filename, std::string* out);
   // The path is used as given (relative: to the working directory).
   virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
   virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
