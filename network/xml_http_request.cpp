@@ -159,7 +159,8 @@ HttpRequest* MinXmlHttpRequest::freshEngineRequest() {
 }
 
 bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
-  if (args.length() < 2) return jsb::reportPlain(cx, "invalid call: MinXmlHttpRequest::open");
+  JSB_SITE_AS("js_MinXmlHttpRequest_open", "MinXmlHttpRequest::open");
+  if (args.length() < 2) return jsb::reportInvalidCall(cx, site);
   std::string method, url;
   if (!scriptText(cx, args[0], &method) || !scriptText(cx, args[1], &url)) return false;
   // A third argument (async) changes nothing: every request is asynchronous.
@@ -182,14 +183,14 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
 }
 
 bool MinXmlHttpRequest::setRequestHeader(JSContext* cx, const JS::CallArgs& args) {
-  JSB_SITE("js_MinXmlHttpRequest_setRequestHeader");
+  JSB_SITE_AS("js_MinXmlHttpRequest_setRequestHeader", "MinXmlHttpRequest::setRequestHeader");
   if (args.length() < 2) return jsb::failSilently(site);
   std::string name, value;
   if (!scriptText(cx, args[0], &name) || !scriptText(cx, args[1], &value)) return false;
   // A name that is no token or a value that breaks the line would let a
   // script write header lines (or a request) of its own.
   if (!isToken(name) || value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
-    return jsb::reportPlain(cx, "invalid call: MinXmlHttpRequest::setRequestHeader");
+    return jsb::reportInvalidCall(cx, site);
   }
   mergeRequestHeader(name, value);
   return true;
@@ -361,15 +362,14 @@ bool MinXmlHttpRequest::getResponseHeader(JSContext* cx, const JS::CallArgs& arg
       return !JS_IsExceptionPending(cx);
     }
   }
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool MinXmlHttpRequest::getAllResponseHeaders(JSContext* cx, const JS::CallArgs& args) {
   std::string all;
   for (const auto& [name, value] : _responseHeaders) all += name + ": " + value + "\n";
   JS::Value v = string_to_jsval(cx, all);
-  if (v.isNull()) return jsb::reportPlain(cx, "Error trying to create JSString from data");
+  if (v.isNull()) return jsb::reportPlain(cx, jsb::Bare::NoStringFromData);
   args.rval().set(v);
   return true;
 }
