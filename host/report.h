@@ -43,8 +43,8 @@ void jsb_report_logged(JSContext* cx, const char* file, int line, const char* fu
 // native's own failure.
 bool jsb_fail_silently(const char* native, const char* detail = nullptr);
 // The same for a native whose reason was reported just before as a script
-// error (a required file that cannot be read or compiled): its line points
-// there instead of saying it has no message.
+// error (a required file that cannot be read, does not compile or throws):
+// its line points there instead of saying it has no message.
 bool jsb_fail_after_report(const char* native, const char* detail = nullptr);
 // A boundary's start: forgets a note left by a native called from C++.
 void jsb_silent_end_clear();

@@ -112,8 +112,8 @@ bool isToken(const std::string& name) {
 }
 
 // The URL as the request line shows it: without a user name and password,
-// query or fragment, which carry tokens and passwords. The authority ends at
-// the first "/" after "scheme://" (or a leading "//"), as the client reads it.
+// query or fragment, which carry tokens and passwords. With those gone, the
+// authority ends at the first "/" after "scheme://" (or a leading "//").
 std::string shownUrl(const std::string& url) {
   std::string shown = url.substr(0, url.find_first_of("?#"));
   size_t start = 2;
