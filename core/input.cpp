@@ -213,8 +213,7 @@ bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigne
   if (!addTouchDelegate(cx, obj, [&](JSTouchDelegate* d) { d->registerStandardDelegate(priority); })) {
     return false;
   }
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 // cc.registerTargetedDelegate(priority, swallow, object)
@@ -234,8 +233,7 @@ bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigne
       })) {
     return false;
   }
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 // cc.unregisterTouchDelegate(object): every delegate registered for it.
@@ -244,8 +242,7 @@ bool js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate(JSContext* cx, unsigned
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return reportCount(cx, argc, 1);
   if (args[0].isObject()) JSTouchDelegate::unregisterDelegatesOf(&args[0].toObject());
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -285,6 +282,5 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   }
   const std::vector<Touch*> touches(kept.begin(), kept.end());
   event->setTouches(touches);
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
