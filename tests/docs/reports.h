@@ -12,7 +12,7 @@ namespace docstest {
 // one line each: an error report ("script: <file>:<line>:<message>", whose
 // text ends with a newline, so an empty line follows it; a script's own
 // `log` text never does), and the engine log's lines of a logged native
-// error, a start script that failed, or a script ended without a message.
+// error, a start script that failed, or a script a native ended.
 inline std::vector<std::string> scriptFailures(const gametest::RunResult& run) {
   std::vector<std::string> found;
   std::vector<std::string> err;
@@ -24,7 +24,7 @@ inline std::vector<std::string> scriptFailures(const gametest::RunResult& run) {
   std::istringstream outLines(run.out);
   for (std::string line; std::getline(outLines, line);) {
     if (line.rfind("jsb: ERROR", 0) == 0 || line == "(evaluatedOK == JS_FALSE)" ||
-        line.find("which fails without a message") != std::string::npos) {
+        line.find(": the script was ended by ") != std::string::npos) {
       found.push_back(line);
     }
   }
