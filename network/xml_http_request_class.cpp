@@ -15,6 +15,7 @@
 #include "host/held.h"
 #include "host/hooks.h"
 #include "host/proxy.h"
+#include "kit/construction.h"
 #include "kit/hand_native.h"
 #include "network/xml_http_request.h"
 
@@ -71,13 +72,14 @@ bool setHandler(JSContext* cx, unsigned argc, JS::Value* vp, MinXmlHttpRequest::
 
 bool js_MinXmlHttpRequest_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  JS::RootedObject proto(cx, prototype.get());
+  if (!jsb::prototypeForConstruction(cx, args, &proto)) return false;
   auto* native = new (std::nothrow) MinXmlHttpRequest();
   if (!native) {
     JS_ReportOutOfMemory(cx);
     return false;
   }
   native->autorelease();
-  JS::RootedObject proto(cx, prototype.get());
   JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, &kClass, proto));
   if (!obj) return false;
   if (!jsb_bind_and_root_proxy(native, obj, "XMLHttpRequest")) {
