@@ -72,7 +72,8 @@ TEST(Harvest, TwoRunsFromACleanFolderEachPlayARoundAndTheSecondStartsFromTheFirs
 
   const Round& first = runs[0].rounds[0];
   EXPECT_EQ(runs[0].titleBests[0], 0) << "the data folder starts empty";
-  EXPECT_GT(first.caught, 0) << "the autopilot's key presses moved the basket to a marrow";
+  // A basket left where it starts catches fewer marrows than it misses.
+  EXPECT_GT(first.caught, first.missed) << "the autopilot's keys moved the basket";
   EXPECT_GT(first.score, 0);
   EXPECT_EQ(first.best, first.score);
   EXPECT_EQ(runs[0].titleBests[1], first.best);

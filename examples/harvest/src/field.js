@@ -3,7 +3,7 @@
 var ROUND_SECONDS = 6;
 var SPAWN_EVERY = 0.4;
 var FALL_SECONDS = 2.2;
-var BASKET_SPEED = 520;  // points a second
+var BASKET_SPEED = 700;  // points a second
 var BASKET_Y = 110;
 
 // The same rows every run: a small generator of the game's own (xorshift).
