@@ -67,7 +67,8 @@ TEST_F(DamagedFiles, EveryLoaderNamesTheFileItRefuses) {
   } rows[] = {
       {"map file", [] { TMXMapInfo::create("maps/level1.tmx"); },
        "TMX: maps/level1.tmx: layer data does not match the layer's size\n"},
-      {"missing map file", [] { TMXMapInfo::create("maps/none.tmx"); }, "TMX: cannot read map file maps/none.tmx\n"},
+      {"missing map file", [] { TMXMapInfo::create("maps/none.tmx"); },
+       "TMX: cannot read maps/none.tmx: No such file or directory\n"},
       {"map text", [] { TMXMapInfo::createWithXML(kMismatchedLayer, "maps"); },
        "TMX: <map text in maps/>: layer data does not match the layer's size\n"},
       {"tileset file", [] { TMXMapInfo::create("maps/level2.tmx"); }, "TMX: maps/sets/bad.tsx: bad tileset\n"},
