@@ -4,6 +4,7 @@
 
 #include "app/CommonUtils.h"
 #include "convert/conversions.h"
+#include "kit/hand_native.h"
 #include "kit/namespace.h"
 
 namespace {
@@ -40,15 +41,13 @@ bool js_cu_setAchievement(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   const std::string name = textArgument(cx, args, 0);
   CommonUtils::getInstance()->unlockAchievement(name.c_str());
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool js_cu_resetAllStats(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   CommonUtils::getInstance()->resetSteamStats();
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -62,8 +61,7 @@ bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* 
   if (numbers) utils->showAchievementProgress(name.c_str(), current, max);
   // A valueOf that threw must not surface either.
   JS_ClearPendingException(cx);
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool js_cu_gotoUrl(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -71,8 +69,7 @@ bool js_cu_gotoUrl(JSContext* cx, unsigned argc, JS::Value* vp) {
   const std::string url = textArgument(cx, args, 0);
   CommonUtils::getInstance();
   CommonUtils::openUrl(url);
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool js_cu_getSteamUserID(JSContext* cx, unsigned argc, JS::Value* vp) {

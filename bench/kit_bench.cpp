@@ -1,5 +1,6 @@
 // Per-call cost of generated natives, as a ratio to an empty native method.
 // Each round runs a script loop of kCalls calls; times are per call.
+#include "AutoreleasePool.h"
 #include "bench/bench_support.h"
 
 namespace {
@@ -8,20 +9,25 @@ using bench::kCalls;
 
 ScriptingCore* benchHost() {
   static ScriptingCore* const core = bench::hostWith(
+      // Retained: the constructor rows drain the frame's pool.
       "var benchNode = new cc.Node(); var benchParent = new cc.Node(); var benchPoint = {x: 1, y: 2, z: 3};"
+      "benchNode.retain(); benchParent.retain();"
       "var benchChild = new cc.Node(); benchChild.retain && benchChild.retain();"
       "for (var c = 0; c < 10; c++) benchParent.addChild(new cc.Node());"
       "var benchKid = benchParent.getChildren()[0];"
-      "var benchSprite = new cc.Sprite();"
+      "var benchSprite = new cc.Sprite(); benchSprite.retain();"
       "var BenchSub = function () { cc.Node.prototype.ctor.call(this); };"
       "BenchSub.prototype = Object.create(cc.Node.prototype);"
       "var benchSub = new BenchSub(); benchSub.retain();"
+      "class BenchNodeClass extends cc.Node {}"
       "var benchSum = 0;");
   return core;
 }
 
 // Rounds of kCalls calls of `body`, alternating with the empty native's.
-void runLoop(benchmark::State& state, const char* body) {
+// With drain, each round ends as a frame does: the pool lets go of the
+// engine objects the round made, so memory stays flat (and that is timed).
+void runLoop(benchmark::State& state, const char* body, bool drain = false) {
   ScriptingCore* core = benchHost();
   JSContext* cx = core->getGlobalContext();
   JSAutoRealm realm(cx, core->getGlobalObject());
@@ -30,7 +36,11 @@ void runLoop(benchmark::State& state, const char* body) {
     state.SkipWithError("loop did not compile");
     return;
   }
-  bench::alternate(state, kCalls, [&] { return bench::callLoop(cx, fn, kCalls); });
+  bench::alternate(state, kCalls, [&] {
+    bool ok = bench::callLoop(cx, fn, kCalls);
+    if (drain) cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+    return ok;
+  });
 }
 
 void BM_EmptyNative(benchmark::State& s) { runLoop(s, "benchHolder.nop();"); }
@@ -64,6 +74,11 @@ void BM_GetChildren10(benchmark::State& s) { runLoop(s, "benchParent.getChildren
 void BM_AddRemoveChildChurn(benchmark::State& s) {
   runLoop(s, "benchParent.addChild(benchChild); benchParent.removeChild(benchChild, false);");
 }
+// A script constructor: engine object, script object, binding and root; the
+// objects end with the round's drain.
+void BM_ConstructNode(benchmark::State& s) { runLoop(s, "new cc.Node();", true); }
+// The same through a script class's super(): its prototype read from new.target.
+void BM_ConstructNodeSubclass(benchmark::State& s) { runLoop(s, "new BenchNodeClass();", true); }
 BENCHMARK(BM_EmptyNative);
 BENCHMARK(BM_GetTag);
 BENCHMARK(BM_SetTag);
@@ -82,5 +97,7 @@ BENCHMARK(BM_ObjectResult_getPosition);
 BENCHMARK(BM_ObjectResult_getParent);
 BENCHMARK(BM_GetChildren10);
 BENCHMARK(BM_AddRemoveChildChurn);
+BENCHMARK(BM_ConstructNode);
+BENCHMARK(BM_ConstructNodeSubclass);
 
 }  // namespace

@@ -43,10 +43,7 @@ T* countedThis(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site, u
 // name. The script object keeps its class and prototype. A wrapper the engine
 // refused (null) changes nothing.
 bool rebind(JSContext* cx, JS::CallArgs& args, const jsb::Site& site, Action* outer, const char* name) {
-  if (!outer) {
-    JS_ReportErrorUTF8(cx, "%s : Invalid action", site.name);
-    return false;
-  }
+  if (!outer) return jsb::reportNamed(cx, site, jsb::Bare::InvalidAction);
   JS::RootedObject self(cx, &args.thisv().toObject());
   if (!jsb_bind_and_root_proxy(outer, self, name)) {
     JS_ReportOutOfMemory(cx);
@@ -191,7 +188,7 @@ bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* 
   if (!JS::ToNumber(cx, args[0], &d)) return false;
   unsigned int times;
   if (!repeatTimes(d, &times)) {
-    return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_repeat : Repeat times must be greater than 0");
+    return jsb::reportNamed(cx, site, "Repeat times must be greater than 0");
   }
   return rebind(cx, args, site, Repeat::create(action, times), "cocos2d::Repeat");
 }
@@ -213,7 +210,7 @@ bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* v
   double d;
   if (!JS::ToNumber(cx, args[0], &d)) return false;
   // NaN passes this test and reaches the engine.
-  if (d < 0.0) return jsb::reportPlain(cx, "js_cocos2dx_ActionInterval_speed : Speed must not be negative");
+  if (d < 0.0) return jsb::reportNamed(cx, site, "Speed must not be negative");
   return rebind(cx, args, site, Speed::create(action, jsb_double_to_float(d)), "cocos2d::Speed");
 }
 
@@ -221,8 +218,7 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
   JSB_SITE("js_cocos2dx_ActionInterval_easing");
   // A rate easing without its rate, or an easing the engine refused.
   auto refuse = [cx] {
-    return jsb::reportPlain(
-        cx, "js_cocos2dx_ActionInterval_easing : Invalid action: At least one action was expecting parameter");
+    return jsb::reportNamed(cx, site, "Invalid action: At least one action was expecting parameter");
   };
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   auto* action = jsb::resolveThis<ActionInterval>(cx, args, site);

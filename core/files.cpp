@@ -83,8 +83,7 @@ bool js_cocos2dx_CCFileUtils_getDataFromFile(JSContext* cx, unsigned argc, JS::V
     // Too large for a typed array, or no memory: the engine's own error
     // gives way to ours.
     JS_ClearPendingException(cx);
-    JS_ReportErrorUTF8(cx, "get file(%s) data fails", path.c_str());
-    return false;
+    return reportPlain(cx, ("get file(" + path + ") data fails").c_str());
   }
   {
     JS::AutoCheckCannotGC nogc;

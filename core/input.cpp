@@ -157,6 +157,10 @@ JSB_CLASS_UNDER(js_cocos2dx_, "EventKeyboard", cocos2d::EventKeyboard, EventKeyb
 bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_EventKeyboard_constructor");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  JSClassRecord* record = jsb_class_record_of<EventKeyboard>();
+  if (!record) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+  JS::RootedObject proto(cx, record->proto);
+  if (!jsb::prototypeForConstruction(cx, args, &proto)) return false;
   ScriptingCore* core = ScriptingCore::getInstance();
   JS::RootedValue global(cx, JS::ObjectOrNullValue(core->getGlobalObject()));
   JS::RootedValue code(cx);
@@ -166,11 +170,9 @@ bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Val
   bool pressed = JS::ToBoolean(args.get(1));
   int32_t keyCode = 0;
   if (!jsval_to_int(cx, code, &keyCode)) return jsb::reportBadArguments(cx, site);
-  JSClassRecord* record = jsb_class_record_of<EventKeyboard>();
-  if (!record) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
   auto* event =
       new (std::nothrow) EventKeyboard(static_cast<EventKeyboard::KeyCode>(keyCode), pressed);
-  JSObject* obj = jsb::bindConstructed<EventKeyboard>(cx, record, event);
+  JSObject* obj = jsb::bindConstructed<EventKeyboard>(cx, record, proto, event);
   if (!obj) return false;
   args.rval().setObject(*obj);
   return true;
@@ -213,8 +215,7 @@ bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigne
   if (!addTouchDelegate(cx, obj, [&](JSTouchDelegate* d) { d->registerStandardDelegate(priority); })) {
     return false;
   }
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 // cc.registerTargetedDelegate(priority, swallow, object)
@@ -234,8 +235,7 @@ bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigne
       })) {
     return false;
   }
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 // cc.unregisterTouchDelegate(object): every delegate registered for it.
@@ -244,8 +244,7 @@ bool js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate(JSContext* cx, unsigned
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return reportCount(cx, argc, 1);
   if (args[0].isObject()) JSTouchDelegate::unregisterDelegatesOf(&args[0].toObject());
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -285,6 +284,5 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   }
   const std::vector<Touch*> touches(kept.begin(), kept.end());
   event->setTouches(touches);
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }

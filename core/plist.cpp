@@ -182,8 +182,7 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
   // Text that is no JSON completes the call: the JSON parser's error and
   // ours go to the error reporter and nothing is left pending.
   jsb_report_pending_exception(cx);
-  jsb::reportPlain(cx, "js_PlistParser_parse : parse error");
+  jsb::reportNamed(cx, site, "parse error");
   jsb_report_pending_exception(cx);
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }

@@ -23,8 +23,7 @@ void jsb_forget_script_references(const cocos2d::Ref* native) {
 
 bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS_GC(cx);
-  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(JS::CallArgsFromVp(argc, vp));
 }
 
 bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -35,6 +34,5 @@ bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!jsval_to_string(cx, args[0], &text)) return jsb::reportBadArguments(cx, site);
   // Script text is data, never a format.
   cocos2d::log("%s", text.c_str());
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }

@@ -42,8 +42,6 @@ using jsb::reportCount;
 using jsb::reportLogged;
 using jsb::reportPlain;
 
-bool succeed(const JS::CallArgs& args) { return jsb::returnUndefined(args); }
-
 // The start of every node and scheduler native: `this` as a T, held while
 // the native runs, since converting the arguments may run script that
 // releases it. Null, reported in the native's form (jsb::resolveThis), when
@@ -324,7 +322,7 @@ bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site
   }
   JS::RootedObject self(cx, &args.thisv().toObject());
   JS::RootedValue update(cx);
-  if (!readUpdate(cx, self, &update)) return succeed(args);
+  if (!readUpdate(cx, self, &update)) return jsb::returnUndefined(args);
   JSScheduleWrapper* w = nodeWrapper(cx, self, node, update, true);
   if (!w) return false;
   // scheduleUpdate leaves a reused wrapper's priority as it was.
@@ -333,7 +331,7 @@ bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site
     scheduler->scheduleUpdateFunction(perFrameCall(w), w, priority, !node->isRunning());
     w->noteScheduler(scheduler);
   }
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 // pause and resume: the node's script timers, then the node itself.
@@ -350,7 +348,7 @@ bool nodePauseOrResume(JSContext* cx, const JS::CallArgs& args, const jsb::Site&
   }
   if (pause) node->pause();
   else node->resume();
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 // ---- scheduler natives
@@ -371,7 +369,7 @@ bool schedulerPauseOrResume(JSContext* cx, unsigned argc, JS::Value* vp, const j
     if (pause) scheduler->pauseTarget(w);
     else scheduler->resumeTarget(w);
   }
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 }  // namespace
@@ -399,7 +397,7 @@ bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
     else scheduler->schedule(kTick, w, interval, repeat, delay, paused);
     w->noteScheduler(scheduler);
   }
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -419,17 +417,17 @@ bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
     scheduler->schedule(kTick, w, 0, 0, delay, !node->isRunning());
     w->noteScheduler(scheduler);
   }
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_unschedule");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (argc != 1) return succeed(args);
+  if (argc != 1) return jsb::returnUndefined(args);
   HeldThis<Node> node(cx, args, site, Bare::InvalidNativeObject);
   if (!node) return false;
   JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForCallback(keyOf(args[0]));
-  if (!wrappers) return succeed(args);
+  if (!wrappers) return jsb::returnUndefined(args);
   // Only this node's own timers: the scheduler natives' have no native target.
   JSScheduleWrapper* found = nullptr;
   for (JSScheduleWrapper* w : *wrappers) {
@@ -442,7 +440,7 @@ bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
     if (Scheduler* scheduler = node->getScheduler()) scheduler->unschedule(kTick, found);
     JSScheduleWrapper::removeWrapperOfTarget(&args.thisv().toObject(), found);
   }
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCNode_scheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -461,10 +459,10 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
   if (!node) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
-  if (!scheduler) return succeed(args);
+  if (!scheduler) return jsb::returnUndefined(args);
   scheduler->unscheduleUpdate(node);
   dropUpdateWrapper(scheduler, &args.thisv().toObject());
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -475,7 +473,7 @@ bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS:
   Scheduler* scheduler = node->getScheduler();
   if (scheduler) scheduler->unscheduleAllForTarget(node);
   dropAllWrappers(scheduler, &args.thisv().toObject());
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCNode_pause(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -515,7 +513,7 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   scheduler->schedule([fn](float dt) { keyedTick(*fn, dt); }, stand, interval, repeat, delay,
                       paused, key);
   noteKeyedTimer(stand, scheduler, key);
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -536,7 +534,7 @@ bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::
   if (!w) return false;
   scheduler->schedule(kTick, w, interval, repeat, delay, paused);
   w->noteScheduler(scheduler);
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -548,7 +546,7 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
   JS::RootedObject target(cx, targetArg(args, 0));
   if (!target) return reportLogged(cx, site, Bare::BadArguments);
   JS::RootedValue update(cx);
-  if (!readUpdate(cx, target, &update)) return succeed(args);
+  if (!readUpdate(cx, target, &update)) return jsb::returnUndefined(args);
   int priority = 0;
   bool paused = false;
   if (!readPriority(cx, args, 1, &priority)) {
@@ -560,7 +558,7 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
   w->setSchedulePriority(priority);
   scheduler->scheduleUpdateFunction(perFrameCall(w), w, priority, paused);
   w->noteScheduler(scheduler);
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -579,14 +577,14 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
       scheduler->unschedule(key, stand);
       forgetEndedKeyedTimers();
     }
-    return succeed(args);
+    return jsb::returnUndefined(args);
   }
   JSObject* target = keyOf(args[0]);
   if (JSScheduleWrapper* w = findWrapper(target, false, args[1].address())) {
     scheduler->unschedule(kTick, w);
     JSScheduleWrapper::removeWrapperOfTarget(target, w);
   }
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc,
@@ -596,7 +594,7 @@ bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned a
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   dropUpdateWrapper(scheduler, keyOf(args[0]));
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -605,7 +603,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
   dropAllWrappers(scheduler, keyOf(args[0]));
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -617,7 +615,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Val
   scheduler->unscheduleAll();
   JSScheduleWrapper::removeAllWrappers();
   forgetEndedKeyedTimers();
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx, unsigned argc,
@@ -631,7 +629,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx
   if (!readPriority(cx, args, 0, &minPriority)) return reportLogged(cx, site, Bare::BadArguments);
   scheduler->unscheduleAllWithMinPriority(minPriority);
   JSScheduleWrapper::removeWrappersWithMinPriority(minPriority);
-  return succeed(args);
+  return jsb::returnUndefined(args);
 }
 
 bool js_cocos2dx_CCScheduler_pauseTarget(JSContext* cx, unsigned argc, JS::Value* vp) {

@@ -126,7 +126,7 @@ bool readTargetCall(JSContext* cx, const JS::CallArgs& args, const jsb::Site& si
   if (args.length() != 3) return jsb::reportCount(cx, args.length(), 3);
   alive.add(out.control);  // converting the events may run script
   if (!jsval_to_int(cx, args[2], &out.events)) {
-    return jsb::reportLogged(cx, site, "Error processing control event");
+    return jsb::reportLogged(cx, site, jsb::Bare::BadControlEvent);
   }
   JS::HandleValue target = args[0];
   JS::HandleValue callback = args[1];

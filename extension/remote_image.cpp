@@ -187,7 +187,7 @@ bool js_load_remote_image(JSContext* cx, unsigned argc, JS::Value* vp) {
     std::thread(threadMain, handOver, scheduler, id, transfer).detach();
   } catch (const std::system_error&) {
     outstanding.erase(id);
-    return jsb::reportLogged(cx, site, "js_load_remote_image : cannot start a loader thread");
+    return jsb::reportNamedLogged(cx, site, "cannot start a loader thread");
   }
   return jsb::returnUndefined(args);
 }

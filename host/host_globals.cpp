@@ -95,13 +95,18 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   JS::RootedObject global(cx, JS::CurrentGlobalOrNull(cx));
   ScriptingCore* core = ScriptingCore::getInstance();
+  const unsigned long reportedBefore = jsb_reported_exceptions();
   bool ok = core->runScriptFileIn(path, global, core->getGlobalContext());
   args.rval().setUndefined();
   // A file that is missing, does not compile or throws has been reported to
-  // the host's reporter; the calling script ends without a message. One
-  // that a silent native ended has its line already.
+  // the host's reporter; the calling script ends with no exception of its
+  // own, and its end line points to that report. One that a silent native
+  // ended has its line already.
   if (!ok && !JS_IsExceptionPending(cx) && !*jsb_silent_end_native()) {
     std::string detail = "running " + path;
+    if (jsb_reported_exceptions() != reportedBefore) {
+      return jsb_fail_after_report("JSB_core_executeScript", detail.c_str());
+    }
     return jsb_fail_silently("JSB_core_executeScript", detail.c_str());
   }
   return ok;

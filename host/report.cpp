@@ -49,6 +49,14 @@ void jsb_report_script_error(JSContext*, const char* message, JSErrorReport* rep
   jsb_log_format("%s:%u:%s\n", file, report ? report->lineno : 0u, message ? message : "");
 }
 
+namespace {
+
+unsigned long reportedExceptions = 0;
+
+}  // namespace
+
+unsigned long jsb_reported_exceptions() { return reportedExceptions; }
+
 bool jsb_report_pending_exception(JSContext* cx, const char* place) {
   if (!cx || !JS_IsExceptionPending(cx)) return false;
   JS::ExceptionStack stack(cx);
@@ -69,6 +77,7 @@ bool jsb_report_pending_exception(JSContext* cx, const char* place) {
   } else {
     jsb_report_script_error(cx, builder.toStringResult().c_str(), builder.report());
   }
+  ++reportedExceptions;
   return true;
 }
 
@@ -88,19 +97,26 @@ namespace {
 
 // The one note: natives run on the main thread only.
 char silentNative[192] = "";
+bool silentReasonReported = false;
 bool silentReported = false;
 
-}  // namespace
-
-bool jsb_fail_silently(const char* native, const char* detail) {
+bool noteEnd(const char* native, const char* detail, bool reasonReported) {
   if (detail) std::snprintf(silentNative, sizeof silentNative, "%s (%s)", native, detail);
   else std::snprintf(silentNative, sizeof silentNative, "%s", native);
+  silentReasonReported = reasonReported;
   silentReported = false;
   return false;
 }
 
+}  // namespace
+
+bool jsb_fail_silently(const char* native, const char* detail) { return noteEnd(native, detail, false); }
+
+bool jsb_fail_after_report(const char* native, const char* detail) { return noteEnd(native, detail, true); }
+
 void jsb_silent_end_clear() {
   silentNative[0] = '\0';
+  silentReasonReported = false;
   silentReported = false;
 }
 
@@ -111,8 +127,9 @@ void jsb_report_silent_end(JSContext* cx, bool ok, const char* where) {
     jsb_silent_end_clear();
     return;
   }
-  cocos2d::log("%s: the script was ended by %s, which fails without a message",
-               where ? where : "", silentNative);
+  cocos2d::log("%s: the script was ended by %s, which %s", where ? where : "", silentNative,
+               silentReasonReported ? "failed for the script error reported above"
+                                    : "fails without a message");
   silentReported = true;
 }
 

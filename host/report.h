@@ -20,6 +20,9 @@ void jsb_report_script_error(JSContext* cx, const char* message, JSErrorReport* 
 // control returns to the engine. With a place, a failure no script frame
 // locates is logged as "<place>: <message>\n" instead of naming no file.
 bool jsb_report_pending_exception(JSContext* cx, const char* place = nullptr);
+// How many exceptions jsb_report_pending_exception has reported: compared
+// around a call, whether the call reported why it failed.
+unsigned long jsb_reported_exceptions();
 
 // The logged error form: two lines through the engine's log (where, then the
 // message), then the message as a script error unless one is already pending.
@@ -39,12 +42,17 @@ void jsb_report_logged(JSContext* cx, const char* file, int line, const char* fu
 // when not null) as the one ending the running script. Always false: the
 // native's own failure.
 bool jsb_fail_silently(const char* native, const char* detail = nullptr);
+// The same for a native whose reason was reported just before as a script
+// error (a required file that cannot be read, does not compile or throws):
+// its line points there instead of saying it has no message.
+bool jsb_fail_after_report(const char* native, const char* detail = nullptr);
 // A boundary's start: forgets a note left by a native called from C++.
 void jsb_silent_end_clear();
 // A boundary's end: when the run failed with nothing pending and a native
 // named itself, writes "<where>: the script was ended by <native>, which
-// fails without a message" through the engine's log, once: boundaries around
-// this one that end with it write nothing more.
+// fails without a message" (", which failed for the script error reported
+// above" after jsb_fail_after_report) through the engine's log, once:
+// boundaries around this one that end with it write nothing more.
 void jsb_report_silent_end(JSContext* cx, bool ok, const char* where);
 // The noted native as the line gives it, "" when none; also after its line
 // was written, until the next boundary starts.

@@ -53,8 +53,7 @@ bool retainThis(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!native) return false;
   native->retain();
   ++scriptReferences[native];
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool releaseThis(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -64,8 +63,7 @@ bool releaseThis(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!native) return false;
   // The last reference ends the engine object, and with it the binding.
   if (takeScriptReference(native)) native->release();
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 void forgetScriptReferences(const cocos2d::Ref* native) {

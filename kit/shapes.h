@@ -42,6 +42,7 @@
 
 #include "host/class_registry.h"
 #include "kit/callbacks.h"
+#include "kit/construction.h"
 #include "kit/hand_native.h"
 #include "kit/traits.h"
 
@@ -340,19 +341,17 @@ T* makeEngineObject() {
   return new (std::nothrow) T();
 }
 
-// The script constructor: a new engine object, autoreleased, bound to a new
-// object of the class and rooted under the engine class's name; then "_ctor".
-// A new object of record's class bound to native (just made, not yet
-// autoreleased; null when its allocation failed) and rooted under the engine
-// class's name. Null, with an error pending, when it cannot be made.
+// A new object of record's class with proto (prototypeForConstruction's),
+// bound to native (just made, not yet autoreleased; null when its allocation
+// failed) and rooted under the engine class's name. Null, with an error
+// pending, when it cannot be made.
 template <class T>
-JSObject* bindConstructed(JSContext* cx, JSClassRecord* record, T* native) {
+JSObject* bindConstructed(JSContext* cx, JSClassRecord* record, JS::HandleObject proto, T* native) {
   if (!native) {
     JS_ReportOutOfMemory(cx);
     return nullptr;
   }
   native->autorelease();
-  JS::RootedObject proto(cx, record->proto);
   JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, record->jsclass, proto));
   if (!obj) return nullptr;
   if (!jsb_bind_and_root_proxy(native, obj, jsb_type_name(typeid(T)).c_str())) {
@@ -362,6 +361,9 @@ JSObject* bindConstructed(JSContext* cx, JSClassRecord* record, T* native) {
   return obj;
 }
 
+// The script constructor: a new engine object, autoreleased, bound to a new
+// object of the class (or of the subclass constructed) and rooted under the
+// engine class's name; then "_ctor".
 template <class T, T* (*make)() = makeEngineObject<T>>
 bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -369,7 +371,9 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!record) {
     return reportPlain(cx, Bare::InvalidNativeObject);
   }
-  JS::RootedObject obj(cx, bindConstructed<T>(cx, record, make()));
+  JS::RootedObject proto(cx, record->proto);
+  if (!prototypeForConstruction(cx, args, &proto)) return false;
+  JS::RootedObject obj(cx, bindConstructed<T>(cx, record, proto, make()));
   if (!obj) return false;
   args.rval().setObject(*obj);
   return callUnderscoreCtor(cx, obj, args);
@@ -379,7 +383,9 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
 // the arguments (missing ones read as undefined, extra ones ignored) are
 // converted for the engine constructor T(P...), all of them even after one
 // failed; a failure is "<constructor> : Error processing arguments" and makes
-// nothing. Then as the plain constructor: bind, root, "_ctor".
+// nothing. The prototype is read before them: script its getter runs cannot
+// release an engine-object argument already converted (and not retained).
+// Then as the plain constructor: bind, root, "_ctor".
 template <class T, class... P>
 struct Converting {
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -388,8 +394,10 @@ struct Converting {
     if (!record) {
       return reportPlain(cx, Bare::InvalidNativeObject);
     }
+    JS::RootedObject proto(cx, record->proto);
+    if (!prototypeForConstruction(cx, args, &proto)) return false;
     CallInfo ci{cx, args, site};
-    return run(ci, record, std::index_sequence_for<P...>());
+    return run(ci, record, proto, std::index_sequence_for<P...>());
   }
 
  private:
@@ -397,7 +405,8 @@ struct Converting {
   using A = ConvertArg<std::tuple_element_t<K, std::tuple<P...>>>;
 
   template <size_t... I>
-  static bool run(const CallInfo& ci, JSClassRecord* record, std::index_sequence<I...>) {
+  static bool run(const CallInfo& ci, JSClassRecord* record, JS::HandleObject proto,
+                  std::index_sequence<I...>) {
     std::tuple<typename A<I>::Storage...> storage{};
     bool failed = false, aborted = false;
     [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
@@ -410,7 +419,7 @@ struct Converting {
     if (aborted) return false;
     if (failed) return reportBadArguments(ci.cx, ci.site);
     T* native = new (std::nothrow) T(A<I>::get(std::get<I>(storage))...);
-    JS::RootedObject obj(ci.cx, bindConstructed<T>(ci.cx, record, native));
+    JS::RootedObject obj(ci.cx, bindConstructed<T>(ci.cx, record, proto, native));
     if (!obj) return false;
     ci.args.rval().setObject(*obj);
     return callUnderscoreCtor(ci.cx, obj, ci.args);

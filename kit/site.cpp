@@ -1,8 +1,121 @@
-// The store's message forms; the other helpers of site.h are defined with
-// hand_native.h's.
 #include "kit/site.h"
 
+#include <string>
+
+#include "host/report.h"
+
 namespace jsb {
+
+namespace {
+
+const char* bareText(Bare message) {
+  switch (message) {
+    case Bare::InvalidNativeObject: return "Invalid Native Object";
+    case Bare::InvalidNativeObjectStop: return "Invalid Native Object.";
+    case Bare::BadArguments: return "Error processing arguments";
+    case Bare::WrongCount: return "wrong number of arguments";
+    case Bare::InvalidNumberOfArguments: return "Invalid number of arguments";
+    case Bare::InvalidAction: return "Invalid action";
+    case Bare::BadControlEvent: return "Error processing control event";
+    case Bare::NoStringFromData: return "Error trying to create JSString from data";
+  }
+  return "";
+}
+
+}  // namespace
+
+// ---- with the native's name
+
+bool reportNamedLogged(JSContext* cx, const Site& site, const char* own) {
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s : %s", site.prefix(), own);
+  return false;
+}
+
+bool reportNamed(JSContext* cx, const Site& site, const char* own) {
+  JS_ReportErrorUTF8(cx, "%s : %s", site.prefix(), own);
+  return false;
+}
+
+bool reportNamed(JSContext* cx, const Site& site, Bare message) {
+  return reportNamed(cx, site, bareText(message));
+}
+
+bool reportInvalidThis(JSContext* cx, const Site& site) {
+  return reportNamedLogged(cx, site, bareText(Bare::InvalidNativeObject));
+}
+
+bool reportBadArguments(JSContext* cx, const Site& site) {
+  return reportNamedLogged(cx, site, bareText(Bare::BadArguments));
+}
+
+// Count reports are raised, never logged, whatever is pending.
+bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
+  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),
+                     int(given), int(expected));
+  return false;
+}
+
+bool reportArgCount(JSContext* cx, const Site& site) {
+  return reportNamed(cx, site, Bare::WrongCount);
+}
+
+bool reportInvalidCall(JSContext* cx, const Site& site) {
+  JS_ReportErrorUTF8(cx, "invalid call: %s", site.prefix());
+  return false;
+}
+
+// ---- bare
+
+bool reportLogged(JSContext* cx, const Site& site, const char* own) {
+  jsb_report_logged(cx, site.file, site.line, site.name, "%s", own);
+  return false;
+}
+
+bool reportLogged(JSContext* cx, const Site& site, Bare message) {
+  return reportLogged(cx, site, bareText(message));
+}
+
+bool reportInvalidArgument(JSContext* cx, const Site& site) {
+  return reportLogged(cx, site, Bare::InvalidNativeObject);
+}
+
+bool reportPlain(JSContext* cx, const char* own) {
+  JS_ReportErrorUTF8(cx, "%s", own);
+  return false;
+}
+
+bool reportPlain(JSContext* cx, Bare message) { return reportPlain(cx, bareText(message)); }
+
+// ---- counts without a name
+
+bool reportCount(JSContext* cx, unsigned given, unsigned expected) {
+  JS_ReportErrorUTF8(cx, "wrong number of arguments: %d, was expecting %d", int(given),
+                     int(expected));
+  return false;
+}
+
+bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
+                      std::initializer_list<unsigned> expected) {
+  std::string choices;
+  for (unsigned count : expected) {
+    if (!choices.empty()) choices += " or ";
+    choices += std::to_string(count);
+  }
+  if (site) {
+    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %s", site->prefix(),
+                       int(given), choices.c_str());
+  } else {
+    JS_ReportErrorUTF8(cx, "wrong number of arguments: %u, was expecting %s", given, choices.c_str());
+  }
+  return false;
+}
+
+bool reportCountBetween(JSContext* cx, unsigned low, unsigned high) {
+  JS_ReportErrorUTF8(cx, "Invalid number of arguments. Expecting: %u <= args <= %u", low, high);
+  return false;
+}
+
+// ---- the store
 
 bool reportNotSaved(JSContext* cx, const Site& site, const char* reason) {
   JS_ReportErrorUTF8(cx, "%s: could not save: %s", site.prefix(), reason);
@@ -13,5 +126,17 @@ bool reportNotRead(JSContext* cx, const Site& site, const char* reason) {
   JS_ReportErrorUTF8(cx, "%s: could not read: %s", site.prefix(), reason);
   return false;
 }
+
+// ---- a class's own objects misused
+
+bool reportMisuse(JSContext* cx, Misuse use, const char* name) {
+  const char* form = use == Misuse::Method   ? "Invalid object call for function "
+                     : use == Misuse::Getter ? "Invalid getter call for property "
+                                             : "Invalid setter call for property ";
+  JS_ReportErrorUTF8(cx, "%s%s", form, name);
+  return false;
+}
+
+bool failSilently(const Site& site) { return jsb_fail_silently(site.name); }
 
 }  // namespace jsb

@@ -1,6 +1,7 @@
 // Where a native stands, for its messages and log lines, and one report
 // helper per message form. Generated and hand-written natives report
-// through these only; each returns false, the native's failure.
+// through these only; each returns false, the native's failure. The helpers
+// are defined in kit/site.cpp.
 #pragma once
 
 #include <jsapi.h>
@@ -17,30 +18,57 @@ struct Site {
   int line;
   // The name its messages give, where it differs from the native's own.
   const char* messageName = nullptr;
+  // Defined here, as the aggregate's one accessor: a site is a constexpr
+  // static of its native and this is all there is to read of it.
   const char* prefix() const { return messageName ? messageName : name; }
 };
 
+// The texts more than one native gives. A native names one of these rather
+// than spelling it; each is given bare or after the native's name, as the
+// form's helper says.
+enum class Bare {
+  InvalidNativeObject,      // "Invalid Native Object"
+  InvalidNativeObjectStop,  // "Invalid Native Object." (the lifecycle and reference natives)
+  BadArguments,             // "Error processing arguments"
+  WrongCount,               // "wrong number of arguments"
+  InvalidNumberOfArguments, // "Invalid number of arguments" (the store's and some ui natives)
+  InvalidAction,            // "Invalid action" (the action wrappers, after their name)
+  BadControlEvent,          // "Error processing control event" (the control targets)
+  NoStringFromData,         // "Error trying to create JSString from data" (XMLHttpRequest's texts)
+};
+
+// ---- with the native's name: "<name> : <text>"
 // "<name> : Invalid Native Object", logged.
 bool reportInvalidThis(JSContext* cx, const Site& site);
-// The bare "Invalid Native Object", logged: an argument not bound to an
-// engine object of the parameter's class.
-bool reportInvalidArgument(JSContext* cx, const Site& site);
 // "<name> : Error processing arguments", logged.
 bool reportBadArguments(JSContext* cx, const Site& site);
-// No message at all: the script ends uncatchably. The native is noted, so
-// the host can tell the author which native ended it.
-bool failSilently(const Site& site);
 // "<name> : wrong number of arguments: %d, was expecting %d", raised.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected);
 // "<name> : wrong number of arguments", raised.
 bool reportArgCount(JSContext* cx, const Site& site);
-// A message of the native's own (or a bare one), logged from the site.
-bool reportLogged(JSContext* cx, const Site& site, const char* message);
-// A bare message, raised, not logged.
-bool reportPlain(JSContext* cx, const char* message);
-// "wrong number of arguments: %d, was expecting %d", raised, no name.
-bool reportCount(JSContext* cx, unsigned given, unsigned expected);
+// "<name> : <text>", raised, not logged; the text a shared one or the
+// native's own.
+bool reportNamed(JSContext* cx, const Site& site, Bare message);
+bool reportNamed(JSContext* cx, const Site& site, const char* own);
+// "<name> : <text>", logged.
+bool reportNamedLogged(JSContext* cx, const Site& site, const char* own);
+// "invalid call: <name>", raised.
+bool reportInvalidCall(JSContext* cx, const Site& site);
 
+// ---- bare
+// The bare "Invalid Native Object", logged: an argument not bound to an
+// engine object of the parameter's class.
+bool reportInvalidArgument(JSContext* cx, const Site& site);
+// A bare message, logged from the site: a shared one or the native's own.
+bool reportLogged(JSContext* cx, const Site& site, Bare message);
+bool reportLogged(JSContext* cx, const Site& site, const char* own);
+// A bare message, raised, not logged: a shared one or the native's own.
+bool reportPlain(JSContext* cx, Bare message);
+bool reportPlain(JSContext* cx, const char* own);
+
+// ---- counts without a name
+// "wrong number of arguments: %d, was expecting %d", raised.
+bool reportCount(JSContext* cx, unsigned given, unsigned expected);
 // "[<name> : ]wrong number of arguments: %d, was expecting a or b ...",
 // raised; the name only with a site.
 bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
@@ -48,26 +76,22 @@ bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
 // "Invalid number of arguments. Expecting: low <= args <= high", raised.
 bool reportCountBetween(JSContext* cx, unsigned low, unsigned high);
 
-// What a store could not do, with its reason: "<name>: could not save:
-// <reason>" and "<name>: could not read: <reason>", raised, not logged (the
-// store logs its own line). The name is the site's message name.
+// ---- what a store could not do, with its reason
+// "<name>: could not save: <reason>" and "<name>: could not read: <reason>",
+// raised, not logged (the store logs its own line). The name is the site's
+// message name.
 bool reportNotSaved(JSContext* cx, const Site& site, const char* reason);
 bool reportNotRead(JSContext* cx, const Site& site, const char* reason);
 
-// The messages that carry no name. A hand-written native names one of
-// these rather than spelling its text.
-enum class Bare {
-  InvalidNativeObject,      // "Invalid Native Object"
-  InvalidNativeObjectStop,  // "Invalid Native Object." (the lifecycle and reference natives)
-  BadArguments,             // "Error processing arguments"
-  WrongCount,               // "wrong number of arguments"
-  InvalidNumberOfArguments, // "Invalid number of arguments" (the store's and some ui natives)
-};
-const char* bareText(Bare message);
-// A bare message, logged from the site.
-bool reportLogged(JSContext* cx, const Site& site, Bare message);
-// A bare message, raised, not logged.
-bool reportPlain(JSContext* cx, Bare message);
+// ---- a class of its own called on an object that is not one of its
+// "Invalid object call for function <name>", "Invalid getter call for
+// property <name>", "Invalid setter call for property <name>", raised.
+enum class Misuse { Method, Getter, Setter };
+bool reportMisuse(JSContext* cx, Misuse use, const char* name);
+
+// No message at all: the script ends uncatchably. The native is noted, so
+// the host can tell the author which native ended it.
+bool failSilently(const Site& site);
 
 }  // namespace jsb
 

@@ -7,6 +7,7 @@
 #include <js/String.h>
 #include <js/experimental/TypedData.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -110,16 +111,21 @@ bool isToken(const std::string& name) {
   return true;
 }
 
-// The URL as the log line shows it: without a user name and password.
-std::string withoutUserinfo(const std::string& url) {
-  size_t scheme = url.find("://");
-  if (scheme == std::string::npos) return url;
-  size_t start = scheme + 3;
-  size_t end = url.find_first_of("/?#", start);
-  if (end == std::string::npos) end = url.size();
-  size_t at = url.rfind('@', end - 1);
-  if (at == std::string::npos || at < start || end == start) return url;
-  return url.substr(0, start) + url.substr(at + 1);
+// The URL as the request line shows it: without a user name and password,
+// query or fragment, which carry tokens and passwords. With those gone, the
+// authority ends at the first "/" after "scheme://" (or a leading "//").
+std::string shownUrl(const std::string& url) {
+  std::string shown = url.substr(0, url.find_first_of("?#"));
+  size_t start = 2;
+  if (shown.compare(0, 2, "//") != 0) {
+    start = shown.find("://");
+    if (start == std::string::npos) return shown;
+    start += 3;
+  }
+  const size_t end = std::min(shown.find('/', start), shown.size());
+  const size_t at = end > start ? shown.rfind('@', end - 1) : std::string::npos;
+  if (at != std::string::npos && at >= start) shown.erase(start, at + 1 - start);
+  return shown;
 }
 
 }  // namespace
@@ -159,7 +165,8 @@ HttpRequest* MinXmlHttpRequest::freshEngineRequest() {
 }
 
 bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
-  if (args.length() < 2) return jsb::reportPlain(cx, "invalid call: MinXmlHttpRequest::open");
+  JSB_SITE_AS("js_MinXmlHttpRequest_open", "MinXmlHttpRequest::open");
+  if (args.length() < 2) return jsb::reportInvalidCall(cx, site);
   std::string method, url;
   if (!scriptText(cx, args[0], &method) || !scriptText(cx, args[1], &url)) return false;
   // A third argument (async) changes nothing: every request is asynchronous.
@@ -174,7 +181,7 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
   if (_url.size() > 5 && _url.compare(_url.size() - 5, 5, ".json") == 0) _responseType = kJson;
   request->setRequestType(requestTypeFor(_method));
   request->setUrl(_url);
-  std::printf("[XMLHttpRequest] %s %s\n", _method.c_str(), withoutUserinfo(_url).c_str());
+  std::printf("[XMLHttpRequest] %s %s\n", _method.c_str(), shownUrl(_url).c_str());
   std::fflush(stdout);
   _status = 0;
   _aborted = false;
@@ -182,14 +189,14 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
 }
 
 bool MinXmlHttpRequest::setRequestHeader(JSContext* cx, const JS::CallArgs& args) {
-  JSB_SITE("js_MinXmlHttpRequest_setRequestHeader");
+  JSB_SITE_AS("js_MinXmlHttpRequest_setRequestHeader", "MinXmlHttpRequest::setRequestHeader");
   if (args.length() < 2) return jsb::failSilently(site);
   std::string name, value;
   if (!scriptText(cx, args[0], &name) || !scriptText(cx, args[1], &value)) return false;
   // A name that is no token or a value that breaks the line would let a
   // script write header lines (or a request) of its own.
   if (!isToken(name) || value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
-    return jsb::reportPlain(cx, "invalid call: MinXmlHttpRequest::setRequestHeader");
+    return jsb::reportInvalidCall(cx, site);
   }
   mergeRequestHeader(name, value);
   return true;
@@ -361,15 +368,14 @@ bool MinXmlHttpRequest::getResponseHeader(JSContext* cx, const JS::CallArgs& arg
       return !JS_IsExceptionPending(cx);
     }
   }
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }
 
 bool MinXmlHttpRequest::getAllResponseHeaders(JSContext* cx, const JS::CallArgs& args) {
   std::string all;
   for (const auto& [name, value] : _responseHeaders) all += name + ": " + value + "\n";
   JS::Value v = string_to_jsval(cx, all);
-  if (v.isNull()) return jsb::reportPlain(cx, "Error trying to create JSString from data");
+  if (v.isNull()) return jsb::reportPlain(cx, jsb::Bare::NoStringFromData);
   args.rval().set(v);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "host/held.h"
 #include "host/hooks.h"
 #include "host/proxy.h"
+#include "kit/construction.h"
 #include "kit/hand_native.h"
 #include "network/xml_http_request.h"
 
@@ -30,16 +31,7 @@ jsb::HeldObject prototype;
 void dropPrototype(JSContext*) { prototype.reset(); }
 const jsb::OnShutdown releasePrototype(dropPrototype);
 
-enum class Use { Method, Getter, Setter };
-
-// The misuse of a native called on an object that has no request: another
-// class's, the prototype, or one whose native is gone.
-bool reportMisuse(JSContext* cx, Use use, const char* name) {
-  const char* form = use == Use::Method   ? "Invalid object call for function "
-                     : use == Use::Getter ? "Invalid getter call for property "
-                                          : "Invalid setter call for property ";
-  return jsb::reportPlain(cx, (std::string(form) + name).c_str());
-}
+using Use = jsb::Misuse;
 
 // Runs body(native, args) with the native held until it returns: converting
 // an argument may run script.
@@ -48,9 +40,11 @@ bool withNative(JSContext* cx, unsigned argc, JS::Value* vp, Use use, const char
                 Body&& body) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   // Found through its binding: an object bound anew since (a "ctor" called
-  // on it) no longer reaches the request, which may be gone.
+  // on it) no longer reaches the request, which may be gone. An object with
+  // no request (another class's, the prototype, one whose native is gone)
+  // is a misuse.
   MinXmlHttpRequest* native = jsb::computedThis<MinXmlHttpRequest>(
-      cx, args, [&](JSContext* c) { return reportMisuse(c, use, name); });
+      cx, args, [&](JSContext* c) { return jsb::reportMisuse(c, use, name); });
   if (!native) return false;
   cocos2d::KeepAlive alive(native);
   return body(native, args);
@@ -78,13 +72,14 @@ bool setHandler(JSContext* cx, unsigned argc, JS::Value* vp, MinXmlHttpRequest::
 
 bool js_MinXmlHttpRequest_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  JS::RootedObject proto(cx, prototype.get());
+  if (!jsb::prototypeForConstruction(cx, args, &proto)) return false;
   auto* native = new (std::nothrow) MinXmlHttpRequest();
   if (!native) {
     JS_ReportOutOfMemory(cx);
     return false;
   }
   native->autorelease();
-  JS::RootedObject proto(cx, prototype.get());
   JS::RootedObject obj(cx, JS_NewObjectWithGivenProto(cx, &kClass, proto));
   if (!obj) return false;
   if (!jsb_bind_and_root_proxy(native, obj, "XMLHttpRequest")) {
@@ -179,7 +174,7 @@ bool js_MinXmlHttpRequest_get_status(JSContext* cx, unsigned argc, JS::Value* vp
 bool js_MinXmlHttpRequest_get_statusText(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Getter, "statusText", [&](auto* self, auto& args) {
     JS::Value text = string_to_jsval(cx, self->statusText());
-    if (text.isNull()) return jsb::reportPlain(cx, "Error trying to create JSString from data");
+    if (text.isNull()) return jsb::reportPlain(cx, jsb::Bare::NoStringFromData);
     args.rval().set(text);
     return true;
   });

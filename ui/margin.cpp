@@ -70,6 +70,5 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
   }
   parameter->setMargin(Margin(static_cast<float>(sides[0]), static_cast<float>(sides[1]),
                               static_cast<float>(sides[2]), static_cast<float>(sides[3])));
-  args.rval().setUndefined();
-  return true;
+  return jsb::returnUndefined(args);
 }

@@ -2,6 +2,7 @@
 
 namespace cocos2d {
 
-const char* cocos2dVersion() { return "cocos2d-x-3.17-marrowvale-standin"; }
+// The stand-in's own name and the project's version, naming no other product.
+const char* cocos2dVersion() { return "marrowvale-standin " MV_PROJECT_VERSION; }
 
 }  // namespace cocos2d

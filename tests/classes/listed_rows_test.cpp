@@ -16,20 +16,12 @@ class ListedRows : public jstest::HostTest<js_cocos2dx_registerAll> {
  protected:
   void TearDown() override {
     // Back to this program's own start for the tests after this one.
-    ScriptingCore* core = ScriptingCore::getInstance();
-    core->shutdownRuntime();
-    core->addRegistrar(jsb_register_host_globals);
-    core->addRegistrar(js_cocos2dx_registerAll);
-    EXPECT_TRUE(core->startRuntime());
+    EXPECT_TRUE(jstest::restartHost({js_cocos2dx_registerAll}));
   }
 };
 
 TEST_F(ListedRows, EveryRowHasItsPrototypeAfterTheGamesStart) {
-  ScriptingCore* core = ScriptingCore::getInstance();
-  core->shutdownRuntime();
-  core->addRegistrar(jsb_register_host_globals);
-  for (sc_register_sth registrar : mv_app_registrars()) core->addRegistrar(registrar);
-  ASSERT_TRUE(core->startRuntime());
+  ASSERT_TRUE(jstest::restartHost(mv_app_registrars()));
 
   size_t rows = 0;
   std::string unregistered;

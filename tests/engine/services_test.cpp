@@ -199,7 +199,7 @@ TEST(AudioTest, PauseAndResumeKeepState) {
 }
 
 TEST(VersionTest, NamesTheStandIn) {
-  EXPECT_STREQ(cocos2dVersion(), "cocos2d-x-3.17-marrowvale-standin");
+  EXPECT_STREQ(cocos2dVersion(), "marrowvale-standin 1.0.0");
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr char kEnded[] = "the script was ended by";
+constexpr char kSilent[] = ", which fails without a message\n";
+constexpr char kAfterReport[] = ", which failed for the script error reported above\n";
 
 // Fails with nothing pending and names nobody.
 bool endUnnamed(JSContext*, unsigned, JS::Value*) { return false; }
@@ -151,15 +153,32 @@ TEST_F(SilentEnd, ARequiredFileIsNamedOnceAndAMissingOneNamesRequire) {
       << "the innermost boundary only";
   EXPECT_EQ(takeSeen(), "part");
 
-  EXPECT_EQ(endedLines([&] { EXPECT_FALSE(evalAs("require('no/such.js')", "level.js")); }),
-            std::string("level.js: ") + kEnded +
-                " JSB_core_executeScript (running no/such.js), which fails without a message\n");
+  // A file that cannot be read, does not compile or throws: require wrote
+  // why as a script error, and the line points there.
+  dir.write("broken.js", "note('never'); var = ;");
   dir.write("throws.js", "throw new Error('thrown');");
-  const std::string throws = "require('" + (dir.path() / "throws.js").string() + "')";
-  EXPECT_EQ(endedLines([&] { EXPECT_FALSE(evalAs(throws.c_str(), "level.js")); }),
-            std::string("level.js: ") + kEnded + " JSB_core_executeScript (running " +
-                (dir.path() / "throws.js").string() + "), which fails without a message\n")
-      << "the file's exception went to the reporter; require ended the caller";
+  struct Case {
+    std::string file;
+    const char* reason;  // in the script error written before the line
+  };
+  const Case cases[] = {
+      {"no/such.js", "can't open no/such.js: No such file or directory"},
+      {(dir.path() / "broken.js").string(), "SyntaxError"},
+      {(dir.path() / "throws.js").string(), "Error: thrown"},
+  };
+  for (const Case& c : cases) {
+    const std::string src = "require('" + c.file + "')";
+    EXPECT_EQ(endedLines([&] { EXPECT_FALSE(evalAs(src.c_str(), "level.js")); }),
+              std::string("level.js: ") + kEnded + " JSB_core_executeScript (running " + c.file + ")" +
+                  kAfterReport)
+        << c.file;
+    EXPECT_NE(std::string(jsb_log_text()).find(c.reason), std::string::npos) << jsb_log_text();
+  }
+  EXPECT_EQ(takeSeen(), "");
+
+  // Nothing reported: the line says so, as for any silent native.
+  EXPECT_EQ(endedLines([&] { EXPECT_FALSE(evalAs("require('')", "level.js")); }),
+            std::string("level.js: ") + kEnded + " JSB_core_executeScript (running )" + kSilent);
 }
 
 TEST_F(SilentEnd, ThrownErrorsAndUnnamedOrStaleEndsWriteNoLine) {
@@ -196,7 +215,10 @@ TEST(SilentEndInGame, TheStartUpScriptsAreNamedByTheirPaths) {
     const char* main;
     const char* part;  // src/part.js, when not null
     std::string lines;
+    const char* reason = nullptr;  // a script error the game writes before the lines
   };
+  const std::string requireEnded =
+      std::string("main.js: ") + kEnded + " JSB_core_executeScript (running src/part.js)" + kAfterReport;
   const Case cases[] = {
       {"try { cc.Label.createWithTTF(1); } finally { log('boot finally'); }",
        "log('main ran'); try { new cc.Director(); } catch (e) { log('main caught'); }", nullptr,
@@ -208,6 +230,10 @@ TEST(SilentEndInGame, TheStartUpScriptsAreNamedByTheirPaths) {
        "src/part.js: the script was ended by JSB_core_removeGCRootObject, which fails without a "
        "message\n"},
       {"", "log('main ran'); throw new Error('plain');", nullptr, ""},
+      {"", "require('src/part.js'); log('main after');", nullptr, requireEnded,
+       "Error: can't open src/part.js: No such file or directory"},
+      {"", "require('src/part.js'); log('main after');", "log('part ran'); var = ;", requireEnded,
+       "SyntaxError"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.main);
@@ -220,6 +246,9 @@ TEST(SilentEndInGame, TheStartUpScriptsAreNamedByTheirPaths) {
     std::string lines;
     for (const std::string& line : gametest::linesWith(r.out, kEnded)) lines += line + "\n";
     EXPECT_EQ(lines, c.lines) << r.out;
+    if (c.reason) {
+      EXPECT_EQ(gametest::linesWith(r.err, c.reason).size(), 1u) << r.err;
+    }
     EXPECT_EQ(gametest::linesWith(r.err, "finally").size() + gametest::linesWith(r.err, "caught").size() +
                   gametest::linesWith(r.err, "after").size(),
               0u)
@@ -233,6 +262,7 @@ TEST(SilentEndInGame, EveryNativeThatFailsWithoutAMessageNamesItself) {
   struct Case {
     const char* call;
     std::string native;
+    const char* ending = kSilent;
   };
   std::vector<Case> cases = {
       {"cc.Label.createWithTTF(1)", "js_cocos2dx_Label_createWithTTF"},
@@ -244,7 +274,7 @@ TEST(SilentEndInGame, EveryNativeThatFailsWithoutAMessageNamesItself) {
       {"new XMLHttpRequest().send(5)", "js_MinXmlHttpRequest_send"},
       {"__jsc__.addGCRootObject()", "JSB_core_addGCRootObject"},
       {"__jsc__.removeGCRootObject(1, 2)", "JSB_core_removeGCRootObject"},
-      {"require('src/none.js')", "JSB_core_executeScript (running src/none.js)"},
+      {"require('src/none.js')", "JSB_core_executeScript (running src/none.js)", kAfterReport},
       {"new ccui.Helper()", "js_cocos2dx_ui_noConstructor (new ccui.Helper)"},
       {"new cc.Manifest()", "js_cocos2dx_extension_noConstructor (new cc.Manifest)"},
   };
@@ -269,8 +299,7 @@ TEST(SilentEndInGame, EveryNativeThatFailsWithoutAMessageNamesItself) {
   for (size_t i = 0; i < cases.size(); ++i) {
     main += "end(" + std::to_string(i) + ", function () { " + cases[i].call +
             "; log('not ended: ' + " + std::to_string(i) + "); });\n";
-    expected += std::string("a callback: ") + kEnded + " " + cases[i].native +
-                ", which fails without a message\n";
+    expected += std::string("a callback: ") + kEnded + " " + cases[i].native + cases[i].ending;
   }
   main += "log('main ran');\n";
   gametest::GameDir game;

@@ -75,7 +75,7 @@ TEST_F(HostGlobals, ResultsAndErrors) {
     const char* expected;
   } cases[] = {
       {"__getOS()", "Linux"},
-      {"typeof __getVersion()", "string"},
+      {"__getVersion()", "marrowvale-standin 1.0.0"},  // the stand-in's name, the project's version
       {"typeof __getPlatform()", "number"},
       {"String(require())", "undefined"},
       {"String(executeScript())", "undefined"},

@@ -161,16 +161,29 @@ TEST_F(XhrTest, OpenSetsMethodTypeAndJsonRule) {
   }
 }
 
-TEST_F(XhrTest, OpenWritesItsLineWithoutTheUserinfo) {
+// The line keeps no secrets: no user name or password, no query, no fragment.
+TEST_F(XhrTest, OpenWritesItsLineWithoutUserinfoQueryOrFragment) {
   evalText("var x = new XMLHttpRequest();");
   struct Case {
     const char* url;
     const char* written;
   } cases[] = {
-      {"http://user:pw@host/x?q=1#f", "http://host/x?q=1#f"},
+      {"http://user:pw@host/x?q=1#f", "http://host/x"},
       {"https://u@host:8080", "https://host:8080"},
       {"http://a:b@c@host/p@q", "http://host/p@q"},
+      {"http://host/x?token=s3cret", "http://host/x"},
+      {"http://host/x?", "http://host/x"},
+      {"http://host/x#frag", "http://host/x"},
+      {"http://host/x?a=1#f?g", "http://host/x"},
+      {"http://host/x?next=u:p@evil/y", "http://host/x"},
+      {"http://host?to=me@mail", "http://host"},
+      {"https://u:p@[::1]:8443/x?k=v", "https://[::1]:8443/x"},
+      {"//u:p@host/x", "//host/x"},
+      {"relative/u@x?k=v", "relative/u@x"},
+      // Nothing to take away: written as it is.
       {"http://host/a@b", "http://host/a@b"},
+      {"http://[::1]:8080/x", "http://[::1]:8080/x"},
+      {"https://host:8080/a/b.json", "https://host:8080/a/b.json"},
       {"relative/u@x", "relative/u@x"},
   };
   for (const Case& c : cases) {
@@ -178,6 +191,8 @@ TEST_F(XhrTest, OpenWritesItsLineWithoutTheUserinfo) {
     evalText(("x.open('post', '" + std::string(c.url) + "')").c_str());
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "[XMLHttpRequest] post " + std::string(c.written) + "\n");
+    EXPECT_STREQ(nativeOf<MinXmlHttpRequest>("x")->engineRequest()->getUrl(), c.url)
+        << "the request keeps the URL whole";
   }
 }
 

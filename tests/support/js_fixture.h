@@ -36,6 +36,16 @@ inline ScriptingCore* host(std::initializer_list<sc_register_sth> registrars = {
   return core;
 }
 
+// Ends the running runtime and starts one with the host's own registrar
+// plus these, in order; false when it did not start.
+inline bool restartHost(const std::vector<sc_register_sth>& registrars) {
+  ScriptingCore* core = ScriptingCore::getInstance();
+  core->shutdownRuntime();
+  core->addRegistrar(jsb_register_host_globals);
+  for (sc_register_sth r : registrars) core->addRegistrar(r);
+  return core->startRuntime();
+}
+
 inline std::string toUtf8(JSContext* cx, JS::HandleValue v) {
   JS::RootedString s(cx, JS::ToString(cx, v));
   if (!s) {

@@ -20,6 +20,7 @@ Button::Button() {
   _titleRenderer->setSystemFontName(_fontName);
   _titleRenderer->setSystemFontSize(_fontSize);
   addProtectedChild(_titleRenderer, -1, -1);
+  setTouchEnabled(true);
 }
 
 bool Button::init(const std::string& normalImage, const std::string& selectedImage,

@@ -21,7 +21,8 @@ class Button : public Widget {
                         const std::string& disableImage = "", TextureResType texType = TextureResType::LOCAL);
   static Ref* createInstance() { return create(); }
 
-  // The title label is made here, once, and kept as a protected child.
+  // The title label is made here, once, and kept as a protected child. A
+  // button reacts to taps from the start.
   Button();
 
   bool init() override { return Widget::init(); }

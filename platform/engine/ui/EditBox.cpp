@@ -39,13 +39,6 @@ void EditBox::closeKeyboard() {
   if (_editing) detachWithIME();
 }
 
-bool EditBox::onTouchBegan(Touch* touch, Event* event) {
-  KeepAlive alive(this);
-  bool inside = Widget::onTouchBegan(touch, event);
-  if (!inside && _editing) closeKeyboard();
-  return inside;
-}
-
 void EditBox::releaseUpEvent() {
   KeepAlive alive(this);
   Widget::releaseUpEvent();

@@ -116,8 +116,6 @@ class EditBox : public Widget, public IMEDelegate {
   void openKeyboard();
   void closeKeyboard();
 
-  bool onTouchBegan(Touch* touch, Event* event) override;
-
   // ---- the input method
   bool canAttachWithIME() override { return true; }
   bool canDetachWithIME() override { return true; }
@@ -127,8 +125,9 @@ class EditBox : public Widget, public IMEDelegate {
   void deleteBackward() override;
 
  protected:
-  // A tap inside starts editing.
+  // A tap inside starts editing; a touch elsewhere ends it.
   void releaseUpEvent() override;
+  void touchMissed() override { closeKeyboard(); }
   Widget* createCloneInstance() override { return EditBox::create(); }
   void copyProperties(Widget* model) override { Widget::copyProperties(model); }
 

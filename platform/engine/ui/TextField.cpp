@@ -22,6 +22,7 @@ TextField::TextField() {
   _renderer->setSystemFontName(_fontName);
   _renderer->setSystemFontSize(static_cast<float>(_fontSize));
   addProtectedChild(_renderer, -1, -1);
+  setTouchEnabled(true);
 }
 
 TextField::~TextField() { _scheduler->unscheduleUpdate(this); }
@@ -40,10 +41,17 @@ bool TextField::hitTest(const Vec2& pt) {
   return area.containsPoint(local);
 }
 
-void TextField::setPlaceHolder(const std::string& value) {
-  _renderer->setPlaceHolder(value);
-  setContentSize(_renderer->getContentSize());
+void TextField::releaseUpEvent() {
+  KeepAlive alive(this);
+  Widget::releaseUpEvent();
+  attachWithIME();
 }
+
+void TextField::rendererResized() {
+  if (isIgnoreContentAdaptWithSize()) setContentSize(getVirtualRendererSize());
+}
+
+void TextField::setPlaceHolder(const std::string& value) { _renderer->setPlaceHolder(value); }
 
 void TextField::setFontSize(int size) {
   _fontSize = size;

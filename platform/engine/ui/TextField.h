@@ -29,7 +29,8 @@ class TextField : public Widget {
   static TextField* create(const std::string& placeholder, const std::string& fontName, int fontSize);
   static Ref* createInstance() { return create(); }
 
-  // Usable as made: the inner IME field exists from the start.
+  // Usable as made: the inner IME field exists from the start, and the
+  // field reacts to taps.
   TextField();
   ~TextField() override;
   TextField(const TextField&) = delete;
@@ -90,7 +91,11 @@ class TextField : public Widget {
   void setTextVerticalAlignment(TextVAlignment alignment) { _renderer->setVerticalAlignment(alignment); }
 
   Node* getVirtualRenderer() override { return _renderer; }
+  Size getVirtualRendererSize() const override { return _renderer->getContentSize(); }
   UICCTextField* getTextFieldRenderer() const { return _renderer; }
+  // The renderer measured its text again (typed, set, or the placeholder,
+  // in its font size): a field that adapts to its content takes the size.
+  void rendererResized();
 
   // Each frame: one event per flag the IME raised since the last, in the
   // order attach, detach, insert, delete.
@@ -109,6 +114,10 @@ class TextField : public Widget {
     raiseWidgetEvent(this, _textFieldEventListener, static_cast<TextFiledEventType>(type), _textFieldEventCallback,
                      type);
   }
+  // A tap that ends inside attaches the field to the IME; a touch elsewhere
+  // detaches it (one that is not attached stays so).
+  void releaseUpEvent() override;
+  void touchMissed() override { didNotSelectSelf(); }
   Widget* createCloneInstance() override { return TextField::create(); }
   void copyProperties(Widget* model) override;
 

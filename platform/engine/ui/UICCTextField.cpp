@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Utf8.h"
+#include "ui/TextField.h"
 
 namespace cocos2d {
 namespace ui {
@@ -81,6 +82,11 @@ void UICCTextField::deleteBackward() {
 void UICCTextField::setString(const std::string& text) {
   TextFieldTTF::setString(text);
   if (_passwordEnabled) setPasswordText(text);
+}
+
+void UICCTextField::setContentSize(const Size& size) {
+  TextFieldTTF::setContentSize(size);
+  if (auto* field = dynamic_cast<TextField*>(getParent())) field->rendererResized();
 }
 
 void UICCTextField::setPasswordEnabled(bool enable) {

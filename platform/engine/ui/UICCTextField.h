@@ -48,6 +48,8 @@ class UICCTextField : public TextFieldTTF, public TextFieldDelegate {
   void closeIME() { detachWithIME(); }
 
   void setString(const std::string& text) override;
+  // The text field widget that holds it follows its size.
+  void setContentSize(const Size& size) override;
 
   void setMaxLengthEnabled(bool enable) { _maxLengthEnabled = enable; }
   bool isMaxLengthEnabled() const { return _maxLengthEnabled; }

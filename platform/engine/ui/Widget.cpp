@@ -207,9 +207,13 @@ void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* to
 bool Widget::onTouchBegan(Touch* touch, Event*) {
   // A callable may release the last other reference to the widget.
   KeepAlive alive(this);
-  if (!isVisible() || !isEnabled() || !isAncestorsEnabled() || !isAncestorsVisible()) return false;
+  if (!isVisible() || !isEnabled() || !isAncestorsEnabled() || !isAncestorsVisible()) {
+    touchMissed();
+    return false;
+  }
   _touchBeganPosition = touch->getLocation();
   if (!hitTest(_touchBeganPosition) || !isClippingParentContainsPoint(_touchBeganPosition)) {
+    touchMissed();
     return false;
   }
   setHighlighted(true);

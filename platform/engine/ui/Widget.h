@@ -171,6 +171,9 @@ class Widget : public ProtectedNode {
   Widget* getWidgetParent() const;
   // A touch that ended inside the widget; classes that act on a tap add to it.
   virtual void releaseUpEvent();
+  // A touch began that the widget does not take (outside it, or while it or
+  // an ancestor is hidden or disabled); a widget holding the keyboard gives it up.
+  virtual void touchMissed() {}
   // Raises a touch event to every registered form.
   void touchEvent(TouchEventType type);
 
