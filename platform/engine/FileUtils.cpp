@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Log.h"
 #include "Plist.h"
 #include "mv_env.h"
 #include "regular_file.h"
@@ -65,11 +66,6 @@ std::string FileUtils::absolutePath(const std::string& path) {
     if (!ec) p = cwd / p;
   }
   return p.lexically_normal().string();
-}
-
-bool FileUtils::readFile(const std::string& fullPath, std::string* out) {
-  // A FIFO or a device under a game's name is refused, never waited on.
-  return mv::readRegularFile(fullPath, out).ok();
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
@@ -133,10 +129,11 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
   return false;
 }
 
-mv::FileReadResult FileUtils::readResolvedFile(const std::string& filename, std::string* out) {
+mv::FileReadResult FileUtils::readResolvedFile(const std::string& filename, std::string* out,
+                                               mv::ReadLimits limits) {
   std::string path = fullPathForFilename(filename);
-  if (path.empty()) return {mv::FileRead::Missing, ENOENT};
-  return mv::readRegularFile(path, out);
+  if (path.empty()) return {mv::FileRead::Missing, ENOENT, limits.maxBytes};
+  return mv::readRegularFile(path, out, limits);
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) {
@@ -163,11 +160,13 @@ bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
-  std::string content;
-  if (!readFile(fullPathForFilename(filename), &content)) return ValueMap();
-  Value root = plistParse(content.data(), content.size());
-  if (root.getType() != Value::Type::MAP) return ValueMap();
-  return std::move(root.asValueMap());
+  std::optional<Value> root = readPlistForLoader("FileUtils", filename);
+  if (!root) return ValueMap();
+  if (root->getType() != Value::Type::MAP) {
+    log("FileUtils: '%s' is not a property list of a dictionary", filename.c_str());
+    return ValueMap();
+  }
+  return std::move(root->asValueMap());
 }
 
 ValueMap FileUtils::getValueMapFromData(const char* filedata, int filesize) {
@@ -180,11 +179,13 @@ ValueMap FileUtils::getValueMapFromData(const char* filedata, int filesize) {
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
-  std::string content;
-  if (!readFile(fullPathForFilename(filename), &content)) return ValueVector();
-  Value root = plistParse(content.data(), content.size());
-  if (root.getType() != Value::Type::VECTOR) return ValueVector();
-  return std::move(root.asValueVector());
+  std::optional<Value> root = readPlistForLoader("FileUtils", filename);
+  if (!root) return ValueVector();
+  if (root->getType() != Value::Type::VECTOR) {
+    log("FileUtils: '%s' is not a property list of an array", filename.c_str());
+    return ValueVector();
+  }
+  return std::move(root->asValueVector());
 }
 
 bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
@@ -297,6 +298,43 @@ long FileUtils::getFileSize(const std::string& filepath) {
   std::error_code ec;
   auto size = fs::file_size(fs::path(full), ec);
   return ec ? -1 : static_cast<long>(size);
+}
+
+void FileUtils::logUnreadFile(const char* who, const std::string& filename,
+                              const mv::FileReadResult& read) const {
+  if (filename.empty() || !_popupNotify) return;
+  log("%s: cannot read %s: %s", who, filename.c_str(), read.reason().c_str());
+}
+
+bool FileUtils::readFileForLoader(const char* who, const std::string& filename, std::string* out) {
+  if (filename.empty()) return false;
+  mv::FileReadResult read = readResolvedFile(filename, out);
+  if (!read.ok()) logUnreadFile(who, filename, read);
+  return read.ok();
+}
+
+std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::string& filename) {
+  std::string content;
+  if (!readFileForLoader(who, filename, &content)) return std::nullopt;
+  return plistParse(content.data(), content.size());
+}
+
+std::optional<ValueMap> FileUtils::readValueMapForLoader(const char* who, const std::string& filename) {
+  std::optional<Value> root = readPlistForLoader(who, filename);
+  if (!root) return std::nullopt;
+  if (root->getType() != Value::Type::MAP) return ValueMap();
+  return std::move(root->asValueMap());
+}
+
+bool FileUtils::checkFileForLoader(const char* who, const std::string& filename) {
+  if (filename.empty()) return false;
+  // A limit of no bytes opens and checks the file but reads none of it: a
+  // file with any content is "too large", which here means readable.
+  std::string none;
+  mv::FileReadResult read = readResolvedFile(filename, &none, {0});
+  if (read.ok() || read.status == mv::FileRead::TooLarge) return true;
+  logUnreadFile(who, filename, read);
+  return false;
 }
 
 }  // namespace cocos2d
