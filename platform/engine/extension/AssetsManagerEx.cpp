@@ -4,7 +4,6 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "KeepAlive.h"
 #include "Scheduler.h"
 #include "extension/Downloader.h"
+#include "network/Workers.h"
 
 namespace cocos2d {
 namespace extension {
@@ -235,9 +235,7 @@ namespace {
 void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
                  std::vector<Request> requests) {
   std::shared_ptr<Gate> gate = openGate();
-  try {
-    std::thread(runTransfers, gate, transfer, base, requests, true).detach();
-  } catch (const std::system_error&) {
+  if (!network::startWorker([=] { runTransfers(gate, transfer, base, requests, true); })) {
     runTransfers(gate, std::move(transfer), std::move(base), std::move(requests), false);
   }
 }
@@ -283,6 +281,8 @@ void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
 static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManagerEx::Transfer> transfer,
                          AssetsManagerEx::Fetched base, std::vector<Request> requests, bool connect) {
   auto wanted = [&] {
+    // Nothing is, once the process ends its workers.
+    if (network::workersStopping()) return false;
     std::lock_guard<std::mutex> lock(gate->mutex);
     return gate->open && !transfer->cancelled;
   };
