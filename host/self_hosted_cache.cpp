@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Log.h"
-#include "host/engine_init.h"
 #include "file_writer.h"
+#include "host/engine_init.h"
 #include "host/jsc_file.h"
 #include "mv_env.h"
 #include "regular_file.h"

@@ -107,8 +107,12 @@ TEST_F(WrittenFiles, EveryWriterReplacesWhatStandsUnderTheNameAndRefusesAFolder)
       } else {
         EXPECT_TRUE(ok);
         EXPECT_EQ(logged, "");
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "replaced by the file";
-        EXPECT_TRUE(w.wrote(gametest::readFile(path)));
+        // Read only once it is a file: a FIFO left there would hold the read.
+        const bool replaced = fs::is_regular_file(fs::symlink_status(path));
+        EXPECT_TRUE(replaced) << "replaced by the file";
+        if (replaced) {
+          EXPECT_TRUE(w.wrote(gametest::readFile(path)));
+        }
       }
       EXPECT_EQ(gametest::readFile(outside), "the player's other file") << "a link's target is never written";
     }

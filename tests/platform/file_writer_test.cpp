@@ -75,7 +75,8 @@ TEST(FileWriter, ReplacesWhatStandsUnderTheNameAndRefusesAFolder) {
       EXPECT_EQ(written.reason(), std::strerror(c.error));
       EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << "left as it was";
     } else {
-      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+      // Read only once it is a file: a FIFO left there would hold the read.
+      ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
       EXPECT_EQ(gametest::readFile(path), "new");
     }
     EXPECT_EQ(gametest::readFile(root / "other.txt"), "the player's other file");

@@ -350,10 +350,14 @@ TEST_F(Steam, StoreNeverOpensWhatStandsUnderItsNames) {
       EXPECT_FALSE(guard.letGo()) << "the store waited for a reader";
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
-    EXPECT_NE(statsFile().find("achievement mv_item_1 1\n"), std::string::npos);
-    const bool readThroughTheLink = c.at == file;
-    EXPECT_EQ(statsFile().find("achievement mv_old_1 1\n") != std::string::npos, readThroughTheLink);
+    // Read only once it is a file: a FIFO renamed there would hold the read.
+    const bool replaced = fs::symlink_status(file).type() == fs::file_type::regular;
+    EXPECT_TRUE(replaced) << "the file is a regular file";
+    if (replaced) {
+      EXPECT_NE(statsFile().find("achievement mv_item_1 1\n"), std::string::npos);
+      const bool readThroughTheLink = c.at == file;
+      EXPECT_EQ(statsFile().find("achievement mv_old_1 1\n") != std::string::npos, readThroughTheLink);
+    }
     EXPECT_EQ(gametest::readFile(outside), outsideText) << "a link's target is never written";
     if (c.at != file) {
       EXPECT_EQ(fs::symlink_status(c.at).type(), c.kind) << "left as it was";
