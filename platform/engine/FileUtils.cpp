@@ -1,7 +1,6 @@
 #include "FileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "Log.h"
 #include "Plist.h"
+#include "file_writer.h"
 #include "mv_env.h"
 #include "regular_file.h"
 
@@ -18,23 +18,27 @@ namespace cocos2d {
 
 namespace {
 
+// The file system sees a name only up to a NUL: such a name names nothing.
+bool namesAFile(const std::string& path) { return !path.empty() && !mv::hasNulByte(path); }
+
 bool isDirectory(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && fs::is_directory(fs::path(path), ec);
+  return namesAFile(path) && fs::is_directory(fs::path(path), ec);
 }
 
 bool exists(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && fs::exists(fs::path(path), ec);
+  return namesAFile(path) && fs::exists(fs::path(path), ec);
 }
 
+// Through the one writer: a FIFO, a link or a stale file under the name is
+// replaced, never opened. A failure is the engine's one line.
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
-  if (path.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = size == 0 || std::fwrite(bytes, 1, size, file) == size;
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+  const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
+  if (!written.ok()) {
+    log("FileUtils: cannot write %s: %s", mv::nulEscaped(path).c_str(), written.reason().c_str());
+  }
+  return written.ok();
 }
 
 // Adds entry unless listed; at the front or the back.
@@ -265,7 +269,7 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
 void FileUtils::purgeCachedEntries() { _fullPathCache.clear(); }
 
 bool FileUtils::createDirectory(const std::string& dirPath) {
-  if (dirPath.empty()) return false;
+  if (!namesAFile(dirPath)) return false;
   std::error_code ec;
   fs::create_directories(fs::path(dirPath), ec);
   return isDirectory(dirPath);
@@ -279,7 +283,7 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
 }
 
 bool FileUtils::removeFile(const std::string& filepath) {
-  if (filepath.empty() || isDirectory(filepath)) return false;
+  if (!namesAFile(filepath) || isDirectory(filepath)) return false;
   std::error_code ec;
   return fs::remove(fs::path(filepath), ec) && !ec;
 }
@@ -287,6 +291,7 @@ bool FileUtils::removeFile(const std::string& filepath) {
 bool FileUtils::renameFile(const std::string& path, const std::string& oldname,
                            const std::string& name) {
   std::string dir = withTrailingSlash(path);
+  if (!namesAFile(dir + oldname) || !namesAFile(dir + name)) return false;
   std::error_code ec;
   fs::rename(fs::path(dir + oldname), fs::path(dir + name), ec);
   return !ec;
@@ -328,11 +333,11 @@ std::optional<ValueMap> FileUtils::readValueMapForLoader(const char* who, const 
 
 bool FileUtils::checkFileForLoader(const char* who, const std::string& filename) {
   if (filename.empty()) return false;
-  // A limit of no bytes opens and checks the file but reads none of it: a
-  // file with any content is "too large", which here means readable.
-  std::string none;
-  mv::FileReadResult read = readResolvedFile(filename, &none, {0});
-  if (read.ok() || read.status == mv::FileRead::TooLarge) return true;
+  std::string path = fullPathForFilename(filename);
+  uint64_t size = 0;
+  mv::FileReadResult read = path.empty() ? mv::FileReadResult{mv::FileRead::Missing, ENOENT}
+                                         : mv::checkRegularFile(path, &size);
+  if (read.ok()) return true;
   logUnreadFile(who, filename, read);
   return false;
 }

@@ -3,7 +3,8 @@
 // Relative names are resolved against the search paths; relative search
 // paths against the default resource root (the working directory unless
 // set). Paths reach the file system exactly as given, joined by these rules
-// only: no shell, no expansion of "~" or variables.
+// only: no shell, no expansion of "~" or variables. A name with a NUL byte
+// names no file: it is missing to every function here.
 #pragma once
 
 #include <optional>
@@ -72,7 +73,12 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // names (fonts, sounds): it opens and is a regular file.
   bool checkFileForLoader(const char* who, const std::string& filename);
 
-  // The path is used as given (relative: to the working directory).
+  // The path is used as given (relative: to the working directory). The
+  // bytes go to a new file beside it, renamed over it once whole: whatever
+  // stood under the name (a FIFO, a symbolic link, an old file) is replaced,
+  // never opened, and a link's target is left as it is. False, with one log
+  // line saying why, when it cannot be written (a folder under the name, a
+  // missing folder). Every write of the engine comes here.
   virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
   virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
 
