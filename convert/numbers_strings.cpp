@@ -144,14 +144,18 @@ bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out) {
   if (!v.isString() && !v.isNumber()) return false;
   JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
   if (!str) return false;
-  JS::UniqueChars utf8 = JS_EncodeStringToUTF8(cx, str);
-  if (!utf8) return false;
+  // The whole text, NUL bytes included: a name cut at its first NUL would
+  // reach another file than the one the script named.
+  JSLinearString* linear = JS_EnsureLinearString(cx, str);
+  if (!linear) return false;
+  size_t length = JS::GetDeflatedUTF8StringLength(linear);
   try {
-    out->assign(utf8.get());
+    out->resize(length);
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return false;
   }
+  JS::DeflateStringToUTF8Buffer(linear, mozilla::Span<char>(out->data(), length));
   return true;
 }
 

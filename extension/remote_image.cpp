@@ -4,8 +4,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "host/hooks.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
+#include "network/Workers.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 
@@ -142,9 +141,12 @@ void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint6
     downloader->downloadToBufferSync(transfer->url, transfer->bytes.data(), size, "");
   }
   if (!transfer->ok) {
-    // The callback hears only false: the log says why.
+    // The callback hears only false: the log says why. A load the game's
+    // end cut short says nothing.
     transfer->bytes.clear();
-    cocos2d::log("jsb.loadRemoteImg: cannot load %s: %s", transfer->url.c_str(), error.message.c_str());
+    if (!cocos2d::network::workersStopping()) {
+      cocos2d::log("jsb.loadRemoteImg: cannot load %s: %s", transfer->url.c_str(), error.message.c_str());
+    }
   }
   std::lock_guard<std::mutex> lock(gate->mutex);
   if (!gate->open) return;
@@ -183,9 +185,7 @@ bool js_load_remote_image(JSContext* cx, unsigned argc, JS::Value* vp) {
   std::shared_ptr<Gate> handOver = gate();
   cocos2d::Scheduler* scheduler = cocos2d::Director::getInstance()->getScheduler();
   handOver->keep(scheduler);
-  try {
-    std::thread(threadMain, handOver, scheduler, id, transfer).detach();
-  } catch (const std::system_error&) {
+  if (!cocos2d::network::startWorker([=] { threadMain(handOver, scheduler, id, transfer); })) {
     outstanding.erase(id);
     return jsb::reportNamedLogged(cx, site, "cannot start a loader thread");
   }

@@ -17,6 +17,7 @@
 #include "host/proxy.h"
 #include "host/report.h"
 #include "host/scripting_core.h"
+#include "regular_file.h"
 
 namespace {
 
@@ -34,12 +35,15 @@ void releaseFromJsRoots(JSContext*) { fromJsRoots.forEach(dropFromJsRoot); }
 const jsb::OnShutdown releaseAtShutdown(releaseFromJsRoots);
 
 // UTF-8 text of a value through ToString; false with the exception pending.
+// The whole UTF-8 text of a value, a NUL inside kept: a file name cut at one
+// would name another file.
 bool valueToUtf8(JSContext* cx, JS::HandleValue v, std::string* out) {
   JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
   if (!str) return false;
   JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
-  if (!chars) return false;
-  *out = chars.get();
+  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
+  if (!linear) return false;
+  out->assign(chars.get(), JS::GetDeflatedUTF8StringLength(linear));
   return true;
 }
 
@@ -112,22 +116,10 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   return ok;
 }
 
-// The whole UTF-8 text of a value for the log: the log is C text, so a NUL
-// would end it; each is written as \u0000, as JSON.stringify shows it.
+// The whole UTF-8 text of a value for the log.
 bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
-  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
-  if (!str) return false;
-  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
-  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
-  if (!linear) return false;
-  const char* at = chars.get();
-  const char* end = at + JS::GetDeflatedUTF8StringLength(linear);
-  out->clear();
-  while (const char* nul = static_cast<const char*>(std::memchr(at, 0, end - at))) {
-    out->append(at, nul).append("\\u0000");
-    at = nul + 1;
-  }
-  out->append(at, end);
+  if (!valueToUtf8(cx, v, out)) return false;
+  *out = mv::nulEscaped(*out);
   return true;
 }
 

@@ -10,7 +10,10 @@
 //   ran the file's code (a crash in the decoder or in damaged code, a kill):
 //   that file is removed unread and made again;
 // - a folder that cannot be used leaves the parse in memory, with one line
-//   on standard error.
+//   on standard error;
+// - it is written through the one writer, so a start killed before its
+//   rename leaves a new file of the writer's behind, which a later start
+//   removes when no running start holds it.
 #pragma once
 
 #include <jsapi.h>
@@ -23,11 +26,9 @@ bool jsb_init_self_hosted_code(JSContext* cx);
 
 // The cache folder, ending with "/": MARROWVALE_CACHE_PATH, else
 // "$XDG_CACHE_HOME/marrowvale/", else "$HOME/.cache/marrowvale/"; "" when
-// none can be named.
+// none can be named. The file is "jsb.selfhosted" in it; "jsb.selfhosted.in-use"
+// beside it is the marker.
 std::string jsb_self_hosted_cache_folder();
-// The cache file, "jsb.selfhosted" in that folder ("" without a folder);
-// "jsb.selfhosted.in-use" beside it is the marker.
-std::string jsb_self_hosted_cache_path();
 
 // Frees the kept bytes (the engine reads them until JS_ShutDown) and lets go
 // of the marker: the file's code ran through to the end.

@@ -8,12 +8,12 @@
 #include <js/experimental/JSStencil.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "host/scripting_core.h"
 #include "host/jsc_file.h"
 #include "host/report.h"
+#include "file_writer.h"
 #include "regular_file.h"
 
 int main(int argc, char** argv) {
@@ -52,11 +52,12 @@ int main(int argc, char** argv) {
     } else if (JS::EncodeStencil(cx, stencil, buffer) != JS::TranscodeResult::Ok) {
       std::fprintf(stderr, "cannot encode %s\n", argv[1]);
     } else {
-      std::vector<uint8_t> image = jsb_jsc_wrap(buffer.begin(), buffer.length());
-      std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-      status = out.good() ? 0 : 1;
-      if (status) std::fprintf(stderr, "cannot write %s\n", argv[2]);
+      // A build's output, made again by the next build: it need not reach the
+      // disk before the rename.
+      const mv::FileWriteResult written = mv::writeWholeFile(
+          argv[2], jsb_jsc_wrap(buffer.begin(), buffer.length()), {.durable = false});
+      status = written.ok() ? 0 : 1;
+      if (status) std::fprintf(stderr, "cannot write %s: %s\n", argv[2], written.reason().c_str());
     }
   }
   delete core;

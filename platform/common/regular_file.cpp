@@ -21,6 +21,7 @@ FileReadResult failure(FileRead status, const ReadLimits& limits, int error = 0)
 // becoming the game's.
 FileReadResult openChecked(const std::string& path, const ReadLimits& limits, int* fd,
                            uint64_t* size) {
+  if (hasNulByte(path)) return failure(FileRead::Missing, limits, ENOENT);
   int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (opened < 0) {
     int error = errno;
@@ -95,9 +96,26 @@ FileReadResult readRegularFile(const std::string& path, std::vector<uint8_t>* ou
   return readChecked(path, out, limits);
 }
 
+FileReadResult checkRegularFile(const std::string& path, uint64_t* size, ReadLimits limits) {
+  int fd = -1;
+  FileReadResult result = openChecked(path, limits, &fd, size);
+  if (fd >= 0) ::close(fd);
+  return result;
+}
+
 bool isRegularFile(const std::string& path) {
   struct stat st {};
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return !path.empty() && !hasNulByte(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string nulEscaped(const std::string& text) {
+  std::string out;
+  size_t from = 0;
+  for (size_t nul = text.find('\0'); nul != std::string::npos; nul = text.find('\0', from)) {
+    out.append(text, from, nul - from).append("\\u0000");
+    from = nul + 1;
+  }
+  return out.append(text, from, std::string::npos);
 }
 
 std::string FileReadResult::reason() const {

@@ -44,8 +44,20 @@ FileReadResult readRegularFile(const std::string& path, std::string* out, ReadLi
 FileReadResult readRegularFile(const std::string& path, std::vector<uint8_t>* out,
                                ReadLimits limits = {});
 
+// The reader's checks without the read: Read when path opens as a regular
+// file within the limits, with its size in *size.
+FileReadResult checkRegularFile(const std::string& path, uint64_t* size, ReadLimits limits = {});
+
 // True when path names a regular file (following links); false for a
 // missing path, a directory, a FIFO or a device.
 bool isRegularFile(const std::string& path);
+
+// The system reads a name only up to its first NUL byte, so "x.js\0.png"
+// would open x.js: a name that holds one names no file, for every reader and
+// writer (ENOENT).
+inline bool hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
+// text with each NUL written as \u0000, as JSON.stringify shows it: a log
+// line is C text, which a NUL would end.
+std::string nulEscaped(const std::string& text);
 
 }  // namespace mv

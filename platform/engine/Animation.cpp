@@ -269,13 +269,13 @@ void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string
 void AnimationCache::addAnimationsWithFile(const std::string& plist) {
   if (plist.empty()) return;
   FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(plist);
-  ValueMap dictionary = fullPath.empty() ? ValueMap() : files->getValueMapFromFile(fullPath);
-  if (dictionary.empty()) {
+  std::optional<ValueMap> dictionary = files->readValueMapForLoader("AnimationCache", plist);
+  if (!dictionary) return;
+  if (dictionary->empty()) {
     log("AnimationCache: '%s' holds no animations", plist.c_str());
     return;
   }
-  addAnimations(dictionary, fullPath, plist);
+  addAnimations(*dictionary, files->fullPathForFilename(plist), plist);
 }
 
 }  // namespace cocos2d

@@ -1,9 +1,14 @@
 #include "Application.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
-#include <thread>
 
 #include "Director.h"
 #include "mv_env.h"
@@ -13,6 +18,41 @@ namespace cocos2d {
 namespace {
 
 Application* g_application = nullptr;
+
+using FrameClock = std::chrono::steady_clock;
+
+// Set by an end signal. The handler also writes a byte to the pipe, which a
+// sleep between frames polls.
+volatile sig_atomic_t g_endSignalled = 0;
+int g_endSignalPipe[2] = {-1, -1};
+
+void onEndSignal(int) {
+  const int saved = errno;
+  g_endSignalled = 1;
+  if (g_endSignalPipe[1] >= 0) {
+    const char byte = 0;
+    [[maybe_unused]] ssize_t n = ::write(g_endSignalPipe[1], &byte, 1);
+  }
+  errno = saved;
+}
+
+// Until the time, or sooner when an end signal comes.
+void sleepUntilFrame(FrameClock::time_point until) {
+  while (!g_endSignalled) {
+    const auto left = until - FrameClock::now();
+    if (left <= FrameClock::duration::zero()) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    const timespec wait = {static_cast<time_t>(seconds.count()),
+                           static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+    pollfd wake = {g_endSignalPipe[0], POLLIN, 0};
+    // Without the pipe (it could not be made) the poll only sleeps.
+    if (::ppoll(&wake, g_endSignalPipe[0] >= 0 ? 1 : 0, &wait, nullptr) > 0) {
+      char bytes[16];
+      while (::read(g_endSignalPipe[0], bytes, sizeof bytes) > 0) {
+      }
+    }
+  }
+}
 
 struct LanguageEntry {
   const char* code;
@@ -69,6 +109,22 @@ Application::~Application() {
 
 Application* Application::getInstance() { return g_application; }
 
+void Application::endOnSignals() {
+  if (g_endSignalPipe[0] < 0 && ::pipe2(g_endSignalPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    g_endSignalPipe[0] = g_endSignalPipe[1] = -1;
+  }
+  struct sigaction action = {};
+  action.sa_handler = onEndSignal;
+  sigemptyset(&action.sa_mask);
+  // The game's own reads and writes go on undisturbed.
+  action.sa_flags = SA_RESTART;
+  for (int which : {SIGTERM, SIGHUP, SIGINT}) {
+    struct sigaction before = {};
+    if (::sigaction(which, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(which, &action, nullptr);
+  }
+}
+
 void Application::setAnimationInterval(double interval) { _animationInterval = interval; }
 
 LanguageType Application::getCurrentLanguage() {
@@ -104,9 +160,9 @@ int Application::run() {
   const long long foregroundAt = mv::envInt("MARROWVALE_FOREGROUND_AT", 0);
   const bool bounded = frames > 0;
 
-  using Clock = std::chrono::steady_clock;
-  auto nextFrame = Clock::now();
+  auto nextFrame = FrameClock::now();
   for (long long frame = 1;; ++frame) {
+    if (g_endSignalled) director->end();
     if (frame == backgroundAt) enterBackground();
     if (frame == foregroundAt) enterForeground();
     director->mainLoop();
@@ -121,12 +177,12 @@ int Application::run() {
       }
       continue;
     }
-    nextFrame += std::chrono::duration_cast<Clock::duration>(
+    nextFrame += std::chrono::duration_cast<FrameClock::duration>(
         std::chrono::duration<double>(_animationInterval > 0 ? _animationInterval : 0));
-    auto now = Clock::now();
+    auto now = FrameClock::now();
     // After a stall, count from now instead of racing to catch up.
     if (nextFrame < now) nextFrame = now;
-    std::this_thread::sleep_until(nextFrame);
+    sleepUntilFrame(nextFrame);
   }
   return _exitCode;
 }

@@ -68,6 +68,12 @@ class Application : public Ref, public ApplicationProtocol {
 
   ~Application() override;
 
+  // From now on, for the rest of the process, SIGTERM, SIGHUP and SIGINT end
+  // the game as Director::end() does, at the run loop's next frame (a sleep
+  // between frames wakes for it). A signal the process was started ignoring
+  // (nohup, a background job) stays ignored.
+  static void endOnSignals();
+
   // configureGLContext, finishLaunching (false: returns 1 at once), then
   // frames until Director::end() took effect. Environment switches:
   // MARROWVALE_FRAMES=N ends after frame N without sleeping between frames;

@@ -167,7 +167,9 @@ std::string Configuration::getInfo() const {
 }
 
 void Configuration::loadConfigFile(const std::string& filename) {
-  ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(filename);
+  std::optional<ValueMap> read = FileUtils::getInstance()->readValueMapForLoader("Configuration", filename);
+  if (!read) return;
+  const ValueMap& dict = *read;
   auto data = dict.find("data");
   if (data == dict.end() || data->second.getType() != Value::Type::MAP) {
     log("Configuration: no \"data\" dictionary in %s", filename.c_str());

@@ -1,13 +1,14 @@
 #include "FileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
+#include "Log.h"
 #include "Plist.h"
+#include "file_writer.h"
 #include "mv_env.h"
 #include "regular_file.h"
 
@@ -17,23 +18,27 @@ namespace cocos2d {
 
 namespace {
 
+// The file system sees a name only up to a NUL: such a name names nothing.
+bool namesAFile(const std::string& path) { return !path.empty() && !mv::hasNulByte(path); }
+
 bool isDirectory(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && fs::is_directory(fs::path(path), ec);
+  return namesAFile(path) && fs::is_directory(fs::path(path), ec);
 }
 
 bool exists(const std::string& path) {
   std::error_code ec;
-  return !path.empty() && fs::exists(fs::path(path), ec);
+  return namesAFile(path) && fs::exists(fs::path(path), ec);
 }
 
+// Through the one writer: a FIFO, a link or a stale file under the name is
+// replaced, never opened. A failure is the engine's one line.
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
-  if (path.empty()) return false;
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = size == 0 || std::fwrite(bytes, 1, size, file) == size;
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+  const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
+  if (!written.ok()) {
+    log("FileUtils: cannot write %s: %s", mv::nulEscaped(path).c_str(), written.reason().c_str());
+  }
+  return written.ok();
 }
 
 // Adds entry unless listed; at the front or the back.
@@ -65,11 +70,6 @@ std::string FileUtils::absolutePath(const std::string& path) {
     if (!ec) p = cwd / p;
   }
   return p.lexically_normal().string();
-}
-
-bool FileUtils::readFile(const std::string& fullPath, std::string* out) {
-  // A FIFO or a device under a game's name is refused, never waited on.
-  return mv::readRegularFile(fullPath, out).ok();
 }
 
 bool FileUtils::isAbsolutePath(const std::string& path) const {
@@ -133,10 +133,11 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
   return false;
 }
 
-mv::FileReadResult FileUtils::readResolvedFile(const std::string& filename, std::string* out) {
+mv::FileReadResult FileUtils::readResolvedFile(const std::string& filename, std::string* out,
+                                               mv::ReadLimits limits) {
   std::string path = fullPathForFilename(filename);
-  if (path.empty()) return {mv::FileRead::Missing, ENOENT};
-  return mv::readRegularFile(path, out);
+  if (path.empty()) return {mv::FileRead::Missing, ENOENT, limits.maxBytes};
+  return mv::readRegularFile(path, out, limits);
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) {
@@ -163,11 +164,13 @@ bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
-  std::string content;
-  if (!readFile(fullPathForFilename(filename), &content)) return ValueMap();
-  Value root = plistParse(content.data(), content.size());
-  if (root.getType() != Value::Type::MAP) return ValueMap();
-  return std::move(root.asValueMap());
+  std::optional<Value> root = readPlistForLoader("FileUtils", filename);
+  if (!root) return ValueMap();
+  if (root->getType() != Value::Type::MAP) {
+    log("FileUtils: '%s' is not a property list of a dictionary", filename.c_str());
+    return ValueMap();
+  }
+  return std::move(root->asValueMap());
 }
 
 ValueMap FileUtils::getValueMapFromData(const char* filedata, int filesize) {
@@ -180,11 +183,13 @@ ValueMap FileUtils::getValueMapFromData(const char* filedata, int filesize) {
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
-  std::string content;
-  if (!readFile(fullPathForFilename(filename), &content)) return ValueVector();
-  Value root = plistParse(content.data(), content.size());
-  if (root.getType() != Value::Type::VECTOR) return ValueVector();
-  return std::move(root.asValueVector());
+  std::optional<Value> root = readPlistForLoader("FileUtils", filename);
+  if (!root) return ValueVector();
+  if (root->getType() != Value::Type::VECTOR) {
+    log("FileUtils: '%s' is not a property list of an array", filename.c_str());
+    return ValueVector();
+  }
+  return std::move(root->asValueVector());
 }
 
 bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
@@ -264,7 +269,7 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
 void FileUtils::purgeCachedEntries() { _fullPathCache.clear(); }
 
 bool FileUtils::createDirectory(const std::string& dirPath) {
-  if (dirPath.empty()) return false;
+  if (!namesAFile(dirPath)) return false;
   std::error_code ec;
   fs::create_directories(fs::path(dirPath), ec);
   return isDirectory(dirPath);
@@ -278,7 +283,7 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
 }
 
 bool FileUtils::removeFile(const std::string& filepath) {
-  if (filepath.empty() || isDirectory(filepath)) return false;
+  if (!namesAFile(filepath) || isDirectory(filepath)) return false;
   std::error_code ec;
   return fs::remove(fs::path(filepath), ec) && !ec;
 }
@@ -286,6 +291,7 @@ bool FileUtils::removeFile(const std::string& filepath) {
 bool FileUtils::renameFile(const std::string& path, const std::string& oldname,
                            const std::string& name) {
   std::string dir = withTrailingSlash(path);
+  if (!namesAFile(dir + oldname) || !namesAFile(dir + name)) return false;
   std::error_code ec;
   fs::rename(fs::path(dir + oldname), fs::path(dir + name), ec);
   return !ec;
@@ -297,6 +303,43 @@ long FileUtils::getFileSize(const std::string& filepath) {
   std::error_code ec;
   auto size = fs::file_size(fs::path(full), ec);
   return ec ? -1 : static_cast<long>(size);
+}
+
+void FileUtils::logUnreadFile(const char* who, const std::string& filename,
+                              const mv::FileReadResult& read) const {
+  if (filename.empty() || !_popupNotify) return;
+  log("%s: cannot read %s: %s", who, filename.c_str(), read.reason().c_str());
+}
+
+bool FileUtils::readFileForLoader(const char* who, const std::string& filename, std::string* out) {
+  if (filename.empty()) return false;
+  mv::FileReadResult read = readResolvedFile(filename, out);
+  if (!read.ok()) logUnreadFile(who, filename, read);
+  return read.ok();
+}
+
+std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::string& filename) {
+  std::string content;
+  if (!readFileForLoader(who, filename, &content)) return std::nullopt;
+  return plistParse(content.data(), content.size());
+}
+
+std::optional<ValueMap> FileUtils::readValueMapForLoader(const char* who, const std::string& filename) {
+  std::optional<Value> root = readPlistForLoader(who, filename);
+  if (!root) return std::nullopt;
+  if (root->getType() != Value::Type::MAP) return ValueMap();
+  return std::move(root->asValueMap());
+}
+
+bool FileUtils::checkFileForLoader(const char* who, const std::string& filename) {
+  if (filename.empty()) return false;
+  std::string path = fullPathForFilename(filename);
+  uint64_t size = 0;
+  mv::FileReadResult read = path.empty() ? mv::FileReadResult{mv::FileRead::Missing, ENOENT}
+                                         : mv::checkRegularFile(path, &size);
+  if (read.ok()) return true;
+  logUnreadFile(who, filename, read);
+  return false;
 }
 
 }  // namespace cocos2d

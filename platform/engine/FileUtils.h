@@ -3,9 +3,11 @@
 // Relative names are resolved against the search paths; relative search
 // paths against the default resource root (the working directory unless
 // set). Paths reach the file system exactly as given, joined by these rules
-// only: no shell, no expansion of "~" or variables.
+// only: no shell, no expansion of "~" or variables. A name with a NUL byte
+// names no file: it is missing to every function here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,8 +53,32 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // The resolved file's bytes into out, and why they could not be had: for
   // loaders that name the file and the reason in their log line. A name no
   // search path finds is Missing ("No such file or directory").
-  mv::FileReadResult readResolvedFile(const std::string& filename, std::string* out);
-  // The path is used as given (relative: to the working directory).
+  mv::FileReadResult readResolvedFile(const std::string& filename, std::string* out,
+                                      mv::ReadLimits limits = {});
+
+  // Reading for the loaders a script reaches with a file name. A file they
+  // cannot read gets one line, "<who>: cannot read <filename>: <reason>",
+  // named as the game named it; a loader keeps its own "... is not a ..."
+  // line for a file it read that is not of its kind. An empty name is no
+  // file: nothing is written for it. Popup notification off (a loader that
+  // has something to fall back on) writes nothing either.
+  void logUnreadFile(const char* who, const std::string& filename,
+                     const mv::FileReadResult& read) const;
+  // readResolvedFile, with that line when the file cannot be read.
+  bool readFileForLoader(const char* who, const std::string& filename, std::string* out);
+  // A property list file's dictionary (empty when the text is no property
+  // list of a dictionary); nothing, after the line, when it cannot be read.
+  std::optional<ValueMap> readValueMapForLoader(const char* who, const std::string& filename);
+  // The same check without reading the file, for files the stand-in only
+  // names (fonts, sounds): it opens and is a regular file.
+  bool checkFileForLoader(const char* who, const std::string& filename);
+
+  // The path is used as given (relative: to the working directory). The
+  // bytes go to a new file beside it, renamed over it once whole: whatever
+  // stood under the name (a FIFO, a symbolic link, an old file) is replaced,
+  // never opened, and a link's target is left as it is. False, with one log
+  // line saying why, when it cannot be written (a folder under the name, a
+  // missing folder). Every write of the engine comes here.
   virtual bool writeStringToFile(const std::string& dataStr, const std::string& fullPath);
   virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
 
@@ -102,7 +128,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
 
   virtual void purgeCachedEntries();
 
-  // Headless: nothing pops up; the flag is kept for scripts that read it.
+  // Headless: nothing pops up. Off, loaders write no line for a file they
+  // cannot read.
   virtual void setPopupNotify(bool notify) { _popupNotify = notify; }
   virtual bool isPopupNotify() const { return _popupNotify; }
 
@@ -127,9 +154,9 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // The absolute, normalised form of a path relative to the working directory.
   static std::string absolutePath(const std::string& path);
   static std::string withTrailingSlash(const std::string& path);
-  // Reads a whole regular file without blocking; false when it is missing,
-  // no regular file, or cannot be opened or read.
-  static bool readFile(const std::string& fullPath, std::string* out);
+  // A property list file's top value (null when the text is none); nothing,
+  // after the loader's line, when the file cannot be read.
+  std::optional<Value> readPlistForLoader(const char* who, const std::string& filename);
 
   std::vector<std::string> _searchPaths;
   std::vector<std::string> _searchResolutionsOrder;

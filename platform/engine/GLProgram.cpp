@@ -186,6 +186,13 @@ unsigned int nextProgramName() {
   return ++counter;
 }
 
+// A shader file's source; "" (named in the log) when it cannot be read.
+std::string shaderSource(const std::string& filename) {
+  std::string source;
+  FileUtils::getInstance()->readFileForLoader("GLProgram", filename, &source);
+  return source;
+}
+
 }  // namespace
 
 GLProgram* GLProgram::createWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray) {
@@ -202,9 +209,9 @@ GLProgram* GLProgram::createWithByteArrays(const char* vShaderByteArray, const c
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFilename,
                                           const std::string& fShaderFilename) {
-  FileUtils* files = FileUtils::getInstance();
-  return createWithByteArrays(files->getStringFromFile(vShaderFilename).c_str(),
-                              files->getStringFromFile(fShaderFilename).c_str());
+  std::string vertex = shaderSource(vShaderFilename);
+  std::string fragment = shaderSource(fShaderFilename);
+  return createWithByteArrays(vertex.c_str(), fragment.c_str());
 }
 
 bool GLProgram::initWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray) {
@@ -219,9 +226,8 @@ bool GLProgram::initWithByteArrays(const char* vShaderByteArray, const char* fSh
 }
 
 bool GLProgram::initWithFilenames(const std::string& vShaderFilename, const std::string& fShaderFilename) {
-  FileUtils* files = FileUtils::getInstance();
-  std::string vertex = files->getStringFromFile(vShaderFilename);
-  std::string fragment = files->getStringFromFile(fShaderFilename);
+  std::string vertex = shaderSource(vShaderFilename);
+  std::string fragment = shaderSource(fShaderFilename);
   return initWithByteArrays(vertex.c_str(), fragment.c_str());
 }
 

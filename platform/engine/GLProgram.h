@@ -80,7 +80,8 @@ class GLProgram : public Ref {
 
   // "Compiles" each shader given (null or empty: none). True when both compiled.
   bool initWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray);
-  // The sources read through FileUtils; a missing file is an empty source.
+  // The sources read through FileUtils; a file that cannot be read is an
+  // empty source, named in the log.
   bool initWithFilenames(const std::string& vShaderFilename, const std::string& fShaderFilename);
 
   // Attributes bound before link keep their index; the others take the

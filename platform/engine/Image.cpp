@@ -10,6 +10,7 @@
 
 #include "Data.h"
 #include "FileUtils.h"
+#include "Log.h"
 
 namespace cocos2d {
 
@@ -214,12 +215,19 @@ bool Image::getPVRImagesHavePremultipliedAlpha() { return g_pvrHavePremultiplied
 
 bool Image::initWithImageFile(const std::string& path) {
   FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(path);
-  if (fullPath.empty()) return false;
-  Data data = files->getDataFromFile(fullPath);
-  if (data.isNull() || !initWithImageData(data.getBytes(), data.getSize())) return false;
-  _filePath = fullPath;
+  std::string bytes;
+  if (!files->readFileForLoader(kLoader, path, &bytes)) return false;
+  if (!initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                         static_cast<ssize_t>(bytes.size()))) {
+    logUndecoded(path);
+    return false;
+  }
+  _filePath = files->fullPathForFilename(path);
   return true;
+}
+
+void Image::logUndecoded(const std::string& path) {
+  log("%s: '%s' is not a PNG image it can read", kLoader, path.c_str());
 }
 
 bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {

@@ -36,8 +36,15 @@ class Image : public Ref {
   static void setPVRImagesHavePremultipliedAlpha(bool haveAlphaPremultiplied);
   static bool getPVRImagesHavePremultipliedAlpha();
 
-  // Resolves path through FileUtils and decodes the file's bytes.
+  // Resolves path through FileUtils and decodes the file's bytes. Every
+  // image file a game names (sprites, textures, widgets) is read here, so a
+  // failed load writes its one line here: the reader's, or that the file
+  // is not a PNG image it can read.
   bool initWithImageFile(const std::string& path);
+  // The name image loaders' lines start with.
+  static constexpr const char* kLoader = "Image";
+  // The line of an image file that was read but does not decode.
+  static void logUndecoded(const std::string& path);
   // Decodes a PNG (grey, grey-alpha, RGB, RGBA or palette, any bit depth)
   // into 8-bit RGB or RGBA pixels. Another format, damaged or truncated
   // data, or dimensions over the limits fail and leave the image as it was.

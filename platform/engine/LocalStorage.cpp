@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <new>
@@ -74,9 +75,30 @@ bool prepare(const char* sql, sqlite3_stmt** out) {
   return sqlite3_prepare_v2(g_db, sql, -1, out, nullptr) == SQLITE_OK;
 }
 
+// SQLite opens its side files by name with a blocking open (a hot journal is
+// looked for at every open): a FIFO under one of their names would hold the
+// game for ever. One that is there and is no regular file keeps the store
+// shut, with the reason; nothing is removed, as it is not the game's.
+std::string unusableSideFile(const std::string& file) {
+  const std::string name = file.substr(file.rfind('/') + 1);
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    struct stat st {};
+    if (::lstat((file + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      return name + suffix + " is not a regular file";
+    }
+  }
+  return "";
+}
+
 bool openStore(std::string* error) {
   const std::string& file = storePath();
   const char* path = file.empty() ? ":memory:" : file.c_str();
+  const std::string sideFile = file.empty() ? "" : unusableSideFile(file);
+  if (!sideFile.empty()) {
+    log("localStorage: cannot open %s: %s", path, sideFile.c_str());
+    setError(error, sideFile.c_str());
+    return false;
+  }
   // A new store file is the player's alone; SQLite gives its journals the
   // same mode.
   if (!file.empty()) {
@@ -231,7 +253,7 @@ bool localStorageRemoveItem(const std::string& key, std::string* error) {
 
 bool localStorageClear(std::string* error) {
   if (!ensureOpen("clear", error)) return false;
-  return runWrite(g_clear, true, "clear", error);
+  return runWrite(g_clear, /*bound*/ true, "clear", error);
 }
 
 }  // namespace cocos2d

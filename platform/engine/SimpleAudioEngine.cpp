@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FileUtils.h"
 #include "mv_env.h"
 
 namespace CocosDenshion {
@@ -13,14 +14,23 @@ float clampVolume(float volume) {
   return std::min(volume, 1.0f);
 }
 
+// Nothing is decoded, but a sound the game names is still a file the engine
+// would read: one it cannot read is named in the log. What is stored stays
+// the same either way.
+std::string checkedSound(const char* filePath) {
+  std::string path = filePath ? filePath : "";
+  cocos2d::FileUtils::getInstance()->checkFileForLoader("SimpleAudioEngine", path);
+  return path;
+}
+
 }  // namespace
 
 void SimpleAudioEngine::preloadBackgroundMusic(const char* filePath) {
-  _preloadedMusic = filePath ? filePath : "";
+  _preloadedMusic = checkedSound(filePath);
 }
 
 void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
-  _musicPath = filePath ? filePath : "";
+  _musicPath = checkedSound(filePath);
   _musicLoop = loop;
   _musicPlaying = true;
   _musicPaused = false;
@@ -81,7 +91,7 @@ unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, floa
     if (_nextEffectId == 0) _nextEffectId = 1;
   } while (_effects.count(id) != 0);
   Effect& effect = _effects[id];
-  effect.path = filePath ? filePath : "";
+  effect.path = checkedSound(filePath);
   effect.loop = loop;
   effect.pitch = pitch;
   effect.pan = pan;
@@ -115,7 +125,7 @@ void SimpleAudioEngine::stopEffect(unsigned int soundId) { _effects.erase(soundI
 void SimpleAudioEngine::stopAllEffects() { _effects.clear(); }
 
 void SimpleAudioEngine::preloadEffect(const char* filePath) {
-  _preloadedEffects.insert(filePath ? filePath : "");
+  _preloadedEffects.insert(checkedSound(filePath));
 }
 
 void SimpleAudioEngine::unloadEffect(const char* filePath) {

@@ -1,4 +1,6 @@
-// Audio stand-in: music and effects as stored state; nothing is played.
+// Audio stand-in: music and effects as stored state; nothing is played. A
+// file given to preload or play is checked, never decoded: one that cannot be
+// read is named in the log, and stored all the same.
 #pragma once
 
 #include <map>

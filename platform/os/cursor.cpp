@@ -1,20 +1,18 @@
 #include "mv_os.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <cstdint>
 #include <deque>
 #include <map>
 
 #include "common/mv_env.h"
+#include "common/regular_file.h"
 
 namespace mv::os {
 namespace {
 
 struct Cursor {
   std::string path;
-  off_t size = 0;
+  uint64_t size = 0;
 };
 
 // Handles stay valid for the process: the window system may hold them long
@@ -34,14 +32,11 @@ bool shown = false;
 }  // namespace
 
 void* loadCursorFromFile(const std::string& path) {
-  // Without O_NONBLOCK the open of a FIFO would wait for a writer for ever.
-  int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  struct stat info {};
-  bool ok = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (fd >= 0) ::close(fd);
+  uint64_t size = 0;
+  bool ok = checkRegularFile(path, &size).ok();
   trace("cursor-load %s %s", path.c_str(), ok ? "ok" : "missing");
   if (!ok) return nullptr;
-  cursors().push_back(Cursor{path, info.st_size});
+  cursors().push_back(Cursor{path, size});
   return &cursors().back();
 }
 

@@ -1,7 +1,5 @@
 #include "steam_api.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -9,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "common/file_writer.h"
 #include "common/mv_env.h"
 #include "common/regular_file.h"
 
@@ -152,31 +150,19 @@ std::vector<std::string> linesToSave() {
   return lines;
 }
 
-void makeFolders(const std::string& folder) {
-  for (size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
-    ::mkdir(folder.substr(0, slash).c_str(), 0755);
-  }
-}
-
-// Temp file then rename, so a crash never leaves half a file behind.
+// Through the one writer, for the player alone: a crash never leaves half a
+// file, and nothing under the name is opened or written through.
 bool saveAchievements() {
   if (state().fileUnreadable) return false;
   const std::string path = mv::steam::statsFilePath();
-  makeFolders(writableFolder());
-  const std::string temp = path + ".tmp";
   std::vector<std::string> lines = linesToSave();
-  {
-    std::ofstream out(temp, std::ios::trunc | std::ios::binary);
-    if (!out) return false;
-    for (const std::string& line : lines) out << line << '\n';
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  const mv::FileWriteResult written = mv::writeWholeFile(path, text, {.mode = 0600, .folderMode = 0755});
+  if (!written.ok()) {
+    std::fprintf(stdout, "steam: cannot write %s: %s; no achievement is stored\n", path.c_str(),
+                 written.reason().c_str());
+    std::fflush(stdout);
     return false;
   }
   state().fileLines = std::move(lines);

@@ -17,6 +17,7 @@
 #include "extension/AssetsManagerEx.h"
 #include "extension/extension_fixture.h"
 #include "network/network_fixture.h"
+#include "support/fifo_guard.h"
 
 using namespace cocos2d;
 using namespace cocos2d::extension;
@@ -328,6 +329,45 @@ TEST_F(Update, ChangedUnchangedFailingRefusedAndCompressedAssets) {
             "ERROR_UPDATING:missing.txt, PROGRESS:missing.txt 67/67, "
             "DECOMPRESS:zip.zip, PROGRESS:zip.zip 100/100, FAILED")
       << "without bytes to fetch, progress goes by file";
+}
+
+// What stands under the names an update writes: a FIFO under the old
+// partial names held the game for ever, and a link there was written
+// through. Each asset and the manifest are now replaced whole, and a folder
+// under an asset's name fails it with the reason.
+TEST_F(Update, WhatStandsUnderTheWrittenNamesIsReplacedOrRefusedWithTheReason) {
+  namespace fs = std::filesystem;
+  serve("pkg/a.txt", "new a");
+  serve("pkg/b.txt", "new b");
+  serve("pkg/c.txt", "new c");
+  serve("project.manifest", manifest("2.0", {{"a.txt", "2"}, {"b.txt", "2"}}));
+  fs::create_directories(storage_);
+  const std::string outside = root_ + "outside.txt";
+  ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("the player's other file", outside));
+  const std::vector<fs::path> fifos = {storage_ + "a.txt.part", storage_ + "project.manifest.part"};
+  for (const fs::path& fifo : fifos) ASSERT_TRUE(mvtest::makeFifo(fifo));
+  fs::create_symlink("../outside.txt", storage_ + "b.txt.part");
+  fs::create_symlink("../outside.txt", storage_ + "b.txt");
+
+  AssetsManagerEx* m = manager(manifest("1.0", {}));
+  {
+    mvtest::FifoReaderGuard guard(fifos);
+    EXPECT_EQ(update(m), "NEW_VERSION, UPDATED:a.txt, PROGRESS:a.txt 50/50, UPDATED:b.txt, "
+                         "PROGRESS:b.txt 100/100, FINISHED");
+    EXPECT_FALSE(guard.letGo()) << "the update waited for a reader";
+  }
+  EXPECT_EQ(read(storage_ + "a.txt"), "new a");
+  EXPECT_EQ(read(storage_ + "b.txt"), "new b");
+  EXPECT_EQ(fs::symlink_status(storage_ + "b.txt").type(), fs::file_type::regular);
+  EXPECT_EQ(read(outside), "the player's other file") << "a link's target is never written";
+  EXPECT_EQ(m->getLocalManifest()->getVersion(), "2.0");
+
+  serve("project.manifest", manifest("3.0", {{"c.txt", "3"}}));
+  fs::create_directory(storage_ + "c.txt");
+  AssetsManagerEx* next = manager(manifest("1.0", {}), "next.manifest");
+  EXPECT_EQ(update(next), "NEW_VERSION, ERROR_UPDATING:c.txt, PROGRESS:c.txt 0/100, FAILED");
+  EXPECT_EQ(messages_[messages_.size() - 3],
+            "the file cannot be written: " + storage_ + "c.txt: Is a directory");
 }
 
 TEST_F(Update, RetryOfTheFailedOnesFinishesAndIsKept) {

@@ -168,7 +168,7 @@ TEST_F(Numbers, StringTakesStringsAndNumbersOnly) {
               {"NaN", true, "NaN"},
               {"''", true, ""},
               {"'caf\\u00e9 \\u{1F600}'", true, "caf\xC3\xA9 \xF0\x9F\x98\x80"},
-              {"'a\\u0000b'", true, "a"},
+              {"'a\\u0000b'", true, std::string("a\0b", 3)},  // every byte: a name is never cut short
               {"'\\uD800'", true, "\xEF\xBF\xBD"},  // a lone surrogate becomes U+FFFD
               {"true", false, ""},
               {"null", false, ""},

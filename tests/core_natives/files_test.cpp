@@ -120,6 +120,21 @@ TEST_F(Files, DataFromFileIsEveryByte) {
   EXPECT_EQ(run("fu.getDataFromFile(root + '/empty.dat')"), "get file(" + root + "/empty.dat) data fails");
 }
 
+// The system reads a name only up to a NUL, so a script's "x.txt\0.png"
+// must reach no file rather than x.txt.
+TEST_F(Files, ANameWithANulByteIsNoFile) {
+  write("x.txt", "kept");
+  expectCases({
+      {"fu.isFileExist(root + '/x.txt')", "true"},
+      {"fu.isFileExist(root + '/x.txt\\0.png')", "false"},
+      {"fu.getStringFromFile(root + '/x.txt\\0.png')", ""},
+      {"fu.getFileSize(root + '/x.txt\\0.png')", "-1"},
+      {"fu.writeToFile({a: 1}, root + '/x.txt\\0.png')", "false"},
+      {"fu.removeFile(root + '/x.txt\\0.png')", "false"},
+      {"fu.getStringFromFile(root + '/x.txt')", "kept"},
+  });
+}
+
 // Files the engine cannot hand over as one typed array.
 struct OversizedFiles : FileUtils {
   cocos2d::Data getDataFromFile(const std::string& name) override {

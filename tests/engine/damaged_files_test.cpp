@@ -67,7 +67,8 @@ TEST_F(DamagedFiles, EveryLoaderNamesTheFileItRefuses) {
   } rows[] = {
       {"map file", [] { TMXMapInfo::create("maps/level1.tmx"); },
        "TMX: maps/level1.tmx: layer data does not match the layer's size\n"},
-      {"missing map file", [] { TMXMapInfo::create("maps/none.tmx"); }, "TMX: cannot read map file maps/none.tmx\n"},
+      {"missing map file", [] { TMXMapInfo::create("maps/none.tmx"); },
+       "TMX: cannot read maps/none.tmx: No such file or directory\n"},
       {"map text", [] { TMXMapInfo::createWithXML(kMismatchedLayer, "maps"); },
        "TMX: <map text in maps/>: layer data does not match the layer's size\n"},
       {"tileset file", [] { TMXMapInfo::create("maps/level2.tmx"); }, "TMX: maps/sets/bad.tsx: bad tileset\n"},
@@ -111,6 +112,40 @@ TEST_F(DamagedFiles, EveryLoaderNamesTheFileItRefuses) {
          m->release();
        },
        "Manifest: res/huge.manifest: the manifest is not valid: more than 4194304 bytes\n"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(logOf(row.load), row.logged) << row.loader;
+}
+
+// An image named inside another file is loaded by the image loader, which
+// names it: the loader that named it writes nothing more, so a failed load
+// is one line. A particle file with its image embedded as well loads that
+// one without a word about the file.
+TEST_F(DamagedFiles, AnImageNamedInsideAnotherFileIsNamedOnce) {
+  writeMap("sheets/lost.plist",
+           {{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"textureFileName", Value("lost.png")}})}});
+  writeMap("fx/spark.plist", {{"maxParticles", Value(10)}, {"textureFileName", Value("gone.png")}});
+  writeMap("fx/embedded.plist", {{"maxParticles", Value(10)},
+                                 {"textureFileName", Value("gone.png")},
+                                 {"textureImageData", Value("!!not base64!!")}});
+  writeMap("fonts/map.plist", {{"version", Value(1)},
+                               {"textureFilename", Value("gone.png")},
+                               {"itemWidth", Value(8)},
+                               {"itemHeight", Value(8)},
+                               {"firstChar", Value(32)}});
+  const std::string root = dir.path().string();
+  struct Row {
+    const char* loader;
+    std::function<void()> load;
+    std::string logged;
+  } rows[] = {
+      {"sprite sheet", [] { SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheets/lost.plist"); },
+       "Image: cannot read " + root + "/sheets/lost.png: No such file or directory\n"},
+      {"particle file", [] { ParticleSystemQuad::create("fx/spark.plist"); },
+       "Image: cannot read fx/gone.png: No such file or directory\n"},
+      {"particle file with its image embedded", [] { ParticleSystemQuad::create("fx/embedded.plist"); },
+       "ParticleSystem: fx/embedded.plist: damaged textureImageData\n"},
+      {"character map", [] { Label::createWithCharMap("fonts/map.plist"); },
+       "Image: cannot read " + root + "/fonts/gone.png: No such file or directory\n"},
   };
   for (const Row& row : rows) EXPECT_EQ(logOf(row.load), row.logged) << row.loader;
 }

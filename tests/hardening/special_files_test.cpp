@@ -56,13 +56,20 @@ TEST(SpecialFiles, TheGameRunsToItsEndAndTheSteamFileIsKept) {
                              "script: async image null"}) {
       EXPECT_EQ(linesWith(r.err, line).size(), 1u) << line << "\n" << r.err;
     }
-    for (const std::string& line :
-         {std::string("TMX: cannot read map file special.tmx"),
-          std::string("Manifest: special.manifest: the manifest cannot be read"),
-          "steam: cannot read " + stats.string() +
-              ": not a regular file; it is left as it is and no achievement is stored"}) {
-      EXPECT_EQ(linesWith(r.out, line).size(), 1u) << line << "\n" << r.out;
-    }
+    // Each load that could not read its file says so once: the image twice,
+    // as it is loaded twice.
+    struct Said {
+      std::string line;
+      size_t times;
+    } said[] = {
+        {"TMX: cannot read special.tmx: not a regular file", 1},
+        {"Manifest: cannot read special.manifest: not a regular file", 1},
+        {"Image: cannot read special.png: not a regular file", 2},
+        {"steam: cannot read " + stats.string() +
+             ": not a regular file; it is left as it is and no achievement is stored",
+         1},
+    };
+    for (const Said& s : said) EXPECT_EQ(linesWith(r.out, s.line).size(), s.times) << s.line << "\n" << r.out;
     EXPECT_EQ(fs::status(stats).type(),
               kind == std::string("FIFO") ? fs::file_type::fifo : fs::file_type::directory)
         << "the reset did not replace it";

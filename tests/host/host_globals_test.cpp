@@ -213,6 +213,23 @@ TEST_F(HostGlobals, ScriptThatCannotBeOpenedIsReportedWithTheAskedNameAndTheReas
   }
 }
 
+// The system would read "x.js\0.png" up to the NUL, as x.js: such a name
+// names no file, and the report shows it whole.
+TEST_F(HostGlobals, ScriptNameWithANulByteIsNoFile) {
+  gametest::GameDir dir;
+  dir.write("x.js", "var nulNameRan = true;");
+  const std::string folder = dir.path().string();
+  for (const std::string call : {"require", "executeScript"}) {
+    jsb_log_format("%s", "");
+    const std::string src = call + "('" + folder + "/x.js\\0.png')";
+    evalError(src.c_str());
+    EXPECT_EQ(std::string(jsb_log_text()),
+              "test.js:1:Error: can't open " + folder + "/x.js\\u0000.png: No such file or directory\n")
+        << src;
+    EXPECT_EQ(evalText("typeof nulNameRan"), "undefined") << "x.js did not run";
+  }
+}
+
 TEST_F(HostGlobals, RegistrarsRunInOrderOncePerStartAndDuplicatesTwice) {
   static std::vector<int> calls;
   calls.clear();

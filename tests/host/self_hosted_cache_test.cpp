@@ -180,7 +180,7 @@ TEST(SelfHostedCache, DamagedForeignOrSpecialFileIsIgnoredAndReplaced) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     scriptJsc = readFile(g.game().path() / ".src.jsc");
   }
-  enum class Kind { Bytes, Fifo, NotOwned };
+  enum class Kind { Bytes, Fifo, Link, NotOwned };
   struct Case {
     const char* what;
     std::string bytes;
@@ -197,12 +197,17 @@ TEST(SelfHostedCache, DamagedForeignOrSpecialFileIsIgnoredAndReplaced) {
       {"junk", "this is no cache at all"},
       {"a compiled script", scriptJsc},
       {"a FIFO", "", Kind::Fifo},
+      {"a relative link to another file", "", Kind::Link},
       {"a good file of another user", good, Kind::NotOwned},
   };
   for (const Case& c : cases) {
     fs::remove(g.file());
+    const std::string outside = "the player's other file";
+    g.game().write("outside.txt", outside);
     if (c.kind == Kind::Fifo) {
       ASSERT_EQ(::mkfifo(g.file().c_str(), 0600), 0);
+    } else if (c.kind == Kind::Link) {
+      fs::create_symlink("../outside.txt", g.file());
     } else {
       g.game().write("cache/jsb.selfhosted", c.bytes);
     }
@@ -221,6 +226,7 @@ TEST(SelfHostedCache, DamagedForeignOrSpecialFileIsIgnoredAndReplaced) {
     EXPECT_TRUE(S_ISREG(now.st_mode)) << c.what;
     EXPECT_EQ(now.st_uid, ::geteuid()) << c.what;
     EXPECT_TRUE(linesWith(r.err, "Marrowvale: the cache path").empty()) << c.what << r.err;
+    EXPECT_EQ(readFile(g.game().path() / "outside.txt"), outside) << c.what;
   }
 }
 
@@ -256,6 +262,8 @@ TEST(SelfHostedCache, UnusableFolderIsReportedOnceAndTheCodeIsParsedInMemory) {
     EXPECT_GE(linesWith(r.err, "script: main ran").size(), 2u) << "restarts ran too\n" << r.err;
     auto reports = linesWith(r.err, "Marrowvale: the cache path ");
     ASSERT_EQ(reports.size(), 1u) << c.what << "\n" << r.err;
+    EXPECT_TRUE(linesWith(r.out, "jsb: ").empty()) << c.what << ": the one line is the report\n"
+                                                   << r.out;
     const std::string expected = "Marrowvale: the cache path " + c.reported + " cannot be used (" +
                                  (c.reason ? c.reason : "");
     EXPECT_EQ(reports[0].rfind(expected, 0), 0u) << reports[0];
@@ -266,6 +274,33 @@ TEST(SelfHostedCache, UnusableFolderIsReportedOnceAndTheCodeIsParsedInMemory) {
       EXPECT_TRUE(fs::is_directory(fs::path(c.cachePath) / c.inPlace)) << c.what;
     }
   }
+}
+
+// A start killed between a write and its rename leaves the writer's new file
+// behind ("jsb.selfhosted.<six letters>"); the next start removes it, unless
+// a running start holds it, and leaves every other name alone.
+TEST(SelfHostedCache, WritesOfStartsThatDiedAreRemovedAndThoseOfRunningOnesKept) {
+  CachedGame g;
+  const std::string good = g.makeGood();
+  g.game().write("cache/jsb.selfhosted.Xy12Zw", good.substr(0, good.size() / 2));
+  g.game().write("cache/jsb.selfhosted.zzzzzz", good);
+  g.game().write("cache/jsb.selfhosted.Held01", good.substr(0, 10));
+  g.game().write("cache/jsb.selfhosted.notours", "x");
+  const fs::path held = g.folder() / "jsb.selfhosted.Held01";
+  int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0) << "as a running start holds its new file";
+
+  expectRuns(g.start(), "after the deaths");
+  EXPECT_FALSE(fs::exists(g.folder() / "jsb.selfhosted.Xy12Zw"));
+  EXPECT_FALSE(fs::exists(g.folder() / "jsb.selfhosted.zzzzzz"));
+  EXPECT_TRUE(fs::exists(held)) << "held by a running start";
+  EXPECT_TRUE(fs::exists(g.folder() / "jsb.selfhosted.notours"));
+  EXPECT_TRUE(readFile(g.file()) == good);
+  ::close(fd);
+
+  expectRuns(g.start(), "once the holder is gone");
+  EXPECT_FALSE(fs::exists(held));
 }
 
 // Starts the game, waits until its log has the line `until` and kills it:

@@ -44,6 +44,8 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
       {"missing.txt", {}, mv::FileRead::Missing, "", std::strerror(ENOENT)},
       {"four.txt/below-a-file", {}, mv::FileRead::Missing, "", std::strerror(ENOTDIR)},
       {"", {}, mv::FileRead::Missing, "", std::strerror(ENOENT)},
+      // The system would read it up to the NUL, as plain.bin.
+      {std::string("plain.bin\0.png", 14), {}, mv::FileRead::Missing, "", std::strerror(ENOENT)},
       {"folder", {}, mv::FileRead::NotRegular, "", "not a regular file"},
       {"fifo", {}, mv::FileRead::NotRegular, "", "not a regular file"},
       {"link-to-fifo", {}, mv::FileRead::NotRegular, "", "not a regular file"},
@@ -117,8 +119,13 @@ TEST(RegularFile, IsRegularFileFollowsLinksAndRefusesTheRest) {
       {(root / "folder").string(), false},  {(root / "fifo").string(), false},
       {(root / "none").string(), false},    {"/dev/null", false},
       {"", false},
+      {(root / "file.txt").string() + std::string("\0.png", 5), false},
   };
   for (const Case& c : cases) EXPECT_EQ(mv::isRegularFile(c.path), c.regular) << c.path;
+  uint64_t size = 0;
+  EXPECT_TRUE(mv::checkRegularFile((root / "file.txt").string(), &size).ok());
+  EXPECT_EQ(size, 1u);
+  EXPECT_EQ(mv::checkRegularFile((root / "fifo").string(), &size).status, mv::FileRead::NotRegular);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/scoped_env.h"
 #include "support/fifo_guard.h"
+#include "support/game_run.h"
 #include "steam/steam_api.h"
 
 namespace {
@@ -301,6 +302,87 @@ TEST_F(Steam, StatsFileThatCannotBeReadIsNeverReplaced) {
 }
 
 // The cap itself is read: a file of exactly that size is the game's.
+// The store never opens what stands beside the file or under its name: a
+// FIFO under the old temporary name held the game for ever, a link there was
+// written through, and a folder there lost every achievement without a
+// line. A link as the file itself is read, then replaced, its target kept.
+TEST_F(Steam, StoreNeverOpensWhatStandsUnderItsNames) {
+  namespace fs = std::filesystem;
+  const fs::path save = folder_ / "save";
+  const fs::path file = save / "steam_stats.txt";
+  const fs::path oldTemporary = save / "steam_stats.txt.tmp";
+  const fs::path outside = folder_ / "outside.txt";
+  const std::string outsideText = "achievement mv_old_1 1\n";
+  struct Case {
+    const char* what;
+    fs::path at;
+    fs::file_type kind;
+  } cases[] = {
+      {"a FIFO beside it", oldTemporary, fs::file_type::fifo},
+      {"a link beside it", oldTemporary, fs::file_type::symlink},
+      {"a folder beside it", oldTemporary, fs::file_type::directory},
+      {"a link as the file", file, fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mv::steam::resetForTests();
+    fs::remove_all(folder_);
+    fs::create_directories(save);
+    std::ofstream(outside) << outsideText;
+    if (c.kind == fs::file_type::fifo) {
+      ASSERT_TRUE(mvtest::makeFifo(c.at));
+    } else if (c.kind == fs::file_type::symlink) {
+      fs::create_symlink("../outside.txt", c.at);
+    } else {
+      fs::create_directory(c.at);
+    }
+
+    testing::internal::CaptureStdout();
+    {
+      mvtest::FifoReaderGuard guard({c.at});
+      ASSERT_TRUE(SteamAPI_Init());
+      Listener listener;
+      SteamUserStats()->SetAchievement("mv_item_1");
+      SteamUserStats()->StoreStats();
+      SteamAPI_RunCallbacks();
+      ASSERT_EQ(listener.stored.size(), 1u);
+      EXPECT_EQ(listener.stored[0].result, k_EResultOK);
+      EXPECT_FALSE(guard.letGo()) << "the store waited for a reader";
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    // Read only once it is a file: a FIFO renamed there would hold the read.
+    const bool replaced = fs::symlink_status(file).type() == fs::file_type::regular;
+    EXPECT_TRUE(replaced) << "the file is a regular file";
+    if (replaced) {
+      EXPECT_NE(statsFile().find("achievement mv_item_1 1\n"), std::string::npos);
+      const bool readThroughTheLink = c.at == file;
+      EXPECT_EQ(statsFile().find("achievement mv_old_1 1\n") != std::string::npos, readThroughTheLink);
+    }
+    EXPECT_EQ(gametest::readFile(outside), outsideText) << "a link's target is never written";
+    if (c.at != file) {
+      EXPECT_EQ(fs::symlink_status(c.at).type(), c.kind) << "left as it was";
+    }
+  }
+}
+
+// A store that cannot write says why, and fails as before.
+TEST_F(Steam, StoreThatCannotWriteSaysWhy) {
+  std::filesystem::create_directories(folder_);
+  std::ofstream(folder_ / "a-file") << "not a folder";
+  const std::filesystem::path file = folder_ / "a-file" / "save" / "steam_stats.txt";
+  env_.set("MARROWVALE_WRITABLE_PATH", (folder_ / "a-file" / "save").c_str());
+  ASSERT_TRUE(SteamAPI_Init());
+  Listener listener;
+  SteamUserStats()->SetAchievement("mv_item_1");
+  testing::internal::CaptureStdout();
+  SteamUserStats()->StoreStats();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "steam: cannot write " + file.string() + ": Not a directory; no achievement is stored\n");
+  SteamAPI_RunCallbacks();
+  ASSERT_EQ(listener.stored.size(), 1u);
+  EXPECT_EQ(listener.stored[0].result, k_EResultFail);
+}
+
 TEST_F(Steam, StatsFileAtTheCapIsRead) {
   const std::string line = "achievement mv_make_1 1\n";
   std::filesystem::create_directories(folder_ / "save");

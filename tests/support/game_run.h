@@ -1,6 +1,7 @@
 // Runs the real executable in a temporary game folder and collects its output.
 #pragma once
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,18 +79,19 @@ inline std::string readFile(const fs::path& p) {
 // Variables for a run: a value sets one (an empty one too), nullopt unsets it.
 using EnvList = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-// Runs binary with args in dir; env adds to (or removes from) the inherited
-// environment. Killed after timeoutSeconds.
-inline RunResult runProgram(const std::string& binary, const std::vector<std::string>& args,
-                            const fs::path& dir, const EnvList& env,
-                            int timeoutSeconds = 60) {
-  RunResult result;
+// Starts binary with args in dir, its output going to dir's ".stdout" and
+// ".stderr"; env adds to (or removes from) the inherited environment. It
+// starts as from a terminal: the end signals (SIGTERM, SIGHUP, SIGINT) at
+// their defaults, whatever the test runner ignores.
+inline pid_t startProgram(const std::string& binary, const std::vector<std::string>& args,
+                          const fs::path& dir, const EnvList& env) {
   fs::path outFile = dir / ".stdout", errFile = dir / ".stderr";
   pid_t pid = fork();
   if (pid == 0) {
     // Some tests crash a child on purpose: no core file.
     struct rlimit noCore = {0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    for (int s : {SIGTERM, SIGHUP, SIGINT}) signal(s, SIG_DFL);
     if (chdir(dir.c_str()) != 0) _exit(127);
     for (auto& [k, v] : env) {
       if (v) setenv(k.c_str(), v->c_str(), 1);
@@ -103,6 +105,13 @@ inline RunResult runProgram(const std::string& binary, const std::vector<std::st
     execv(binary.c_str(), argv.data());
     _exit(127);
   }
+  return pid;
+}
+
+// Waits for a program startProgram started in dir, and collects its output.
+// Killed after timeoutSeconds.
+inline RunResult waitProgram(pid_t pid, const fs::path& dir, int timeoutSeconds = 60) {
+  RunResult result;
   int status = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -114,16 +123,24 @@ inline RunResult runProgram(const std::string& binary, const std::vector<std::st
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  result.out = readFile(outFile);
-  result.err = readFile(errFile);
+  result.out = readFile(dir / ".stdout");
+  result.err = readFile(dir / ".stderr");
   return result;
+}
+
+// Runs binary with args in dir, as startProgram does, to its end.
+inline RunResult runProgram(const std::string& binary, const std::vector<std::string>& args,
+                            const fs::path& dir, const EnvList& env,
+                            int timeoutSeconds = 60) {
+  return waitProgram(startProgram(binary, args, dir, env), dir, timeoutSeconds);
 }
 
 inline std::string gameBinary() { return MV_BINARY_DIR "/marrowvale"; }
 inline std::string jscWriter() { return MV_BINARY_DIR "/marrowvale-jsc"; }
 
-// Runs the game for a bounded number of frames with trace and script log on.
-inline RunResult runGame(const GameDir& dir, const EnvList& env = {}, int frames = 3) {
+// The game's environment for a bounded number of frames with trace and
+// script log on, env added.
+inline EnvList gameEnv(const GameDir& dir, const EnvList& env = {}, int frames = 3) {
   EnvList all = {
       {"MARROWVALE_FRAMES", std::to_string(frames)},
       {"MARROWVALE_TRACE", "1"},
@@ -132,7 +149,17 @@ inline RunResult runGame(const GameDir& dir, const EnvList& env = {}, int frames
       {"MARROWVALE_STEAM", "off"},
   };
   for (auto& e : env) all.push_back(e);
-  return runProgram(gameBinary(), {}, dir.path(), all);
+  return all;
+}
+
+// Runs the game for a bounded number of frames with trace and script log on.
+inline RunResult runGame(const GameDir& dir, const EnvList& env = {}, int frames = 3) {
+  return runProgram(gameBinary(), {}, dir.path(), gameEnv(dir, env, frames));
+}
+
+// Starts the game as runGame runs it; waitProgram(pid, dir.path()) ends it.
+inline pid_t startGame(const GameDir& dir, const EnvList& env = {}, int frames = 3) {
+  return startProgram(gameBinary(), {}, dir.path(), gameEnv(dir, env, frames));
 }
 
 // Lines of text that contain needle, in order.

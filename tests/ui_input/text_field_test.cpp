@@ -162,8 +162,8 @@ TEST_F(TextFieldNatives, InnerFieldTableAndByteCounts) {
       {"u.insertText('abc', NaN)", "js_cocos2dx_ui_UICCTextField_insertText : Error processing arguments"},
       // A count inside a character keeps only the whole ones before it.
       {"u.setString(''); u.insertText('a\u00e9', 2); u.getString() + u.getCharCount()", "a1"},
-      // The converted text ends at a NUL, and the count with it.
-      {"u.setString(''); u.insertText('a\\u0000b', 3); u.getCharCount()", "1"},
+      // The converted text is whole, a NUL included.
+      {"u.setString(''); u.insertText('a\\u0000b', 3); u.getCharCount()", "3"},
       {"u.setString(''); u.insertText('\\uD800q', 100); u.getCharCount() > 0", "true"},
       {"u.onTextFieldInsertText(u, 'abc', 4294967296) + ' ' + u.getInsertText()", "false true"},
       {"u.onTextFieldDeleteBackward(u, '', -5) + ' ' + u.getDeleteBackward()", "false true"},

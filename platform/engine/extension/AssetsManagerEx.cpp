@@ -4,7 +4,6 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +14,8 @@
 #include "KeepAlive.h"
 #include "Scheduler.h"
 #include "extension/Downloader.h"
+#include "network/Workers.h"
+#include "file_writer.h"
 
 namespace cocos2d {
 namespace extension {
@@ -235,9 +236,7 @@ namespace {
 void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
                  std::vector<Request> requests) {
   std::shared_ptr<Gate> gate = openGate();
-  try {
-    std::thread(runTransfers, gate, transfer, base, requests, true).detach();
-  } catch (const std::system_error&) {
+  if (!network::startWorker([=] { runTransfers(gate, transfer, base, requests, true); })) {
     runTransfers(gate, std::move(transfer), std::move(base), std::move(requests), false);
   }
 }
@@ -283,6 +282,8 @@ void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
 static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManagerEx::Transfer> transfer,
                          AssetsManagerEx::Fetched base, std::vector<Request> requests, bool connect) {
   auto wanted = [&] {
+    // Nothing is, once the process ends its workers.
+    if (network::workersStopping()) return false;
     std::lock_guard<std::mutex> lock(gate->mutex);
     return gate->open && !transfer->cancelled;
   };
@@ -456,23 +457,12 @@ bool AssetsManagerEx::writeFile(const std::string& name, const std::string& byte
     *error = "the asset name leaves the storage path";
     return false;
   }
-  FileUtils* files = FileUtils::getInstance();
   const std::string path = _storagePath + name;
-  const size_t slash = path.rfind('/');
-  const std::string dir = path.substr(0, slash + 1);
-  const std::string base = path.substr(slash + 1);
-  // Written aside, then renamed into place: a reader never sees half a file.
-  const std::string part = base + ".part";
-  if (!files->createDirectory(dir) || !files->writeStringToFile(bytes, dir + part)) {
-    *error = "the file cannot be written: " + path;
-    return false;
-  }
-  if (!files->renameFile(dir, part, base)) {
-    files->removeFile(dir + part);
-    *error = "the file cannot be put in place: " + path;
-    return false;
-  }
-  return true;
+  // The one writer: a reader never sees half a file, and nothing under the
+  // name is opened or written through.
+  const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, {.folderMode = 0777});
+  if (!written.ok()) *error = "the file cannot be written: " + path + ": " + written.reason();
+  return written.ok();
 }
 
 void AssetsManagerEx::abandonTransfers() {

@@ -1,7 +1,8 @@
 // Blocking downloads for a worker thread: the size of a resource (a HEAD
 // request) and its body into a caller's buffer, over the HTTP client's
 // settings (http/https with an explicit scheme, TLS verified, capped).
-// Callbacks run on the calling thread.
+// Callbacks run on the calling thread. A transfer under way ends at once,
+// as failed, when the process ends its network workers (network/Workers.h).
 #pragma once
 
 #include <functional>

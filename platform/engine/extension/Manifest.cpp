@@ -101,16 +101,16 @@ void Manifest::clear() {
 }
 
 bool Manifest::parseFile(const std::string& path) {
-  std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+  FileUtils* files = FileUtils::getInstance();
   // The limit is kept on the descriptor read, so a file that grows after it
   // was found is still refused unread.
   std::string text;
-  mv::FileReadResult read = mv::readRegularFile(full, &text, {uint64_t(kMaxBytes)});
+  mv::FileReadResult read = files->readResolvedFile(path, &text, {uint64_t(kMaxBytes)});
   std::string why;
   if (read.status == mv::FileRead::TooLarge) {
     why = tooLarge();
   } else if (!read.ok()) {
-    log("Manifest: %s: the manifest cannot be read", path.c_str());
+    files->logUnreadFile("Manifest", path, read);
     return false;
   }
   if (!why.empty() || !parseJSONString(text, &why)) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Log.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureAtlas.h"
 #include "textures/TextureCache.h"
@@ -25,11 +24,9 @@ AtlasNode::~AtlasNode() {
 }
 
 bool AtlasNode::initWithTileFile(const std::string& tile, int tileWidth, int tileHeight, int itemsToRender) {
+  // A tile file that does not load is named by the image loader.
   Texture2D* texture = TextureCache::addImageToDirectorCache(tile);
-  if (!texture) {
-    log("AtlasNode: could not load the tile file '%s'", tile.c_str());
-    return false;
-  }
+  if (!texture) return false;
   return initWithTexture(texture, tileWidth, tileHeight, itemsToRender);
 }
 

@@ -16,8 +16,9 @@ namespace cocos2d {
 
 namespace {
 
+// Fonts are not rasterised, so the file is only checked, never read whole.
 bool fontFound(const TTFConfig& config) {
-  return FileUtils::getInstance()->isFileExist(config.fontFilePath);
+  return FileUtils::getInstance()->checkFileForLoader("Label", config.fontFilePath);
 }
 
 float nonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
@@ -87,7 +88,9 @@ Size measureLabelText(const std::string& text, const LabelMeasure& m, int* lines
 
 bool readCharMapConfig(const std::string& plistFile, CharMapConfig* out) {
   FileUtils* files = FileUtils::getInstance();
-  ValueMap dict = files->getValueMapFromFile(plistFile);
+  std::optional<ValueMap> read = files->readValueMapForLoader("Label", plistFile);
+  if (!read) return false;
+  const ValueMap& dict = *read;
   const auto number = [&](const char* key) {
     auto it = dict.find(key);
     return it == dict.end() ? 0 : it->second.asInt();
@@ -206,11 +209,9 @@ bool Label::setCharMap(Texture2D* texture, int itemWidth, int itemHeight, int st
 }
 
 bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHeight, int startCharMap) {
+  // A map that does not load is named by the image loader.
   Texture2D* texture = TextureCache::addImageToDirectorCache(charMapFile);
-  if (!texture) {
-    log("Label: could not load the character map '%s'", charMapFile.c_str());
-    return false;
-  }
+  if (!texture) return false;
   return setCharMap(texture, itemWidth, itemHeight, startCharMap);
 }
 

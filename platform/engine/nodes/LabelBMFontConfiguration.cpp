@@ -63,12 +63,9 @@ Line split(const std::string& text) {
 
 std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::create(const std::string& fntFile) {
   FileUtils* files = FileUtils::getInstance();
-  const std::string full = fntFile.empty() ? std::string() : files->fullPathForFilename(fntFile);
-  const std::string text = full.empty() ? std::string() : files->getStringFromFile(full);
-  if (text.empty()) {
-    log("BMFont: could not read '%s'", fntFile.c_str());
-    return nullptr;
-  }
+  std::string text;
+  if (!files->readFileForLoader("BMFont", fntFile, &text)) return nullptr;
+  const std::string full = files->fullPathForFilename(fntFile);
   const size_t slash = full.find_last_of('/');
   auto font = parse(text, slash == std::string::npos ? std::string() : full.substr(0, slash + 1), fntFile);
   if (!font) log("BMFont: '%s' is not a bitmap font in the text format", fntFile.c_str());

@@ -85,12 +85,14 @@ bool ParticleSystem::initWithTotalParticles(int numberOfParticles) {
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(plistFile);
-  ValueMap dict = files->getValueMapFromFile(fullPath);
+  std::optional<ValueMap> read = files->readValueMapForLoader("ParticleSystem", plistFile);
+  if (!read) return false;
+  const ValueMap& dict = *read;
   if (dict.empty()) {
     log("ParticleSystem: \"%s\" is not a particle file", plistFile.c_str());
     return false;
   }
+  std::string fullPath = files->fullPathForFilename(plistFile);
   // Texture names in the file are relative to the file's folder.
   size_t slash = plistFile.rfind('/');
   std::string dirname = slash == std::string::npos ? std::string() : plistFile.substr(0, slash + 1);
@@ -173,16 +175,19 @@ bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string&
   }
   TextureCache* cache = textureCache();
   Texture2D* texture = nullptr;
+  const Value* data = find(dict, "textureImageData");
   if (!textureName.empty() && cache) {
+    // With the image embedded to fall back on, a texture file that cannot
+    // be read is no fault: it is tried quietly.
     FileUtils* files = FileUtils::getInstance();
     bool notify = files->isPopupNotify();
-    files->setPopupNotify(false);
+    if (data) files->setPopupNotify(false);
     texture = cache->addImage(textureName);
     files->setPopupNotify(notify);
   }
   if (texture) {
     setTexture(texture);
-  } else if (const Value* data = find(dict, "textureImageData")) {
+  } else if (data) {
     // Cached under the file and texture name; a dictionary given directly
     // has no file, so its texture is its own.
     std::string key = file.empty() ? std::string() : file + textureName;

@@ -234,8 +234,10 @@ void SpriteFrameCache::removeFramesOfSheet(const ValueMap& sheet) {
 void SpriteFrameCache::loadFile(const std::string& plist, const std::string* textureFileName, Texture2D* texture) {
   FileUtils* files = FileUtils::getInstance();
   std::string fullPath = files->fullPathForFilename(plist);
-  if (fullPath.empty() || _loadedFiles.count(fullPath)) return;
-  ValueMap sheet = files->getValueMapFromFile(fullPath);
+  if (!fullPath.empty() && _loadedFiles.count(fullPath)) return;
+  std::optional<ValueMap> read = files->readValueMapForLoader("SpriteFrameCache", plist);
+  if (!read) return;
+  ValueMap& sheet = *read;
   if (sheet.empty()) {
     log("SpriteFrameCache: '%s' is not a sprite sheet", plist.c_str());
     return;
@@ -258,10 +260,7 @@ void SpriteFrameCache::loadFile(const std::string& plist, const std::string* tex
       }
     }
     texture = loadTexture(path);
-    if (!texture) {
-      log("SpriteFrameCache: the texture '%s' of '%s' does not load", path.c_str(), plist.c_str());
-      return;
-    }
+    if (!texture) return;  // the image loader said why
   }
   addFramesFromSheet(sheet, texture, plist);
   _loadedFiles.insert(fullPath);
@@ -315,10 +314,10 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { addSpr
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
   FileUtils* files = FileUtils::getInstance();
-  std::string fullPath = files->fullPathForFilename(plist);
-  if (fullPath.empty()) return;
-  removeFramesOfSheet(files->getValueMapFromFile(fullPath));
-  _loadedFiles.erase(fullPath);
+  std::optional<ValueMap> sheet = files->readValueMapForLoader("SpriteFrameCache", plist);
+  if (!sheet) return;
+  removeFramesOfSheet(*sheet);
+  _loadedFiles.erase(files->fullPathForFilename(plist));
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFileContent(const std::string& plistContent) {

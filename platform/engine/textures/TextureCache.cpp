@@ -1,6 +1,7 @@
 #include "textures/TextureCache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -36,13 +37,6 @@ struct JoinLoadersAtExit {
   }
 } joinLoadersAtExit;
 
-// The loader reads files by plain calls: FileUtils belongs to the main thread.
-// A FIFO or a device is refused unread, so the loader (and the process's end,
-// which waits for it) never waits on one.
-bool readImageFile(const std::string& path, std::vector<unsigned char>* out) {
-  return mv::readRegularFile(path, out).ok();
-}
-
 }  // namespace
 
 // One asynchronous load. The image is made and released on the main thread;
@@ -52,6 +46,8 @@ struct TextureCache::Load {
   std::string requested;  // the path as the caller gave it
   std::string fullPath;   // resolved on the main thread; empty when missing
   Image* image = nullptr;
+  // Why the file was not read, told on the main thread at delivery.
+  mv::FileReadResult read{mv::FileRead::Read};
   bool decoded = false;
   std::function<void(Texture2D*)> callback;
 
@@ -101,11 +97,16 @@ class TextureCache::Loader {
         queued.pop_front();
         load = running.get();
       }
+      // Plain calls: FileUtils belongs to the main thread. A FIFO or a
+      // device is refused unread, so the loader (and the process's end,
+      // which waits for it) never waits on one.
       std::vector<unsigned char> bytes;
-      bool decoded = readImageFile(load->fullPath, &bytes) &&
-                     load->image->initWithImageData(bytes.data(), static_cast<ssize_t>(bytes.size()));
+      mv::FileReadResult read = mv::readRegularFile(load->fullPath, &bytes);
+      bool decoded =
+          read.ok() && load->image->initWithImageData(bytes.data(), static_cast<ssize_t>(bytes.size()));
       {
         std::lock_guard<std::mutex> guard(lock);
+        load->read = read;
         load->decoded = decoded;
         done.push_back(std::move(running));
       }
@@ -162,12 +163,14 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 
 namespace {
 
-// A texture decoded from the file at fullPath; null when it does not load.
-Texture2D* textureFromFile(const std::string& fullPath) {
+// A texture decoded from the named file, and the file's full path; null when
+// it does not load (the image says why).
+Texture2D* textureFromFile(const std::string& name, std::string* fullPath) {
   Image* image = new (std::nothrow) Image();
   if (!image) return nullptr;
   Texture2D* texture = nullptr;
-  if (image->initWithImageFile(fullPath)) {
+  if (image->initWithImageFile(name)) {
+    *fullPath = image->getFilePath();
     texture = new (std::nothrow) Texture2D();
     if (texture && !texture->initWithImage(image)) {
       texture->release();
@@ -182,9 +185,8 @@ Texture2D* textureFromFile(const std::string& fullPath) {
 
 Texture2D* TextureCache::addImage(const std::string& filepath) {
   if (Texture2D* cached = getTextureForKey(filepath)) return cached;
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(filepath);
-  if (fullPath.empty()) return nullptr;
-  Texture2D* texture = textureFromFile(fullPath);
+  std::string fullPath;
+  Texture2D* texture = textureFromFile(filepath, &fullPath);
   if (texture) _textures[fullPath] = texture;
   return texture;
 }
@@ -219,6 +221,7 @@ void TextureCache::addImageAsync(const std::string& filepath,
   Loader& loader = *_loader;
   const bool known = getTextureForKey(filepath) != nullptr;
   if (!known) load->fullPath = FileUtils::getInstance()->fullPathForFilename(filepath);
+  if (!known && load->fullPath.empty()) load->read = {mv::FileRead::Missing, ENOENT};
   if (!known && !load->fullPath.empty()) load->image = new (std::nothrow) Image();
   if (!load->image) {
     // Cached, missing or out of memory: nothing to decode.
@@ -241,7 +244,10 @@ void TextureCache::addImageAsync(const std::string& filepath,
       // No thread to be had: the queued loads complete with nothing.
       std::lock_guard<std::mutex> guard(loader.lock);
       loader.active = false;
-      for (auto& queued : loader.queued) loader.done.push_back(std::move(queued));
+      for (auto& queued : loader.queued) {
+        queued->read = {mv::FileRead::Failed, EAGAIN};
+        loader.done.push_back(std::move(queued));
+      }
       loader.queued.clear();
     }
   }
@@ -269,6 +275,11 @@ void TextureCache::deliver() {
         texture->release();
         texture = nullptr;
       }
+    }
+    if (!texture && !load->read.ok()) {
+      FileUtils::getInstance()->logUnreadFile(Image::kLoader, load->requested, load->read);
+    } else if (!texture && load->image && !load->decoded) {
+      Image::logUndecoded(load->requested);
     }
     if (load->image) {
       load->image->release();
@@ -328,13 +339,11 @@ void TextureCache::waitForQuit() {
 }
 
 bool TextureCache::reloadTexture(const std::string& fileName) {
-  std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fileName);
-  if (fullPath.empty()) return false;
   Texture2D* texture = getTextureForKey(fileName);
   if (!texture) return addImage(fileName) != nullptr;
   Image* image = new (std::nothrow) Image();
   if (!image) return false;
-  bool ok = image->initWithImageFile(fullPath) && texture->initWithImage(image);
+  bool ok = image->initWithImageFile(fileName) && texture->initWithImage(image);
   image->release();
   return ok;
 }

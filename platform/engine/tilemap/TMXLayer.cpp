@@ -24,8 +24,8 @@ bool TMXLayer::initWithTilesetInfo(TMXTilesetInfo* tilesetInfo, TMXLayerInfo* la
   if (!layerInfo || !mapInfo) return false;
   Texture2D* texture = nullptr;
   if (tilesetInfo && !tilesetInfo->_sourceImage.empty()) {
+    // An image that does not load is named by the image loader.
     texture = Director::getInstance()->getTextureCache()->addImage(tilesetInfo->_sourceImage);
-    if (!texture) log("TMXLayer: tileset image %s does not load", tilesetInfo->_sourceImage.c_str());
   }
   // Tile sprites of an earlier init belong to other tiles.
   removeAllChildrenWithCleanup(true);

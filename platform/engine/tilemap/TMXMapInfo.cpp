@@ -166,10 +166,12 @@ bool TMXMapInfo::parseXMLFile(const std::string& xmlFilename) { return readFile(
 
 bool TMXMapInfo::readFile(const std::string& path, const std::string& name) {
   if (name.empty()) return false;
+  std::string text;
   // A file that is not found has no path.
-  const std::string text = path.empty() ? std::string() : FileUtils::getInstance()->getStringFromFile(path);
-  if (text.empty()) {
-    log("TMX: cannot read map file %s", name.c_str());
+  mv::FileReadResult read = path.empty() ? mv::FileReadResult{mv::FileRead::Missing, ENOENT}
+                                         : FileUtils::getInstance()->readResolvedFile(path, &text);
+  if (!read.ok()) {
+    FileUtils::getInstance()->logUnreadFile("TMX", name, read);
     return false;
   }
   return parse(text, folderOf(FileUtils::getInstance()->fullPathForFilename(path)), name, folderOf(name));
@@ -319,7 +321,12 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
         tileset = resolve(shownFolder, source);
         // An external tileset: its image is found beside the ".tsx" file.
         const std::string path = resolve(folder, source);
-        const std::string tsx = FileUtils::getInstance()->getStringFromFile(path);
+        std::string tsx;
+        mv::FileReadResult read = FileUtils::getInstance()->readResolvedFile(path, &tsx);
+        if (!read.ok()) {
+          FileUtils::getInstance()->logUnreadFile("TMX", tileset, read);
+          return false;
+        }
         tinyxml2::XMLDocument tsxDoc;
         const XMLElement* set = nullptr;
         if (!tsx.empty() && tsxDoc.Parse(tsx.data(), tsx.size()) == tinyxml2::XML_SUCCESS) {

@@ -18,8 +18,9 @@ TileMapAtlas::~TileMapAtlas() { tgaDestroy(_TGAInfo); }
 
 bool TileMapAtlas::initWithTileFile(const std::string& tile, const std::string& mapFile, int tileWidth,
                                     int tileHeight) {
-  const std::string path = FileUtils::getInstance()->fullPathForFilename(mapFile);
-  sImageTGA* info = path.empty() ? nullptr : tgaLoad(path.c_str());
+  std::string bytes;
+  if (!FileUtils::getInstance()->readFileForLoader("TileMapAtlas", mapFile, &bytes)) return false;
+  sImageTGA* info = tgaLoadBuffer(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   if (!info) {
     log("TileMapAtlas: %s is no TGA map it can read", mapFile.c_str());
     return false;

@@ -47,11 +47,13 @@ void Button::loadTextureNormal(const std::string& normal, TextureResType texType
 void Button::loadTexturePressed(const std::string& selected, TextureResType texType) {
   _pressedFile = selected;
   _pressedType = texType;
+  loadWidgetTexture(selected, texType);
 }
 
 void Button::loadTextureDisabled(const std::string& disabled, TextureResType texType) {
   _disabledFile = disabled;
   _disabledType = texType;
+  loadWidgetTexture(disabled, texType);
 }
 
 void Button::adaptToNormalTexture() {
@@ -147,15 +149,21 @@ void CheckBox::loadTextureBackGround(const std::string& name, TextureResType tex
   if (auto size = widgetTextureSize(name, texType); size && isIgnoreContentAdaptWithSize())
     ProtectedNode::setContentSize(*size);
 }
-void CheckBox::loadTextureBackGroundSelected(const std::string& name, TextureResType) {
+void CheckBox::loadTextureBackGroundSelected(const std::string& name, TextureResType texType) {
   _backGroundSelectedFile = name;
+  loadWidgetTexture(name, texType);
 }
-void CheckBox::loadTextureFrontCross(const std::string& name, TextureResType) { _frontCrossFile = name; }
-void CheckBox::loadTextureBackGroundDisabled(const std::string& name, TextureResType) {
+void CheckBox::loadTextureFrontCross(const std::string& name, TextureResType texType) {
+  _frontCrossFile = name;
+  loadWidgetTexture(name, texType);
+}
+void CheckBox::loadTextureBackGroundDisabled(const std::string& name, TextureResType texType) {
   _backGroundDisabledFile = name;
+  loadWidgetTexture(name, texType);
 }
-void CheckBox::loadTextureFrontCrossDisabled(const std::string& name, TextureResType) {
+void CheckBox::loadTextureFrontCrossDisabled(const std::string& name, TextureResType texType) {
   _frontCrossDisabledFile = name;
+  loadWidgetTexture(name, texType);
 }
 
 void CheckBox::releaseUpEvent() {

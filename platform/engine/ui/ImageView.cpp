@@ -53,7 +53,11 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType texType)
   }
   _textureLoaded = loaded;
   if (!loaded) {
-    if (!fileName.empty()) log("ImageView: \"%s\" does not load", fileName.c_str());
+    // A file that does not load is named by the image loader; a frame name
+    // is no file.
+    if (!fileName.empty() && texType == TextureResType::PLIST) {
+      log("ImageView: \"%s\" does not load", fileName.c_str());
+    }
     _renderer->setTexture(static_cast<Texture2D*>(nullptr));
     _renderer->setTextureRect(Rect::ZERO);
   }

@@ -28,7 +28,10 @@ void Slider::loadBarTexture(const std::string& fileName, TextureResType resType)
   if (auto size = widgetTextureSize(fileName, resType); size && isIgnoreContentAdaptWithSize())
     ProtectedNode::setContentSize(*size);
 }
-void Slider::loadProgressBarTexture(const std::string& fileName, TextureResType) { _progressBarFile = fileName; }
+void Slider::loadProgressBarTexture(const std::string& fileName, TextureResType resType) {
+  _progressBarFile = fileName;
+  loadWidgetTexture(fileName, resType);
+}
 
 void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed,
                                   const std::string& disabled, TextureResType texType) {
@@ -36,10 +39,17 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
   loadSlidBallTexturePressed(pressed, texType);
   loadSlidBallTextureDisabled(disabled, texType);
 }
-void Slider::loadSlidBallTextureNormal(const std::string& normal, TextureResType) { _ballNormalFile = normal; }
-void Slider::loadSlidBallTexturePressed(const std::string& pressed, TextureResType) { _ballPressedFile = pressed; }
-void Slider::loadSlidBallTextureDisabled(const std::string& disabled, TextureResType) {
+void Slider::loadSlidBallTextureNormal(const std::string& normal, TextureResType texType) {
+  _ballNormalFile = normal;
+  loadWidgetTexture(normal, texType);
+}
+void Slider::loadSlidBallTexturePressed(const std::string& pressed, TextureResType texType) {
+  _ballPressedFile = pressed;
+  loadWidgetTexture(pressed, texType);
+}
+void Slider::loadSlidBallTextureDisabled(const std::string& disabled, TextureResType texType) {
   _ballDisabledFile = disabled;
+  loadWidgetTexture(disabled, texType);
 }
 
 void Slider::setCapInsets(const Rect& capInsets) { _capInsetsBar = _capInsetsProgressBar = capInsets; }

@@ -165,13 +165,17 @@ void TextAtlas::setProperty(const std::string& stringValue, const std::string& c
 
   // A fresh renderer each time: a map that fails leaves no quads of the old one.
   LabelAtlas* atlas = nullptr;
-  if (itemWidth > 0 && itemHeight > 0 && !startCharMap.empty()) {
+  const bool sized = itemWidth > 0 && itemHeight > 0 && !startCharMap.empty();
+  if (sized) {
     atlas = LabelAtlas::create(stringValue, charMapFile, itemWidth, itemHeight,
                                static_cast<unsigned char>(startCharMap[0]));
   }
   _mapLoaded = atlas != nullptr;
   if (!atlas) {
-    log("TextAtlas: the character map \"%s\" makes nothing to draw", charMapFile.c_str());
+    // A map file that does not load is named by the image loader.
+    if (!sized || charMapFile.empty()) {
+      log("TextAtlas: the character map \"%s\" makes nothing to draw", charMapFile.c_str());
+    }
     atlas = LabelAtlas::create();
   }
   Node* old = _renderer;
@@ -226,7 +230,8 @@ void TextBMFont::setFntFile(const std::string& fileName) {
   LabelBMFont* label = fileName.empty() ? nullptr : LabelBMFont::create(_stringValue, fileName);
   _fontLoaded = label != nullptr;
   if (!label) {
-    log("TextBMFont: the font \"%s\" does not load", fileName.c_str());
+    // A font file that does not load is named by the font's reader.
+    if (fileName.empty()) log("TextBMFont: the font \"\" does not load");
     label = LabelBMFont::create();
   }
   Node* old = _renderer;

@@ -11,8 +11,14 @@ namespace cocos2d {
 namespace ui {
 
 // The texture's size in points, or nothing when the name is empty or names no
-// loadable image (LOCAL) or no cached frame (PLIST).
+// loadable image (LOCAL) or no cached frame (PLIST). A file is loaded into the
+// director's texture cache; one that does not load is named in the log.
 std::optional<Size> widgetTextureSize(const std::string& name, Widget::TextureResType type);
+// Loads a texture the widget only keeps the name of, as the engine would, so
+// a file that does not load is named in the log when it is given.
+inline void loadWidgetTexture(const std::string& name, Widget::TextureResType type) {
+  (void)widgetTextureSize(name, type);
+}
 
 }  // namespace ui
 }  // namespace cocos2d

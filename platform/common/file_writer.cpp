@@ -1,0 +1,206 @@
+#include "file_writer.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "regular_file.h"
+
+namespace mv {
+
+namespace {
+
+constexpr size_t kLongestName = 255;  // NAME_MAX of the file systems the game meets
+constexpr size_t kUniqueLength = 6;
+constexpr int kAttempts = 100;
+
+// The folder ("" or ending with "/") and the name in it.
+struct Place {
+  std::string folder;
+  std::string name;
+};
+
+Place placeOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {"", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+const char* folderOrHere(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
+
+// "<name>.", cut so that the new file's whole name stays a valid name.
+std::string temporaryPrefix(const std::string& name) {
+  return name.substr(0, kLongestName - kUniqueLength - 1) + ".";
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
+  if (entry.size() != prefix.size() + kUniqueLength || entry.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (size_t i = prefix.size(); i < entry.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  }
+  return true;
+}
+
+void fillUnique(char* out) {
+  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char random[kUniqueLength];
+  if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
+    // No entropy yet (early boot): the clock, the process and a count differ enough,
+    // and the exclusive create settles any clash.
+    static std::atomic<uint64_t> count{0};
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t mixed = uint64_t(now.tv_nsec) ^ (uint64_t(now.tv_sec) << 30) ^
+                     (uint64_t(::getpid()) << 40) ^ (++count * 0x9E3779B97F4A7C15ull);
+    for (unsigned char& byte : random) {
+      byte = static_cast<unsigned char>(mixed);
+      mixed = (mixed >> 8) | (mixed << 56);
+    }
+  }
+  for (size_t i = 0; i < kUniqueLength; ++i) out[i] = kAlphabet[random[i] % (sizeof kAlphabet - 1)];
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A new file named base + six letters, open and locked; -1 with errno set.
+int createTemporary(const std::string& base, mode_t mode, std::string* made) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string candidate = base + std::string(kUniqueLength, 'X');
+    fillUnique(&candidate[base.size()]);
+    int fd = ::open(candidate.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    // A start that tidies the folder may have taken it for a dead writer's
+    // between the create and the lock: it removes it, so take another. A
+    // file system without locks leaves the file unlocked, which still writes.
+    struct stat mine {}, there {};
+    bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (taken || ::fstat(fd, &mine) != 0 || ::lstat(candidate.c_str(), &there) != 0 ||
+        !sameFile(mine, there)) {
+      ::close(fd);
+      continue;
+    }
+    *made = std::move(candidate);
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+int writeAll(int fd, const unsigned char* bytes, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::write(fd, bytes + done, size - done);
+    if (n > 0) {
+      done += size_t(n);
+    } else if (n < 0 && errno != EINTR) {
+      return errno;
+    } else if (n == 0) {
+      return EIO;
+    }
+  }
+  return 0;
+}
+
+// The rename itself reaches the disk. It is done either way: a folder that
+// cannot be synced is left to the system.
+void syncFolder(const std::string& folder) {
+  int fd = ::open(folderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string FileWriteResult::reason() const { return std::strerror(error); }
+
+int makeFolders(const std::string& folder, mode_t mode) {
+  if (folder.empty() || hasNulByte(folder)) return ENOENT;
+  const std::string whole = folder.back() == '/' ? folder : folder + "/";
+  for (size_t at = whole.find('/', 1); at != std::string::npos; at = whole.find('/', at + 1)) {
+    if (::mkdir(whole.substr(0, at).c_str(), mode) != 0 && errno != EEXIST) return errno;
+  }
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_t size,
+                               const WriteOptions& options) {
+  if (path.empty() || hasNulByte(path)) return {ENOENT};
+  const Place place = placeOf(path);
+  if (place.name.empty() || place.name == "." || place.name == "..") return {EISDIR};
+  if (options.folderMode != 0 && !place.folder.empty()) {
+    if (int error = makeFolders(place.folder, options.folderMode)) return {error};
+  }
+  // Found now rather than by the rename, after every byte was written.
+  struct stat there {};
+  if (::lstat(path.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return {EISDIR};
+
+  std::string temporary;
+  int fd = createTemporary(place.folder + temporaryPrefix(place.name), options.mode, &temporary);
+  if (fd < 0) return {errno};
+  int error = writeAll(fd, static_cast<const unsigned char*>(bytes), size);
+  if (!error && options.durable && ::fsync(fd) != 0) error = errno;
+  // Renamed while still locked, so no tidying start removes it first.
+  if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error) ::unlink(temporary.c_str());
+  // After fsync a close has nothing left to report; a file that is not
+  // durable is one its reader checks.
+  ::close(fd);
+  if (!error && options.durable) syncFolder(place.folder);
+  return {error};
+}
+
+FileWriteResult writeWholeFile(const std::string& path, const std::string& bytes,
+                               const WriteOptions& options) {
+  return writeWholeFile(path, bytes.data(), bytes.size(), options);
+}
+
+FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                               const WriteOptions& options) {
+  return writeWholeFile(path, bytes.data(), bytes.size(), options);
+}
+
+void removeAbandonedWrites(const std::string& path) {
+  if (path.empty() || hasNulByte(path)) return;
+  const Place place = placeOf(path);
+  const std::string prefix = temporaryPrefix(place.name);
+  DIR* dir = ::opendir(folderOrHere(place.folder));
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!isTemporaryOf(name, prefix)) continue;
+    int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    // Unheld, a regular file, and still the one under that name: no writer
+    // will ever rename it.
+    struct stat mine {}, there {};
+    if (::fstat(fd, &mine) == 0 && S_ISREG(mine.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, there)) {
+      ::unlinkat(dirFd, name.c_str(), 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+}  // namespace mv

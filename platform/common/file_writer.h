@@ -1,0 +1,59 @@
+// Writing a whole file over whatever the player's disk holds under its name.
+// Opening the name itself would wait for ever on a FIFO, write through a
+// symbolic link into the file it points to, and leave half a file behind a
+// crash. So every writer of the game goes through here: the bytes go to a new
+// file that this writer creates in the target's folder (exclusively, never
+// through a link, never waiting), which is then renamed over the name. What
+// stood there (a FIFO, a link, a stale file) is replaced unopened, and a
+// link's target is never touched; a folder under the name is refused.
+//
+// The new file is "<name>.XXXXXX" (six letters or digits) beside the target,
+// and it is held under an flock while it exists, so a file of that form that
+// no one holds was left by a process that died before its rename.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mv {
+
+struct WriteOptions {
+  // The new file's mode, less the umask: the game's own files 0666, the
+  // player's private ones (the cache, Steam's) 0600.
+  mode_t mode = 0666;
+  // Saves reach the disk before the rename (and the rename after it), so a
+  // crash or a power cut leaves the old file or the new one whole. A cache
+  // that is checked when read does without.
+  bool durable = true;
+  // When not 0, the target's missing folders are made with this mode.
+  mode_t folderMode = 0;
+};
+
+struct FileWriteResult {
+  int error = 0;  // errno of the failure; EISDIR for a folder under the name
+
+  bool ok() const { return error == 0; }
+  // Why, for a log line: strerror of the failure.
+  std::string reason() const;
+};
+
+FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_t size,
+                               const WriteOptions& options = {});
+FileWriteResult writeWholeFile(const std::string& path, const std::string& bytes,
+                               const WriteOptions& options = {});
+FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                               const WriteOptions& options = {});
+
+// Makes folder and its missing parents with mode; 0 when it is a folder
+// after, else the errno (ENOTDIR when something else stands in the way).
+int makeFolders(const std::string& folder, mode_t mode);
+
+// Removes the new files that writes of path left behind when their process
+// died before the rename; one a running writer holds is kept.
+void removeAbandonedWrites(const std::string& path);
+
+}  // namespace mv

@@ -1,0 +1,97 @@
+// The real executable asked to end a few milliseconds after its first
+// network use: whatever load a network worker (a remote image's, the assets
+// manager's) has under way, in its set-up or in its transfer, every start
+// ends with code 0. (XMLHttpRequest's thread: game_test.cpp.)
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network_fixture.h"
+#include "support/game_run.h"
+
+namespace {
+
+// Starts per case: a crash hit one start in ten or so before the workers
+// were stopped and joined.
+constexpr int kStarts = 10;
+// Games running at once.
+constexpr size_t kAtOnce = 6;
+
+struct EndCase {
+  std::string label;
+  std::string load;  // the script that starts it
+  int endAfterMs;
+  int starts;
+};
+
+// A game of its own for each start: the cases run side by side.
+struct GameStart {
+  const EndCase* c;
+  std::unique_ptr<gametest::GameDir> game;
+  pid_t pid;
+};
+
+// A manifest whose remote manifest is at url.
+std::string manifestFetching(const nettest::LocalServer& server, const std::string& url) {
+  return "{\"packageUrl\": \"" + server.url("/files/") + "\", \"remoteManifestUrl\": \"" + url +
+         "\", \"version\": \"1.0\", \"assets\": {}}";
+}
+
+// The assets manager of the game's manifest file, checking for an update.
+std::string checkingForUpdate(const char* manifest) {
+  return std::string("var am = new cc.AssetsManager('") + manifest +
+         "', 'updates'); am.retain(); am.checkUpdate();";
+}
+
+TEST(EndInFlight, EveryStartEndsWithCodeZeroWhateverLoadIsUnderWay) {
+  nettest::LocalServer server;
+  std::vector<EndCase> cases;
+  for (int ms : {0, 2, 4}) {
+    const std::string after = " ended after " + std::to_string(ms) + " ms";
+    cases.push_back({"a remote image" + after,
+                     "jsb.loadRemoteImg('" + server.url("/png") + "', function () {});", ms, kStarts});
+    cases.push_back(
+        {"the assets manager's check" + after, checkingForUpdate("project.manifest"), ms, kStarts});
+  }
+  // Transfers the end cuts short: the game is not held for them.
+  cases.push_back({"a remote image whose server does not answer",
+                   "jsb.loadRemoteImg('" + server.url("/delay?ms=30000") + "', function () {});", 20, 2});
+  cases.push_back(
+      {"an assets manager whose server does not answer", checkingForUpdate("late.manifest"), 20, 2});
+
+  std::vector<std::string> failures;
+  std::deque<GameStart> running;
+  auto finishOldest = [&] {
+    GameStart s = std::move(running.front());
+    running.pop_front();
+    // The guard is far below the unanswered requests' 30 s.
+    gametest::RunResult r = gametest::waitProgram(s.pid, s.game->path(), 20);
+    if (r.exitCode != 0) {
+      failures.push_back(s.c->label + ": exit code " + std::to_string(r.exitCode) + "\n" + r.out +
+                         r.err);
+    }
+    // A load the end cut short is no failure of the load.
+    for (const std::string& line : gametest::linesWith(r.out, "cannot load")) {
+      failures.push_back(s.c->label + ": " + line);
+    }
+  };
+  for (const EndCase& c : cases) {
+    for (int i = 0; i < c.starts; ++i) {
+      if (running.size() == kAtOnce) finishOldest();
+      auto game = std::make_unique<gametest::GameDir>();
+      game->write("project.manifest", manifestFetching(server, server.url("/json")));
+      game->write("late.manifest", manifestFetching(server, server.url("/delay?ms=30000")));
+      game->write("main.js", c.load + "\nvar until = Date.now() + " + std::to_string(c.endAfterMs) +
+                                 "; while (Date.now() < until) {}\ncc.Director.getInstance().end();\n");
+      pid_t pid = gametest::startGame(*game, {}, 100);
+      running.push_back({&c, std::move(game), pid});
+    }
+  }
+  while (!running.empty()) finishOldest();
+  EXPECT_TRUE(failures.empty()) << failures.size() << " failed; the first: " << failures.front();
+}
+
+}  // namespace
