@@ -19,6 +19,7 @@
 #include "convert/number.h"
 #include "host/report.h"
 #include "host/running.h"
+#include "host/text.h"
 
 namespace {
 
@@ -144,19 +145,7 @@ bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out) {
   if (!v.isString() && !v.isNumber()) return false;
   JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
   if (!str) return false;
-  // The whole text, NUL bytes included: a name cut at its first NUL would
-  // reach another file than the one the script named.
-  JSLinearString* linear = JS_EnsureLinearString(cx, str);
-  if (!linear) return false;
-  size_t length = JS::GetDeflatedUTF8StringLength(linear);
-  try {
-    out->resize(length);
-  } catch (const std::bad_alloc&) {
-    JS_ReportOutOfMemory(cx);
-    return false;
-  }
-  JS::DeflateStringToUTF8Buffer(linear, mozilla::Span<char>(out->data(), length));
-  return true;
+  return jsb_string_to_utf8(cx, str, out);
 }
 
 // --- native to script

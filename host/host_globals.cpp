@@ -17,6 +17,7 @@
 #include "host/proxy.h"
 #include "host/report.h"
 #include "host/scripting_core.h"
+#include "host/text.h"
 #include "regular_file.h"
 
 namespace {
@@ -34,17 +35,11 @@ void dropFromJsRoot(FromJsRoot* r) {
 void releaseFromJsRoots(JSContext*) { fromJsRoots.forEach(dropFromJsRoot); }
 const jsb::OnShutdown releaseAtShutdown(releaseFromJsRoots);
 
-// UTF-8 text of a value through ToString; false with the exception pending.
-// The whole UTF-8 text of a value, a NUL inside kept: a file name cut at one
-// would name another file.
+// The whole UTF-8 text of a value through ToString; false with the
+// exception pending.
 bool valueToUtf8(JSContext* cx, JS::HandleValue v, std::string* out) {
   JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
-  if (!str) return false;
-  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
-  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
-  if (!linear) return false;
-  out->assign(chars.get(), JS::GetDeflatedUTF8StringLength(linear));
-  return true;
+  return str && jsb_string_to_utf8(cx, str, out);
 }
 
 bool JSB_core_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {
