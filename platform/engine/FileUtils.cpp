@@ -1,6 +1,5 @@
 #include "FileUtils.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -135,9 +134,9 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
 
 mv::FileReadResult FileUtils::readResolvedFile(const std::string& filename, std::string* out,
                                                mv::ReadLimits limits) {
-  std::string path = fullPathForFilename(filename);
-  if (path.empty()) return {mv::FileRead::Missing, ENOENT, limits.maxBytes};
-  return mv::readRegularFile(path, out, limits);
+  // A name no search path finds resolves to "", which the reader answers
+  // as missing (open(2) gives ENOENT for an empty path).
+  return mv::readRegularFile(fullPathForFilename(filename), out, limits);
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) {
@@ -333,10 +332,8 @@ std::optional<ValueMap> FileUtils::readValueMapForLoader(const char* who, const 
 
 bool FileUtils::checkFileForLoader(const char* who, const std::string& filename) {
   if (filename.empty()) return false;
-  std::string path = fullPathForFilename(filename);
   uint64_t size = 0;
-  mv::FileReadResult read = path.empty() ? mv::FileReadResult{mv::FileRead::Missing, ENOENT}
-                                         : mv::checkRegularFile(path, &size);
+  mv::FileReadResult read = mv::checkRegularFile(fullPathForFilename(filename), &size);
   if (read.ok()) return true;
   logUnreadFile(who, filename, read);
   return false;

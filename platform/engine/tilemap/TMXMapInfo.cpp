@@ -167,9 +167,8 @@ bool TMXMapInfo::parseXMLFile(const std::string& xmlFilename) { return readFile(
 bool TMXMapInfo::readFile(const std::string& path, const std::string& name) {
   if (name.empty()) return false;
   std::string text;
-  // A file that is not found has no path.
-  mv::FileReadResult read = path.empty() ? mv::FileReadResult{mv::FileRead::Missing, ENOENT}
-                                         : FileUtils::getInstance()->readResolvedFile(path, &text);
+  // A file that is not found has no path, which reads as missing.
+  mv::FileReadResult read = FileUtils::getInstance()->readResolvedFile(path, &text);
   if (!read.ok()) {
     FileUtils::getInstance()->logUnreadFile("TMX", name, read);
     return false;
