@@ -77,6 +77,12 @@ TEST_F(Owners, Listeners) {
        "tap(1, 100, 100)"},
       {"a widget's older-form listener", std::string(widget) + "owner.addTouchEventListener(drop, {});",
        "tap(1, 100, 100)"},
+      // Touch-enabled as made; the field attaches itself once its listener
+      // has let go of it.
+      {"a text field's click listener, the field then attached",
+       "owner = ccui.TextField.create('Your name', 'Arial', 30); owner.setPosition(100, 100);"
+       " root.addChild(owner); owner.addClickEventListener(drop);",
+       "tap(1, 100, 100)"},
       {"a check box's listener",
        "owner = ccui.CheckBox.create('bg', 'cross'); owner.setContentSize(40, 40);"
        " owner.setPosition(100, 100); root.addChild(owner); owner.addEventListener(drop);",
