@@ -18,6 +18,7 @@
 #include "host/jsc_file.h"
 #include "host/report.h"
 #include "regular_file.h"
+#include "shown.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void ScriptingCore::compileScriptFile(const std::string& path, JS::HandleObject 
   if (!read.ok()) {
     // Read here rather than by the engine, whose message names the resolved
     // path: "" for a file found on no search path.
-    JS_ReportErrorUTF8(cx, "can't open %s: %s", mv::nulEscaped(path).c_str(),
+    JS_ReportErrorUTF8(cx, "can't open %s: %s", mv::shownText(path).c_str(),
                        unreadableReason(read).c_str());
     jsb_report_pending_exception(cx);
     return;

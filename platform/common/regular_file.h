@@ -56,8 +56,9 @@ bool isRegularFile(const std::string& path);
 // would open x.js: a name that holds one names no file, for every reader and
 // writer (ENOENT).
 inline bool hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
-// text with each NUL written as \u0000, as JSON.stringify shows it: a log
-// line is C text, which a NUL would end.
+// A script's own log text with each NUL written as \u0000, as JSON.stringify
+// shows it: a log line is C text, which a NUL would end. Its newlines stand
+// as the script wrote them; names and URLs go through shownText (shown.h).
 std::string nulEscaped(const std::string& text);
 
 }  // namespace mv

@@ -10,6 +10,7 @@
 #include "file_writer.h"
 #include "mv_env.h"
 #include "regular_file.h"
+#include "shown.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +36,7 @@ bool exists(const std::string& path) {
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
   if (!written.ok()) {
-    log("FileUtils: cannot write %s: %s", mv::nulEscaped(path).c_str(), written.reason().c_str());
+    log("FileUtils: cannot write %s: %s", mv::shownText(path).c_str(), written.reason().c_str());
   }
   return written.ok();
 }
