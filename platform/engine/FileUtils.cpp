@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -222,6 +223,13 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& writablePath) {
+  // getWritablePath makes the folder, which the system would name only up
+  // to the NUL: the game's saves would land in another folder.
+  if (mv::hasNulByte(writablePath)) {
+    log("FileUtils: cannot use %s as the writable path: %s", mv::shownText(writablePath).c_str(),
+        std::strerror(ENOENT));
+    return;
+  }
   _writablePath = withTrailingSlash(writablePath);
 }
 

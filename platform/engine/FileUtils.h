@@ -97,7 +97,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // MARROWVALE_WRITABLE_PATH, else "$XDG_DATA_HOME/marrowvale/", else
   // "$HOME/.local/share/marrowvale/".
   virtual std::string getWritablePath() const;
-  // "" returns to the default; a missing trailing "/" is added.
+  // "" returns to the default; a missing trailing "/" is added. A path
+  // holding a NUL is no folder: refused, with a line, and the path stays.
   virtual void setWritablePath(const std::string& writablePath);
 
   // Paths are kept with a trailing "/" ("" stays "", the resource root).
