@@ -48,7 +48,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // file is read: a directory, FIFO or device counts as missing, and nothing
   // waits on one.
   virtual Data getDataFromFile(const std::string& filename);
-  // "" when the file is missing, unreadable or no regular file.
+  // "" when the file is missing, unreadable or no regular file; such a file
+  // gets the loaders' line, "FileUtils: cannot read <filename>: <reason>".
   virtual std::string getStringFromFile(const std::string& filename);
   // The resolved file's bytes into out, and why they could not be had: for
   // loaders that name the file and the reason in their log line. A name no
