@@ -54,10 +54,10 @@ TEST(WrittenFiles, TheGameRunsToItsEndWhateverStandsUnderTheNamesItWrites) {
         "script: fifo true", "script: link true", "script: folder false", "script: steam true"}) {
     EXPECT_EQ(linesWith(r.err, line).size(), 1u) << line << "\n" << r.err;
   }
-  // The store is tried at the start and again at the script's use.
+  // The store is tried at the start and again at the script's use: one line for the one cause.
   const std::string storeLine = "localStorage: cannot open " + (writable / "jsb.sqlite").string() +
                                 ": jsb.sqlite-journal is not a regular file";
-  EXPECT_EQ(linesWith(r.out, storeLine).size(), 2u) << r.out;
+  EXPECT_EQ(linesWith(r.out, storeLine).size(), 1u) << r.out;
   const std::string folderLine =
       "FileUtils: cannot write " + (writable / "folder.txt").string() + ": Is a directory";
   EXPECT_EQ(linesWith(r.out, folderLine).size(), 1u) << r.out;
