@@ -9,7 +9,7 @@ class TitleScene extends cc.Scene {
 
     this.addChild(cc.LayerGradient.create(cc.color(30, 60, 40), cc.color(90, 140, 70)));
 
-    var name = cc.Label.createWithTTF(ttf("DejaVuSans-Bold.ttf", 64), "Marrowvale Harvest");
+    var name = label("Marrowvale Harvest", "DejaVuSans-Bold.ttf", 64);
     name.setTextColor(cc.color(250, 230, 160));
     name.setPosition(cc.p(win.width / 2, win.height * 0.7));
     this.addChild(name);
@@ -18,7 +18,7 @@ class TitleScene extends cc.Scene {
         cc.EaseSineInOut.create(cc.MoveBy.create(1.2, cc.p(0, 12))),
         cc.EaseSineInOut.create(cc.MoveBy.create(1.2, cc.p(0, -12))))));
 
-    var best = cc.Label.createWithTTF(ttf("DejaVuSans.ttf", 28), "Best harvest: " + this.best);
+    var best = label("Best harvest: " + this.best, "DejaVuSans.ttf", 28);
     best.setPosition(cc.p(win.width / 2, win.height * 0.55));
     this.addChild(best);
 
