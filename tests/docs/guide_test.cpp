@@ -3,7 +3,10 @@
 //   ```js            a snippet: run as main.js of a fresh game folder
 //   ```<any> <path>  a file of every such folder (the boot file, a font)
 //   ```log           what the snippet before it writes: each line must be
-//                    among the run's output lines, in order
+//                    among the run's output lines, in order, and every line
+//                    of standard output (console.log, the engine's log) must
+//                    be among its lines; a native's error message it lists
+//                    is what the snippet shows
 // Any other fence (```sh, ```text) is not run.
 #include <gtest/gtest.h>
 
@@ -85,6 +88,17 @@ std::string missingOutput(const std::vector<std::string>& expected, const RunRes
   return "";
 }
 
+// The first line of standard output that expected lacks: the engine's log and
+// console.log are shown whole, all but the location line of a native's error
+// ("jsb: ERROR: File <source>: Line: <n>, ..."), whose message follows it.
+std::string unshownOutput(const std::vector<std::string>& expected, const RunResult& run) {
+  for (const std::string& line : linesOf(run.out)) {
+    if (line.rfind("jsb: ERROR: File ", 0) == 0) continue;
+    if (std::find(expected.begin(), expected.end(), line) == expected.end()) return line;
+  }
+  return "";
+}
+
 // "<file>:<n>:" of a report, named as the guide's line it came from.
 std::string whereInGuide(const std::string& report, const std::vector<const Fence*>& files) {
   static const std::regex located(R"(([\w./-]+\.js):(\d+):)");
@@ -133,6 +147,8 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     std::vector<const Fence*> sources = files;
     sources.push_back(snippet);
     for (const std::string& failure : docstest::scriptFailures(run)) {
+      const auto& shown = snippet->expected;
+      if (std::find(shown.begin(), shown.end(), failure) != shown.end()) continue;
       const std::string at = whereInGuide(failure, sources);
       ADD_FAILURE() << (at.empty() ? where : at) << ": the snippet reported: " << failure
                     << "\n--- its output\n" << run.out << run.err;
@@ -140,6 +156,8 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     const std::string missing = missingOutput(snippet->expected, run);
     EXPECT_EQ(missing, "") << where << ": this line of its ```log block was not written\n"
                            << run.out << run.err;
+    EXPECT_EQ(unshownOutput(snippet->expected, run), "")
+        << where << ": its ```log block does not show this line of standard output\n" << run.out;
   }
 }
 
