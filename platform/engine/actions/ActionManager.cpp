@@ -75,7 +75,9 @@ void ActionManager::removeAllActions() {
       Action* action = e->actions.back();
       action->stop();
       // A stop may have removed it already, and the rest are still to stop.
-      if (!e->actions.empty() && e->actions.back() == action) removeAt(e.get(), e->actions.size() - 1, dead);
+      if (!e->actions.empty() && e->actions.back() == action) {
+        removeAt(e.get(), e->actions.size() - 1, dead);
+      }
     }
     dropIfEmpty(e.get(), dead);
   }
