@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "regular_file.h"
 
@@ -42,18 +45,20 @@ std::string temporaryPrefix(const std::string& name) {
   return name.substr(0, kLongestName - kUniqueLength - 1) + ".";
 }
 
+constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// "<something>.XXXXXX": a new file of some name's.
+bool hasTemporaryForm(std::string_view entry) {
+  if (entry.size() < kUniqueLength + 2 || entry[entry.size() - kUniqueLength - 1] != '.') return false;
+  return entry.find_first_not_of(kAlphabet, entry.size() - kUniqueLength) == std::string_view::npos;
+}
+
 bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
-  if (entry.size() != prefix.size() + kUniqueLength || entry.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  for (size_t i = prefix.size(); i < entry.size(); ++i) {
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
-  }
-  return true;
+  return entry.size() == prefix.size() + kUniqueLength && entry.compare(0, prefix.size(), prefix) == 0 &&
+         hasTemporaryForm(entry);
 }
 
 void fillUnique(char* out) {
-  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   unsigned char random[kUniqueLength];
   if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
     // No entropy yet (early boot): the clock, the process and a count differ enough,
@@ -90,7 +95,7 @@ int createTemporary(const std::string& base, mode_t mode, std::string* made) {
     // between the create and the lock: it removes it, so take another. A
     // file system without locks leaves the file unlocked, which still writes.
     struct stat mine {}, there {};
-    bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    bool taken = lockIfUnheld(fd) == FileLock::Held;
     if (taken || ::fstat(fd, &mine) != 0 || ::lstat(candidate.c_str(), &there) != 0 ||
         !sameFile(mine, there)) {
       ::close(fd);
@@ -127,7 +132,136 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// A folder as one look saw it: any entry made, removed or renamed there
+// moves its change time.
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed {};
+
+  bool operator==(const FolderStamp& other) const {
+    return device == other.device && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
+           changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+std::optional<FolderStamp> stampOf(int dirFd) {
+  struct stat st {};
+  if (::fstat(dirFd, &st) != 0) return std::nullopt;
+  return FolderStamp{st.st_dev, st.st_ino, st.st_ctim};
+}
+
+// The new files of any name in a folder, as of its stamp.
+struct Listing {
+  FolderStamp stamp;
+  std::vector<std::string> leftovers;
+};
+
+// One listing per folder written in, so that a game writing thousands of
+// assets into one folder reads it once rather than once per asset.
+struct Listings {
+  std::mutex mutex;
+  std::unordered_map<std::string, Listing> byFolder;
+};
+
+Listings& listings() {
+  // Never destroyed: a write may still come while the process exits.
+  static Listings& all = *new Listings;
+  return all;
+}
+
+bool listTemporaries(int dirFd, std::vector<std::string>* found) {
+  const int own = ::dup(dirFd);
+  DIR* dir = own < 0 ? nullptr : ::fdopendir(own);
+  if (!dir) {
+    if (own >= 0) ::close(own);
+    return false;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+    if (hasTemporaryForm(entry->d_name)) found->emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  return true;
+}
+
+enum class Leftover { Removed, Gone, Kept };
+
+// A regular file that no running writer holds, still the one under its name,
+// will never be renamed by anyone: it goes. Anything else is not opened, so
+// a device under such a name is never acted on.
+Leftover removeIfAbandoned(int dirFd, const std::string& name) {
+  struct stat listed {};
+  if (::fstatat(dirFd, name.c_str(), &listed, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? Leftover::Gone : Leftover::Kept;
+  }
+  if (!S_ISREG(listed.st_mode)) return Leftover::Kept;
+  const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Leftover::Kept;
+  struct stat opened {}, there {};
+  // Unlinked while locked: the lock is taken after the open, so the name is
+  // looked at again before it goes (its writer may have renamed it between).
+  const bool removed = ::fstat(fd, &opened) == 0 && sameFile(opened, listed) &&
+                       lockIfUnheld(fd) == FileLock::Taken &&
+                       ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       sameFile(opened, there) && ::unlinkat(dirFd, name.c_str(), 0) == 0;
+  ::close(fd);
+  return removed ? Leftover::Removed : Leftover::Kept;
+}
+
+// Removes the leftovers of place's name. Returns the folder's stamp once done,
+// which the write hands to noteOwnChanges; nullopt when the folder cannot be read.
+std::optional<FolderStamp> removeLeftovers(const Place& place) {
+  const int dirFd = ::open(folderOrHere(place.folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return std::nullopt;
+  std::optional<FolderStamp> stamp = stampOf(dirFd);
+  if (stamp) {
+    Listings& all = listings();
+    std::lock_guard<std::mutex> hold(all.mutex);
+    Listing& listing = all.byFolder[place.folder];
+    if (!(listing.stamp == *stamp)) {
+      // Stamped before it is read: a change while it is read shows next time.
+      listing.stamp = {};
+      listing.leftovers.clear();
+      if (listTemporaries(dirFd, &listing.leftovers)) listing.stamp = *stamp;
+      else stamp.reset();
+    }
+    const std::string prefix = temporaryPrefix(place.name);
+    bool removed = false;
+    std::erase_if(listing.leftovers, [&](const std::string& entry) {
+      if (!stamp || !isTemporaryOf(entry, prefix)) return false;
+      const Leftover left = removeIfAbandoned(dirFd, entry);
+      removed |= left == Leftover::Removed;
+      return left != Leftover::Kept;
+    });
+    // Its own removals are no news to the listing.
+    if (stamp && removed && (stamp = stampOf(dirFd))) listing.stamp = *stamp;
+  }
+  ::close(dirFd);
+  return stamp;
+}
+
+// A write's own changes to the folder are no news to its listing. What
+// another process changed meanwhile shows only when it changes the folder
+// again, or at the next start.
+void noteOwnChanges(const std::string& folder, const FolderStamp& before) {
+  const int dirFd = ::open(folderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  const std::optional<FolderStamp> after = stampOf(dirFd);
+  ::close(dirFd);
+  if (!after) return;
+  Listings& all = listings();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  auto found = all.byFolder.find(folder);
+  if (found != all.byFolder.end() && found->second.stamp == before) found->second.stamp = *after;
+}
+
 }  // namespace
+
+FileLock lockIfUnheld(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock::Taken;
+  return errno == EWOULDBLOCK ? FileLock::Held : FileLock::Unknown;
+}
 
 std::string FileWriteResult::reason() const { return std::strerror(error); }
 
@@ -154,6 +288,7 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   struct stat there {};
   if (::lstat(path.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return {EISDIR};
 
+  const std::optional<FolderStamp> listed = removeLeftovers(place);
   std::string temporary;
   int fd = createTemporary(place.folder + temporaryPrefix(place.name), options.mode, &temporary);
   if (fd < 0) return {errno};
@@ -166,6 +301,7 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   // durable is one its reader checks.
   ::close(fd);
   if (!error && options.durable) syncFolder(place.folder);
+  if (listed) noteOwnChanges(place.folder, *listed);
   return {error};
 }
 
@@ -182,25 +318,8 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
 void removeAbandonedWrites(const std::string& path) {
   if (path.empty() || hasNulByte(path)) return;
   const Place place = placeOf(path);
-  const std::string prefix = temporaryPrefix(place.name);
-  DIR* dir = ::opendir(folderOrHere(place.folder));
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!isTemporaryOf(name, prefix)) continue;
-    int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) continue;
-    // Unheld, a regular file, and still the one under that name: no writer
-    // will ever rename it.
-    struct stat mine {}, there {};
-    if (::fstat(fd, &mine) == 0 && S_ISREG(mine.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, there)) {
-      ::unlinkat(dirFd, name.c_str(), 0);
-    }
-    ::close(fd);
-  }
-  ::closedir(dir);
+  if (place.name.empty() || place.name == "." || place.name == "..") return;
+  (void)removeLeftovers(place);
 }
 
 }  // namespace mv

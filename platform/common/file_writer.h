@@ -9,7 +9,8 @@
 //
 // The new file is "<name>.XXXXXX" (six letters or digits) beside the target,
 // and it is held under an flock while it exists, so a file of that form that
-// no one holds was left by a process that died before its rename.
+// no one holds was left by a process that died before its rename: the next
+// write of the name removes it.
 #pragma once
 
 #include <sys/types.h>
@@ -50,10 +51,23 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
 
 // Makes folder and its missing parents with mode; 0 when it is a folder
 // after, else the errno (ENOTDIR when something else stands in the way).
+// The one way the game makes folders.
 int makeFolders(const std::string& folder, mode_t mode);
 
+// The lock a writer holds on its new file while it exists, tried without
+// waiting. It tells a running process's file from a dead one's.
+enum class FileLock {
+  Taken,    // no process held it: fd holds it now, until closed
+  Held,     // a running process holds it
+  Unknown,  // the file system has no such locks
+};
+FileLock lockIfUnheld(int fd);
+
 // Removes the new files that writes of path left behind when their process
-// died before the rename; one a running writer holds is kept.
+// died before the rename: "<name>.XXXXXX" beside it, a regular file whose
+// lock no running writer holds. Every write does it first for its own name.
+// A folder is read once, and again only when something other than this
+// process's writes has changed it since.
 void removeAbandonedWrites(const std::string& path);
 
 }  // namespace mv

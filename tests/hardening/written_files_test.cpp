@@ -71,4 +71,29 @@ TEST(WrittenFiles, TheGameRunsToItsEndWhateverStandsUnderTheNamesItWrites) {
   }
 }
 
+// A game killed between a write's new file and its rename left
+// "<name>.XXXXXX" beside the name for good. The next game's write of that
+// name removes it; files that only look alike stay.
+TEST(WrittenFiles, AWriteRemovesWhatWritesOfItsNameKilledBeforeTheirRenameLeft) {
+  GameDir game;
+  const fs::path writable = game.path() / "writable";
+  game.write("main.js",
+             "var files = cc.FileUtils.getInstance();\n"
+             "var w = files.getWritablePath();\n"
+             "log('save ' + files.writeToFile({k: 'saved'}, w + 'save.plist'));\n"
+             "cu.resetAllStats();\n");
+  const char* left[] = {"save.plist.Ab12Cd", "save.plist.zz99ZZ", "steam_stats.txt.Qw3rTy"};
+  const char* alike[] = {"save.plist.tmp", "save.plist.ABCDEFG", "other.plist.Ab12Cd"};
+  for (const char* name : left) game.write(std::string("writable/") + name, std::string(100 * 1024, 'x'));
+  for (const char* name : alike) game.write(std::string("writable/") + name, "the player's");
+
+  RunResult r = runGame(game, {{"MARROWVALE_STEAM", "on"}});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(linesWith(r.err, "script: save true").size(), 1u) << r.err;
+  EXPECT_NE(readFile(writable / "save.plist").find("<string>saved</string>"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(writable / "steam_stats.txt"));
+  for (const char* name : left) EXPECT_FALSE(fs::exists(writable / name)) << name;
+  for (const char* name : alike) EXPECT_EQ(readFile(writable / name), "the player's") << name;
+}
+
 }  // namespace
