@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -145,10 +146,18 @@ struct FolderStamp {
   }
 };
 
+FolderStamp stampFrom(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_ctim}; }
+
+std::optional<FolderStamp> stampOf(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folderOrHere(folder), &st) != 0) return std::nullopt;
+  return stampFrom(st);
+}
+
 std::optional<FolderStamp> stampOf(int dirFd) {
   struct stat st {};
   if (::fstat(dirFd, &st) != 0) return std::nullopt;
-  return FolderStamp{st.st_dev, st.st_ino, st.st_ctim};
+  return stampFrom(st);
 }
 
 // The new files of any name in a folder, as of its stamp.
@@ -212,31 +221,37 @@ Leftover removeIfAbandoned(int dirFd, const std::string& name) {
 // Removes the leftovers of place's name. Returns the folder's stamp once done,
 // which the write hands to noteOwnChanges; nullopt when the folder cannot be read.
 std::optional<FolderStamp> removeLeftovers(const Place& place) {
+  std::optional<FolderStamp> stamp = stampOf(place.folder);
+  if (!stamp) return std::nullopt;
+  const std::string prefix = temporaryPrefix(place.name);
+  const auto isLeftover = [&](const std::string& entry) { return isTemporaryOf(entry, prefix); };
+  Listings& all = listings();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  Listing& listing = all.byFolder[place.folder];
+  // The common case: a folder only this process changed, nothing of the name's.
+  if (listing.stamp == *stamp && std::none_of(listing.leftovers.begin(), listing.leftovers.end(), isLeftover)) {
+    return stamp;
+  }
   const int dirFd = ::open(folderOrHere(place.folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return std::nullopt;
-  std::optional<FolderStamp> stamp = stampOf(dirFd);
+  if (!(listing.stamp == *stamp)) {
+    // Stamped before it is read: a change while it is read shows next time.
+    listing = {};
+    stamp = stampOf(dirFd);
+    if (stamp && listTemporaries(dirFd, &listing.leftovers)) listing.stamp = *stamp;
+    else stamp.reset();
+  }
+  bool removed = false;
   if (stamp) {
-    Listings& all = listings();
-    std::lock_guard<std::mutex> hold(all.mutex);
-    Listing& listing = all.byFolder[place.folder];
-    if (!(listing.stamp == *stamp)) {
-      // Stamped before it is read: a change while it is read shows next time.
-      listing.stamp = {};
-      listing.leftovers.clear();
-      if (listTemporaries(dirFd, &listing.leftovers)) listing.stamp = *stamp;
-      else stamp.reset();
-    }
-    const std::string prefix = temporaryPrefix(place.name);
-    bool removed = false;
     std::erase_if(listing.leftovers, [&](const std::string& entry) {
-      if (!stamp || !isTemporaryOf(entry, prefix)) return false;
+      if (!isLeftover(entry)) return false;
       const Leftover left = removeIfAbandoned(dirFd, entry);
       removed |= left == Leftover::Removed;
       return left != Leftover::Kept;
     });
-    // Its own removals are no news to the listing.
-    if (stamp && removed && (stamp = stampOf(dirFd))) listing.stamp = *stamp;
   }
+  // Its own removals are no news to the listing.
+  if (removed && (stamp = stampOf(dirFd))) listing.stamp = *stamp;
   ::close(dirFd);
   return stamp;
 }
@@ -245,10 +260,7 @@ std::optional<FolderStamp> removeLeftovers(const Place& place) {
 // another process changed meanwhile shows only when it changes the folder
 // again, or at the next start.
 void noteOwnChanges(const std::string& folder, const FolderStamp& before) {
-  const int dirFd = ::open(folderOrHere(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0) return;
-  const std::optional<FolderStamp> after = stampOf(dirFd);
-  ::close(dirFd);
+  const std::optional<FolderStamp> after = stampOf(folder);
   if (!after) return;
   Listings& all = listings();
   std::lock_guard<std::mutex> hold(all.mutex);
