@@ -175,7 +175,8 @@ void killAtRename(const fs::path& path, const std::string& bytes) {
   ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not killed: exit " << WEXITSTATUS(status);
 }
 
-// A folder's change time may move only once the clock's coarse tick does.
+// Where file times are coarse, a change in the same tick as the last one
+// leaves a folder's change time as it was: wait for the next tick.
 void nextTick() {
   timespec first {}, now {};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &first);
