@@ -15,6 +15,8 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <unordered_map>
 
 #include "regular_file.h"
@@ -47,20 +49,40 @@ std::string temporaryPrefix(const std::string& name) {
 }
 
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
+// Of the six, the last two follow from the name and the first four, so a
+// file the player named "save.plist.backup" is never taken for one of ours
+// (one name in 3,844 would be).
+constexpr size_t kRandomLength = 4;
 
-// "<something>.XXXXXX": a new file of some name's.
+// "<something>.XXXXXX": what a new file's name looks like, whoever's it is.
 bool hasTemporaryForm(std::string_view entry) {
   if (entry.size() < kUniqueLength + 2 || entry[entry.size() - kUniqueLength - 1] != '.') return false;
   return entry.find_first_not_of(kAlphabet, entry.size() - kUniqueLength) == std::string_view::npos;
 }
 
-bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
-  return entry.size() == prefix.size() + kUniqueLength && entry.compare(0, prefix.size(), prefix) == 0 &&
-         hasTemporaryForm(entry);
+// The two check characters of prefix + random (FNV-1a).
+std::pair<char, char> checkOf(std::string_view prefix, std::string_view random) {
+  uint32_t h = 2166136261u;
+  for (std::string_view part : {prefix, random}) {
+    for (char c : part) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  return {kAlphabet[h % kAlphabetSize], kAlphabet[(h / kAlphabetSize) % kAlphabetSize]};
 }
 
-void fillUnique(char* out) {
-  unsigned char random[kUniqueLength];
+// One of this writer's new files of the name whose "<name>." is prefix.
+bool isTemporaryOf(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kUniqueLength || entry.substr(0, prefix.size()) != prefix ||
+      !hasTemporaryForm(entry)) {
+    return false;
+  }
+  const std::string_view unique = entry.substr(prefix.size());
+  const auto [first, second] = checkOf(prefix, unique.substr(0, kRandomLength));
+  return unique[kRandomLength] == first && unique[kRandomLength + 1] == second;
+}
+
+void fillUnique(std::string_view prefix, char* out) {
+  unsigned char random[kRandomLength];
   if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
     // No entropy yet (early boot): the clock, the process and a count differ enough,
     // and the exclusive create settles any clash.
@@ -74,18 +96,21 @@ void fillUnique(char* out) {
       mixed = (mixed >> 8) | (mixed << 56);
     }
   }
-  for (size_t i = 0; i < kUniqueLength; ++i) out[i] = kAlphabet[random[i] % (sizeof kAlphabet - 1)];
+  for (size_t i = 0; i < kRandomLength; ++i) out[i] = kAlphabet[random[i] % kAlphabetSize];
+  std::tie(out[kRandomLength], out[kRandomLength + 1]) = checkOf(prefix, std::string_view(out, kRandomLength));
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A new file named base + six letters, open and locked; -1 with errno set.
-int createTemporary(const std::string& base, mode_t mode, std::string* made) {
+// A new file named folder + prefix + six letters, open and locked; -1 with
+// errno set.
+int createTemporary(const std::string& folder, const std::string& prefix, mode_t mode, std::string* made) {
+  const std::string base = folder + prefix;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string candidate = base + std::string(kUniqueLength, 'X');
-    fillUnique(&candidate[base.size()]);
+    fillUnique(prefix, &candidate[base.size()]);
     int fd = ::open(candidate.c_str(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -302,7 +327,7 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
 
   const std::optional<FolderStamp> listed = removeLeftovers(place);
   std::string temporary;
-  int fd = createTemporary(place.folder + temporaryPrefix(place.name), options.mode, &temporary);
+  int fd = createTemporary(place.folder, temporaryPrefix(place.name), options.mode, &temporary);
   if (fd < 0) return {errno};
   int error = writeAll(fd, static_cast<const unsigned char*>(bytes), size);
   if (!error && options.durable && ::fsync(fd) != 0) error = errno;
@@ -325,6 +350,13 @@ FileWriteResult writeWholeFile(const std::string& path, const std::string& bytes
 FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
                                const WriteOptions& options) {
   return writeWholeFile(path, bytes.data(), bytes.size(), options);
+}
+
+std::string newFileNameOf(const std::string& path, std::string_view random) {
+  const Place place = placeOf(path);
+  const std::string prefix = temporaryPrefix(place.name);
+  const auto [first, second] = checkOf(prefix, random.substr(0, kRandomLength));
+  return place.folder + prefix + std::string(random.substr(0, kRandomLength)) + first + second;
 }
 
 void removeAbandonedWrites(const std::string& path) {

@@ -7,10 +7,11 @@
 // stood there (a FIFO, a link, a stale file) is replaced unopened, and a
 // link's target is never touched; a folder under the name is refused.
 //
-// The new file is "<name>.XXXXXX" (six letters or digits) beside the target,
-// and it is held under an flock while it exists, so a file of that form that
-// no one holds was left by a process that died before its rename: the next
-// write of the name removes it.
+// The new file is "<name>.XXXXXX" beside the target: four random letters or
+// digits and two that follow from them and the name, so that no file the
+// player named alike is taken for one. It is held under an flock while it
+// exists, so such a file that no one holds was left by a process that died
+// before its rename: the next write of the name removes it.
 #pragma once
 
 #include <sys/types.h>
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mv {
@@ -69,5 +71,9 @@ FileLock lockIfUnheld(int fd);
 // A folder is read once, and again only when something other than this
 // process's writes has changed it since.
 void removeAbandonedWrites(const std::string& path);
+
+// The path of the writer's new file of path whose random part is the four
+// letters or digits given (a dead writer's leftover, for tests).
+std::string newFileNameOf(const std::string& path, std::string_view random);
 
 }  // namespace mv

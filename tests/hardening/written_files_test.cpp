@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_writer.h"
 #include "support/fifo_guard.h"
 #include "support/game_run.h"
 
@@ -82,9 +83,12 @@ TEST(WrittenFiles, AWriteRemovesWhatWritesOfItsNameKilledBeforeTheirRenameLeft) 
              "var w = files.getWritablePath();\n"
              "log('save ' + files.writeToFile({k: 'saved'}, w + 'save.plist'));\n"
              "cu.resetAllStats();\n");
-  const char* left[] = {"save.plist.Ab12Cd", "save.plist.zz99ZZ", "steam_stats.txt.Qw3rTy"};
-  const char* alike[] = {"save.plist.tmp", "save.plist.ABCDEFG", "other.plist.Ab12Cd"};
-  for (const char* name : left) game.write(std::string("writable/") + name, std::string(100 * 1024, 'x'));
+  const fs::path left[] = {mv::newFileNameOf((writable / "save.plist").string(), "Ab12"),
+                           mv::newFileNameOf((writable / "save.plist").string(), "zz99"),
+                           mv::newFileNameOf((writable / "steam_stats.txt").string(), "Qw3r")};
+  const char* alike[] = {"save.plist.tmp", "save.plist.backup", "save.plist.ABCDEFG", "other.plist.Ab12Cd"};
+  fs::create_directories(writable);
+  for (const fs::path& path : left) game.write(fs::relative(path, game.path()).string(), std::string(100 * 1024, 'x'));
   for (const char* name : alike) game.write(std::string("writable/") + name, "the player's");
 
   RunResult r = runGame(game, {{"MARROWVALE_STEAM", "on"}});
@@ -92,7 +96,7 @@ TEST(WrittenFiles, AWriteRemovesWhatWritesOfItsNameKilledBeforeTheirRenameLeft) 
   EXPECT_EQ(linesWith(r.err, "script: save true").size(), 1u) << r.err;
   EXPECT_NE(readFile(writable / "save.plist").find("<string>saved</string>"), std::string::npos);
   EXPECT_TRUE(fs::is_regular_file(writable / "steam_stats.txt"));
-  for (const char* name : left) EXPECT_FALSE(fs::exists(writable / name)) << name;
+  for (const fs::path& path : left) EXPECT_FALSE(fs::exists(path)) << path;
   for (const char* name : alike) EXPECT_EQ(readFile(writable / name), "the player's") << name;
 }
 

@@ -217,30 +217,32 @@ TEST(FileWriter, AWriteKilledAtItsRenameIsClearedByTheNextWriteOfItsName) {
   }
 }
 
-// Only the writer's own form is taken, and only when no process holds it:
-// the name, a dot and six letters or digits, a regular file, unlocked. Both
-// a write and the clean-up a start asks for remove the same.
+// Only the writer's own new files are taken, and only when no process holds
+// them: the name, a dot, four random letters or digits and their two check
+// characters, a regular file, unlocked. Both a write and the clean-up a start
+// asks for remove the same; a player's file named alike stays.
 TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
   struct Entry {
-    const char* name;
+    const char* name;  // with ours, the four random letters of a new file of cache.bin
+    bool ours;
     enum { File, Held, Fifo, Folder, Link } kind;
     bool removed;
   } entries[] = {
-      {"cache.bin.Ab12Cd", Entry::File, true},
-      {"cache.bin.zzzzzz", Entry::File, true},
-      {"cache.bin.Held01", Entry::Held, false},
-      {"cache.bin.Fifo01", Entry::Fifo, false},
-      {"cache.bin.Dir001", Entry::Folder, false},
-      {"cache.bin.Link01", Entry::Link, false},
-      {"cache.bin.tmp", Entry::File, false},
-      {"cache.bin.in-use", Entry::File, false},
-      {"cache.bin.ab", Entry::File, false},
-      {"cache.bin.ABCDEFG", Entry::File, false},
-      {"cache.bin.abc-de", Entry::File, false},
-      {"cache.bin.ab_cd1", Entry::File, false},
-      {"cache.binAb12Cd", Entry::File, false},
-      {"other.bin.Ab12Cd", Entry::File, false},
-      {"cache.Ab12Cd", Entry::File, false},
+      {"Ab12", true, Entry::File, true},
+      {"zzzz", true, Entry::File, true},
+      {"Hel0", true, Entry::Held, false},
+      {"Fif0", true, Entry::Fifo, false},
+      {"Dir0", true, Entry::Folder, false},
+      {"Lnk0", true, Entry::Link, false},
+      {"cache.bin.backup", false, Entry::File, false},
+      {"cache.bin.Ab12Cd", false, Entry::File, false},
+      {"cache.bin.tmp", false, Entry::File, false},
+      {"cache.bin.in-use", false, Entry::File, false},
+      {"cache.bin.ab", false, Entry::File, false},
+      {"cache.bin.ABCDEFG", false, Entry::File, false},
+      {"cache.bin.abc-de", false, Entry::File, false},
+      {"cache.bin.ab_cd1", false, Entry::File, false},
+      {"other.bin.Ab12Cd", false, Entry::File, false},
   };
   const std::function<void(const fs::path&)> ways[] = {
       [](const fs::path& path) { mv::removeAbandonedWrites(path.string()); },
@@ -253,13 +255,17 @@ TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
     dir.write("cache.bin", "old");
     dir.write("target.txt", "a link's target");
     int held = -1;
+    std::string heldName;
     std::set<std::string> kept = {"cache.bin", "target.txt"};
     for (const Entry& e : entries) {
-      const fs::path path = root / e.name;
+      const fs::path path = e.ours ? fs::path(mv::newFileNameOf((root / "cache.bin").string(), e.name))
+                                   : root / e.name;
+      const std::string name = path.filename().string();
       switch (e.kind) {
-        case Entry::File: dir.write(e.name, "left"); break;
+        case Entry::File: dir.write(name, "left"); break;
         case Entry::Held:
-          dir.write(e.name, "being written");
+          heldName = name;
+          dir.write(name, "being written");
           // flock locks belong to the open file: this one is another writer's.
           held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
           ASSERT_EQ(::flock(held, LOCK_EX), 0);
@@ -268,7 +274,7 @@ TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
         case Entry::Folder: fs::create_directory(path); break;
         case Entry::Link: fs::create_symlink("target.txt", path); break;
       }
-      if (!e.removed) kept.insert(e.name);
+      if (!e.removed) kept.insert(name);
     }
     ways[way](root / "cache.bin");
     EXPECT_EQ(namesIn(root), kept);
@@ -277,7 +283,7 @@ TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
 
     ::close(held);
     ways[way](root / "cache.bin");
-    kept.erase("cache.bin.Held01");
+    kept.erase(heldName);
     EXPECT_EQ(namesIn(root), kept) << "its writer is gone";
   }
 }
