@@ -1,9 +1,10 @@
 // The real executable asked to end a few milliseconds after its first
 // network use: whatever load a network worker (a remote image's, the assets
-// manager's) has under way, in its set-up or in its transfer, every start
-// ends with code 0. (XMLHttpRequest's thread: game_test.cpp.)
+// manager's, XMLHttpRequest's) has under way, in its set-up, its transfer or
+// a name lookup that never ends, every start ends with code 0 and soon.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
@@ -92,6 +93,48 @@ TEST(EndInFlight, EveryStartEndsWithCodeZeroWhateverLoadIsUnderWay) {
   }
   while (!running.empty()) finishOldest();
   EXPECT_TRUE(failures.empty()) << failures.size() << " failed; the first: " << failures.front();
+}
+
+// A request whose host name is still being looked up holds neither a
+// Director.end() nor the frame limit: the game ends about half a second after
+// the ask, silently, with code 0.
+TEST(EndInFlight, ANameLookupThatNeverEndsDoesNotHoldTheEnd) {
+  struct Case {
+    const char* label;
+    const char* ending;  // run once the lookup is under way
+    int frames;
+  } cases[] = {
+      {"Director.end()",
+       "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {\n"
+       "  log('asked ' + Date.now()); cc.Director.getInstance().end();\n"
+       "});\n",
+       1000},
+      {"the frame limit", "log('asked ' + Date.now());\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    gametest::GameDir game;
+    game.write("main.js",
+               "var x = new XMLHttpRequest();\n"
+               "x.onloadend = function () { log('loadend'); };\n"
+               "x.open('GET', 'http://never.example/'); x.send();\n"
+               "var until = Date.now() + 300; while (Date.now() < until) {}\n" +
+                   std::string(c.ending));
+    gametest::RunResult r = gametest::waitProgram(
+        gametest::startGame(game, {{"LD_PRELOAD", MV_NEVER_RESOLVING_LOOKUP}}, c.frames),
+        game.path(), 30);
+    const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::vector<std::string> asked = gametest::linesWith(r.err, "script: asked ");
+    ASSERT_FALSE(asked.empty()) << r.err;
+    const long long askedAt = std::stoll(asked.back().substr(asked.back().rfind(' ') + 1));
+    // Half a second is the end's bound; the rest is room for a loaded machine.
+    EXPECT_LT(ended - askedAt, 5000);
+    EXPECT_EQ(gametest::linesWith(r.err, "loadend").size(), 0u) << r.err;
+    EXPECT_EQ(gametest::linesWith(r.out, "failed").size(), 0u) << "a dropped request says nothing\n" << r.out;
+  }
 }
 
 }  // namespace
