@@ -36,6 +36,8 @@ struct HttpClient::Transfer {
   std::string error;
 
   size_t headerBytes = 0;
+  // The client's own cap that ended the transfer, if one did.
+  enum class Cap { None, Headers, Body } overCap = Cap::None;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -111,7 +113,10 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
     t->headerBytes += n;
-    if (t->headerBytes > kMaxHeaderBytes) return 0;  // ends the transfer
+    if (t->headerBytes > kMaxHeaderBytes) {
+      t->overCap = Transfer::Cap::Headers;
+      return 0;  // ends the transfer
+    }
     // A status line starts a response (after a redirect or an interim 1xx):
     // only the final response's lines are kept.
     if (n >= 5 && std::memcmp(bytes, "HTTP/", 5) == 0) t->header.clear();
@@ -122,7 +127,10 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
   static size_t onBody(char* bytes, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
-    if (t->data.size() + n > kMaxBodyBytes) return 0;
+    if (t->data.size() + n > kMaxBodyBytes) {
+      t->overCap = Transfer::Cap::Body;
+      return 0;
+    }
     t->data.insert(t->data.end(), bytes, bytes + n);
     return n;
   }
@@ -258,7 +266,15 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
       // Refused, dropped, over a cap or out of time: no response at all.
       t.succeeded = false;
       t.code = -1;
-      t.error = t.errorBuffer[0] ? t.errorBuffer : api.easy_strerror(result);
+      // libcurl words its own reasons; the caps are ours to name.
+      if (result == CURLE_FILESIZE_EXCEEDED) t.overCap = Transfer::Cap::Body;
+      if (t.overCap == Transfer::Cap::Headers) {
+        t.error = "the response headers are larger than " + std::to_string(kMaxHeaderBytes) + " bytes";
+      } else if (t.overCap == Transfer::Cap::Body) {
+        t.error = "the response body is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+      } else {
+        t.error = t.errorBuffer[0] ? t.errorBuffer : api.easy_strerror(result);
+      }
       t.header.clear();
       t.data.clear();
     }
