@@ -1,7 +1,6 @@
 #include "network/xml_http_request.h"
 
 #include <js/ArrayBuffer.h>
-#include <js/CharacterEncoding.h>
 #include <js/Conversions.h>
 #include <js/JSON.h>
 #include <js/String.h>
@@ -19,6 +18,7 @@
 #include "convert/conversions.h"
 #include "host/hooks.h"
 #include "host/proxy.h"
+#include "host/text.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "network/HttpClient.h"
@@ -48,16 +48,10 @@ void endScripts(JSContext*) {
 }
 const jsb::OnShutdown endRequestScripts(endScripts);
 
-// The text of any value (ToString, which may run script) as UTF-8, embedded
-// zero bytes included.
+// The text of any value: its string (ToString, which may run script), whole.
 JSB_MUST_CHECK bool scriptText(JSContext* cx, JS::HandleValue v, std::string* out) {
   JS::RootedString str(cx, JS::ToString(cx, v));
-  if (!str) return false;
-  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
-  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
-  if (!linear) return false;
-  out->assign(chars.get(), JS::GetDeflatedUTF8StringLength(linear));
-  return true;
+  return str && jsb_string_to_utf8(cx, str, out);
 }
 
 // A string's UTF-8 bytes, an ArrayBuffer's bytes or the bytes a view sees.

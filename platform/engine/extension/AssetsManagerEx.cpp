@@ -234,8 +234,8 @@ namespace {
 
 // Starts a worker for the requests; without a thread the requests fail, on
 // a later frame as well.
-void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
-                 std::vector<Request> requests) {
+void startTransfers(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
+                    std::vector<Request> requests) {
   std::shared_ptr<Gate> gate = openGate();
   if (!network::startWorker([=] { runTransfers(gate, transfer, base, requests, true); })) {
     runTransfers(gate, std::move(transfer), std::move(base), std::move(requests), false);
@@ -247,13 +247,13 @@ void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsMana
 void AssetsManagerEx::fetchVersion() {
   _state = State::DOWNLOADING_VERSION;
   Fetched base = newJob(Step::Version);
-  startWorker(_transfer, base, {fetch("", _localManifest->getVersionFileUrl(), Manifest::kMaxBytes)});
+  startTransfers(_transfer, base, {fetch("", _localManifest->getVersionFileUrl(), Manifest::kMaxBytes)});
 }
 
 void AssetsManagerEx::fetchManifest() {
   _state = State::DOWNLOADING_MANIFEST;
   Fetched base = newJob(Step::Manifest);
-  startWorker(_transfer, base, {fetch("", _localManifest->getManifestFileUrl(), Manifest::kMaxBytes)});
+  startTransfers(_transfer, base, {fetch("", _localManifest->getManifestFileUrl(), Manifest::kMaxBytes)});
 }
 
 void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
@@ -277,7 +277,7 @@ void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
     requests.push_back(std::move(request));
   }
   Fetched base = newJob(Step::Asset);
-  startWorker(_transfer, base, std::move(requests));
+  startTransfers(_transfer, base, std::move(requests));
 }
 
 static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManagerEx::Transfer> transfer,
