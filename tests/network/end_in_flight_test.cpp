@@ -127,6 +127,7 @@ TEST(EndInFlight, ANameLookupThatNeverEndsDoesNotHoldTheEnd) {
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(gametest::linesWith(r.err, "never-resolving lookup of never.example").size(), 1u) << r.err;
     const std::vector<std::string> asked = gametest::linesWith(r.err, "script: asked ");
     ASSERT_FALSE(asked.empty()) << r.err;
     const long long askedAt = std::stoll(asked.back().substr(asked.back().rfind(' ') + 1));
