@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "network_fixture.h"
@@ -106,10 +107,10 @@ TEST(EndInFlight, ANameLookupThatNeverEndsDoesNotHoldTheEnd) {
   } cases[] = {
       {"Director.end()",
        "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {\n"
-       "  log('asked ' + Date.now()); cc.Director.getInstance().end();\n"
+       "  log('asked'); cc.Director.getInstance().end();\n"
        "});\n",
        1000},
-      {"the frame limit", "log('asked ' + Date.now());\n", 2},
+      {"the frame limit", "log('asked');\n", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -120,19 +121,20 @@ TEST(EndInFlight, ANameLookupThatNeverEndsDoesNotHoldTheEnd) {
                "x.open('GET', 'http://never.example/'); x.send();\n"
                "var until = Date.now() + 300; while (Date.now() < until) {}\n" +
                    std::string(c.ending));
-    gametest::RunResult r = gametest::waitProgram(
-        gametest::startGame(game, {{"LD_PRELOAD", MV_NEVER_RESOLVING_LOOKUP}}, c.frames),
-        game.path(), 30);
-    const auto ended = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const pid_t pid = gametest::startGame(game, {{"LD_PRELOAD", MV_NEVER_RESOLVING_LOOKUP}}, c.frames);
+    // Timed from when the ask shows in the game's log, however slow its start.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (gametest::readFile(game.path() / ".stderr").find("script: asked") == std::string::npos &&
+           std::chrono::steady_clock::now() < guard) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    gametest::RunResult r = gametest::waitProgram(pid, game.path(), 30);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_EQ(gametest::linesWith(r.err, "never-resolving lookup of never.example").size(), 1u) << r.err;
-    const std::vector<std::string> asked = gametest::linesWith(r.err, "script: asked ");
-    ASSERT_FALSE(asked.empty()) << r.err;
-    const long long askedAt = std::stoll(asked.back().substr(asked.back().rfind(' ') + 1));
     // Half a second is the end's bound; the rest is room for a loaded machine.
-    EXPECT_LT(ended - askedAt, 5000);
+    EXPECT_LT(took, 5) << r.err;
     EXPECT_EQ(gametest::linesWith(r.err, "loadend").size(), 0u) << r.err;
     EXPECT_EQ(gametest::linesWith(r.out, "failed").size(), 0u) << "a dropped request says nothing\n" << r.out;
   }
