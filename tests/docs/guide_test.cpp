@@ -67,6 +67,23 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// Whether line is want, where each "…" of want stands for any text.
+bool lineMatches(const std::string& want, const std::string& line) {
+  static const std::string any = "…";
+  size_t from = 0, at = 0;
+  for (size_t gap = want.find(any); gap != std::string::npos; gap = want.find(any, from)) {
+    const std::string piece = want.substr(from, gap - from);
+    const size_t found = from == 0 ? (line.compare(0, piece.size(), piece) == 0 ? 0 : std::string::npos)
+                                   : line.find(piece, at);
+    if (found == std::string::npos) return false;
+    at = found + piece.size();
+    from = gap + any.size();
+  }
+  if (from == 0) return want == line;
+  const std::string last = want.substr(from);
+  return line.size() >= at + last.size() && line.compare(line.size() - last.size(), last.size(), last) == 0;
+}
+
 // Each expected line in order among the lines of out or of err (the two
 // streams interleave, so each keeps its own order).
 std::string missingOutput(const std::vector<std::string>& expected, const RunResult& run) {
@@ -76,7 +93,7 @@ std::string missingOutput(const std::vector<std::string>& expected, const RunRes
     bool found = false;
     for (int s = 0; s < 2 && !found; ++s) {
       for (size_t i = at[s]; i < streams[s].size(); ++i) {
-        if (streams[s][i] == want) {
+        if (lineMatches(want, streams[s][i])) {
           at[s] = i + 1;
           found = true;
           break;
@@ -94,7 +111,10 @@ std::string missingOutput(const std::vector<std::string>& expected, const RunRes
 std::string unshownOutput(const std::vector<std::string>& expected, const RunResult& run) {
   for (const std::string& line : linesOf(run.out)) {
     if (line.rfind("jsb: ERROR: File ", 0) == 0) continue;
-    if (std::find(expected.begin(), expected.end(), line) == expected.end()) return line;
+    if (std::none_of(expected.begin(), expected.end(),
+                     [&](const std::string& want) { return lineMatches(want, line); })) {
+      return line;
+    }
   }
   return "";
 }
