@@ -6,24 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "FileUtils.h"
+#include "file_writer.h"
 #include "mv_env.h"
 
 namespace {
 
 // Why the folder cannot take files, or "" when it can.
 std::string unwritableReason(const std::string& folder) {
-  namespace fs = std::filesystem;
-  // Without its trailing slash, so a file in its place is seen as one.
-  const fs::path path = fs::path(folder).parent_path();
-  std::error_code ec;
-  if (fs::exists(path, ec) && !fs::is_directory(path, ec)) return std::strerror(ENOTDIR);
-  fs::create_directories(path, ec);
-  if (ec) return ec.message();
+  if (int error = mv::makeFolders(folder, 0777)) return std::strerror(error);
   // Permissions alone do not say it (root, read-only mounts): write a file.
   std::string probe = folder + ".marrowvale-probe-XXXXXX";
   int fd = ::mkstemp(probe.data());

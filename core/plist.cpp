@@ -11,7 +11,6 @@
 #include "FileUtils.h"
 #include "convert/conversions.h"
 #include "core/registrar.h"
-#include "host/report.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
 
@@ -179,10 +178,7 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
     args.rval().set(parsed);
     return true;
   }
-  // Text that is no JSON completes the call: the JSON parser's error and
-  // ours go to the error reporter and nothing is left pending.
-  jsb_report_pending_exception(cx);
-  jsb::reportNamed(cx, site, "parse error");
-  jsb_report_pending_exception(cx);
+  // Text that is no JSON completes the call, with undefined.
+  jsb::reportNamedAndComplete(cx, site, "parse error");
   return jsb::returnUndefined(args);
 }

@@ -9,6 +9,7 @@
 
 #include "Log.h"
 #include "common/mv_env.h"
+#include "host/end_interrupt.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void jsb_silent_end_clear() {
 }
 
 void jsb_report_silent_end(JSContext* cx, bool ok, const char* where) {
-  if (ok || silentReported || !silentNative[0]) return;
+  // A native that gave up because the end stopped its script is not to blame.
+  if (ok || silentReported || !silentNative[0] || jsb_end_interrupt_stopped()) return;
   if (cx && JS_IsExceptionPending(cx)) {
     // The run ended by a throw; a note from a script it ran and survived is stale.
     jsb_silent_end_clear();

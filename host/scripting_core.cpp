@@ -10,6 +10,7 @@
 #include <js/Warnings.h>
 #include <js/Object.h>
 #include <js/CharacterEncoding.h>
+#include <js/friend/ErrorMessages.h>
 #include <jsfriendapi.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "Log.h"
 #include "Scheduler.h"
 #include "host/class_registry.h"
+#include "host/end_interrupt.h"
 #include "host/engine_init.h"
 #include "host/hooks.h"
 #include "host/moving_key_table.h"
@@ -59,6 +61,8 @@ const JSClass jsb_global_class = {"global", JSCLASS_GLOBAL_FLAGS | JSCLASS_FOREG
                                   &jsb_global_ops, nullptr, nullptr, nullptr};
 
 void warningReporter(JSContext* cx, JSErrorReport* report) {
+  // Only the end interrupt stops a script, and it writes its own line.
+  if (report && report->errorNumber == JSMSG_TERMINATED) return;
   jsb_report_script_error(cx, report && report->message() ? report->message().c_str() : "",
                           report);
 }
@@ -165,6 +169,7 @@ bool ScriptingCore::createRuntime() {
   JS_SetGCCallback(cx, gcCallback, nullptr);
 
   cx_ = cx;
+  jsb_end_interrupt_attach(cx);
   ++generation_;
   jsb::gRunningContext = cx;
   jsb::gRunningGeneration = generation_;
@@ -223,6 +228,7 @@ void ScriptingCore::shutdownRuntime() {
     jsb_script_cache_release(cx_);
     global_.reset();
     roots_.reset();
+    jsb_end_interrupt_detach();
     JS_DestroyContext(cx_);
     cx_ = nullptr;
     jsb::gRunningContext = nullptr;

@@ -1,7 +1,6 @@
 #include "host/self_hosted_cache.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,7 +90,7 @@ Marker findMarker(const std::string& marker) {
     reportUnusable(marker, std::strerror(EISDIR));
     return Marker::Unusable;
   }
-  bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  bool busy = mv::lockIfUnheld(fd) == mv::FileLock::Held;
   ::close(fd);
   return busy ? Marker::Busy : Marker::Stale;
 }
@@ -121,7 +120,7 @@ bool claimMarker(const std::string& marker) {
     return false;
   }
   // A file system without locks leaves a plain marker, which still marks.
-  (void)::flock(fd, LOCK_EX | LOCK_NB);
+  (void)mv::lockIfUnheld(fd);
   selfHosted.markerFd = fd;
   return true;
 }

@@ -40,12 +40,6 @@ inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
   return !(v.isNull() && JS_IsExceptionPending(cx));
 }
 
-// `this` as a C; null, with nothing reported, when it is none.
-template <class C>
-JSB_ALWAYS_INLINE C* nativeThis(const JS::CallArgs& args) {
-  return boundNative<C>(args.thisv());
-}
-
 // How a native reports a `this` that is no T. Each native keeps the form
 // its messages have, given as the last arguments of resolveThis or
 // computedThis:
@@ -70,7 +64,7 @@ bool reportUnboundThis(JSContext* cx, const Report& report) {
 // is unbound, bound to nothing, or bound to another class.
 template <class C, class... Form>
 JSB_ALWAYS_INLINE C* resolveThis(JSContext* cx, const JS::CallArgs& args, const Form&... form) {
-  C* self = nativeThis<C>(args);
+  C* self = boundNative<C>(args.thisv());
   if (!self) reportUnboundThis(cx, form...);
   return self;
 }

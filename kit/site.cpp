@@ -59,6 +59,12 @@ bool reportArgCount(JSContext* cx, const Site& site) {
   return reportNamed(cx, site, Bare::WrongCount);
 }
 
+void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own) {
+  jsb_report_pending_exception(cx);
+  reportNamed(cx, site, own);
+  jsb_report_pending_exception(cx);
+}
+
 bool reportInvalidCall(JSContext* cx, const Site& site) {
   JS_ReportErrorUTF8(cx, "invalid call: %s", site.prefix());
   return false;

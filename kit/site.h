@@ -54,6 +54,10 @@ bool reportNamed(JSContext* cx, const Site& site, const char* own);
 bool reportNamedLogged(JSContext* cx, const Site& site, const char* own);
 // "invalid call: <name>", raised.
 bool reportInvalidCall(JSContext* cx, const Site& site);
+// For a native that completes after a failure: the engine's own error
+// pending (if any), then "<name> : <text>", go to the error reporter, and
+// nothing stays pending for the script.
+void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own);
 
 // ---- bare
 // The bare "Invalid Native Object", logged: an argument not bound to an

@@ -1,5 +1,7 @@
-// The engine's HTTP client ends with the host: its worker stops, and the
-// undelivered responses go with what they hold while the runtime lives.
+// The engine's HTTP client ends with the host: its worker is asked to stop
+// (the process's end waits for it, bounded, with the other network workers),
+// and the undelivered responses go with what they hold while the runtime
+// lives.
 #include "host/hooks.h"
 #include "network/HttpClient.h"
 

@@ -1,13 +1,11 @@
 #include "network/xml_http_request.h"
 
 #include <js/ArrayBuffer.h>
-#include <js/CharacterEncoding.h>
 #include <js/Conversions.h>
 #include <js/JSON.h>
 #include <js/String.h>
 #include <js/experimental/TypedData.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -20,10 +18,12 @@
 #include "convert/conversions.h"
 #include "host/hooks.h"
 #include "host/proxy.h"
+#include "host/text.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "network/HttpClient.h"
 #include "network/HttpRequest.h"
+#include "shown.h"
 
 using cocos2d::network::HttpClient;
 using cocos2d::network::HttpRequest;
@@ -48,16 +48,10 @@ void endScripts(JSContext*) {
 }
 const jsb::OnShutdown endRequestScripts(endScripts);
 
-// The text of any value (ToString, which may run script) as UTF-8, embedded
-// zero bytes included.
+// The text of any value: its string (ToString, which may run script), whole.
 JSB_MUST_CHECK bool scriptText(JSContext* cx, JS::HandleValue v, std::string* out) {
   JS::RootedString str(cx, JS::ToString(cx, v));
-  if (!str) return false;
-  JS::UniqueChars chars = JS_EncodeStringToUTF8(cx, str);
-  JSLinearString* linear = chars ? JS_EnsureLinearString(cx, str) : nullptr;
-  if (!linear) return false;
-  out->assign(chars.get(), JS::GetDeflatedUTF8StringLength(linear));
-  return true;
+  return str && jsb_string_to_utf8(cx, str, out);
 }
 
 // A string's UTF-8 bytes, an ArrayBuffer's bytes or the bytes a view sees.
@@ -111,21 +105,13 @@ bool isToken(const std::string& name) {
   return true;
 }
 
-// The URL as the request line shows it: without a user name and password,
-// query or fragment, which carry tokens and passwords. With those gone, the
-// authority ends at the first "/" after "scheme://" (or a leading "//").
-std::string shownUrl(const std::string& url) {
-  std::string shown = url.substr(0, url.find_first_of("?#"));
-  size_t start = 2;
-  if (shown.compare(0, 2, "//") != 0) {
-    start = shown.find("://");
-    if (start == std::string::npos) return shown;
-    start += 3;
-  }
-  const size_t end = std::min(shown.find('/', start), shown.size());
-  const size_t at = end > start ? shown.rfind('@', end - 1) : std::string::npos;
-  if (at != std::string::npos && at >= start) shown.erase(start, at + 1 - start);
-  return shown;
+// "[XMLHttpRequest] <method> <url>" and what follows it, one line of the
+// log: the script's texts cannot start a line of their own, and the URL
+// keeps no secret.
+void writeRequestLine(const std::string& method, const std::string& url, const std::string& more = "") {
+  std::printf("[XMLHttpRequest] %s %s%s\n", mv::shownText(method).c_str(), mv::shownUrl(url).c_str(),
+              more.c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -181,8 +167,7 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
   if (_url.size() > 5 && _url.compare(_url.size() - 5, 5, ".json") == 0) _responseType = kJson;
   request->setRequestType(requestTypeFor(_method));
   request->setUrl(_url);
-  std::printf("[XMLHttpRequest] %s %s\n", _method.c_str(), shownUrl(_url).c_str());
-  std::fflush(stdout);
+  writeRequestLine(_method, _url);
   _status = 0;
   _aborted = false;
   return true;
@@ -307,6 +292,8 @@ void MinXmlHttpRequest::onResponseReceived(HttpClient*, HttpResponse* response) 
     invokeScriptCallback(kOnLoad);
     invokeScriptCallback(kOnLoadEnd);
   } else {
+    // The script hears status 0 alone: the log says why.
+    writeRequestLine(_method, _url, " failed: " + mv::shownText(response->getErrorBuffer()));
     _errorFlag = true;
     _status = 0;
     _statusText.clear();

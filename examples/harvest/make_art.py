@@ -80,6 +80,32 @@ def spark(x, y):
     return (255, 240, 160, a)
 
 
+def ripe_marrow(x, y):
+    # The ripe one is golden: the marrow's shape in warmer colours.
+    r, g, b, a = marrow(x, y)
+    return (r * 1.6 + 60, g * 1.1 + 20, b * 0.6, a) if a and y >= 6 else (r, g, b, a)
+
+
+def sheet(*frames):
+    """Frames (left, drawing) side by side in one image, as a packer would."""
+    def pixel(x, y):
+        for left, width, height, draw in frames:
+            if left <= x < left + width and y < height:
+                return draw(x - left, y)
+        return CLEAR
+    return pixel
+
+
+def digit(x, y):
+    # "0" (a ring, 20 wide) and "1" (a bar, 12 wide) side by side.
+    if x < 20:
+        d = math.hypot((x - 9.5) / 9, (y - 15.5) / 15)
+        return (255, 255, 255, 255) if 0.6 < d <= 1 else CLEAR
+    if x < 32:
+        return (255, 255, 255, 255) if 23 <= x <= 28 and y >= 2 else CLEAR
+    return CLEAR
+
+
 def bar(colour):
     def pixel(x, y):
         shade = 1.0 - 0.3 * abs(y - 8.5) / 9
@@ -96,6 +122,9 @@ def main():
     write_png("button_down.png", 200, 56, rounded(200, 56, 14, (190, 130, 40), (120, 70, 10)))
     write_png("bar.png", 300, 18, bar((120, 200, 90)))
     write_png("bar_back.png", 300, 18, bar((60, 50, 40)))
+    # For the guide's sprite sheet and bitmap font, which name these images.
+    write_png("crops.png", 64, 48, sheet((0, 28, 48, marrow), (28, 28, 48, ripe_marrow)))
+    write_png("digits.png", 64, 32, digit)
 
 
 if __name__ == "__main__":

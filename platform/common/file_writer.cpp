@@ -8,10 +8,16 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <unordered_map>
 
 #include "regular_file.h"
 
@@ -42,19 +48,41 @@ std::string temporaryPrefix(const std::string& name) {
   return name.substr(0, kLongestName - kUniqueLength - 1) + ".";
 }
 
-bool isTemporaryOf(const std::string& entry, const std::string& prefix) {
-  if (entry.size() != prefix.size() + kUniqueLength || entry.compare(0, prefix.size(), prefix) != 0) {
-    return false;
-  }
-  for (size_t i = prefix.size(); i < entry.size(); ++i) {
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
-  }
-  return true;
+constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
+// Of the six, the last two follow from the name and the first four, so a
+// file the player named "save.plist.backup" is never taken for one of ours
+// (one name in 3,844 would be).
+constexpr size_t kRandomLength = 4;
+
+// "<something>.XXXXXX": what a new file's name looks like, whoever's it is.
+bool hasTemporaryForm(std::string_view entry) {
+  if (entry.size() < kUniqueLength + 2 || entry[entry.size() - kUniqueLength - 1] != '.') return false;
+  return entry.find_first_not_of(kAlphabet, entry.size() - kUniqueLength) == std::string_view::npos;
 }
 
-void fillUnique(char* out) {
-  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char random[kUniqueLength];
+// The two check characters of prefix + random (FNV-1a).
+std::pair<char, char> checkOf(std::string_view prefix, std::string_view random) {
+  uint32_t h = 2166136261u;
+  for (std::string_view part : {prefix, random}) {
+    for (char c : part) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  return {kAlphabet[h % kAlphabetSize], kAlphabet[(h / kAlphabetSize) % kAlphabetSize]};
+}
+
+// One of this writer's new files of the name whose "<name>." is prefix.
+bool isTemporaryOf(std::string_view entry, std::string_view prefix) {
+  if (entry.size() != prefix.size() + kUniqueLength || entry.substr(0, prefix.size()) != prefix ||
+      !hasTemporaryForm(entry)) {
+    return false;
+  }
+  const std::string_view unique = entry.substr(prefix.size());
+  const auto [first, second] = checkOf(prefix, unique.substr(0, kRandomLength));
+  return unique[kRandomLength] == first && unique[kRandomLength + 1] == second;
+}
+
+void fillUnique(std::string_view prefix, char* out) {
+  unsigned char random[kRandomLength];
   if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
     // No entropy yet (early boot): the clock, the process and a count differ enough,
     // and the exclusive create settles any clash.
@@ -68,18 +96,21 @@ void fillUnique(char* out) {
       mixed = (mixed >> 8) | (mixed << 56);
     }
   }
-  for (size_t i = 0; i < kUniqueLength; ++i) out[i] = kAlphabet[random[i] % (sizeof kAlphabet - 1)];
+  for (size_t i = 0; i < kRandomLength; ++i) out[i] = kAlphabet[random[i] % kAlphabetSize];
+  std::tie(out[kRandomLength], out[kRandomLength + 1]) = checkOf(prefix, std::string_view(out, kRandomLength));
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A new file named base + six letters, open and locked; -1 with errno set.
-int createTemporary(const std::string& base, mode_t mode, std::string* made) {
+// A new file named folder + prefix + six letters, open and locked; -1 with
+// errno set.
+int createTemporary(const std::string& folder, const std::string& prefix, mode_t mode, std::string* made) {
+  const std::string base = folder + prefix;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string candidate = base + std::string(kUniqueLength, 'X');
-    fillUnique(&candidate[base.size()]);
+    fillUnique(prefix, &candidate[base.size()]);
     int fd = ::open(candidate.c_str(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -90,7 +121,7 @@ int createTemporary(const std::string& base, mode_t mode, std::string* made) {
     // between the create and the lock: it removes it, so take another. A
     // file system without locks leaves the file unlocked, which still writes.
     struct stat mine {}, there {};
-    bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    bool taken = lockIfUnheld(fd) == FileLock::Held;
     if (taken || ::fstat(fd, &mine) != 0 || ::lstat(candidate.c_str(), &there) != 0 ||
         !sameFile(mine, there)) {
       ::close(fd);
@@ -127,7 +158,147 @@ void syncFolder(const std::string& folder) {
   ::close(fd);
 }
 
+// A folder as one look saw it: any entry made, removed or renamed there
+// moves its change time.
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec changed {};
+
+  bool operator==(const FolderStamp& other) const {
+    return device == other.device && inode == other.inode && changed.tv_sec == other.changed.tv_sec &&
+           changed.tv_nsec == other.changed.tv_nsec;
+  }
+};
+
+FolderStamp stampFrom(const struct stat& st) { return {st.st_dev, st.st_ino, st.st_ctim}; }
+
+std::optional<FolderStamp> stampOf(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folderOrHere(folder), &st) != 0) return std::nullopt;
+  return stampFrom(st);
+}
+
+std::optional<FolderStamp> stampOf(int dirFd) {
+  struct stat st {};
+  if (::fstat(dirFd, &st) != 0) return std::nullopt;
+  return stampFrom(st);
+}
+
+// The new files of any name in a folder, as of its stamp.
+struct Listing {
+  FolderStamp stamp;
+  std::vector<std::string> leftovers;
+};
+
+// One listing per folder written in, so that a game writing thousands of
+// assets into one folder reads it once rather than once per asset.
+struct Listings {
+  std::mutex mutex;
+  std::unordered_map<std::string, Listing> byFolder;
+};
+
+Listings& listings() {
+  // Never destroyed: a write may still come while the process exits.
+  static Listings& all = *new Listings;
+  return all;
+}
+
+bool listTemporaries(int dirFd, std::vector<std::string>* found) {
+  const int own = ::dup(dirFd);
+  DIR* dir = own < 0 ? nullptr : ::fdopendir(own);
+  if (!dir) {
+    if (own >= 0) ::close(own);
+    return false;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+    if (hasTemporaryForm(entry->d_name)) found->emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  return true;
+}
+
+enum class Leftover { Removed, Gone, Kept };
+
+// A regular file that no running writer holds, still the one under its name,
+// will never be renamed by anyone: it goes. Anything else is not opened, so
+// a device under such a name is never acted on.
+Leftover removeIfAbandoned(int dirFd, const std::string& name) {
+  struct stat listed {};
+  if (::fstatat(dirFd, name.c_str(), &listed, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? Leftover::Gone : Leftover::Kept;
+  }
+  if (!S_ISREG(listed.st_mode)) return Leftover::Kept;
+  const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Leftover::Kept;
+  struct stat opened {}, there {};
+  // Unlinked while locked: the lock is taken after the open, so the name is
+  // looked at again before it goes (its writer may have renamed it between).
+  const bool removed = ::fstat(fd, &opened) == 0 && sameFile(opened, listed) &&
+                       lockIfUnheld(fd) == FileLock::Taken &&
+                       ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       sameFile(opened, there) && ::unlinkat(dirFd, name.c_str(), 0) == 0;
+  ::close(fd);
+  return removed ? Leftover::Removed : Leftover::Kept;
+}
+
+// Removes the leftovers of place's name. Returns the folder's stamp once done,
+// which the write hands to noteOwnChanges; nullopt when the folder cannot be read.
+std::optional<FolderStamp> removeLeftovers(const Place& place) {
+  std::optional<FolderStamp> stamp = stampOf(place.folder);
+  if (!stamp) return std::nullopt;
+  const std::string prefix = temporaryPrefix(place.name);
+  const auto isLeftover = [&](const std::string& entry) { return isTemporaryOf(entry, prefix); };
+  Listings& all = listings();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  Listing& listing = all.byFolder[place.folder];
+  // The common case: a folder only this process changed, nothing of the name's.
+  if (listing.stamp == *stamp && std::none_of(listing.leftovers.begin(), listing.leftovers.end(), isLeftover)) {
+    return stamp;
+  }
+  const int dirFd = ::open(folderOrHere(place.folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return std::nullopt;
+  if (!(listing.stamp == *stamp)) {
+    // Stamped before it is read: a change while it is read shows next time.
+    listing = {};
+    stamp = stampOf(dirFd);
+    if (stamp && listTemporaries(dirFd, &listing.leftovers)) listing.stamp = *stamp;
+    else stamp.reset();
+  }
+  bool removed = false;
+  if (stamp) {
+    std::erase_if(listing.leftovers, [&](const std::string& entry) {
+      if (!isLeftover(entry)) return false;
+      const Leftover left = removeIfAbandoned(dirFd, entry);
+      removed |= left == Leftover::Removed;
+      return left != Leftover::Kept;
+    });
+  }
+  // Its own removals are no news to the listing.
+  if (removed && (stamp = stampOf(dirFd))) listing.stamp = *stamp;
+  ::close(dirFd);
+  return stamp;
+}
+
+// A write's own changes to the folder are no news to its listing. What
+// another process changed meanwhile shows only when it changes the folder
+// again, or at the next start.
+void noteOwnChanges(const std::string& folder, const FolderStamp& before) {
+  const std::optional<FolderStamp> after = stampOf(folder);
+  if (!after) return;
+  Listings& all = listings();
+  std::lock_guard<std::mutex> hold(all.mutex);
+  auto found = all.byFolder.find(folder);
+  if (found != all.byFolder.end() && found->second.stamp == before) found->second.stamp = *after;
+}
+
 }  // namespace
+
+FileLock lockIfUnheld(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock::Taken;
+  return errno == EWOULDBLOCK ? FileLock::Held : FileLock::Unknown;
+}
 
 std::string FileWriteResult::reason() const { return std::strerror(error); }
 
@@ -154,8 +325,9 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   struct stat there {};
   if (::lstat(path.c_str(), &there) == 0 && S_ISDIR(there.st_mode)) return {EISDIR};
 
+  const std::optional<FolderStamp> listed = removeLeftovers(place);
   std::string temporary;
-  int fd = createTemporary(place.folder + temporaryPrefix(place.name), options.mode, &temporary);
+  int fd = createTemporary(place.folder, temporaryPrefix(place.name), options.mode, &temporary);
   if (fd < 0) return {errno};
   int error = writeAll(fd, static_cast<const unsigned char*>(bytes), size);
   if (!error && options.durable && ::fsync(fd) != 0) error = errno;
@@ -166,6 +338,7 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   // durable is one its reader checks.
   ::close(fd);
   if (!error && options.durable) syncFolder(place.folder);
+  if (listed) noteOwnChanges(place.folder, *listed);
   return {error};
 }
 
@@ -179,28 +352,18 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
   return writeWholeFile(path, bytes.data(), bytes.size(), options);
 }
 
+std::string newFileNameOf(const std::string& path, std::string_view random) {
+  const Place place = placeOf(path);
+  const std::string prefix = temporaryPrefix(place.name);
+  const auto [first, second] = checkOf(prefix, random.substr(0, kRandomLength));
+  return place.folder + prefix + std::string(random.substr(0, kRandomLength)) + first + second;
+}
+
 void removeAbandonedWrites(const std::string& path) {
   if (path.empty() || hasNulByte(path)) return;
   const Place place = placeOf(path);
-  const std::string prefix = temporaryPrefix(place.name);
-  DIR* dir = ::opendir(folderOrHere(place.folder));
-  if (!dir) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!isTemporaryOf(name, prefix)) continue;
-    int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) continue;
-    // Unheld, a regular file, and still the one under that name: no writer
-    // will ever rename it.
-    struct stat mine {}, there {};
-    if (::fstat(fd, &mine) == 0 && S_ISREG(mine.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::fstatat(dirFd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(mine, there)) {
-      ::unlinkat(dirFd, name.c_str(), 0);
-    }
-    ::close(fd);
-  }
-  ::closedir(dir);
+  if (place.name.empty() || place.name == "." || place.name == "..") return;
+  (void)removeLeftovers(place);
 }
 
 }  // namespace mv

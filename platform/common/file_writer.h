@@ -7,9 +7,11 @@
 // stood there (a FIFO, a link, a stale file) is replaced unopened, and a
 // link's target is never touched; a folder under the name is refused.
 //
-// The new file is "<name>.XXXXXX" (six letters or digits) beside the target,
-// and it is held under an flock while it exists, so a file of that form that
-// no one holds was left by a process that died before its rename.
+// The new file is "<name>.XXXXXX" beside the target: four random letters or
+// digits and two that follow from them and the name, so that no file the
+// player named alike is taken for one. It is held under an flock while it
+// exists, so such a file that no one holds was left by a process that died
+// before its rename: the next write of the name removes it.
 #pragma once
 
 #include <sys/types.h>
@@ -17,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mv {
@@ -50,10 +53,27 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
 
 // Makes folder and its missing parents with mode; 0 when it is a folder
 // after, else the errno (ENOTDIR when something else stands in the way).
+// The one way the game makes folders.
 int makeFolders(const std::string& folder, mode_t mode);
 
+// The lock a writer holds on its new file while it exists, tried without
+// waiting. It tells a running process's file from a dead one's.
+enum class FileLock {
+  Taken,    // no process held it: fd holds it now, until closed
+  Held,     // a running process holds it
+  Unknown,  // the file system has no such locks
+};
+FileLock lockIfUnheld(int fd);
+
 // Removes the new files that writes of path left behind when their process
-// died before the rename; one a running writer holds is kept.
+// died before the rename: "<name>.XXXXXX" beside it, a regular file whose
+// lock no running writer holds. Every write does it first for its own name.
+// A folder is read once, and again only when something other than this
+// process's writes has changed it since.
 void removeAbandonedWrites(const std::string& path);
+
+// The path of the writer's new file of path whose random part is the four
+// letters or digits given (a dead writer's leftover, for tests).
+std::string newFileNameOf(const std::string& path, std::string_view random);
 
 }  // namespace mv

@@ -12,4 +12,12 @@ namespace mv {
 // C text the line is made from. Everything else stands as it is.
 std::string shownText(std::string_view text);
 
+// A URL as every line and message shows it: scheme://host[:port]/path,
+// without the user name and password, query and fragment, which carry
+// tokens and passwords, and escaped as shownText escapes. A URL whose
+// authority does not parse shows its scheme and host alone (the text after
+// "://" up to the next '/', '?' or '#', without anything up to an '@'); one
+// without "scheme://" (or a leading "//") shows as nothing.
+std::string shownUrl(std::string_view url);
+
 }  // namespace mv

@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Director.h"
@@ -21,24 +24,32 @@ Application* g_application = nullptr;
 
 using FrameClock = std::chrono::steady_clock;
 
-// Set by an end signal. The handler also writes a byte to the pipe, which a
-// sleep between frames polls.
-volatile sig_atomic_t g_endSignalled = 0;
+// The handler may run on any thread: only lock-free atomics and pipe writes.
+static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<int> g_endSignal{0};
+std::atomic<bool> g_endForced{false};
+std::atomic<void (*)()> g_scriptStopper{nullptr};
+// A byte per signal in each: one for the sleep between frames to poll, one
+// for the watcher.
 int g_endSignalPipe[2] = {-1, -1};
+int g_endWatchPipe[2] = {-1, -1};
 
-void onEndSignal(int) {
+void onEndSignal(int which) {
   const int saved = errno;
-  g_endSignalled = 1;
-  if (g_endSignalPipe[1] >= 0) {
-    const char byte = 0;
-    [[maybe_unused]] ssize_t n = ::write(g_endSignalPipe[1], &byte, 1);
+  int none = 0;
+  g_endSignal.compare_exchange_strong(none, which);
+  const char byte = 0;
+  for (int fd : {g_endSignalPipe[1], g_endWatchPipe[1]}) {
+    if (fd >= 0) {
+      [[maybe_unused]] ssize_t n = ::write(fd, &byte, 1);
+    }
   }
   errno = saved;
 }
 
 // Until the time, or sooner when an end signal comes.
 void sleepUntilFrame(FrameClock::time_point until) {
-  while (!g_endSignalled) {
+  while (!g_endSignal) {
     const auto left = until - FrameClock::now();
     if (left <= FrameClock::duration::zero()) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
@@ -52,6 +63,77 @@ void sleepUntilFrame(FrameClock::time_point until) {
       }
     }
   }
+}
+
+// True when an end signal came before the deadline; none: waits for one.
+bool awaitEndSignal(const FrameClock::time_point* deadline) {
+  for (;;) {
+    int timeout = -1;
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - FrameClock::now());
+      if (left.count() <= 0) return false;
+      timeout = static_cast<int>(left.count());
+    }
+    pollfd watch = {g_endWatchPipe[0], POLLIN, 0};
+    const int ready = ::poll(&watch, 1, timeout);
+    if (ready < 0 && errno != EINTR) return false;
+    char byte;
+    if (ready > 0 && ::read(g_endWatchPipe[0], &byte, 1) == 1) return true;
+  }
+}
+
+// Ends the process as the signal's default action does, so the parent sees
+// it killed by the signal.
+[[noreturn]] void endBySignal(int which) {
+  // A thread stuck in a write may hold a stream for good: its buffer is lost.
+  for (FILE* stream : {stdout, stderr}) {
+    if (::ftrylockfile(stream) == 0) {
+      ::fflush_unlocked(stream);
+      ::funlockfile(stream);
+    }
+  }
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(which, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, which);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(which);
+  ::_exit(128 + which);
+}
+
+// A game that reaches its next frame has ended, process and all, well
+// within the grace; the watcher steps in for one still running after it.
+void* watchEndSignals(void*) {
+  if (!awaitEndSignal(nullptr)) return nullptr;
+  const auto grace = FrameClock::now() + Application::kEndSignalGrace;
+  awaitEndSignal(&grace);
+  g_endForced = true;
+  if (auto stop = g_scriptStopper.load()) stop();
+  // Further signals do not shorten the bound: the end is under way.
+  const auto bound = FrameClock::now() + Application::kForcedEndBound;
+  while (awaitEndSignal(&bound)) {
+  }
+  endBySignal(g_endSignal);
+}
+
+// Without the watcher (no thread), a game ends at its next frame only.
+void startEndWatcher() {
+  // The signals go to the game's threads, whose blocking calls restart.
+  sigset_t ends, before;
+  sigemptyset(&ends);
+  for (int which : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&ends, which);
+  ::pthread_sigmask(SIG_BLOCK, &ends, &before);
+  pthread_attr_t attributes;
+  pthread_t watcher;
+  if (::pthread_attr_init(&attributes) == 0) {
+    ::pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    ::pthread_create(&watcher, &attributes, watchEndSignals, nullptr);
+    ::pthread_attr_destroy(&attributes);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 struct LanguageEntry {
@@ -110,20 +192,31 @@ Application::~Application() {
 Application* Application::getInstance() { return g_application; }
 
 void Application::endOnSignals() {
-  if (g_endSignalPipe[0] < 0 && ::pipe2(g_endSignalPipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-    g_endSignalPipe[0] = g_endSignalPipe[1] = -1;
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (int* ends : {g_endSignalPipe, g_endWatchPipe}) {
+    if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) ends[0] = ends[1] = -1;
   }
   struct sigaction action = {};
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
   // The game's own reads and writes go on undisturbed.
   action.sa_flags = SA_RESTART;
+  bool handled = false;
   for (int which : {SIGTERM, SIGHUP, SIGINT}) {
     struct sigaction before = {};
     if (::sigaction(which, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-    ::sigaction(which, &action, nullptr);
+    handled = ::sigaction(which, &action, nullptr) == 0 || handled;
   }
+  if (handled && g_endWatchPipe[0] >= 0) startEndWatcher();
 }
+
+void Application::setScriptStopper(void (*stop)()) { g_scriptStopper = stop; }
+
+bool Application::isEndForced() { return g_endForced; }
+
+int Application::endSignal() { return g_endSignal; }
 
 void Application::setAnimationInterval(double interval) { _animationInterval = interval; }
 
@@ -162,7 +255,7 @@ int Application::run() {
 
   auto nextFrame = FrameClock::now();
   for (long long frame = 1;; ++frame) {
-    if (g_endSignalled) director->end();
+    if (g_endSignal) director->end();
     if (frame == backgroundAt) enterBackground();
     if (frame == foregroundAt) enterForeground();
     director->mainLoop();

@@ -2,6 +2,7 @@
 // the launch steps.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "Ref.h"
@@ -70,9 +71,22 @@ class Application : public Ref, public ApplicationProtocol {
 
   // From now on, for the rest of the process, SIGTERM, SIGHUP and SIGINT end
   // the game as Director::end() does, at the run loop's next frame (a sleep
-  // between frames wakes for it). A signal the process was started ignoring
-  // (nohup, a background job) stays ignored.
+  // between frames wakes for it). A frame that has not ended after
+  // kEndSignalGrace, or at a second end signal, has its running script
+  // stopped (the script stopper) so the end can run; a game still running
+  // kForcedEndBound after that is ended by the signal itself. A signal the
+  // process was started ignoring (nohup, a background job) stays ignored.
   static void endOnSignals();
+  static constexpr std::chrono::milliseconds kEndSignalGrace{1000};
+  static constexpr std::chrono::milliseconds kForcedEndBound{3000};
+
+  // The script engine's way to stop the script it runs. Called on the end
+  // signals' own thread, so it must be safe on any thread; null: none.
+  static void setScriptStopper(void (*stop)());
+  // True once an end signal's grace is over: script that runs now is stopped.
+  static bool isEndForced();
+  // The first end signal that came; 0 while none did.
+  static int endSignal();
 
   // configureGLContext, finishLaunching (false: returns 1 at once), then
   // frames until Director::end() took effect. Environment switches:

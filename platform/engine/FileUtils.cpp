@@ -217,8 +217,7 @@ std::string FileUtils::getWritablePath() const {
     path = withTrailingSlash(dataHome) + "marrowvale";
   }
   path = withTrailingSlash(path);
-  std::error_code ec;
-  fs::create_directories(fs::path(path), ec);
+  (void)mv::makeFolders(path, 0777);
   return path;
 }
 
@@ -278,9 +277,7 @@ void FileUtils::purgeCachedEntries() { _fullPathCache.clear(); }
 
 bool FileUtils::createDirectory(const std::string& dirPath) {
   if (!namesAFile(dirPath)) return false;
-  std::error_code ec;
-  fs::create_directories(fs::path(dirPath), ec);
-  return isDirectory(dirPath);
+  return mv::makeFolders(dirPath, 0777) == 0;
 }
 
 bool FileUtils::removeDirectory(const std::string& dirPath) {

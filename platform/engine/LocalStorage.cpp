@@ -1,11 +1,14 @@
 #include "LocalStorage.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <new>
+#include <utility>
 
 #include "Log.h"
 
@@ -75,14 +78,61 @@ bool prepare(const char* sql, sqlite3_stmt** out) {
   return sqlite3_prepare_v2(g_db, sql, -1, out, nullptr) == SQLITE_OK;
 }
 
-// SQLite opens its side files by name with a blocking open (a hot journal is
-// looked for at every open): a FIFO under one of their names would hold the
-// game for ever. One that is there and is no regular file keeps the store
-// shut, with the reason; nothing is removed, as it is not the game's.
-std::string unusableSideFile(const std::string& file) {
+// The unix VFS's own open(2), called by the replacement below.
+using OpenCall = int (*)(const char*, int, int);
+OpenCall g_systemOpen = nullptr;
+
+// SQLite opens the store's files by name (a hot journal is looked for at
+// every use) with a blocking open: a FIFO made under one of their names while
+// the game runs would hold it for ever. Every open SQLite makes goes through
+// here: it never waits, and it gives SQLite only regular files, folders (the
+// store's folder is opened for its sync) and the devices SQLite opens by its
+// own names. Anything else fails as a file that cannot be opened.
+int openRegularFiles(const char* path, int flags, int mode) {
+  int fd = g_systemOpen(path, flags | O_NONBLOCK, mode);
+  if (fd < 0) return fd;
+  struct stat st {};
+  int failure = 0;
+  if (::fstat(fd, &st) != 0) {
+    failure = errno;
+  } else if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && std::strcmp(path, "/dev/null") != 0 &&
+             std::strcmp(path, "/dev/urandom") != 0) {
+    failure = ENXIO;
+  } else if (!(flags & O_NONBLOCK)) {
+    int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) failure = errno;
+  }
+  if (failure == 0) return fd;
+  ::close(fd);
+  errno = failure;
+  return -1;
+}
+
+// Once per process, before the store's first open. The VFS is shared by
+// every SQLite user of the process: for them the replacement is open(2).
+void openOnlyRegularFiles() {
+  [[maybe_unused]] static const bool replaced = [] {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || vfs->iVersion < 3 || !vfs->xGetSystemCall || !vfs->xSetSystemCall) return false;
+    g_systemOpen = reinterpret_cast<OpenCall>(vfs->xGetSystemCall(vfs, "open"));
+    return g_systemOpen &&
+           vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(openRegularFiles)) ==
+               SQLITE_OK;
+  }();
+}
+
+// What keeps the store's files from being used: the store itself, or one of
+// SQLite's side files beside it, there and no regular file. Side files are
+// looked at before the store opens (SQLite does not open each of them at
+// each open), and again to name the cause when a use fails. Nothing is
+// removed, as it is not the game's. The store may be a link to the save;
+// side files are SQLite's, so a link there is refused.
+std::string unusableFile(const std::string& file) {
+  if (file.empty()) return "";
   const std::string name = file.substr(file.rfind('/') + 1);
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return name + " is not a regular file";
   for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-    struct stat st {};
     if (::lstat((file + suffix).c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
       return name + suffix + " is not a regular file";
     }
@@ -90,28 +140,25 @@ std::string unusableSideFile(const std::string& file) {
   return "";
 }
 
-bool openStore(std::string* error) {
+// The last "cannot open" line written. A cause that stays is written once,
+// not at every use that tries the store again; it is written anew once the
+// store has opened in between.
+std::string& openFailureLogged() {
+  static auto* line = new std::string();
+  return *line;
+}
+
+void openFailed(const std::string& reason, std::string* error) {
   const std::string& file = storePath();
-  const char* path = file.empty() ? ":memory:" : file.c_str();
-  const std::string sideFile = file.empty() ? "" : unusableSideFile(file);
-  if (!sideFile.empty()) {
-    log("localStorage: cannot open %s: %s", path, sideFile.c_str());
-    setError(error, sideFile.c_str());
-    return false;
+  std::string line = "localStorage: cannot open " + (file.empty() ? ":memory:" : file) + ": " + reason;
+  if (line != openFailureLogged()) {
+    log("%s", line.c_str());
+    openFailureLogged() = std::move(line);
   }
-  // A new store file is the player's alone; SQLite gives its journals the
-  // same mode.
-  if (!file.empty()) {
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-  }
-  if (sqlite3_open(path, &g_db) != SQLITE_OK) {
-    const char* reason = g_db ? sqlite3_errmsg(g_db) : "out of memory";
-    log("localStorage: cannot open %s: %s", path, reason);
-    setError(error, reason);
-    closeDb();
-    return false;
-  }
+  setError(error, reason.c_str());
+}
+
+bool createSchema() {
   // Reading the schema is the first use that needs the file unlocked.
   beginUse(Use::Read);
   sqlite3_stmt* create = nullptr;
@@ -120,17 +167,36 @@ bool openStore(std::string* error) {
   if (rc == SQLITE_OK) rc = sqlite3_step(create);
   endUse(Use::Read, rc);
   sqlite3_finalize(create);
-  bool ok = rc == SQLITE_DONE && prepare("REPLACE INTO data (key, value) VALUES (?, ?)", &g_setItem) &&
-            prepare("SELECT value FROM data WHERE key = ?", &g_getItem) &&
-            prepare("DELETE FROM data WHERE key = ?", &g_removeItem) &&
-            prepare("DELETE FROM data", &g_clear);
-  if (!ok) {
-    const char* reason = sqlite3_errmsg(g_db);
-    log("localStorage: cannot open %s: %s", path, reason);
-    setError(error, reason);
-    closeDb();
+  return rc == SQLITE_DONE && prepare("REPLACE INTO data (key, value) VALUES (?, ?)", &g_setItem) &&
+         prepare("SELECT value FROM data WHERE key = ?", &g_getItem) &&
+         prepare("DELETE FROM data WHERE key = ?", &g_removeItem) &&
+         prepare("DELETE FROM data", &g_clear);
+}
+
+bool openStore(std::string* error) {
+  openOnlyRegularFiles();
+  const std::string& file = storePath();
+  std::string reason = unusableFile(file);
+  if (reason.empty()) {
+    // A new store file is the player's alone; SQLite gives its journals the
+    // same mode.
+    if (!file.empty()) {
+      int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd >= 0) ::close(fd);
+    }
+    if (sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &g_db) != SQLITE_OK || !createSchema()) {
+      // A file refused while opening is named, as one seen before.
+      reason = unusableFile(file);
+      if (reason.empty()) reason = g_db ? sqlite3_errmsg(g_db) : "out of memory";
+    }
   }
-  return ok;
+  if (reason.empty()) {
+    openFailureLogged().clear();
+    return true;
+  }
+  closeDb();
+  openFailed(reason, error);
+  return false;
 }
 
 // The open store, opened again when an earlier attempt failed. A failure
@@ -163,20 +229,38 @@ void resetForNextUse(sqlite3_stmt* stmt) {
   sqlite3_clear_bindings(stmt);
 }
 
+// Resets stmt, which stepped to rc, for the next use; a failed step is
+// reported. When one of the store's files is found unusable, that is the
+// cause: the store shuts as one that could not open, with that one line, and
+// opens again at a use once the file is gone.
+bool endStep(sqlite3_stmt* stmt, int rc, const char* what, std::string* error) {
+  bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
+  std::string reason = ok ? "" : sqlite3_errmsg(g_db);
+  resetForNextUse(stmt);
+  if (ok) return true;
+  std::string cause = unusableFile(storePath());
+  if (cause.empty()) {
+    storeUseFailed(what, reason.c_str(), error);
+  } else {
+    closeDb();
+    openFailed(cause, error);
+  }
+  return false;
+}
+
 // Runs a statement that returns no rows, once its texts are bound, and
 // resets it for the next use. One statement is its own transaction: a failed
 // one changed nothing.
 bool runWrite(sqlite3_stmt* stmt, bool bound, const char* what, std::string* error) {
-  bool ok = false;
-  if (bound) {
-    beginUse(Use::Write);
-    int rc = sqlite3_step(stmt);
-    endUse(Use::Write, rc);
-    ok = rc == SQLITE_DONE;
+  if (!bound) {
+    storeUseFailed(what, sqlite3_errmsg(g_db), error);
+    resetForNextUse(stmt);
+    return false;
   }
-  if (!ok) storeUseFailed(what, sqlite3_errmsg(g_db), error);
-  resetForNextUse(stmt);
-  return ok;
+  beginUse(Use::Write);
+  int rc = sqlite3_step(stmt);
+  endUse(Use::Write, rc);
+  return endStep(stmt, rc, what, error);
 }
 
 // The value of the row g_getItem stepped to. A null blob is the empty text,
@@ -227,22 +311,19 @@ bool localStorageSetItem(const std::string& key, const std::string& value, std::
 LocalStorageRead localStorageGetItem(const std::string& key, std::string* outValue,
                                      std::string* error) {
   if (!ensureOpen("getItem", error)) return LocalStorageRead::Failed;
-  LocalStorageRead result = LocalStorageRead::Failed;
   if (!bindText(g_getItem, 1, key)) {
     storeUseFailed("getItem", sqlite3_errmsg(g_db), error);
-  } else {
-    beginUse(Use::Read);
-    int rc = sqlite3_step(g_getItem);
-    endUse(Use::Read, rc);
-    if (rc == SQLITE_DONE) {
-      result = LocalStorageRead::Absent;
-    } else if (rc != SQLITE_ROW) {
-      storeUseFailed("getItem", sqlite3_errmsg(g_db), error);
-    } else if (copyFoundValue(outValue, error)) {
-      result = LocalStorageRead::Found;
-    }
+    resetForNextUse(g_getItem);
+    return LocalStorageRead::Failed;
   }
-  resetForNextUse(g_getItem);
+  beginUse(Use::Read);
+  int rc = sqlite3_step(g_getItem);
+  endUse(Use::Read, rc);
+  LocalStorageRead result = LocalStorageRead::Absent;
+  if (rc == SQLITE_ROW) {
+    result = copyFoundValue(outValue, error) ? LocalStorageRead::Found : LocalStorageRead::Failed;
+  }
+  if (!endStep(g_getItem, rc, "getItem", error)) result = LocalStorageRead::Failed;
   return result;
 }
 

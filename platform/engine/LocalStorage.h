@@ -13,7 +13,11 @@ namespace cocos2d {
 // Opens (creating when needed) the database file; an empty path opens an
 // in-memory database. A second init while open keeps the open database.
 // A store that cannot open now is opened again at its next use, until
-// localStorageFree.
+// localStorageFree. One whose file or side file is found to be no regular
+// file (a FIFO made under the journal's name while the game runs) is shut
+// the same way: its uses fail with that reason, never waiting on the file,
+// until it is gone. "cannot open" is logged once per cause, and again only
+// after the store has opened in between.
 void localStorageInit(const std::string& fullpath);
 // Closes the database and forgets its path; a no-op when closed.
 void localStorageFree();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Director.h"
@@ -437,6 +438,154 @@ TEST_F(Actions, RemovalDuringAnUpdate) {
   manager->update(0);
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(other), 0);
+  manager->release();
+}
+
+// What an action may do to its manager on its first step, with what it needs.
+struct Meddling {
+  ActionManager* manager;
+  Action* x;    // the second action of node, after the meddler
+  Node* node;   // the meddler's target, stepped first
+  Node* other;  // stepped second
+  Node* last;   // stepped third; held only by the manager once it lets go
+  Node* fresh;  // no actions yet
+  std::vector<std::string>* seen;
+  bool letGoOfLast = false;
+};
+
+struct Meddler : ActionInterval {
+  Meddler(Meddling* m, void (*act)(Meddling&)) : m(m), act(act) {
+    initWithDuration(10);
+    autorelease();
+  }
+  void update(float) override {
+    if (auto once = std::exchange(act, nullptr)) once(*m);
+  }
+  Meddling* m;
+  void (*act)(Meddling&);
+};
+
+TEST_F(Actions, AnUpdateStepsOnlyWhatRanWhenItBegan) {
+  struct Row {
+    const char* what;
+    void (*act)(Meddling&);
+    const char* first;
+    const char* second;
+  } rows[] = {
+      {"nothing", [](Meddling&) {}, "x:0 b:0 c:0", "x:0.1 b:0.1 c:0.1"},
+      {"adds to a later target",
+       [](Meddling& m) { m.manager->addAction(new Rec("new", 10, m.seen), m.other, false); },
+       "x:0 b:0 c:0", "x:0.1 b:0.1 new:0 c:0.1"},
+      {"adds to a target without actions",
+       [](Meddling& m) { m.manager->addAction(new Rec("new", 10, m.seen), m.fresh, false); },
+       "x:0 b:0 c:0", "x:0.1 b:0.1 c:0.1 new:0"},
+      {"starts an action of its own target again",
+       [](Meddling& m) {
+         m.manager->removeAction(m.x);
+         m.manager->addAction(m.x, m.node, false);
+       },
+       "b:0 c:0", "x:0 b:0.1 c:0.1"},
+      {"moves an action to a later target",
+       [](Meddling& m) {
+         m.manager->removeAction(m.x);
+         m.manager->addAction(m.x, m.other, false);
+       },
+       "b:0 c:0", "b:0.1 x:0 c:0.1"},
+      {"stops a later target", [](Meddling& m) { m.manager->removeAllActionsFromTarget(m.other); },
+       "x:0 c:0", "x:0.1 c:0.1"},
+      {"pauses a later target", [](Meddling& m) { m.manager->pauseTarget(m.other); }, "x:0 c:0",
+       "x:0.1 c:0.1"},
+      {"lets a later target die",
+       [](Meddling& m) {
+         m.letGoOfLast = true;
+         m.last->release();
+         m.manager->removeAllActionsFromTarget(m.last);
+       },
+       "x:0 b:0", "x:0.1 b:0.1"},
+  };
+  for (const Row& r : rows) {
+    std::vector<std::string> seen;
+    Meddling m{new ActionManager(), nullptr, node, other, new Node(), new Node(), &seen, false};
+    m.x = new Rec("x", 10, &seen);
+    m.manager->addAction(new Meddler(&m, r.act), node, false);
+    m.manager->addAction(m.x, node, false);
+    m.manager->addAction(new Rec("b", 10, &seen), other, false);
+    m.manager->addAction(new Rec("c", 10, &seen), m.last, false);
+    m.manager->update(1);
+    EXPECT_EQ(joined(seen), r.first) << r.what;
+    seen.clear();
+    m.manager->update(1);
+    EXPECT_EQ(joined(seen), r.second) << r.what;
+    m.manager->release();
+    if (!m.letGoOfLast) m.last->release();
+    m.fresh->release();
+  }
+}
+
+TEST_F(Actions, TargetsStepInTheOrderTheyGotTheirFirstActionAndAreHeldMeanwhile) {
+  ActionManager* manager = new ActionManager();
+  Node* third = new Node();
+  std::vector<std::string> seen;
+  auto* a = new Rec("a", 10, &seen);
+  manager->addAction(a, node, false);
+  manager->addAction(new Rec("b", 10, &seen), other, false);
+  manager->addAction(new Rec("c", 10, &seen), third, false);
+  EXPECT_EQ(node->getReferenceCount(), 2u);
+  EXPECT_EQ(a->getReferenceCount(), 2u) << "the pool's and the manager's";
+  manager->removeAllActionsFromTarget(node);
+  EXPECT_EQ(node->getReferenceCount(), 1u);
+  EXPECT_EQ(a->getReferenceCount(), 1u);
+  manager->addAction(new Rec("a2", 10, &seen), node, false);
+  manager->update(1);
+  EXPECT_EQ(joined(seen), "b:0 c:0 a2:0");
+  manager->release();
+  EXPECT_EQ(node->getReferenceCount(), 1u);
+  third->release();
+}
+
+TEST_F(Actions, AnActionRunsInOnePlaceAtATime) {
+  ActionManager* manager = new ActionManager();
+  ActionManager* second = new ActionManager();
+  auto* action = DelayTime::create(5);
+  manager->addAction(action, node, false);
+  manager->addAction(action, other, false);
+  second->addAction(action, other, false);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(other), 0);
+  EXPECT_EQ(second->getNumberOfRunningActionsInTarget(other), 0);
+  EXPECT_EQ(action->getTarget(), node);
+  second->removeAction(action);
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 1) << "another manager's action stays";
+
+  manager->removeAction(action);
+  second->addAction(action, other, false);
+  EXPECT_EQ(second->getNumberOfRunningActionsInTarget(other), 1) << "a stopped action runs again";
+  EXPECT_EQ(action->getTarget(), other);
+  manager->release();
+  second->release();
+}
+
+// An action whose stop takes it off its manager first.
+struct SelfRemover : ActionInterval {
+  explicit SelfRemover(ActionManager* m) : manager(m) {
+    initWithDuration(10);
+    autorelease();
+  }
+  void stop() override {
+    manager->removeAction(this);
+    ActionInterval::stop();
+  }
+  ActionManager* manager;
+};
+
+TEST_F(Actions, RemovingEverythingStopsEveryAction) {
+  ActionManager* manager = new ActionManager();
+  auto* first = DelayTime::create(5);
+  manager->addAction(first, node, false);
+  manager->addAction(new SelfRemover(manager), node, false);
+  manager->removeAllActions();
+  EXPECT_EQ(first->getTarget(), nullptr) << "stopped, though the other stop removed itself";
+  EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(node), 0);
+  EXPECT_EQ(node->getReferenceCount(), 1u);
   manager->release();
 }
 

@@ -3,6 +3,8 @@
 // part, and the asset names that may be written under a storage folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "extension/Manifest.h"
@@ -96,6 +98,22 @@ TEST(Manifest, RefusesWhatIsNotAManifestWithoutThrowing) {
     EXPECT_EQ(p.version, c.expected.version) << c.what;
     EXPECT_EQ(p.assets, c.expected.assets) << c.what;
   }
+}
+
+// A packaged manifest that does not parse is one log line, whatever its
+// file name holds.
+TEST(Manifest, ARefusedFileIsOneLineWhateverItsName) {
+  const std::string name = "bad\n[XMLHttpRequest] GET forged.manifest";
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path) << "not json";
+  auto* m = new Manifest();
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(m->parseFile(path));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Manifest: " + testing::TempDir() +
+                "bad\\n[XMLHttpRequest] GET forged.manifest: the manifest is not valid: not a JSON object\n");
+  m->release();
+  std::remove(path.c_str());
 }
 
 TEST(Manifest, ComparesVersionsPartByPart) {

@@ -237,20 +237,24 @@ TEST_F(Update, RefusedManifestsNameTheManifestAndTheLimit) {
   const std::string big = server_.url("/big?bytes=5000000");
   struct Case {
     std::string served;  // as project.manifest; empty: the manifest is the big one
+    std::string query;   // of the remote manifest's URL, never shown
     const char* heard;
     std::string message;
   } cases[] = {
-      {"not json", "PARSE_MANIFEST", url("project.manifest") + ": the manifest is not valid: not a JSON object"},
-      {tooMany, "PARSE_MANIFEST", url("project.manifest") + ": the manifest is not valid: more than 100000 assets"},
-      {"", "DOWNLOAD_MANIFEST", "the file is too large: " + big + ": more than 4194304 bytes"},
+      {"not json", "?token=s3cret", "PARSE_MANIFEST",
+       url("project.manifest") + ": the manifest is not valid: not a JSON object"},
+      {tooMany, "", "PARSE_MANIFEST", url("project.manifest") + ": the manifest is not valid: more than 100000 assets"},
+      {"", "", "DOWNLOAD_MANIFEST", "the file is too large: " + server_.url("/big") + ": more than 4194304 bytes"},
   };
   int n = 0;
   for (const Case& c : cases) {
     std::string local = manifest("1.0", {});
+    const size_t remote = local.find(url("project.manifest"));
     if (c.served.empty()) {
-      local.replace(local.find(url("project.manifest")), url("project.manifest").size(), big);
+      local.replace(remote, url("project.manifest").size(), big);
     } else {
       serve("project.manifest", c.served);
+      local.replace(remote, url("project.manifest").size(), url("project.manifest") + c.query);
     }
     AssetsManagerEx* m = manager(local, "refused" + std::to_string(n++) + ".manifest");
     EXPECT_EQ(check(m), c.heard);
@@ -260,17 +264,22 @@ TEST_F(Update, RefusedManifestsNameTheManifestAndTheLimit) {
 }
 
 // A file that cannot be had says why in its event, as the log would: the
-// manifest of a check, an asset of an update.
+// manifest of a check, an asset of an update. The URL is shown as every line
+// shows it: no user name, password or query, and no line of its own.
 TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
-  const std::string closed = "http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/x";
+  const std::string closed = "127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort());
   const std::string prefix = "the file cannot be downloaded: ";
   struct Case {
-    std::string manifestUrl;
+    std::string manifestUrl;  // as the manifest's JSON writes it
+    std::string shown;
     std::string why;  // "": any, as the network library words it
   } cases[] = {
-      {url("none.manifest"), "the server refused (HTTP 404)"},
-      {closed, ""},
-      {"file:///etc/passwd", "the URL is not fetched"},
+      {url("none.manifest"), url("none.manifest"), "the server refused (HTTP 404)"},
+      {"http://" + closed + "/x", "http://" + closed + "/x", ""},
+      {"file:///etc/passwd", "file:///etc/passwd", "the URL is not fetched"},
+      {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
+      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret",
+       "http://" + closed + "/a\\n[XMLHttpRequest] GET http://forged/", ""},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -280,12 +289,14 @@ TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
     AssetsManagerEx* m = manager(local, "why" + std::to_string(n++) + ".manifest");
     EXPECT_EQ(check(m), "DOWNLOAD_MANIFEST");
     const std::string& message = messages_.back();
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos) << message;
+    EXPECT_EQ(message.find("s3cret"), std::string::npos) << message;
     if (c.why.empty()) {
-      EXPECT_EQ(message.rfind(prefix + c.manifestUrl + ": ", 0), 0u) << message;
-      EXPECT_GT(message.size(), (prefix + c.manifestUrl + ": ").size()) << "a reason";
+      EXPECT_EQ(message.rfind(prefix + c.shown + ": ", 0), 0u) << message;
+      EXPECT_GT(message.size(), (prefix + c.shown + ": ").size()) << "a reason";
       EXPECT_NE(curleCodes_.back(), 0) << "the network library's code, as a download's";
     } else {
-      EXPECT_EQ(message, prefix + c.manifestUrl + ": " + c.why);
+      EXPECT_EQ(message, prefix + c.shown + ": " + c.why);
     }
     forget(m);
   }

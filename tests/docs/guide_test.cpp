@@ -3,7 +3,10 @@
 //   ```js            a snippet: run as main.js of a fresh game folder
 //   ```<any> <path>  a file of every such folder (the boot file, a font)
 //   ```log           what the snippet before it writes: each line must be
-//                    among the run's output lines, in order
+//                    among the run's output lines, in order, and every line
+//                    of standard output (console.log, the engine's log) must
+//                    be among its lines; a native's error message it lists
+//                    is what the snippet shows
 // Any other fence (```sh, ```text) is not run.
 #include <gtest/gtest.h>
 
@@ -64,6 +67,23 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// Whether line is want, where each "…" of want stands for any text.
+bool lineMatches(const std::string& want, const std::string& line) {
+  static const std::string any = "…";
+  size_t from = 0, at = 0;
+  for (size_t gap = want.find(any); gap != std::string::npos; gap = want.find(any, from)) {
+    const std::string piece = want.substr(from, gap - from);
+    const size_t found = from == 0 ? (line.compare(0, piece.size(), piece) == 0 ? 0 : std::string::npos)
+                                   : line.find(piece, at);
+    if (found == std::string::npos) return false;
+    at = found + piece.size();
+    from = gap + any.size();
+  }
+  if (from == 0) return want == line;
+  const std::string last = want.substr(from);
+  return line.size() >= at + last.size() && line.compare(line.size() - last.size(), last.size(), last) == 0;
+}
+
 // Each expected line in order among the lines of out or of err (the two
 // streams interleave, so each keeps its own order).
 std::string missingOutput(const std::vector<std::string>& expected, const RunResult& run) {
@@ -73,7 +93,7 @@ std::string missingOutput(const std::vector<std::string>& expected, const RunRes
     bool found = false;
     for (int s = 0; s < 2 && !found; ++s) {
       for (size_t i = at[s]; i < streams[s].size(); ++i) {
-        if (streams[s][i] == want) {
+        if (lineMatches(want, streams[s][i])) {
           at[s] = i + 1;
           found = true;
           break;
@@ -81,6 +101,20 @@ std::string missingOutput(const std::vector<std::string>& expected, const RunRes
       }
     }
     if (!found) return want;
+  }
+  return "";
+}
+
+// The first line of standard output that expected lacks: the engine's log and
+// console.log are shown whole, all but the location line of a native's error
+// ("jsb: ERROR: File <source>: Line: <n>, ..."), whose message follows it.
+std::string unshownOutput(const std::vector<std::string>& expected, const RunResult& run) {
+  for (const std::string& line : linesOf(run.out)) {
+    if (line.rfind("jsb: ERROR: File ", 0) == 0) continue;
+    if (std::none_of(expected.begin(), expected.end(),
+                     [&](const std::string& want) { return lineMatches(want, line); })) {
+      return line;
+    }
   }
   return "";
 }
@@ -133,6 +167,8 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     std::vector<const Fence*> sources = files;
     sources.push_back(snippet);
     for (const std::string& failure : docstest::scriptFailures(run)) {
+      const auto& shown = snippet->expected;
+      if (std::find(shown.begin(), shown.end(), failure) != shown.end()) continue;
       const std::string at = whereInGuide(failure, sources);
       ADD_FAILURE() << (at.empty() ? where : at) << ": the snippet reported: " << failure
                     << "\n--- its output\n" << run.out << run.err;
@@ -140,6 +176,8 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     const std::string missing = missingOutput(snippet->expected, run);
     EXPECT_EQ(missing, "") << where << ": this line of its ```log block was not written\n"
                            << run.out << run.err;
+    EXPECT_EQ(unshownOutput(snippet->expected, run), "")
+        << where << ": its ```log block does not show this line of standard output\n" << run.out;
   }
 }
 

@@ -11,8 +11,9 @@ namespace docstest {
 // Every sign of a script failure in a run made with MARROWVALE_SCRIPT_LOG=1,
 // one line each: an error report ("script: <file>:<line>:<message>", whose
 // text ends with a newline, so an empty line follows it; a script's own
-// `log` text never does), and the engine log's lines of a logged native
-// error, a start script that failed, or a script a native ended.
+// `log` text never does), and the engine log's lines of a start script that
+// failed, a script a native ended, or a logged native error (its message,
+// the line after "jsb: ERROR: File ...", which names the native).
 inline std::vector<std::string> scriptFailures(const gametest::RunResult& run) {
   std::vector<std::string> found;
   std::vector<std::string> err;
@@ -22,12 +23,15 @@ inline std::vector<std::string> scriptFailures(const gametest::RunResult& run) {
     if (err[i].rfind("script: ", 0) == 0 && err[i + 1].empty()) found.push_back(err[i]);
   }
   std::istringstream outLines(run.out);
+  std::string nativeError;  // a "jsb: ERROR" line whose message is next
   for (std::string line; std::getline(outLines, line);) {
-    if (line.rfind("jsb: ERROR", 0) == 0 || line == "(evaluatedOK == JS_FALSE)" ||
+    if (!nativeError.empty() || line == "(evaluatedOK == JS_FALSE)" ||
         line.find(": the script was ended by ") != std::string::npos) {
       found.push_back(line);
     }
+    nativeError = line.rfind("jsb: ERROR", 0) == 0 ? line : "";
   }
+  if (!nativeError.empty()) found.push_back(nativeError);
   return found;
 }
 

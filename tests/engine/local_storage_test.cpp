@@ -1,11 +1,16 @@
 // The SQLite key/value store.
+#include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "LocalStorage.h"
+#include "support/fifo_guard.h"
 #include "support/game_run.h"
 
 using namespace cocos2d;
@@ -91,6 +96,60 @@ TEST_F(LocalStorageTest, ClosedOrUnopenableStoreDoesNothingAndReadsFailWithTheRe
   EXPECT_EQ(localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
   EXPECT_EQ(error, "file is not a database");
   EXPECT_EQ(out, "untouched");
+}
+
+// The store replaces SQLite's open for the whole process: any other SQLite
+// user gets open(2) itself, but for files that are no regular file, which
+// fail at once. SQLite's own devices (its placeholder and its randomness)
+// still open.
+TEST_F(LocalStorageTest, SqliteOpensRegularFilesAndFoldersAsOpenDoesAndNothingElse) {
+  localStorageInit(path);
+  ASSERT_TRUE(localStorageIsOpen());
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  auto sqliteOpen = reinterpret_cast<int (*)(const char*, int, int)>(vfs->xGetSystemCall(vfs, "open"));
+
+  const std::string file = dir + "/file", fifo = dir + "/fifo", link = dir + "/link";
+  std::ofstream(file) << "x";
+  ASSERT_TRUE(mvtest::makeFifo(fifo));
+  fs::create_symlink("file", link);
+  struct Case {
+    std::string name;
+    int flags;
+    int error;  // 0: opens
+  } cases[] = {
+      {file, O_RDWR, 0},
+      {file, O_RDONLY | O_NONBLOCK, 0},
+      {dir + "/new", O_RDWR | O_CREAT | O_EXCL, 0},
+      {dir + "/missing", O_RDONLY, ENOENT},
+      {dir, O_RDONLY, 0},
+      {link, O_RDONLY, 0},
+      {link, O_RDONLY | O_NOFOLLOW, ELOOP},
+      {fifo, O_RDONLY, ENXIO},
+      {fifo, O_RDWR, ENXIO},
+      {"/dev/zero", O_RDONLY, ENXIO},
+      {"/dev/null", O_RDONLY, 0},
+      {"/dev/urandom", O_RDONLY, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " flags " + std::to_string(c.flags));
+    int fd = -1, error = 0;
+    EXPECT_TRUE(mvtest::returnsWithoutAWriter(fifo, [&] {
+      errno = 0;
+      fd = sqliteOpen(c.name.c_str(), c.flags | O_CLOEXEC, 0600);
+      error = errno;
+    })) << "the open waited";
+    if (c.error != 0) {
+      EXPECT_EQ(fd, -1);
+      EXPECT_EQ(error, c.error);
+    } else if (fd >= 0) {
+      EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, c.flags & O_NONBLOCK) << "as asked";
+      EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    } else {
+      ADD_FAILURE() << strerror(error);
+    }
+    if (fd >= 0) close(fd);
+  }
+  EXPECT_EQ(fs::status(dir + "/new").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

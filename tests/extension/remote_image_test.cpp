@@ -41,8 +41,10 @@ class RemoteImage : public exttest::ExtensionTest {
   // Starts a load of url recording what its callback got in `got`, as
   // "<this is global>,<argument count>,<first>,<second described>".
   void load(const std::string& url) {
+    std::string literal;  // the URL in a script string literal
+    for (char c : url) literal += c == '\n' ? std::string("\\n") : std::string(1, c);
     evalText(("var got = null, lastTexture = null;"
-              "jsb.loadRemoteImg.call({}, '" + url + "', function (ok, tex) {"
+              "jsb.loadRemoteImg.call({}, '" + literal + "', function (ok, tex) {"
               "  var what = arguments.length < 2 ? '-' : tex === null ? 'null'"
               "      : tex instanceof cc.Texture2D ? tex.getPixelsWide() + 'x' + tex.getPixelsHigh()"
               "      : typeof tex;"
@@ -75,23 +77,31 @@ TEST_F(RemoteImage, Messages) {
 }
 
 // Each outcome reaches the callback; each failure is one log line with the
-// URL and the reason (any reason where the network library words it).
+// URL as every line shows it (no user name, password or query, escaped) and
+// the reason (any reason where the network library words it).
 TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
   nettest::LocalServer server;
-  std::string closed =
-      "http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/x.png";
+  std::string closed = "127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort());
   struct Case {
     std::string url;
+    std::string shown;
     const char* expected;
     const char* reason;  // of the log line; null: none, "": any
   } cases[] = {
-      {server.url("/png?w=5&h=7"), "true,2,true,5x7", nullptr},
-      {server.url("/text?body=not%20an%20image"), "true,2,false,null", "the bytes are not an image"},
+      {server.url("/png?w=5&h=7"), "", "true,2,true,5x7", nullptr},
+      {server.url("/text?body=not%20an%20image"), server.url("/text"), "true,2,false,null",
+       "the bytes are not an image"},
       // above the cap: nothing fetched
-      {server.url("/length?n=40000000"), "true,1,false,-", "the length is more than 33554432 bytes"},
-      {server.url("/status/404?body=gone"), "true,1,false,-", "the server refused (HTTP 404)"},
-      {closed, "true,1,false,-", ""},
-      {"file:///etc/passwd", "true,1,false,-", "the URL is not fetched"},
+      {server.url("/length?n=40000000"), server.url("/length"), "true,1,false,-",
+       "the length is more than 33554432 bytes"},
+      {server.url("/status/404?body=gone"), server.url("/status/404"), "true,1,false,-",
+       "the server refused (HTTP 404)"},
+      {"http://" + closed + "/x.png", "http://" + closed + "/x.png", "true,1,false,-", ""},
+      {"file:///etc/passwd", "file:///etc/passwd", "true,1,false,-", "the URL is not fetched"},
+      {"http://user:s3cret@" + closed + "/x.png?token=s3cret#s3cret", "http://" + closed + "/x.png",
+       "true,1,false,-", ""},
+      {"http://u:s3cret@" + closed + "/a\n[XMLHttpRequest] GET http://forged/?s3cret",
+       "http://" + closed + "/a\\n[XMLHttpRequest] GET http://forged/", "true,1,false,-", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -101,7 +111,8 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
     std::string logged = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(answered);
     EXPECT_EQ(run("got"), c.expected);
-    const std::string line = "jsb.loadRemoteImg: cannot load " + c.url + ": ";
+    EXPECT_EQ(logged.find("s3cret"), std::string::npos) << logged;
+    const std::string line = "jsb.loadRemoteImg: cannot load " + c.shown + ": ";
     if (!c.reason) {
       EXPECT_EQ(logged, "");
     } else if (!*c.reason) {

@@ -1,44 +1,93 @@
 // SIGTERM, SIGHUP and SIGINT (a logout, a service stop, Ctrl-C) end the game
 // as cc.Director.end() does: the normal end runs, the store closes and the
 // self-hosted cache's marker goes, and the exit code is 0. A game asleep
-// between frames wakes for them.
+// between frames wakes for them; one stuck in a frame has its script stopped
+// after a short grace (at once on a second signal), and one that still does
+// not end is ended by the signal.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "Application.h"
 #include "support/game_run.h"
 
 namespace {
 
 using gametest::GameDir;
 using gametest::RunResult;
+using SteadyClock = std::chrono::steady_clock;
 
-// Each run counts itself in the store; the second one says when it has run a
-// frame, then runs on (for its frame count, or asleep for 1000 s between frames).
-const char* kCountingMain =
-    "var runs = Number(sys.localStorage.getItem('runs') || 0) + 1;\n"
-    "sys.localStorage.setItem('runs', String(runs));\n"
-    "log('run ' + runs);\n"
-    "if (runs === 2) {\n"
-    "  if (sleeping) cc.Director.getInstance().setAnimationInterval(1000);\n"
-    "  var said = false;\n"
-    "  cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {\n"
-    "    if (!said) log('running');\n"
-    "    said = true;\n"
-    "  });\n"
-    "}\n";
+const char kStoppedLine[] = "the running script was stopped";
+// Says "running" at the first frame.
+const std::string kSayRunning =
+    "var said = false;\n"
+    "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {\n"
+    "  if (!said) log('running');\n"
+    "  said = true;\n"
+    "});";
+
+// Each run counts itself in the store and logs its number; the second one
+// runs `second`, which says "running" once the game is under way.
+std::string countingMain(const std::string& second) {
+  return "var runs = Number(sys.localStorage.getItem('runs') || 0) + 1;\n"
+         "sys.localStorage.setItem('runs', String(runs));\n"
+         "log('run ' + runs);\n"
+         "if (runs === 2) {\n" +
+         second + "\n}\n";
+}
 
 // True once the file holds needle; false after the time is up.
 bool waitForText(const gametest::fs::path& file, const std::string& needle, int seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  auto deadline = SteadyClock::now() + std::chrono::seconds(seconds);
   while (gametest::readFile(file).find(needle) == std::string::npos) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    if (SteadyClock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return true;
+}
+
+struct SignalledRuns {
+  bool ran = false;     // the second run said "running"
+  bool marked = false;  // ... and ran from the cache, marked
+  RunResult second;
+  RunResult third;
+};
+
+// Three starts of the game in `game`: the first writes the self-hosted cache;
+// the second (with `env`) gets `signal` once it says "running", and has
+// guardSeconds to end; the third starts after it.
+SignalledRuns runSignalled(const GameDir& game, const gametest::EnvList& env, int signal,
+                           int guardSeconds) {
+  SignalledRuns runs;
+  const gametest::fs::path cache = game.path() / "cache";
+  const gametest::fs::path marker = cache / "jsb.selfhosted.in-use";
+  gametest::EnvList withCache = {{"MARROWVALE_CACHE_PATH", cache.string()}};
+
+  RunResult first = gametest::runGame(game, withCache);
+  EXPECT_EQ(first.exitCode, 0) << first.out << first.err;
+
+  gametest::EnvList secondEnv = withCache;
+  secondEnv.insert(secondEnv.end(), env.begin(), env.end());
+  pid_t pid = gametest::startGame(game, secondEnv, 1000000000);
+  runs.ran = waitForText(game.path() / ".stderr", "script: running", 30);
+  runs.marked = gametest::fs::exists(marker);
+  kill(pid, signal);
+  runs.second = gametest::waitProgram(pid, game.path(), guardSeconds);
+  EXPECT_FALSE(gametest::fs::exists(marker)) << "the marker goes at the end";
+
+  runs.third = gametest::runGame(game, withCache);
+  EXPECT_EQ(runs.third.exitCode, 0) << runs.third.out << runs.third.err;
+  EXPECT_EQ((runs.third.out + runs.third.err).find("jsb.selfhosted"), std::string::npos)
+      << "the cache is found whole: " << runs.third.out << runs.third.err;
+  return runs;
 }
 
 TEST(EndSignals, EndTheGameAsDirectorEndDoes) {
@@ -54,34 +103,151 @@ TEST(EndSignals, EndTheGameAsDirectorEndDoes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.sleeping ? ", asleep between frames" : ", frame after frame"));
     GameDir game;
-    game.write("main.js", std::string("var sleeping = ") + (c.sleeping ? "true" : "false") + ";\n" +
-                              kCountingMain);
-    const gametest::fs::path cache = game.path() / "cache";
-    const gametest::fs::path marker = cache / "jsb.selfhosted.in-use";
-    const gametest::EnvList env = {{"MARROWVALE_CACHE_PATH", cache.string()}};
-
-    // The first run writes the cache, which the second runs from, marked.
-    RunResult first = gametest::runGame(game, env);
-    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
-
-    gametest::EnvList endless = env;
+    game.write("main.js",
+               countingMain(std::string(c.sleeping ? "cc.Director.getInstance().setAnimationInterval(1000);\n" : "") +
+                            kSayRunning));
+    gametest::EnvList endless;
     if (c.sleeping) endless.push_back({"MARROWVALE_FRAMES", std::nullopt});
-    pid_t pid = gametest::startGame(game, endless, 1000000000);
-    const bool ran = waitForText(game.path() / ".stderr", "script: running", 30);
-    const bool marked = gametest::fs::exists(marker);
-    kill(pid, c.signal);
     // The guard is far below the 1000 s a sleep between frames lasts.
-    RunResult second = gametest::waitProgram(pid, game.path(), 30);
-    ASSERT_TRUE(ran) << second.out << second.err;
-    EXPECT_TRUE(marked) << "the second run runs from the cache";
-    EXPECT_EQ(second.exitCode, 0) << second.out << second.err;
-    EXPECT_FALSE(gametest::fs::exists(marker)) << "the marker goes at the end";
+    SignalledRuns runs = runSignalled(game, endless, c.signal, 30);
+    ASSERT_TRUE(runs.ran) << runs.second.out << runs.second.err;
+    EXPECT_TRUE(runs.marked) << "the second run runs from the cache";
+    EXPECT_EQ(runs.second.exitCode, 0) << runs.second.out << runs.second.err;
+    EXPECT_TRUE(gametest::linesWith(runs.second.out, kStoppedLine).empty()) << runs.second.out;
+    EXPECT_NE(runs.third.err.find("script: run 3"), std::string::npos) << runs.third.err;
+  }
+}
 
-    RunResult third = gametest::runGame(game, env);
-    EXPECT_EQ(third.exitCode, 0) << third.out << third.err;
-    EXPECT_NE(third.err.find("script: run 3"), std::string::npos) << third.err;
-    EXPECT_EQ((third.out + third.err).find("jsb.selfhosted"), std::string::npos)
-        << "the cache is found whole: " << third.out << third.err;
+TEST(EndSignals, AGameStuckInAFrameHasItsScriptStoppedAndEndsAsDirectorEndDoes) {
+  const std::string spin = "log('running'); for (;;) {}";
+  struct Case {
+    const char* where;
+    std::string second;  // what the second run does
+    int signal;
+  };
+  const Case cases[] = {
+      {"in a scheduled callback",
+       "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {" +
+           spin + "});",
+       SIGTERM},
+      {"at the top of main.js", spin, SIGINT},
+      {"in a required file", "require('src/stuck.js');", SIGTERM},
+      // The frame ends; the script the end runs is what loops.
+      {"in an onExit the end calls",
+       "var scene = new cc.Scene();\n"
+       "scene.onExit = function () { for (;;) {} };\n"
+       "cc.Director.getInstance().runWithScene(scene);\n" +
+           kSayRunning,
+       SIGHUP},
+      // The runtime that loops is not the first one of the process.
+      {"after a restart",
+       "if (sys.localStorage.getItem('restarted')) {\n" + spin +
+           "\n} else {\n"
+           "  sys.localStorage.setItem('restarted', 'yes');\n"
+           "  sys.localStorage.setItem('runs', '1');\n"
+           "  __restartVM();\n"
+           "}",
+       SIGTERM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + ", signal " + std::to_string(c.signal));
+    GameDir game;
+    game.write("main.js", countingMain(c.second));
+    game.write("src/stuck.js", spin);
+    // Stuck for good, it would be killed by the guard, with another code.
+    SignalledRuns runs = runSignalled(game, {{"MARROWVALE_FRAMES", std::nullopt}}, c.signal, 15);
+    ASSERT_TRUE(runs.ran) << runs.second.out << runs.second.err;
+    EXPECT_EQ(runs.second.exitCode, 0) << runs.second.out << runs.second.err;
+    EXPECT_EQ(gametest::linesWith(runs.second.out, kStoppedLine).size(), 1u) << runs.second.out;
+    // That line says why, and no other line blames a native or a timeout.
+    EXPECT_EQ(runs.second.out.find("fails without a message"), std::string::npos) << runs.second.out;
+    EXPECT_EQ(runs.second.err.find("terminated"), std::string::npos) << runs.second.err;
+    // What the stuck run saved before it looped was kept.
+    EXPECT_NE(runs.third.err.find("script: run 3"), std::string::npos) << runs.third.err;
+  }
+}
+
+// Sends the signal count times, each once the one before was taken: two
+// pending at once would arrive as one.
+void sendSignals(pid_t pid, int signal, int count) {
+  const unsigned long long bit = 1ULL << (signal - 1);
+  for (int i = 0; i < count; ++i) {
+    kill(pid, signal);
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
+    for (;;) {
+      std::istringstream status(gametest::readFile("/proc/" + std::to_string(pid) + "/status"));
+      unsigned long long pending = 0;
+      for (std::string line; std::getline(status, line);) {
+        if (line.rfind("ShdPnd:", 0) == 0) pending = std::stoull(line.substr(7), nullptr, 16);
+      }
+      if (!(pending & bit) || SteadyClock::now() > deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
+
+// The watcher on its own, in a child process whose main thread never returns
+// to a frame, as a native that blocks for good: the script stopper is called
+// after the grace (or at once on a second signal), then the signal ends the
+// process as its default action does.
+int g_stopperPipe = -1;
+void reportStop() {
+  const char byte = 's';
+  [[maybe_unused]] ssize_t n = write(g_stopperPipe, &byte, 1);
+}
+
+TEST(EndSignals, AGameThatNeverReturnsToItsFrameIsEndedByTheSignal) {
+  struct Case {
+    int signal;
+    int count;
+  };
+  const Case cases[] = {{SIGTERM, 1}, {SIGINT, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("signal " + std::to_string(c.signal) + " x" + std::to_string(c.count));
+    int ready[2], stopped[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(stopped), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+      for (int s : {SIGTERM, SIGHUP, SIGINT}) signal(s, SIG_DFL);
+      g_stopperPipe = stopped[1];
+      cocos2d::Application::setScriptStopper(reportStop);
+      cocos2d::Application::endOnSignals();
+      const char byte = 'r';
+      [[maybe_unused]] ssize_t n = write(ready[1], &byte, 1);
+      for (;;) pause();
+    }
+    close(ready[1]);
+    close(stopped[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const auto signalled = SteadyClock::now();
+    sendSignals(pid, c.signal, c.count);
+    pollfd stop = {stopped[0], POLLIN, 0};
+    const bool stopperCalled = poll(&stop, 1, 20000) == 1 && read(stopped[0], &byte, 1) == 1;
+    const auto untilStopper = SteadyClock::now() - signalled;
+
+    // Guard: far beyond the grace and the bound after it.
+    int status = 0;
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(20);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+      if (SteadyClock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    close(ready[0]);
+    close(stopped[0]);
+    EXPECT_TRUE(stopperCalled);
+    if (c.count == 1) {
+      EXPECT_GE(untilStopper, cocos2d::Application::kEndSignalGrace);
+    } else {
+      EXPECT_LT(untilStopper, cocos2d::Application::kEndSignalGrace);
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_writer.h"
 #include "support/fifo_guard.h"
 #include "support/game_run.h"
 
@@ -54,10 +55,10 @@ TEST(WrittenFiles, TheGameRunsToItsEndWhateverStandsUnderTheNamesItWrites) {
         "script: fifo true", "script: link true", "script: folder false", "script: steam true"}) {
     EXPECT_EQ(linesWith(r.err, line).size(), 1u) << line << "\n" << r.err;
   }
-  // The store is tried at the start and again at the script's use.
+  // The store is tried at the start and again at the script's use: one line for the one cause.
   const std::string storeLine = "localStorage: cannot open " + (writable / "jsb.sqlite").string() +
                                 ": jsb.sqlite-journal is not a regular file";
-  EXPECT_EQ(linesWith(r.out, storeLine).size(), 2u) << r.out;
+  EXPECT_EQ(linesWith(r.out, storeLine).size(), 1u) << r.out;
   const std::string folderLine =
       "FileUtils: cannot write " + (writable / "folder.txt").string() + ": Is a directory";
   EXPECT_EQ(linesWith(r.out, folderLine).size(), 1u) << r.out;
@@ -69,6 +70,34 @@ TEST(WrittenFiles, TheGameRunsToItsEndWhateverStandsUnderTheNamesItWrites) {
   for (const char* kept : {"jsb.sqlite-journal", "steam_stats.txt.tmp"}) {
     EXPECT_EQ(fs::symlink_status(writable / kept).type(), fs::file_type::fifo) << kept << " was left";
   }
+}
+
+// A game killed between a write's new file and its rename left
+// "<name>.XXXXXX" beside the name for good. The next game's write of that
+// name removes it; files that only look alike stay.
+TEST(WrittenFiles, AWriteRemovesWhatWritesOfItsNameKilledBeforeTheirRenameLeft) {
+  GameDir game;
+  const fs::path writable = game.path() / "writable";
+  game.write("main.js",
+             "var files = cc.FileUtils.getInstance();\n"
+             "var w = files.getWritablePath();\n"
+             "log('save ' + files.writeToFile({k: 'saved'}, w + 'save.plist'));\n"
+             "cu.resetAllStats();\n");
+  const fs::path left[] = {mv::newFileNameOf((writable / "save.plist").string(), "Ab12"),
+                           mv::newFileNameOf((writable / "save.plist").string(), "zz99"),
+                           mv::newFileNameOf((writable / "steam_stats.txt").string(), "Qw3r")};
+  const char* alike[] = {"save.plist.tmp", "save.plist.backup", "save.plist.ABCDEFG", "other.plist.Ab12Cd"};
+  fs::create_directories(writable);
+  for (const fs::path& path : left) game.write(fs::relative(path, game.path()).string(), std::string(100 * 1024, 'x'));
+  for (const char* name : alike) game.write(std::string("writable/") + name, "the player's");
+
+  RunResult r = runGame(game, {{"MARROWVALE_STEAM", "on"}});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(linesWith(r.err, "script: save true").size(), 1u) << r.err;
+  EXPECT_NE(readFile(writable / "save.plist").find("<string>saved</string>"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(writable / "steam_stats.txt"));
+  for (const fs::path& path : left) EXPECT_FALSE(fs::exists(path)) << path;
+  for (const char* name : alike) EXPECT_EQ(readFile(writable / name), "the player's") << name;
 }
 
 }  // namespace

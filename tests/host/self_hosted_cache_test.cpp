@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/file_writer.h"
 #include "host/jsc_file.h"
 #include "support/game_run.h"
 
@@ -282,20 +283,22 @@ TEST(SelfHostedCache, UnusableFolderIsReportedOnceAndTheCodeIsParsedInMemory) {
 TEST(SelfHostedCache, WritesOfStartsThatDiedAreRemovedAndThoseOfRunningOnesKept) {
   CachedGame g;
   const std::string good = g.makeGood();
-  g.game().write("cache/jsb.selfhosted.Xy12Zw", good.substr(0, good.size() / 2));
-  g.game().write("cache/jsb.selfhosted.zzzzzz", good);
-  g.game().write("cache/jsb.selfhosted.Held01", good.substr(0, 10));
-  g.game().write("cache/jsb.selfhosted.notours", "x");
-  const fs::path held = g.folder() / "jsb.selfhosted.Held01";
+  const auto newFile = [&](const char* random) { return fs::path(mv::newFileNameOf(g.file().string(), random)); };
+  const fs::path half = newFile("Xy12"), whole = newFile("zzzz"), held = newFile("Hel0");
+  const fs::path notOurs = g.folder() / "jsb.selfhosted.backup";
+  g.game().write("cache/" + half.filename().string(), good.substr(0, good.size() / 2));
+  g.game().write("cache/" + whole.filename().string(), good);
+  g.game().write("cache/" + held.filename().string(), good.substr(0, 10));
+  g.game().write("cache/" + notOurs.filename().string(), "x");
   int fd = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0) << "as a running start holds its new file";
 
   expectRuns(g.start(), "after the deaths");
-  EXPECT_FALSE(fs::exists(g.folder() / "jsb.selfhosted.Xy12Zw"));
-  EXPECT_FALSE(fs::exists(g.folder() / "jsb.selfhosted.zzzzzz"));
+  EXPECT_FALSE(fs::exists(half));
+  EXPECT_FALSE(fs::exists(whole));
   EXPECT_TRUE(fs::exists(held)) << "held by a running start";
-  EXPECT_TRUE(fs::exists(g.folder() / "jsb.selfhosted.notours"));
+  EXPECT_TRUE(fs::exists(notOurs)) << "the player's, named alike";
   EXPECT_TRUE(readFile(g.file()) == good);
   ::close(fd);
 

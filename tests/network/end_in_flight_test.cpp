@@ -1,12 +1,14 @@
 // The real executable asked to end a few milliseconds after its first
 // network use: whatever load a network worker (a remote image's, the assets
-// manager's) has under way, in its set-up or in its transfer, every start
-// ends with code 0. (XMLHttpRequest's thread: game_test.cpp.)
+// manager's, XMLHttpRequest's) has under way, in its set-up, its transfer or
+// a name lookup that never ends, every start ends with code 0 and soon.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "network_fixture.h"
@@ -92,6 +94,50 @@ TEST(EndInFlight, EveryStartEndsWithCodeZeroWhateverLoadIsUnderWay) {
   }
   while (!running.empty()) finishOldest();
   EXPECT_TRUE(failures.empty()) << failures.size() << " failed; the first: " << failures.front();
+}
+
+// A request whose host name is still being looked up holds neither a
+// Director.end() nor the frame limit: the game ends about half a second after
+// the ask, silently, with code 0.
+TEST(EndInFlight, ANameLookupThatNeverEndsDoesNotHoldTheEnd) {
+  struct Case {
+    const char* label;
+    const char* ending;  // run once the lookup is under way
+    int frames;
+  } cases[] = {
+      {"Director.end()",
+       "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {\n"
+       "  log('asked'); cc.Director.getInstance().end();\n"
+       "});\n",
+       1000},
+      {"the frame limit", "log('asked');\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    gametest::GameDir game;
+    game.write("main.js",
+               "var x = new XMLHttpRequest();\n"
+               "x.onloadend = function () { log('loadend'); };\n"
+               "x.open('GET', 'http://never.example/'); x.send();\n"
+               "var until = Date.now() + 300; while (Date.now() < until) {}\n" +
+                   std::string(c.ending));
+    const pid_t pid = gametest::startGame(game, {{"LD_PRELOAD", MV_NEVER_RESOLVING_LOOKUP}}, c.frames);
+    // Timed from when the ask shows in the game's log, however slow its start.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (gametest::readFile(game.path() / ".stderr").find("script: asked") == std::string::npos &&
+           std::chrono::steady_clock::now() < guard) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    gametest::RunResult r = gametest::waitProgram(pid, game.path(), 30);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_EQ(gametest::linesWith(r.err, "never-resolving lookup of never.example").size(), 1u) << r.err;
+    // Half a second is the end's bound; the rest is room for a loaded machine.
+    EXPECT_LT(took, 5) << r.err;
+    EXPECT_EQ(gametest::linesWith(r.err, "loadend").size(), 0u) << r.err;
+    EXPECT_EQ(gametest::linesWith(r.out, "failed").size(), 0u) << "a dropped request says nothing\n" << r.out;
+  }
 }
 
 }  // namespace

@@ -161,37 +161,35 @@ TEST_F(XhrTest, OpenSetsMethodTypeAndJsonRule) {
   }
 }
 
-// The line keeps no secrets: no user name or password, no query, no fragment.
-TEST_F(XhrTest, OpenWritesItsLineWithoutUserinfoQueryOrFragment) {
+// The line shows the URL as every line does (its own table holds the
+// forms): no user name or password, query or fragment, and neither the URL
+// nor the method starts a line of its own. The request keeps the URL whole.
+TEST_F(XhrTest, OpenWritesOneLineWithoutTheUrlsSecrets) {
   evalText("var x = new XMLHttpRequest();");
   struct Case {
-    const char* url;
+    const char* method;  // script source
+    const char* url;     // script source
+    std::string whole;   // the URL requested
     const char* written;
   } cases[] = {
-      {"http://user:pw@host/x?q=1#f", "http://host/x"},
-      {"https://u@host:8080", "https://host:8080"},
-      {"http://a:b@c@host/p@q", "http://host/p@q"},
-      {"http://host/x?token=s3cret", "http://host/x"},
-      {"http://host/x?", "http://host/x"},
-      {"http://host/x#frag", "http://host/x"},
-      {"http://host/x?a=1#f?g", "http://host/x"},
-      {"http://host/x?next=u:p@evil/y", "http://host/x"},
-      {"http://host?to=me@mail", "http://host"},
-      {"https://u:p@[::1]:8443/x?k=v", "https://[::1]:8443/x"},
-      {"//u:p@host/x", "//host/x"},
-      {"relative/u@x?k=v", "relative/u@x"},
-      // Nothing to take away: written as it is.
-      {"http://host/a@b", "http://host/a@b"},
-      {"http://[::1]:8080/x", "http://[::1]:8080/x"},
-      {"https://host:8080/a/b.json", "https://host:8080/a/b.json"},
-      {"relative/u@x", "relative/u@x"},
+      {"post", "http://user:pw@host/x?token=s3cret#f", "http://user:pw@host/x?token=s3cret#f",
+       "[XMLHttpRequest] post http://host/x\n"},
+      {"GET", "https://u:p@[::1]:8443/a/b.json?k=v", "https://u:p@[::1]:8443/a/b.json?k=v",
+       "[XMLHttpRequest] GET https://[::1]:8443/a/b.json\n"},
+      {"GET", "http://host/a\\n[XMLHttpRequest] GET http://forged/?k",
+       "http://host/a\n[XMLHttpRequest] GET http://forged/?k",
+       "[XMLHttpRequest] GET http://host/a\\n[XMLHttpRequest] GET http://forged/\n"},
+      {"GET\\r\\n[XMLHttpRequest] GET", "http://host/", "http://host/",
+       "[XMLHttpRequest] GET\\r\\n[XMLHttpRequest] GET http://host/\n"},
+      {"GET", "http://host/a\\u0000b", std::string("http://host/a\0b", 15),
+       "[XMLHttpRequest] GET http://host/a\\u0000b\n"},
+      {"GET", "relative/u@x?k=v", "relative/u@x?k=v", "[XMLHttpRequest] GET \n"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();
-    evalText(("x.open('post', '" + std::string(c.url) + "')").c_str());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[XMLHttpRequest] post " + std::string(c.written) + "\n");
-    EXPECT_STREQ(nativeOf<MinXmlHttpRequest>("x")->engineRequest()->getUrl(), c.url)
+    evalText((std::string("x.open('") + c.method + "', '" + c.url + "')").c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.written);
+    EXPECT_EQ(nativeOf<MinXmlHttpRequest>("x")->engineRequest()->getUrlText(), c.whole)
         << "the request keeps the URL whole";
   }
 }

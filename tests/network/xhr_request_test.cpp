@@ -70,6 +70,55 @@ TEST_F(XhrTest, AFailedTransferTakesTheErrorPath) {
   EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,error:1,loadend:1");
 }
 
+// A request that gets no response writes one line after its request line:
+// the method, the URL as shown, and why. A response of any status, an
+// aborted request and one whose script timed it out write nothing more.
+TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
+  nettest::LocalServer tls(/*tls*/ true);
+  const std::string closed = "127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort());
+  struct Case {
+    std::string url;     // as a script string literal writes it
+    std::string shown;   // in both lines
+    const char* reason;  // null: no failure line; "": any, as the network library words it
+    const char* then = "";  // script run after send
+  } cases[] = {
+      {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
+      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret",
+       "http://" + closed + "/a\\n[XMLHttpRequest] GET http://forged/", ""},
+      {tls.tlsUrl("/text"), tls.tlsUrl("/text"), ""},
+      {"file:///etc/passwd", "file:///etc/passwd", "only http:// and https:// URLs are fetched"},
+      {server.url("/redirect?n=6"), server.url("/redirect"), ""},
+      {server.url("/big?bytes=67108865"), server.url("/big"), "the response body is larger than 67108864 bytes"},
+      {server.url("/big?bytes=67108865&length=0"), server.url("/big"),
+       "the response body is larger than 67108864 bytes"},
+      {server.url("/bigheaders?bytes=300000"), server.url("/bigheaders"),
+       "the response headers are larger than 262144 bytes"},
+      {server.url("/status/500"), server.url("/status/500"), nullptr},
+      {"http://" + closed + "/aborted", "http://" + closed + "/aborted", nullptr, "x.abort();"},
+      {server.url("/delay?ms=300"), server.url("/delay"), nullptr, "x.timeout = 1;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    testing::internal::CaptureStdout();
+    evalText(("var x = new XMLHttpRequest(); x.open('GET', '" + c.url + "'); x.send();" + c.then).c_str());
+    bool delivered = deliverAll();
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(out.find("s3cret"), std::string::npos) << out;
+    const std::string opened = "[XMLHttpRequest] GET " + c.shown + "\n";
+    const std::string failed = "[XMLHttpRequest] GET " + c.shown + " failed: ";
+    if (!c.reason) {
+      EXPECT_EQ(out, opened);
+    } else if (!*c.reason) {
+      EXPECT_EQ(out.rfind(opened + failed, 0), 0u) << out;
+      EXPECT_GT(out.size(), (opened + failed).size() + 1) << "a reason";
+      EXPECT_EQ(out.find('\n', opened.size()), out.size() - 1) << "one line";
+    } else {
+      EXPECT_EQ(out, opened + failed + c.reason + "\n");
+    }
+  }
+}
+
 TEST_F(XhrTest, BodiesOfEveryKindAreSentByteForByte) {
   struct Case {
     const char* method;

@@ -1,15 +1,24 @@
 // The one writer of whole files: whatever stands under the name is replaced
 // unopened, a folder there is refused, nothing of a failed write is left, and
-// a start removes only the new files no running writer holds.
+// a write removes only the new files of its name that no running writer holds.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -122,31 +131,188 @@ TEST(FileWriter, ModesFoldersAndNamesThatNameNoFile) {
   EXPECT_EQ(namesIn(root), (std::set<std::string>{"game.txt", "own.txt", "made"}));
 }
 
-// A new file of the writer's that no process holds was left by one that died
-// before its rename; one a running writer holds, and every other name, stay.
-TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesKept) {
-  gametest::GameDir dir;
-  const fs::path root = dir.path();
-  const std::set<std::string> kept = {"cache.bin",     "cache.bin.in-use", "cache.bin.tmp",
-                                      "cache.bin.ab",  "cache.bin.abc-de", "other.bin.Ab12Cd",
-                                      "cache.bin.Held01", "cache.bin.Fifo01"};
-  for (const std::string& name : kept) {
-    if (name != "cache.bin.Fifo01") dir.write(name, "x");
-  }
-  ASSERT_TRUE(mvtest::makeFifo(root / "cache.bin.Fifo01"));
-  dir.write("cache.bin.Ab12Cd", "left by a start killed before its rename");
-  dir.write("cache.bin.zzzzzz", "another");
-  int held = ::open((root / "cache.bin.Held01").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0) << "a running writer's lock";
+// The process dies at its first rename, as a player's kill lands between the
+// writer's new file and its rename. For a forked child only.
+bool dieAtRename() {
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+#ifdef __NR_rename
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 2, 0),
+#else
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 2, 0),
+#endif
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 1, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
-  mv::removeAbandonedWrites((root / "cache.bin").string());
-  EXPECT_EQ(namesIn(root), kept);
-  ::close(held);
-  mv::removeAbandonedWrites((root / "cache.bin").string());
-  std::set<std::string> after = kept;
-  after.erase("cache.bin.Held01");
-  EXPECT_EQ(namesIn(root), after) << "its writer is gone";
+// Runs body in a child process; its wait status.
+template <typename Body>
+int inChild(Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    struct rlimit noCore = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// A write of path killed at its rename; its new file is left, unheld.
+void killAtRename(const fs::path& path, const std::string& bytes) {
+  const int status = inChild([&] {
+    if (!dieAtRename()) return 2;
+    (void)mv::writeWholeFile(path.string(), bytes);
+    return 3;
+  });
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not killed: exit " << WEXITSTATUS(status);
+}
+
+// Where file times are coarse, a change in the same tick as the last one
+// leaves a folder's change time as it was: wait for the next tick.
+void nextTick() {
+  timespec first {}, now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &first);
+  do {
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  } while (now.tv_sec == first.tv_sec && now.tv_nsec == first.tv_nsec);
+}
+
+std::set<std::string> leftoversOf(const fs::path& folder, const std::string& name) {
+  std::set<std::string> found;
+  for (const std::string& entry : namesIn(folder)) {
+    if (entry.size() == name.size() + 7 && entry.rfind(name + ".", 0) == 0) found.insert(entry);
+  }
+  return found;
+}
+
+// A game killed between its new file and the rename left "<name>.XXXXXX" for
+// good; the next write of the name takes it away, also when that writer had
+// written in the folder before the kill.
+TEST(FileWriter, AWriteKilledAtItsRenameIsClearedByTheNextWriteOfItsName) {
+  gametest::GameDir dir;
+  const fs::path save = dir.path() / "save.plist";
+  dir.write("save.plist", "old");
+  const std::string big(100 * 1024, 's');
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "a folder this process never wrote in" : "after its own write there");
+    if (round > 0) nextTick();
+    killAtRename(save, big);
+    const std::set<std::string> left = leftoversOf(dir.path(), "save.plist");
+    ASSERT_EQ(left.size(), 1u) << "the killed write's new file";
+    EXPECT_EQ(fs::file_size(dir.path() / *left.begin()), big.size());
+    EXPECT_EQ(gametest::readFile(save), round == 0 ? "old" : "new 0") << "the old file stays whole";
+
+    const std::string bytes = "new " + std::to_string(round);
+    ASSERT_TRUE(mv::writeWholeFile(save.string(), bytes).ok());
+    EXPECT_EQ(gametest::readFile(save), bytes);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"save.plist"});
+  }
+}
+
+// Only the writer's own new files are taken, and only when no process holds
+// them: the name, a dot, four random letters or digits and their two check
+// characters, a regular file, unlocked. Both a write and the clean-up a start
+// asks for remove the same; a player's file named alike stays.
+TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
+  struct Entry {
+    const char* name;  // with ours, the four random letters of a new file of cache.bin
+    bool ours;
+    enum { File, Held, Fifo, Folder, Link } kind;
+    bool removed;
+  } entries[] = {
+      {"Ab12", true, Entry::File, true},
+      {"zzzz", true, Entry::File, true},
+      {"Hel0", true, Entry::Held, false},
+      {"Fif0", true, Entry::Fifo, false},
+      {"Dir0", true, Entry::Folder, false},
+      {"Lnk0", true, Entry::Link, false},
+      {"cache.bin.backup", false, Entry::File, false},
+      {"cache.bin.Ab12Cd", false, Entry::File, false},
+      {"cache.bin.tmp", false, Entry::File, false},
+      {"cache.bin.in-use", false, Entry::File, false},
+      {"cache.bin.ab", false, Entry::File, false},
+      {"cache.bin.ABCDEFG", false, Entry::File, false},
+      {"cache.bin.abc-de", false, Entry::File, false},
+      {"cache.bin.ab_cd1", false, Entry::File, false},
+      {"other.bin.Ab12Cd", false, Entry::File, false},
+  };
+  const std::function<void(const fs::path&)> ways[] = {
+      [](const fs::path& path) { mv::removeAbandonedWrites(path.string()); },
+      [](const fs::path& path) { ASSERT_TRUE(mv::writeWholeFile(path.string(), std::string("new")).ok()); },
+  };
+  for (size_t way = 0; way < std::size(ways); ++way) {
+    SCOPED_TRACE(way == 0 ? "the clean-up alone" : "a write");
+    gametest::GameDir dir;
+    const fs::path root = dir.path();
+    dir.write("cache.bin", "old");
+    dir.write("target.txt", "a link's target");
+    int held = -1;
+    std::string heldName;
+    std::set<std::string> kept = {"cache.bin", "target.txt"};
+    for (const Entry& e : entries) {
+      const fs::path path = e.ours ? fs::path(mv::newFileNameOf((root / "cache.bin").string(), e.name))
+                                   : root / e.name;
+      const std::string name = path.filename().string();
+      switch (e.kind) {
+        case Entry::File: dir.write(name, "left"); break;
+        case Entry::Held:
+          heldName = name;
+          dir.write(name, "being written");
+          // flock locks belong to the open file: this one is another writer's.
+          held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+          ASSERT_EQ(::flock(held, LOCK_EX), 0);
+          break;
+        case Entry::Fifo: ASSERT_TRUE(mvtest::makeFifo(path)); break;
+        case Entry::Folder: fs::create_directory(path); break;
+        case Entry::Link: fs::create_symlink("target.txt", path); break;
+      }
+      if (!e.removed) kept.insert(name);
+    }
+    ways[way](root / "cache.bin");
+    EXPECT_EQ(namesIn(root), kept);
+    EXPECT_EQ(gametest::readFile(root / "target.txt"), "a link's target");
+    EXPECT_EQ(gametest::readFile(root / "cache.bin"), way == 0 ? "old" : "new");
+
+    ::close(held);
+    ways[way](root / "cache.bin");
+    kept.erase(heldName);
+    EXPECT_EQ(namesIn(root), kept) << "its writer is gone";
+  }
+}
+
+// Each game's write removes what no one holds: another game's new file, held
+// until its rename, is never taken, so both keep writing whole files.
+TEST(FileWriter, TwoProcessesWritingOneNameEachWriteWholeFiles) {
+  gametest::GameDir dir;
+  const fs::path path = dir.path() / "save.plist";
+  const std::string contents[] = {std::string(8192, 'a'), std::string(4096, 'b')};
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    if (writers[w] == 0) {
+      int failed = 0;
+      for (int i = 0; i < 300; ++i) {
+        failed += !mv::writeWholeFile(path.string(), contents[w], {.durable = false}).ok();
+      }
+      ::_exit(failed > 0);
+    }
+  }
+  for (pid_t pid : writers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+  }
+  const std::string last = gametest::readFile(path);
+  EXPECT_TRUE(last == contents[0] || last == contents[1]) << last.size() << " bytes";
+  EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"save.plist"});
 }
 
 }  // namespace

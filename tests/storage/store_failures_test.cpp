@@ -8,12 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "FileUtils.h"
-#include "LocalStorage.h"
 #include "lock_holder.h"
-#include "storage/system_functions.h"
-#include "support/game_run.h"
-#include "support/js_fixture.h"
+#include "own_store.h"
 
 using cocos2d::LocalStorageRead;
 using storagetest::LockHolder;
@@ -57,28 +53,7 @@ TEST(Store, OneThatCouldNotOpenOpensAtItsNextUseUntilFreed) {
   EXPECT_FALSE(fs::exists(gone / "jsb.sqlite"));
 }
 
-class LockedStore : public jstest::HostTest<js_system_register> {
- protected:
-  void TearDown() override {
-    // Back to the program's own store, before this test's folder goes.
-    cocos2d::FileUtils::getInstance()->setWritablePath("");
-    cocos2d::localStorageFree();
-    cocos2d::localStorageInit(cocos2d::FileUtils::getInstance()->getWritablePath() + "jsb.sqlite");
-    EXPECT_FALSE(JS_IsExceptionPending(cx()));
-  }
-
-  // The store on this test's file, opened as the registrar opens it, with
-  // "k" = "old" in it.
-  void useOwnStore() {
-    cocos2d::localStorageFree();
-    cocos2d::localStorageInit(path);
-    ASSERT_EQ(evalText("sys.localStorage.setItem('k', 'old'); sys.localStorage.getItem('k')"),
-              "old");
-  }
-
-  gametest::GameDir folder;
-  const std::string path = (folder.path() / "jsb.sqlite").string();
-};
+class LockedStore : public storagetest::OwnStore {};
 
 TEST_F(LockedStore, WritesLockedOutElsewhereThrowAndChangeNothing) {
   useOwnStore();

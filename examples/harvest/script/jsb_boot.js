@@ -11,9 +11,13 @@ cc.log = function (text) { console.log("[harvest] " + text); };
 cc.KEY = { enter: 164, space: 32, left: 37, right: 39 };
 function parseKeyCode(name) { return cc.KEY[name]; }
 
-// The one font file: a Debian package scripts/setup.sh installs.
+// The fonts: DejaVu, from the Debian package fonts-dejavu-core, which
+// scripts/setup.sh installs. Without it createWithTTF gives null (the log
+// says "Label: cannot read <file>: <reason>") and the label takes a system
+// font instead, which this build measures by the same rule.
 var FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
-function ttf(file, size) {
-  return { fontFilePath: FONT_DIR + file, fontSize: size, outlineSize: 0,
-           glyphs: 0, customGlyphs: "", distanceFieldEnable: false };
+function label(text, file, size) {
+  var ttf = { fontFilePath: FONT_DIR + file, fontSize: size, outlineSize: 0,
+              glyphs: 0, customGlyphs: "", distanceFieldEnable: false };
+  return cc.Label.createWithTTF(ttf, text) || cc.Label.createWithSystemFont(text, "DejaVu Sans", size);
 }

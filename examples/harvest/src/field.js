@@ -5,6 +5,8 @@ var SPAWN_EVERY = 0.4;
 var FALL_SECONDS = 2.2;
 var BASKET_SPEED = 700;  // points a second
 var BASKET_Y = 110;
+// Action tags: a catch restarts the basket's squash, found by its tag.
+var SQUASH_TAG = 1;
 
 // The same rows every run: a small generator of the game's own (xorshift).
 var fieldRandom = {
@@ -41,11 +43,11 @@ class Basket extends cc.Sprite {
   }
 
   bounce() {
-    this.stopActionByTag(1);
+    this.stopActionByTag(SQUASH_TAG);
     this.setScale(1);
     var squash = cc.Sequence.create(cc.ScaleTo.create(0.06, 1.15, 0.85),
                                     cc.EaseElasticOut.create(cc.ScaleTo.create(0.4, 1, 1), 0.3));
-    squash.setTag(1);
+    squash.setTag(SQUASH_TAG);
     this.runAction(squash);
   }
 }
@@ -86,7 +88,7 @@ class FieldScene extends cc.Scene {
     this.basket.setPosition(cc.p(win.width / 2, BASKET_Y));
     this.addChild(this.basket, 2);
 
-    this.scoreLabel = cc.Label.createWithTTF(ttf("DejaVuSans-Bold.ttf", 36), "Score 0");
+    this.scoreLabel = label("Score 0", "DejaVuSans-Bold.ttf", 36);
     this.scoreLabel.setAnchorPoint(cc.p(0, 0.5));
     this.scoreLabel.setPosition(cc.p(30, win.height - 40));
     this.addChild(this.scoreLabel, 3);
@@ -177,13 +179,12 @@ class FieldScene extends cc.Scene {
     var saved = store.load();
     saved.best = Math.max(saved.best, this.score);
     saved.rounds += 1;
-    store.save(saved);
+    store.save();
     cc.log("round over: caught " + this.caught + ", missed " + this.missed +
            ", score " + this.score + ", best " + saved.best);
 
-    var result = cc.Label.createWithTTF(ttf("DejaVuSans-Bold.ttf", 56),
-                                        this.score > this.best ? "New best: " + this.score
-                                                               : "Harvest: " + this.score);
+    var result = label(this.score > this.best ? "New best: " + this.score : "Harvest: " + this.score,
+                       "DejaVuSans-Bold.ttf", 56);
     result.setPosition(cc.p(this.win.width / 2, this.win.height / 2));
     result.setScale(0.1);
     result.runAction(cc.EaseBackOut.create(cc.ScaleTo.create(0.5, 1)));

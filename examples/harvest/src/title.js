@@ -9,16 +9,12 @@ class TitleScene extends cc.Scene {
 
     this.addChild(cc.LayerGradient.create(cc.color(30, 60, 40), cc.color(90, 140, 70)));
 
-    var name = cc.Label.createWithTTF(ttf("DejaVuSans-Bold.ttf", 64), "Marrowvale Harvest");
-    name.setTextColor(cc.color(250, 230, 160));
-    name.setPosition(cc.p(win.width / 2, win.height * 0.7));
-    this.addChild(name);
-    // A slow bob, forever.
-    name.runAction(cc.RepeatForever.create(cc.Sequence.create(
-        cc.EaseSineInOut.create(cc.MoveBy.create(1.2, cc.p(0, 12))),
-        cc.EaseSineInOut.create(cc.MoveBy.create(1.2, cc.p(0, -12))))));
+    this.nameLabel = label("Marrowvale Harvest", "DejaVuSans-Bold.ttf", 64);
+    this.nameLabel.setTextColor(cc.color(250, 230, 160));
+    this.nameLabel.setPosition(cc.p(win.width / 2, win.height * 0.7));
+    this.addChild(this.nameLabel);
 
-    var best = cc.Label.createWithTTF(ttf("DejaVuSans.ttf", 28), "Best harvest: " + this.best);
+    var best = label("Best harvest: " + this.best, "DejaVuSans.ttf", 28);
     best.setPosition(cc.p(win.width / 2, win.height * 0.55));
     this.addChild(best);
 
@@ -32,6 +28,12 @@ class TitleScene extends cc.Scene {
 
   onEnter() {
     super.onEnter();
+    // A slow bob, forever. Started here, not in the constructor: the action
+    // manager holds a node with actions, and a title made but never shown
+    // would stay for good.
+    this.nameLabel.runAction(cc.RepeatForever.create(cc.Sequence.create(
+        cc.EaseSineInOut.create(cc.MoveBy.create(1.2, cc.p(0, 12))),
+        cc.EaseSineInOut.create(cc.MoveBy.create(1.2, cc.p(0, -12))))));
     cc.log("title: best so far " + this.best + ", rounds played " + this.rounds);
     autopilot.onTitle(this);
   }

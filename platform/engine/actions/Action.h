@@ -8,6 +8,7 @@
 namespace cocos2d {
 
 class Node;
+struct ActionTargetEntry;
 
 // An action changes its target over time. The action manager drives it:
 // startWithTarget once, then step(dt) every frame until isDone(), then stop().
@@ -66,6 +67,18 @@ class Action : public Ref {
   // 1, or one more than the deepest inner action when this one was made.
   int _nesting = 1;
   void nestAround(const Action* one, const Action* two = nullptr);
+
+ private:
+  friend class ActionManager;
+  // Kept by the action manager that runs this action, so that it finds the
+  // action's place without a search. A copy of an action runs nowhere.
+  struct Running {
+    ActionTargetEntry* entry = nullptr;  // null while no manager runs it
+    unsigned long long added = 0;        // that manager's count of adds, at this one
+    Running() = default;
+    Running(const Running&) {}
+    Running& operator=(const Running&) { return *this; }
+  } _running;
 };
 
 // An action with a known duration in seconds.

@@ -10,7 +10,9 @@
 
 namespace cocos2d {
 
-struct ActionManager::Entry {
+// The manager's record of one target and the actions it runs on it.
+struct ActionTargetEntry : std::enable_shared_from_this<ActionTargetEntry> {
+  ActionManager* manager = nullptr;
   Node* target = nullptr;  // retained
   bool paused = false;
   bool dropped = false;
@@ -20,45 +22,44 @@ struct ActionManager::Entry {
 ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-  for (const auto& e : _entries) {
-    if (e->target == target) return e.get();
-  }
-  return nullptr;
+  auto it = _byTarget.find(target);
+  return it == _byTarget.end() ? nullptr : it->second->get();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
-  if (!action || !target) return;
-  for (const auto& e : _entries) {
-    if (std::find(e->actions.begin(), e->actions.end(), action) != e->actions.end()) return;
-  }
+  if (!action || !target || action->_running.entry) return;
   Entry* entry = find(target);
   if (!entry) {
     auto made = std::make_shared<Entry>();
+    made->manager = this;
     made->target = target;
     made->paused = paused;
+    _byTarget.emplace(target, _entries.insert(_entries.end(), made));
     target->retain();
-    _entries.push_back(made);
     entry = made.get();
   }
   action->retain();
   entry->actions.push_back(action);
+  action->_running.entry = entry;
+  action->_running.added = ++_adds;
   action->startWithTarget(target);
 }
 
 void ActionManager::removeAt(Entry* entry, size_t index, std::vector<Ref*>& dead) {
   Action* action = entry->actions[index];
   entry->actions.erase(entry->actions.begin() + static_cast<ptrdiff_t>(index));
+  action->_running.entry = nullptr;
   dead.push_back(action);
 }
 
 void ActionManager::dropIfEmpty(Entry* entry, std::vector<Ref*>& dead) {
-  if (!entry->actions.empty()) return;
-  auto it = std::find_if(_entries.begin(), _entries.end(),
-                         [entry](const std::shared_ptr<Entry>& e) { return e.get() == entry; });
-  if (it == _entries.end()) return;
+  if (!entry->actions.empty() || entry->dropped) return;
+  auto it = _byTarget.find(entry->target);
+  if (it == _byTarget.end()) return;
   entry->dropped = true;
   dead.push_back(entry->target);
-  _entries.erase(it);
+  _entries.erase(it->second);
+  _byTarget.erase(it);
 }
 
 void ActionManager::releaseAll(std::vector<Ref*>& dead) {
@@ -68,12 +69,15 @@ void ActionManager::releaseAll(std::vector<Ref*>& dead) {
 
 void ActionManager::removeAllActions() {
   std::vector<Ref*> dead;
-  auto entries = _entries;
+  std::vector<std::shared_ptr<Entry>> entries(_entries.begin(), _entries.end());
   for (auto& e : entries) {
     while (!e->actions.empty()) {
       Action* action = e->actions.back();
       action->stop();
-      removeAt(e.get(), e->actions.size() - 1, dead);
+      // A stop may have removed it already, and the rest are still to stop.
+      if (!e->actions.empty() && e->actions.back() == action) {
+        removeAt(e.get(), e->actions.size() - 1, dead);
+      }
     }
     dropIfEmpty(e.get(), dead);
   }
@@ -85,10 +89,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   if (!entry) return;
   std::vector<Ref*> dead;
   // Keep the entry alive: stop() may reach back into the manager.
-  std::shared_ptr<Entry> keep;
-  for (auto& e : _entries) {
-    if (e.get() == entry) keep = e;
-  }
+  std::shared_ptr<Entry> keep = entry->shared_from_this();
   while (!entry->actions.empty()) {
     Action* action = entry->actions.back();
     removeAt(entry, entry->actions.size() - 1, dead);
@@ -99,17 +100,16 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAction(Action* action) {
-  if (!action) return;
-  for (auto e : _entries) {
-    auto it = std::find(e->actions.begin(), e->actions.end(), action);
-    if (it == e->actions.end()) continue;
-    std::vector<Ref*> dead;
-    removeAt(e.get(), static_cast<size_t>(it - e->actions.begin()), dead);
-    action->stop();
-    dropIfEmpty(e.get(), dead);
-    releaseAll(dead);
-    return;
-  }
+  Entry* entry = action ? action->_running.entry : nullptr;
+  if (!entry || entry->manager != this) return;
+  std::shared_ptr<Entry> keep = entry->shared_from_this();
+  auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
+  if (it == entry->actions.end()) return;
+  std::vector<Ref*> dead;
+  removeAt(entry, static_cast<size_t>(it - entry->actions.begin()), dead);
+  action->stop();
+  dropIfEmpty(entry, dead);
+  releaseAll(dead);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -166,15 +166,17 @@ void ActionManager::update(float dt) {
   KeepAlive alive(this);
   if (_updating) return;
   _updating = true;
+  const unsigned long long before = _adds;
   // Snapshots: actions may run, stop or remove anything while they step.
-  auto entries = _entries;
+  std::vector<std::shared_ptr<Entry>> entries(_entries.begin(), _entries.end());
   for (auto& e : entries) {
     if (e->dropped || e->paused) continue;
     std::vector<Action*> actions = e->actions;
     KeepAlive stepping(actions);
     for (Action* a : actions) {
       if (e->dropped || e->paused) break;
-      if (std::find(e->actions.begin(), e->actions.end(), a) == e->actions.end()) continue;
+      // Removed, moved, or added again since the update began.
+      if (a->_running.entry != e.get() || a->_running.added > before) continue;
       a->step(dt);
       if (a->isDone()) removeAction(a);
     }

@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Ref.h"
@@ -14,11 +16,14 @@ namespace cocos2d {
 class Action;
 class Node;
 class Scheduler;
+struct ActionTargetEntry;
 
 // Targets and their actions are retained while the manager holds them. Each
 // update steps every action of every unpaused target in the order added, then
-// stops and removes the actions that are done. Actions added during an update
-// first step in the next one; actions removed during it are not stepped again.
+// stops and removes the actions that are done. Targets step in the order they
+// got their first action since they last had none. Actions added during an
+// update first step in the next one; actions removed during it are not
+// stepped again.
 // A node's runAction makes sure its scheduler updates the node's manager once
 // per frame (at system priority, before every other update).
 class ActionManager : public Ref {
@@ -27,7 +32,7 @@ class ActionManager : public Ref {
   ~ActionManager() override;
 
   // Starts the action on the target. An action that is already running (on
-  // any target of this manager) is refused.
+  // any target of any manager) is refused.
   void addAction(Action* action, Node* target, bool paused);
   void removeAllActions();
   void removeAllActionsFromTarget(Node* target);
@@ -55,14 +60,18 @@ class ActionManager : public Ref {
   void scheduleOn(Scheduler* scheduler);
 
  private:
-  struct Entry;
+  using Entry = ActionTargetEntry;
+  using Entries = std::list<std::shared_ptr<Entry>>;
   Entry* find(const Node* target) const;
   // Removed entries and actions are released once our lists are consistent.
   void removeAt(Entry* entry, size_t index, std::vector<Ref*>& dead);
   void dropIfEmpty(Entry* entry, std::vector<Ref*>& dead);
   static void releaseAll(std::vector<Ref*>& dead);
 
-  std::vector<std::shared_ptr<Entry>> _entries;
+  Entries _entries;  // in the order the update steps them
+  std::unordered_map<const Node*, Entries::iterator> _byTarget;
+  // Actions added so far: those added after an update began wait for the next.
+  unsigned long long _adds = 0;
   bool _updating = false;
 };
 

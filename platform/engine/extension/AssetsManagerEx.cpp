@@ -16,6 +16,7 @@
 #include "extension/Downloader.h"
 #include "network/Workers.h"
 #include "file_writer.h"
+#include "shown.h"
 
 namespace cocos2d {
 namespace extension {
@@ -233,8 +234,8 @@ namespace {
 
 // Starts a worker for the requests; without a thread the requests fail, on
 // a later frame as well.
-void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
-                 std::vector<Request> requests) {
+void startTransfers(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsManagerEx::Fetched base,
+                    std::vector<Request> requests) {
   std::shared_ptr<Gate> gate = openGate();
   if (!network::startWorker([=] { runTransfers(gate, transfer, base, requests, true); })) {
     runTransfers(gate, std::move(transfer), std::move(base), std::move(requests), false);
@@ -246,13 +247,13 @@ void startWorker(std::shared_ptr<AssetsManagerEx::Transfer> transfer, AssetsMana
 void AssetsManagerEx::fetchVersion() {
   _state = State::DOWNLOADING_VERSION;
   Fetched base = newJob(Step::Version);
-  startWorker(_transfer, base, {fetch("", _localManifest->getVersionFileUrl(), Manifest::kMaxBytes)});
+  startTransfers(_transfer, base, {fetch("", _localManifest->getVersionFileUrl(), Manifest::kMaxBytes)});
 }
 
 void AssetsManagerEx::fetchManifest() {
   _state = State::DOWNLOADING_MANIFEST;
   Fetched base = newJob(Step::Manifest);
-  startWorker(_transfer, base, {fetch("", _localManifest->getManifestFileUrl(), Manifest::kMaxBytes)});
+  startTransfers(_transfer, base, {fetch("", _localManifest->getManifestFileUrl(), Manifest::kMaxBytes)});
 }
 
 void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
@@ -276,7 +277,7 @@ void AssetsManagerEx::startUpdate(const std::vector<std::string>& names) {
     requests.push_back(std::move(request));
   }
   Fetched base = newJob(Step::Asset);
-  startWorker(_transfer, base, std::move(requests));
+  startTransfers(_transfer, base, std::move(requests));
 }
 
 static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManagerEx::Transfer> transfer,
@@ -338,9 +339,10 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
       // The event carries why, as a download's error does.
       const Downloader::Error& error = whyNoSize[i];
       result.curleCode = error.curleCode;
-      result.message = "the file cannot be downloaded: " + r.url + ": " + error.message;
+      result.message = "the file cannot be downloaded: " + mv::shownUrl(r.url) + ": " + error.message;
     } else if (sizes[i] > r.cap) {
-      result.message = "the file is too large: " + r.url + ": more than " + std::to_string(r.cap) + " bytes";
+      result.message =
+          "the file is too large: " + mv::shownUrl(r.url) + ": more than " + std::to_string(r.cap) + " bytes";
     } else {
       result.bytes.resize(static_cast<size_t>(sizes[i]));
       downloader.setSuccessCallback([&](const std::string&, const std::string&, const std::string&) {
@@ -406,7 +408,7 @@ void AssetsManagerEx::onManifest(const Fetched& result) {
   if (!_remoteManifest->parseJSONString(result.bytes, &why)) {
     _state = State::UNCHECKED;
     return dispatch(Code::ERROR_PARSE_MANIFEST, "",
-                    _localManifest->getManifestFileUrl() + ": the manifest is not valid: " + why);
+                    mv::shownUrl(_localManifest->getManifestFileUrl()) + ": the manifest is not valid: " + why);
   }
   _remoteManifestText = result.bytes;
   _state = State::MANIFEST_LOADED;

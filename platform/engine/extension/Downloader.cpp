@@ -6,7 +6,6 @@
 
 #include "network/ClientSettings.h"
 #include "network/Curl.h"
-#include "network/Workers.h"
 
 namespace cocos2d {
 namespace extension {
@@ -35,19 +34,9 @@ size_t intoBuffer(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-// Once the process ends its workers, a transfer under way ends at once.
-int abortWhenWorkersStop(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return network::workersStopping() ? 1 : 0;
-}
-
 struct Easy {
   const network::Curl* api = network::curl();
   CURL* handle = api ? api->easy_init() : nullptr;
-  Easy() {
-    if (!handle) return;
-    api->easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, abortWhenWorkersStop);
-    api->easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  }
   ~Easy() {
     if (handle) api->easy_cleanup(handle);
   }

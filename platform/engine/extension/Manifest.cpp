@@ -8,6 +8,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "regular_file.h"
+#include "shown.h"
 
 namespace cocos2d {
 namespace extension {
@@ -114,7 +115,7 @@ bool Manifest::parseFile(const std::string& path) {
     return false;
   }
   if (!why.empty() || !parseJSONString(text, &why)) {
-    log("Manifest: %s: the manifest is not valid: %s", path.c_str(), why.c_str());
+    log("Manifest: %s: the manifest is not valid: %s", mv::shownText(path).c_str(), why.c_str());
     return false;
   }
   return true;

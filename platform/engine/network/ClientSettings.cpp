@@ -6,6 +6,7 @@
 
 #include "mv_env.h"
 #include "network/Curl.h"
+#include "network/Workers.h"
 #include "regular_file.h"
 
 namespace cocos2d::network {
@@ -26,6 +27,11 @@ std::string readAll(const std::string& path) {
   std::string text;
   mv::readRegularFile(path, &text);
   return text;
+}
+
+// Once the process ends its workers, a transfer under way ends at once.
+int abortWhenWorkersStop(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return workersStopping() ? 1 : 0;
 }
 
 }  // namespace
@@ -54,6 +60,8 @@ bool applyClientSettings(void* easy, const std::string& url, const ClientSetting
     api->easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
   }
   api->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(s.maxBodyBytes));
+  api->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, abortWhenWorkersStop);
+  api->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // What every libcurl transfer of the engine shares (the HTTP client's and
 // the downloader's): the URLs it fetches, protocols, redirects, time-outs,
-// TLS verification and the authorities it trusts, and a cap on the body.
+// TLS verification and the authorities it trusts, a cap on the body, and its
+// abort once the process ends its network workers.
 #pragma once
 
 #include <memory>

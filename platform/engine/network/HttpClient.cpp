@@ -6,13 +6,12 @@
 #include <iterator>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "Director.h"
 #include "network/ClientSettings.h"
 #include "network/Curl.h"
+#include "network/Workers.h"
 
 namespace cocos2d::network {
 
@@ -37,6 +36,8 @@ struct HttpClient::Transfer {
   std::string error;
 
   size_t headerBytes = 0;
+  // The client's own cap that ended the transfer, if one did.
+  enum class Cap { None, Headers, Body } overCap = Cap::None;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -65,46 +66,40 @@ std::string curlHeaderLine(const std::string& line) {
 
 }  // namespace
 
-// The network thread and its queues. The thread opens libcurl (the first
-// request's frame does not wait for it) and owns the multi handle; the main
-// thread only queues, wakes it and takes what finished.
-class HttpClient::Worker {
+// The network thread and its queues. The thread is one of the process's
+// network workers: it stops when the client asks or the process ends its
+// workers, and it is never waited for here (abandoning a transfer waits for
+// its name lookup, which can take as long as the system resolver likes). So
+// the client and the thread share this, and the last to let go frees it.
+// The thread owns the multi handle; the main thread only queues, wakes it
+// and takes what finished.
+class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
  public:
-  ~Worker() {
-    CURLM* multi;
-    {
-      std::lock_guard<std::mutex> guard(_lock);
-      _quit = true;
-      multi = _multi;
-    }
-    if (multi) _api->multi_wakeup(multi);
-    if (_thread.joinable()) _thread.join();
-    if (_multi) _api->multi_cleanup(_multi);
+  // Asks the thread to stop; transfers under way are abandoned.
+  void stop() {
+    std::lock_guard<std::mutex> guard(_lock);
+    _quit = true;
+    // Under the lock: the thread frees the handle only once it is taken.
+    if (_multi) _api->multi_wakeup(_multi);
   }
 
   // False when no worker can be had (the transfer is handed back).
   bool add(std::unique_ptr<Transfer>& transfer) {
-    CURLM* multi;
-    {
-      std::lock_guard<std::mutex> guard(_lock);
-      if (_unavailable) {
-        // Fails like a transfer that cannot connect, from a later frame.
-        transfer->error = _unavailable;
-        _finished.push_back(std::move(transfer));
-        return true;
-      }
-      if (!_thread.joinable()) {
-        try {
-          _thread = std::thread([this] { loop(); });
-        } catch (const std::system_error&) {
-          return false;
-        }
-      }
-      _incoming.push_back(std::move(transfer));
-      multi = _multi;
+    if (!_started) {
+      // Opens libcurl on this (the main) thread before the thread runs.
+      if (!startWorker([self = shared_from_this()] { self->loop(); })) return false;
+      _started = true;
     }
+    std::lock_guard<std::mutex> guard(_lock);
+    if (_unavailable) {
+      // Fails like a transfer that cannot connect, from a later frame.
+      transfer->error = _unavailable;
+      _finished.push_back(std::move(transfer));
+      return true;
+    }
+    _incoming.push_back(std::move(transfer));
     // Before the thread has its handle, it finds the transfer when it starts.
-    if (multi) _api->multi_wakeup(multi);
+    if (_multi) _api->multi_wakeup(_multi);
     return true;
   }
 
@@ -118,7 +113,10 @@ class HttpClient::Worker {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
     t->headerBytes += n;
-    if (t->headerBytes > kMaxHeaderBytes) return 0;  // ends the transfer
+    if (t->headerBytes > kMaxHeaderBytes) {
+      t->overCap = Transfer::Cap::Headers;
+      return 0;  // ends the transfer
+    }
     // A status line starts a response (after a redirect or an interim 1xx):
     // only the final response's lines are kept.
     if (n >= 5 && std::memcmp(bytes, "HTTP/", 5) == 0) t->header.clear();
@@ -129,7 +127,10 @@ class HttpClient::Worker {
   static size_t onBody(char* bytes, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
-    if (t->data.size() + n > kMaxBodyBytes) return 0;
+    if (t->data.size() + n > kMaxBodyBytes) {
+      t->overCap = Transfer::Cap::Body;
+      return 0;
+    }
     t->data.insert(t->data.end(), bytes, bytes + n);
     return n;
   }
@@ -164,7 +165,7 @@ class HttpClient::Worker {
       std::deque<std::unique_ptr<Transfer>> incoming;
       {
         std::lock_guard<std::mutex> guard(_lock);
-        if (_quit) break;
+        if (_quit || workersStopping()) break;
         incoming.swap(_incoming);
       }
       for (auto& t : incoming) {
@@ -195,6 +196,13 @@ class HttpClient::Worker {
     }
     // Stopped: transfers under way are abandoned.
     for (auto& t : active) api.multi_remove_handle(_multi, t->easy);
+    active.clear();
+    CURLM* multi;
+    {
+      std::lock_guard<std::mutex> guard(_lock);
+      multi = std::exchange(_multi, nullptr);
+    }
+    api.multi_cleanup(multi);
   }
 
   bool start(Transfer& t) {
@@ -258,7 +266,15 @@ class HttpClient::Worker {
       // Refused, dropped, over a cap or out of time: no response at all.
       t.succeeded = false;
       t.code = -1;
-      t.error = t.errorBuffer[0] ? t.errorBuffer : api.easy_strerror(result);
+      // libcurl words its own reasons; the caps are ours to name.
+      if (result == CURLE_FILESIZE_EXCEEDED) t.overCap = Transfer::Cap::Body;
+      if (t.overCap == Transfer::Cap::Headers) {
+        t.error = "the response headers are larger than " + std::to_string(kMaxHeaderBytes) + " bytes";
+      } else if (t.overCap == Transfer::Cap::Body) {
+        t.error = "the response body is larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+      } else {
+        t.error = t.errorBuffer[0] ? t.errorBuffer : api.easy_strerror(result);
+      }
       t.header.clear();
       t.data.clear();
     }
@@ -274,7 +290,7 @@ class HttpClient::Worker {
   // Set by the thread under the lock before any transfer starts.
   const Curl* _api = nullptr;
   CURLM* _multi = nullptr;
-  std::thread _thread;
+  bool _started = false;  // main thread only
   std::mutex _lock;
   bool _quit = false;
   const char* _unavailable = nullptr;  // why, once the thread has found no libcurl
@@ -283,12 +299,13 @@ class HttpClient::Worker {
 };
 
 HttpClient::HttpClient() {
-  _worker = std::make_unique<Worker>();
+  _worker = std::make_shared<Worker>();
   Director::getInstance()->addFrameHook(this, [this] { deliver(); });
 }
 
 HttpClient::~HttpClient() {
   Director::getInstance()->removeFrameHooks(this);
+  _worker->stop();
   _worker.reset();
   _refused.clear();
   // Releasing a request may destroy its target, which may send again: the

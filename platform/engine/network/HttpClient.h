@@ -1,8 +1,9 @@
 // The engine's HTTP client. Transfers run on one network worker thread
-// (libcurl's multi interface); every response, a refusal included, is queued
-// and delivered on the main thread by a later frame of the director, never
-// from inside send. http:// and https:// only, TLS always verified, bounded
-// in size and time so the worker never hangs.
+// (libcurl's multi interface; network/Workers.h): it stops with the client,
+// and only the process's end waits for it, as long as for any other worker.
+// Every response, a refusal included, is queued and delivered on the main
+// thread by a later frame of the director, never from inside send. http://
+// and https:// only, TLS always verified, bounded in size and time.
 #pragma once
 
 #include <cstddef>
@@ -50,15 +51,16 @@ class HttpClient : public SharedInstance<HttpClient> {
   class Worker;
 
   HttpClient();
-  // Stops the worker, then drops every undelivered response and releases its
-  // request, on the calling (main) thread.
+  // Asks the worker to stop, without waiting for it, then drops every
+  // undelivered response and releases its request, on the calling (main)
+  // thread.
   ~HttpClient();
 
   void refuse(std::unique_ptr<Transfer> transfer, const char* why);
   // Runs from the director's frame: hands finished transfers to their targets.
   void deliver();
 
-  std::unique_ptr<Worker> _worker;
+  std::shared_ptr<Worker> _worker;
   std::unordered_map<uint64_t, HttpRequest*> _pending;  // retained
   std::vector<std::unique_ptr<Transfer>> _refused;      // finished on the main thread
   uint64_t _nextId = 0;

@@ -33,6 +33,7 @@ struct WorkerRegistry {
   std::unordered_map<uint64_t, std::thread> running;
   std::vector<std::thread> finished;
   uint64_t nextId = 0;
+  std::atomic<bool> stopping{false};
 };
 
 // Never destroyed: a process that ends without endWorkers (a test program)
@@ -41,8 +42,6 @@ WorkerRegistry& workerRegistry() {
   static WorkerRegistry* const r = new WorkerRegistry;
   return *r;
 }
-
-std::atomic<bool> workersAsked{false};
 
 void workerEnded(uint64_t id) {
   WorkerRegistry& r = workerRegistry();
@@ -60,8 +59,8 @@ void workerEnded(uint64_t id) {
 
 // True when every worker has ended and been joined within the bound.
 bool stopAndJoinWorkers(std::chrono::milliseconds bound) {
-  workersAsked = true;
   WorkerRegistry& r = workerRegistry();
+  r.stopping = true;
   std::vector<std::thread> ended;
   {
     std::unique_lock<std::mutex> lock(r.mutex);
@@ -93,7 +92,7 @@ bool startWorker(std::function<void()> work) {
   return true;
 }
 
-bool workersStopping() { return workersAsked; }
+bool workersStopping() { return workerRegistry().stopping; }
 
 void endWorkers(int code) {
   if (stopAndJoinWorkers(kWorkerStopBound)) return;

@@ -1,9 +1,10 @@
-// The network workers that each run one load on a thread of their own (a
-// remote image, an assets manager's fetches). The process knows of every one:
-// exit() cleans up the TLS library under libcurl, and a worker still inside a
-// transfer, or inside the library's set-up, would crash under it. So the
-// library is set up on the main thread, whose exit() cleans it up, before any
-// worker starts, and the process's end stops and joins the workers first.
+// The network workers: the threads that each run one load (a remote image,
+// an assets manager's fetches) and the HTTP client's thread. The process
+// knows of every one: exit() cleans up the TLS library under libcurl, and a
+// worker still inside a transfer, or inside the library's set-up, would
+// crash under it. So the library is set up on the main thread, whose exit()
+// cleans it up, before any worker starts, and the process's end stops and
+// joins the workers first.
 #pragma once
 
 #include <functional>
@@ -14,8 +15,9 @@ namespace cocos2d::network {
 // thread. False when no thread can be had: work is not run.
 bool startWorker(std::function<void()> work);
 
-// True once the process has begun to end its workers: a worker's transfer
-// ends at once (its progress callback aborts it) and says nothing of it.
+// True once the process has begun to end its workers: every transfer ends
+// at once (the client settings' progress callback aborts it) and says
+// nothing of it.
 bool workersStopping();
 
 // The process's end, after the host has ended and before exit(): asks every

@@ -1,0 +1,90 @@
+// Starting, stopping and pausing one node's actions from script while other
+// nodes of the running scene move: the cost should not grow with the crowd.
+#include "Director.h"
+#include "Node.h"
+#include "Scene.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionTransform.h"
+#include "bench/bench_support.h"
+#include "host/proxy.h"
+
+namespace {
+
+ScriptingCore* actionsHost() {
+  static ScriptingCore* const core = bench::hostWith(
+      "var benchStage = new cc.Scene(); benchStage.retain();"
+      "var benchMover = new cc.Node(); benchMover.retain();"
+      "var benchMove = cc.MoveBy.create(1, {x: 1, y: 0}); benchMove.retain();");
+  return core;
+}
+
+template <class T>
+T* stageNative(const char* name) {
+  ScriptingCore* core = actionsHost();
+  JSContext* cx = core->getGlobalContext();
+  JS::RootedValue v(cx);
+  if (!core->evalString(name, &v) || !v.isObject()) return nullptr;
+  JSProxyEntry* entry = jsb_find_proxy_by_object(&v.toObject());
+  return entry ? dynamic_cast<T*>(entry->ptr) : nullptr;
+}
+
+// n nodes of the running scene, each moving for ever, and the mover beside them.
+class Crowd {
+ public:
+  explicit Crowd(int n) {
+    auto* director = cocos2d::Director::getInstance();
+    _stage = stageNative<cocos2d::Scene>("benchStage");
+    _mover = stageNative<cocos2d::Node>("benchMover");
+    if (!_stage || !_mover) return;
+    if (director->getRunningScene() != _stage) {
+      director->runWithScene(_stage);
+      director->drawScene();
+    }
+    for (int i = 0; i < n; ++i) {
+      auto* node = new cocos2d::Node();
+      _stage->addChild(node);
+      node->release();
+      node->runAction(cocos2d::RepeatForever::create(cocos2d::MoveBy::create(1.0f, cocos2d::Vec2(1, 0))));
+    }
+    _stage->addChild(_mover);
+  }
+  ~Crowd() {
+    if (_stage) _stage->removeAllChildren();
+  }
+  bool ok() const { return _stage && _mover && _mover->isRunning(); }
+
+ private:
+  cocos2d::Scene* _stage = nullptr;
+  cocos2d::Node* _mover = nullptr;
+};
+
+void runWithCrowd(benchmark::State& state, const char* setup, const char* body) {
+  ScriptingCore* core = actionsHost();
+  JSContext* cx = core->getGlobalContext();
+  JSAutoRealm realm(cx, core->getGlobalObject());
+  Crowd crowd(int(state.range(0)));
+  JS::RootedValue ignored(cx), fn(cx);
+  if (!crowd.ok() || !core->evalString(setup, &ignored)) return state.SkipWithError("no crowd");
+  if (!bench::scriptLoop(body, &fn)) return state.SkipWithError("loop did not compile");
+  bench::alternate(state, bench::kCalls, [&] { return bench::callLoop(cx, fn, bench::kCalls); });
+}
+
+// One start and one stop per operation, as the reporter's script did them.
+void BM_RunAndStopAction(benchmark::State& state) {
+  runWithCrowd(state, "benchMover.stopAllActions();",
+               "benchMover.runAction(benchMove); benchMover.stopAllActions();");
+}
+BENCHMARK(BM_RunAndStopAction)->Arg(0)->Arg(2000)->Arg(10000);
+
+// A pause and a resume of a node running an action, as each scene change
+// does for every node of the scene.
+void BM_PauseAndResumeNode(benchmark::State& state) {
+  runWithCrowd(state, "benchMover.runAction(benchMove);", "benchMover.pause(); benchMover.resume();");
+}
+BENCHMARK(BM_PauseAndResumeNode)->Arg(0)->Arg(2000)->Arg(10000);
+
+bench::RatioPair r1("BM_RunAndStopAction/2000", "BM_RunAndStopAction/0");
+bench::RatioPair r2("BM_RunAndStopAction/10000", "BM_RunAndStopAction/0");
+bench::RatioPair r3("BM_PauseAndResumeNode/10000", "BM_PauseAndResumeNode/0");
+
+}  // namespace

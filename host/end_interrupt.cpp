@@ -1,0 +1,56 @@
+#include "host/end_interrupt.h"
+
+#include <js/Interrupt.h>
+
+#include <cstring>
+#include <mutex>
+
+#include "Application.h"
+#include "Log.h"
+
+namespace {
+
+// The watcher thread requests under the lock, so never on a destroyed context.
+std::mutex endAttachedLock;
+JSContext* endAttachedContext = nullptr;
+
+// Main thread only: the callback runs on the context's thread.
+bool endStoppedScript = false;
+
+// The engine calls this for its own reasons too: only a forced end stops.
+bool stopScriptForEnd(JSContext* cx) {
+  if (!cocos2d::Application::isEndForced()) return true;
+  if (!endStoppedScript) {
+    endStoppedScript = true;
+    const char* name = sigabbrev_np(cocos2d::Application::endSignal());
+    cocos2d::log("jsb: the game did not end in time after SIG%s: the running script was stopped",
+                 name ? name : "?");
+  }
+  // Script the end itself runs (onExit and the like) stops too, so the end
+  // completes whatever that script would do.
+  JS_RequestInterruptCallback(cx);
+  return false;
+}
+
+void requestEndStop() {
+  std::lock_guard<std::mutex> guard(endAttachedLock);
+  if (endAttachedContext) JS_RequestInterruptCallback(endAttachedContext);
+}
+
+}  // namespace
+
+void jsb_end_interrupt_attach(JSContext* cx) {
+  JS_AddInterruptCallback(cx, stopScriptForEnd);
+  cocos2d::Application::setScriptStopper(requestEndStop);
+  std::lock_guard<std::mutex> guard(endAttachedLock);
+  endAttachedContext = cx;
+  // A runtime started after the end was forced never gets the watcher's request.
+  if (cocos2d::Application::isEndForced()) JS_RequestInterruptCallback(cx);
+}
+
+void jsb_end_interrupt_detach() {
+  std::lock_guard<std::mutex> guard(endAttachedLock);
+  endAttachedContext = nullptr;
+}
+
+bool jsb_end_interrupt_stopped() { return endStoppedScript; }
