@@ -2,10 +2,13 @@
 
 #include <js/PropertyAndElement.h>
 
+#include "Log.h"
 #include "app/CommonUtils.h"
 #include "convert/conversions.h"
 #include "kit/hand_native.h"
 #include "kit/namespace.h"
+#include "regular_file.h"
+#include "shown.h"
 
 namespace {
 
@@ -18,6 +21,14 @@ std::string textArgument(JSContext* cx, const JS::CallArgs& args, unsigned index
     JS_ClearPendingException(cx);
   }
   return text;
+}
+
+// Steam takes the name as C text, which would end at a NUL and name another
+// achievement: such a name is refused, with the reason in the log.
+bool steamName(const char* native, const std::string& name) {
+  if (!mv::hasNulByte(name)) return true;
+  cocos2d::log("%s: %s names no achievement: it holds a NUL byte", native, mv::shownText(name).c_str());
+  return false;
 }
 
 bool returnText(JSContext* cx, const JS::CallArgs& args, const std::string& text) {
@@ -40,7 +51,8 @@ bool js_cu_getLocalCountryCode(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool js_cu_setAchievement(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   const std::string name = textArgument(cx, args, 0);
-  CommonUtils::getInstance()->unlockAchievement(name.c_str());
+  CommonUtils* utils = CommonUtils::getInstance();
+  if (steamName("cu.setAchievement", name)) utils->unlockAchievement(name.c_str());
   return jsb::returnUndefined(args);
 }
 
@@ -57,8 +69,9 @@ bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* 
   uint32_t max = 0;
   const bool numbers = jsval_to_uint32_t(cx, args.get(1), &current) && jsval_to_uint32_t(cx, args.get(2), &max);
   CommonUtils* utils = CommonUtils::getInstance();
+  const bool named = steamName("cu.indicateAchievementProgress", name);
   // Progress that is not a number would show the player a made-up value.
-  if (numbers) utils->showAchievementProgress(name.c_str(), current, max);
+  if (numbers && named) utils->showAchievementProgress(name.c_str(), current, max);
   // A valueOf that threw must not surface either.
   JS_ClearPendingException(cx);
   return jsb::returnUndefined(args);

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "convert/array_elements.h"
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "host/report.h"
+#include "host/text.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;
@@ -85,23 +87,19 @@ bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVect
 int stringKey(JSContext* cx, JS::HandleId id, std::string* key) {
   if (!id.isString()) return 0;  // index names and symbols
   JS::RootedString name(cx, id.toString());
-  JSStringUTF8Holder text(name, cx);
-  if (text.isNull()) return -1;
-  key->assign(text.get());
-  return 1;
+  return jsb_string_to_utf8(cx, name, key) ? 1 : -1;
 }
 
-// Only the text an int key is written as: optional "-", no leading zeros.
-bool parseIntKey(const char* s, int* out) {
-  const char* p = s;
-  bool negative = *p == '-';
-  if (negative) ++p;
-  if (*p < '0' || *p > '9') return false;
-  if (*p == '0' && (p[1] != '\0' || negative)) return false;
+// Only the whole text an int key is written as: optional "-", no leading
+// zeros ("12\0x" is no key).
+bool parseIntKey(std::string_view s, int* out) {
+  bool negative = !s.empty() && s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  if (s.empty() || (s.front() == '0' && (s.size() > 1 || negative))) return false;
   long long value = 0;
-  for (; *p; ++p) {
-    if (*p < '0' || *p > '9') return false;
-    value = value * 10 + (*p - '0');
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
     if (value > static_cast<long long>(INT_MAX) + 1) return false;
   }
   if (negative) value = -value;
@@ -117,9 +115,9 @@ int intKey(JSContext* cx, JS::HandleId id, int* key) {
   }
   if (!id.isString()) return 0;
   JS::RootedString name(cx, id.toString());
-  JSStringUTF8Holder text(name, cx);
-  if (text.isNull()) return -1;
-  return parseIntKey(text.get(), key) ? 1 : 0;
+  std::string text;
+  if (!jsb_string_to_utf8(cx, name, &text)) return -1;
+  return parseIntKey(text, key) ? 1 : 0;
 }
 
 template <class Map, class KeyOf>
@@ -176,9 +174,9 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
     }
   } else if (v.isString()) {
     JS::RootedString str(cx, v.toString());
-    JSStringUTF8Holder text(str, cx);
-    if (text.isNull()) return guard.fail();
-    *out = Value(text.get());
+    std::string text;
+    if (!jsb_string_to_utf8(cx, str, &text)) return guard.fail();
+    *out = Value(std::move(text));
   } else if (v.isNumber()) {
     *out = Value(v.toNumber());
   } else if (v.isBoolean()) {
@@ -400,13 +398,13 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
         return false;
       }
       str = element.toString();
-      JSStringUTF8Holder text(str, cx);
-      if (text.isNull()) {
+      std::string text;
+      if (!jsb_string_to_utf8(cx, str, &text)) {
         if (!lenient) return false;
         dropEntry(cx);
         continue;
       }
-      out->emplace_back(text.get());
+      out->push_back(std::move(text));
     }
     return true;
   });

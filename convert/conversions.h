@@ -33,8 +33,9 @@
 
 // --- script text as UTF-8 -------------------------------------------------
 
-// Owns a UTF-8 copy of a script string. Lives on the stack of the function
-// that needs the bytes; never copied.
+// Owns a UTF-8 copy of a script string, for a C API that takes C text (a
+// text holding a NUL ends there for such an API). Lives on the stack of the
+// function that needs the bytes; never copied.
 class JSStringUTF8Holder {
  public:
   JSStringUTF8Holder() = default;
@@ -49,11 +50,12 @@ class JSStringUTF8Holder {
   // the string cannot be encoded.
   const char* encodeString(JS::HandleString str, JSContext* cx = nullptr);
   // The held text, "" when nothing is held.
-  const char* get() const { return _text ? _text.get() : ""; }
-  bool isNull() const { return !_text; }
+  const char* get() const { return _text.c_str(); }
+  bool isNull() const { return !_held; }
 
  private:
-  JS::UniqueChars _text;
+  std::string _text;
+  bool _held = false;
 };
 
 // --- numbers and strings --------------------------------------------------
@@ -88,8 +90,8 @@ JSB_MUST_CHECK bool jsval_to_void_ptr(JSContext* cx, JS::HandleValue v, void** o
 // digits; trailing text ignored; no digits give 0; saturates at the limits).
 // Logs and reports "Error converting value to string" / "Error encoding string".
 JSB_MUST_CHECK bool jsval_to_long_long(JSContext* cx, JS::HandleValue v, long long* out);
-// Strings and numbers only, as UTF-8 up to the first NUL. Fails, with the
-// engine's exception pending, when the text cannot be encoded.
+// Strings and numbers only, as their whole UTF-8 text, NUL bytes included.
+// Fails, with the engine's exception pending, when the text cannot be made.
 JSB_MUST_CHECK bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out);
 
 // An integer up to 2147483647, a double above.

@@ -8,6 +8,7 @@
 #include "convert/conversions.h"
 #include "convert/number.h"
 #include "host/report.h"
+#include "host/text.h"
 
 namespace {
 
@@ -95,9 +96,10 @@ bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefi
   in.get("fontName", &name);
   out->_fontName = "Arial";
   if (name.isString()) {
-    JSStringUTF8Holder text(name, cx);
-    if (text.isNull()) return false;  // out of memory, reported by the engine
-    if (*text.get()) out->_fontName = text.get();
+    JS::RootedString str(cx, name.toString());
+    std::string text;
+    if (!jsb_string_to_utf8(cx, str, &text)) return false;  // out of memory, reported by the engine
+    if (!text.empty()) out->_fontName = std::move(text);
   }
 
   out->_fontSize = in.has("fontSize") ? in.integer("fontSize") : 32;

@@ -57,10 +57,10 @@ JSStringUTF8Holder::JSStringUTF8Holder(JS::HandleValue v, JSContext* cx) {
 }
 
 const char* JSStringUTF8Holder::encodeString(JS::HandleString str, JSContext* cx) {
-  _text.reset();
-  if (!str) return nullptr;
-  _text = JS_EncodeStringToUTF8(hostContext(cx), str);
-  return _text.get();
+  _text.clear();
+  _held = str && jsb_string_to_utf8(hostContext(cx), str, &_text);
+  if (!_held) _text.clear();
+  return _held ? _text.c_str() : nullptr;
 }
 
 // --- script to native

@@ -28,6 +28,7 @@
 
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "regular_file.h"
 
 struct _ccArray;
 
@@ -259,12 +260,14 @@ struct Convert<std::string> {
   static JS::Value toScript(JSContext* cx, const std::string& value) { return string_to_jsval(cx, value); }
 };
 
-// const char*: the text lives in the native's storage until it returns.
+// const char*: the text lives in the native's storage until it returns. C
+// text ends at a NUL, so a text holding one cannot reach the engine whole:
+// refused rather than cut ("x.ogg\0.png" would play x.ogg).
 template <>
 struct Convert<const char*> {
   using Storage = std::string;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
-    return jsval_to_string(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+    return jsval_to_string(in.cx, v, &out) && !mv::hasNulByte(out) ? Conv::Ok : Conv::Fail;
   }
   static const char* get(const Storage& s) { return s.c_str(); }
   static JS::Value toScript(JSContext* cx, const char* value) { return charptr_to_jsval(cx, value); }

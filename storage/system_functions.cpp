@@ -1,41 +1,11 @@
 #include "storage/system_functions.h"
 
-#include <js/CharacterEncoding.h>
-#include <js/Conversions.h>
-#include <js/String.h>
-
-#include <new>
 #include <string>
 
 #include "FileUtils.h"
 #include "LocalStorage.h"
 #include "convert/conversions.h"
 #include "kit/hand_native.h"
-
-namespace {
-
-// The store keeps every byte, so keys and values are converted whole: the
-// shared text conversion ends at U+0000, which would store "a\0b" as "a"
-// and let "k\0x" overwrite "k".
-bool toStoredText(JSContext* cx, JS::HandleValue v, std::string* out) {
-  if (!v.isString() && !v.isNumber()) return false;
-  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
-  if (!str) return false;
-  JSLinearString* linear = JS_EnsureLinearString(cx, str);
-  if (!linear) return false;
-  size_t length = JS::GetDeflatedUTF8StringLength(linear);
-  JS::UniqueChars utf8 = JS_EncodeStringToUTF8(cx, str);
-  if (!utf8) return false;
-  try {
-    out->assign(utf8.get(), length);
-  } catch (const std::bad_alloc&) {
-    JS_ReportOutOfMemory(cx);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 // What the store could not carry out is the script's to know: raised with
 // the store's reason (the store has logged it), and named as scripts call it.
@@ -46,7 +16,7 @@ bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
-  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+  if (!jsval_to_string(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string value, reason;
   switch (cocos2d::localStorageGetItem(key, &value, &reason)) {
     case cocos2d::LocalStorageRead::Found: return jsb::returnMade(cx, args, string_to_jsval(cx, value));
@@ -61,7 +31,7 @@ bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
-  if (!toStoredText(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+  if (!jsval_to_string(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
   if (!cocos2d::localStorageRemoveItem(key, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());
   return jsb::returnUndefined(args);
@@ -73,8 +43,8 @@ bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 2) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   // Both are converted before either result is tested.
   std::string key, value;
-  bool keyOk = toStoredText(cx, args[0], &key);
-  bool valueOk = toStoredText(cx, args[1], &value);
+  bool keyOk = jsval_to_string(cx, args[0], &key);
+  bool valueOk = jsval_to_string(cx, args[1], &value);
   if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
   if (!cocos2d::localStorageSetItem(key, value, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());

@@ -6,6 +6,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "NamedRetained.h"
+#include "shown.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
@@ -221,7 +222,7 @@ Animation* AnimationCache::getAnimation(const std::string& name) const { return 
 
 void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
   // A dictionary names no file unless the game says where it came from.
-  addAnimations(dictionary, plist, plist.empty() ? "<dictionary>" : plist);
+  addAnimations(dictionary, plist, plist.empty() ? "<dictionary>" : mv::shownText(plist));
 }
 
 void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string& plist, const std::string& name) {
@@ -272,10 +273,10 @@ void AnimationCache::addAnimationsWithFile(const std::string& plist) {
   std::optional<ValueMap> dictionary = files->readValueMapForLoader("AnimationCache", plist);
   if (!dictionary) return;
   if (dictionary->empty()) {
-    log("AnimationCache: '%s' holds no animations", plist.c_str());
+    log("AnimationCache: %s holds no animations", mv::shownText(plist).c_str());
     return;
   }
-  addAnimations(*dictionary, files->fullPathForFilename(plist), plist);
+  addAnimations(*dictionary, files->fullPathForFilename(plist), mv::shownText(plist));
 }
 
 }  // namespace cocos2d

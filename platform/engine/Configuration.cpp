@@ -7,6 +7,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "Version.h"
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -172,7 +173,7 @@ void Configuration::loadConfigFile(const std::string& filename) {
   const ValueMap& dict = *read;
   auto data = dict.find("data");
   if (data == dict.end() || data->second.getType() != Value::Type::MAP) {
-    log("Configuration: no \"data\" dictionary in %s", filename.c_str());
+    log("Configuration: no \"data\" dictionary in %s", mv::shownText(filename).c_str());
     return;
   }
   for (const auto& entry : data->second.asValueMap()) setValue(entry.first, entry.second);

@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -151,7 +152,7 @@ Data FileUtils::getDataFromFile(const std::string& filename) {
 
 std::string FileUtils::getStringFromFile(const std::string& filename) {
   std::string content;
-  readResolvedFile(filename, &content);
+  readFileForLoader("FileUtils", filename, &content);
   return content;
 }
 
@@ -167,7 +168,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
   std::optional<Value> root = readPlistForLoader("FileUtils", filename);
   if (!root) return ValueMap();
   if (root->getType() != Value::Type::MAP) {
-    log("FileUtils: '%s' is not a property list of a dictionary", filename.c_str());
+    log("FileUtils: %s is not a property list of a dictionary", mv::shownText(filename).c_str());
     return ValueMap();
   }
   return std::move(root->asValueMap());
@@ -186,7 +187,7 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
   std::optional<Value> root = readPlistForLoader("FileUtils", filename);
   if (!root) return ValueVector();
   if (root->getType() != Value::Type::VECTOR) {
-    log("FileUtils: '%s' is not a property list of an array", filename.c_str());
+    log("FileUtils: %s is not a property list of an array", mv::shownText(filename).c_str());
     return ValueVector();
   }
   return std::move(root->asValueVector());
@@ -221,6 +222,13 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& writablePath) {
+  // getWritablePath makes the folder, which the system would name only up
+  // to the NUL: the game's saves would land in another folder.
+  if (mv::hasNulByte(writablePath)) {
+    log("FileUtils: cannot use %s as the writable path: %s", mv::shownText(writablePath).c_str(),
+        std::strerror(ENOENT));
+    return;
+  }
   _writablePath = withTrailingSlash(writablePath);
 }
 
@@ -305,7 +313,7 @@ long FileUtils::getFileSize(const std::string& filepath) {
 void FileUtils::logUnreadFile(const char* who, const std::string& filename,
                               const mv::FileReadResult& read) const {
   if (filename.empty() || !_popupNotify) return;
-  log("%s: cannot read %s: %s", who, filename.c_str(), read.reason().c_str());
+  log("%s: cannot read %s: %s", who, mv::shownText(filename).c_str(), read.reason().c_str());
 }
 
 bool FileUtils::readFileForLoader(const char* who, const std::string& filename, std::string* out) {

@@ -48,7 +48,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // file is read: a directory, FIFO or device counts as missing, and nothing
   // waits on one.
   virtual Data getDataFromFile(const std::string& filename);
-  // "" when the file is missing, unreadable or no regular file.
+  // "" when the file is missing, unreadable or no regular file; such a file
+  // gets the loaders' line, "FileUtils: cannot read <filename>: <reason>".
   virtual std::string getStringFromFile(const std::string& filename);
   // The resolved file's bytes into out, and why they could not be had: for
   // loaders that name the file and the reason in their log line. A name no
@@ -97,7 +98,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // MARROWVALE_WRITABLE_PATH, else "$XDG_DATA_HOME/marrowvale/", else
   // "$HOME/.local/share/marrowvale/".
   virtual std::string getWritablePath() const;
-  // "" returns to the default; a missing trailing "/" is added.
+  // "" returns to the default; a missing trailing "/" is added. A path
+  // holding a NUL is no folder: refused, with a line, and the path stays.
   virtual void setWritablePath(const std::string& writablePath);
 
   // Paths are kept with a trailing "/" ("" stays "", the resource root).

@@ -186,11 +186,15 @@ unsigned int nextProgramName() {
   return ++counter;
 }
 
-// A shader file's source; "" (named in the log) when it cannot be read.
-std::string shaderSource(const std::string& filename) {
-  std::string source;
-  FileUtils::getInstance()->readFileForLoader("GLProgram", filename, &source);
-  return source;
+// The two shader files' sources. The first that cannot be read is named in
+// the log and the other is not read: one failed load, one line. What is not
+// read stays "", which no program is made of.
+void readShaderSources(const std::string& vertexFile, const std::string& fragmentFile, std::string* vertex,
+                       std::string* fragment) {
+  FileUtils* files = FileUtils::getInstance();
+  if (files->readFileForLoader("GLProgram", vertexFile, vertex)) {
+    files->readFileForLoader("GLProgram", fragmentFile, fragment);
+  }
 }
 
 }  // namespace
@@ -209,8 +213,8 @@ GLProgram* GLProgram::createWithByteArrays(const char* vShaderByteArray, const c
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFilename,
                                           const std::string& fShaderFilename) {
-  std::string vertex = shaderSource(vShaderFilename);
-  std::string fragment = shaderSource(fShaderFilename);
+  std::string vertex, fragment;
+  readShaderSources(vShaderFilename, fShaderFilename, &vertex, &fragment);
   return createWithByteArrays(vertex.c_str(), fragment.c_str());
 }
 
@@ -226,8 +230,8 @@ bool GLProgram::initWithByteArrays(const char* vShaderByteArray, const char* fSh
 }
 
 bool GLProgram::initWithFilenames(const std::string& vShaderFilename, const std::string& fShaderFilename) {
-  std::string vertex = shaderSource(vShaderFilename);
-  std::string fragment = shaderSource(fShaderFilename);
+  std::string vertex, fragment;
+  readShaderSources(vShaderFilename, fShaderFilename, &vertex, &fragment);
   return initWithByteArrays(vertex.c_str(), fragment.c_str());
 }
 

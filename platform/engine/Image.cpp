@@ -11,6 +11,7 @@
 #include "Data.h"
 #include "FileUtils.h"
 #include "Log.h"
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -227,7 +228,7 @@ bool Image::initWithImageFile(const std::string& path) {
 }
 
 void Image::logUndecoded(const std::string& path) {
-  log("%s: '%s' is not a PNG image it can read", kLoader, path.c_str());
+  log("%s: %s is not a PNG image it can read", kLoader, mv::shownText(path).c_str());
 }
 
 bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {

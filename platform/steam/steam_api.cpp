@@ -15,6 +15,7 @@
 #include "common/file_writer.h"
 #include "common/mv_env.h"
 #include "common/regular_file.h"
+#include "common/shown.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void loadAchievements() {
     s.fileUnreadable = true;
     // The game's log: one line on standard output, as the engine writes it.
     std::fprintf(stdout, "steam: cannot read %s: %s; it is left as it is and no achievement is stored\n",
-                 path.c_str(), read.reason().c_str());
+                 mv::shownText(path).c_str(), read.reason().c_str());
     std::fflush(stdout);
     return;
   }
@@ -160,7 +161,7 @@ bool saveAchievements() {
   for (const std::string& line : lines) text += line + '\n';
   const mv::FileWriteResult written = mv::writeWholeFile(path, text, {.mode = 0600, .folderMode = 0755});
   if (!written.ok()) {
-    std::fprintf(stdout, "steam: cannot write %s: %s; no achievement is stored\n", path.c_str(),
+    std::fprintf(stdout, "steam: cannot write %s: %s; no achievement is stored\n", mv::shownText(path).c_str(),
                  written.reason().c_str());
     std::fflush(stdout);
     return false;

@@ -1,7 +1,9 @@
 // Engine value containers.
 #include <js/GCAPI.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conv_fixture.h"
@@ -150,6 +152,58 @@ TEST_F(Containers, StringVectors) {
   value("'not an array'", &v);
   EXPECT_FALSE(jsval_to_vector_of_string(cx(), v, &out));
   EXPECT_EQ(takeError(), "");
+}
+
+// A NUL is a character like any other: a name cut at it would name another
+// file or key. Each text comes back to script as it went in.
+TEST_F(Containers, TextsHoldingANulComeThroughWhole) {
+  const std::string ab("a\0b", 3);
+  const auto strings = [](auto read) {
+    return [read](JSContext* cx, JS::HandleValue v, Value* out) {
+      std::vector<std::string> texts;
+      if (!read(cx, v, &texts)) return false;
+      ValueVector items;
+      for (const std::string& t : texts) items.push_back(Value(t));
+      *out = Value(std::move(items));
+      return true;
+    };
+  };
+  const auto map = [](JSContext* cx, JS::HandleValue v, Value* out) {
+    ValueMap m;
+    if (!jsval_to_ValueMap(cx, v, &m)) return false;
+    *out = Value(std::move(m));
+    return true;
+  };
+  struct {
+    const char* src;
+    std::function<bool(JSContext*, JS::HandleValue, Value*)> read;
+    Value expected;
+  } rows[] = {
+      {"['a\\u0000b', 'c']", strings(jsval_to_vector_of_string), Value(ValueVector{Value(ab), Value("c")})},
+      {"['a\\u0000b', 'c']", strings(jsval_to_string_vector), Value(ValueVector{Value(ab), Value("c")})},
+      {"({'a\\u0000b': 'a\\u0000b', a: 1})", map, Value(ValueMap{{ab, Value(ab)}, {"a", Value(1.0)}})},
+      {"'a\\u0000b'", jsval_to_Value, Value(ab)},
+      {"[{'a\\u0000b': ['a\\u0000b']}]", jsval_to_Value,
+       Value(ValueVector{Value(ValueMap{{ab, Value(ValueVector{Value(ab)})}})})},
+  };
+  evalText("function flat(x) { return typeof x === 'object' ? '{' + Object.keys(x).sort().map(function (k) {"
+           "  return JSON.stringify(k) + ':' + flat(x[k]); }).join() + '}' : JSON.stringify(x); }");
+  JS::RootedValue v(cx());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.src);
+    value(row.src, &v);
+    Value out;
+    ASSERT_TRUE(row.read(cx(), v, &out));
+    EXPECT_EQ(out, row.expected);
+    expose(Value_to_jsval(cx(), out));
+    EXPECT_EQ(evalText("flat(o)"), evalText((std::string("flat(") + row.src + ")").c_str()));
+  }
+
+  // Only the whole text is an int key.
+  value("({'12\\u0000x': 'cut', 7: 'kept'})", &v);
+  ValueMapIntKey ints;
+  ASSERT_TRUE(jsval_to_ValueMapIntKey(cx(), v, &ints));
+  EXPECT_EQ(ints, (ValueMapIntKey{{7, Value("kept")}}));
 }
 
 TEST_F(Containers, SelfReferenceAndDepthFailInsteadOfRecursing) {

@@ -76,6 +76,12 @@ TEST_F(Font, Fields) {
   EXPECT_EQ(def._fontSize, 10);  // written before the failure
 }
 
+TEST_F(Font, AFontNameHoldingANulIsKeptWhole) {
+  FontDefinition def = fresh();
+  ASSERT_TRUE(convert("({fontName: 'fonts/a.ttf\\u0000.png'})", &def));
+  EXPECT_EQ(def._fontName, std::string("fonts/a.ttf\0.png", 16));
+}
+
 TEST_F(Font, ShadowAndStroke) {
   struct {
     const char* src;

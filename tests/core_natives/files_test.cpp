@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -133,6 +134,30 @@ TEST_F(Files, ANameWithANulByteIsNoFile) {
       {"fu.removeFile(root + '/x.txt\\0.png')", "false"},
       {"fu.getStringFromFile(root + '/x.txt')", "kept"},
   });
+}
+
+// The system would read a path only up to its NUL: "res\0x" is no folder,
+// whether a search path or the writable path, and nothing under "res" is
+// reached through it.
+TEST_F(Files, APathHoldingANulIsNoFolder) {
+  std::filesystem::create_directory(root + "/res");
+  write("res/a.txt", "found");
+  FileUtils* files = FileUtils::getInstance();
+  const std::string writable = files->getWritablePath();
+  expectCases({
+      {"fu.setSearchPaths([root + '/res\\0x']); fu.getSearchPaths()[0] === root + '/res\\0x/'", "true"},
+      {"fu.isFileExist('a.txt') + ',' + fu.getStringFromFile('a.txt')", "false,"},
+      {"fu.setSearchPaths([]); fu.addSearchPath(root + '/res\\0x'); fu.isFileExist('a.txt')", "false"},
+      {"fu.isDirectoryExist(root + '/res\\0x')", "false"},
+      {"fu.addSearchPath(root + '/res'); fu.isFileExist('a.txt')", "true"},
+  });
+  const std::string logged = logOf("fu.setWritablePath(root + '/made\\0/elsewhere')");
+  EXPECT_EQ(logged, "FileUtils: cannot use " + root +
+                        "/made\\u0000/elsewhere as the writable path: No such file or directory\n");
+  EXPECT_EQ(files->getWritablePath(), writable);
+  EXPECT_FALSE(std::filesystem::exists(root + "/made"));
+  EXPECT_EQ(run("fu.createDirectory(root + '/made\\0/elsewhere')"), "false");
+  EXPECT_FALSE(std::filesystem::exists(root + "/made"));
 }
 
 // Files the engine cannot hand over as one typed array.

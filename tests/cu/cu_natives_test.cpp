@@ -119,6 +119,36 @@ TEST_F(CuTest, SetAchievementWithoutArgumentPassesTheEmptyName) {
   EXPECT_TRUE(contains(tracedEval("cu.setAchievement({})"), "steam SetAchievement \n"));
 }
 
+// Steam takes a name as C text, which would end at the NUL and reach
+// another achievement: such a name is refused, with the reason logged.
+TEST_F(CuTest, ANameHoldingANulIsRefusedWithTheReason) {
+  CommonUtils::getInstance();
+  frame();
+  struct Case {
+    const char* call;
+    const char* logged;
+  } cases[] = {
+      {"cu.setAchievement('mv_make_1\\0x')",
+       "cu.setAchievement: mv_make_1\\u0000x names no achievement: it holds a NUL byte\n"},
+      {"cu.indicateAchievementProgress('mv_make_1\\0x', 1, 2)",
+       "cu.indicateAchievementProgress: mv_make_1\\u0000x names no achievement: it holds a NUL byte\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    std::string result;
+    testing::internal::CaptureStdout();
+    const std::string trace = traced([&] { result = evalText((std::string("typeof ") + c.call).c_str()); });
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.logged);
+    EXPECT_EQ(result, "undefined");
+    for (const char* call : {"SetAchievement", "StoreStats", "IndicateAchievementProgress"}) {
+      EXPECT_FALSE(contains(trace, call)) << call;
+    }
+  }
+  bool achieved = true;
+  SteamUserStats()->GetAchievement("mv_make_1", &achieved);
+  EXPECT_FALSE(achieved);
+}
+
 TEST_F(CuTest, ResetAllStatsClearsAchievementsToo) {
   CommonUtils::getInstance();
   frame();

@@ -47,12 +47,16 @@ TEST_F(DamagedFiles, EveryLoaderNamesTheFileItRefuses) {
   dir.write("maps/level2.tmx",
             "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">"
             "<tileset firstgid=\"1\" source=\"sets/bad.tsx\"/></map>");
+  dir.write("maps/level3.tmx",
+            "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">"
+            "<tileset firstgid=\"1\" name=\"bad\" tilewidth=\"x\"/></map>");
   writeMap("fx/fire.plist", {{"maxParticles", Value(10)}, {"textureImageData", Value("!!not base64!!")}});
   writeMap("sheets/hero.plist",
            {{"frames", Value(ValueMap{})}, {"metadata", Value(ValueMap{{"format", Value(7)}})}});
   writeMap("anims/walk.plist", {{"animations", Value(ValueMap{{"walk", Value(ValueMap{})}})}});
   dir.write("fonts/title.fnt", "common lineHeight=x\n");
   writeMap("fonts/digits.plist", {{"version", Value(2)}});
+  writeMap("fonts/tab\tdigits.plist", {{"version", Value(2)}});
   std::string manifest = "{\"assets\": {";
   for (size_t i = 0; i <= extension::Manifest::kMaxAssets; ++i) {
     manifest += (i ? ",\"" : "\"") + std::to_string(i) + "\":{}";
@@ -72,6 +76,7 @@ TEST_F(DamagedFiles, EveryLoaderNamesTheFileItRefuses) {
       {"map text", [] { TMXMapInfo::createWithXML(kMismatchedLayer, "maps"); },
        "TMX: <map text in maps/>: layer data does not match the layer's size\n"},
       {"tileset file", [] { TMXMapInfo::create("maps/level2.tmx"); }, "TMX: maps/sets/bad.tsx: bad tileset\n"},
+      {"tileset in the map", [] { TMXMapInfo::create("maps/level3.tmx"); }, "TMX: maps/level3.tmx: bad tileset\n"},
       {"particle file", [] { ParticleSystemQuad::create("fx/fire.plist"); },
        "ParticleSystem: fx/fire.plist: damaged textureImageData\n"},
       {"particle dictionary",
@@ -93,13 +98,20 @@ TEST_F(DamagedFiles, EveryLoaderNamesTheFileItRefuses) {
        "AnimationCache: anims/walk.plist: animation 'walk' skipped: no usable frames or values\n"},
       {"bitmap font", [] { BMFontConfiguration::create("fonts/title.fnt"); },
        "BMFont: fonts/title.fnt: line 1: no usable lineHeight\n"
-       "BMFont: 'fonts/title.fnt' is not a bitmap font in the text format\n"},
+       "BMFont: fonts/title.fnt is not a bitmap font in the text format\n"},
       {"character map",
        [] {
          CharMapConfig config;
          readCharMapConfig("fonts/digits.plist", &config);
        },
-       "Label: 'fonts/digits.plist' is not a character map of version 1\n"},
+       "Label: fonts/digits.plist is not a character map of version 1\n"},
+      // a control byte in a name is shown escaped, as everywhere in a line
+      {"character map with a tab in its name",
+       [] {
+         CharMapConfig config;
+         readCharMapConfig("fonts/tab\tdigits.plist", &config);
+       },
+       "Label: fonts/tab\\tdigits.plist is not a character map of version 1\n"},
       {"manifest over the asset limit",
        [] {
          auto* m = new extension::Manifest("res/project.manifest");

@@ -71,12 +71,12 @@ TEST_F(SpecialFiles, EveryReaderAnswersAsForAMissingFileAndLoadersSayWhy) {
   } rows[] = {
       {"a.txt", [&](const std::string& p) { return yes(files->isFileExist(p)); }, "false"},
       {"a.txt", [&](const std::string& p) { return std::to_string(files->getFileSize(p)); }, "-1"},
-      {"a.txt", [&](const std::string& p) { return "[" + files->getStringFromFile(p) + "]"; }, "[]"},
+      {"a.txt", [&](const std::string& p) { return "[" + files->getStringFromFile(p) + "]"; }, "[]", "FileUtils"},
       {"a.bin", [&](const std::string& p) { return made(files->getDataFromFile(p).getBytes()); }, "null"},
       {"a.plist", [&](const std::string& p) { return std::to_string(files->getValueMapFromFile(p).size()); },
-       "0", "FileUtils", "FileUtils: 'a.plist' is not a property list of a dictionary\n"},
+       "0", "FileUtils", "FileUtils: a.plist is not a property list of a dictionary\n"},
       {"a.plist", [&](const std::string& p) { return std::to_string(files->getValueVectorFromFile(p).size()); },
-       "0", "FileUtils", "FileUtils: 'a.plist' is not a property list of an array\n"},
+       "0", "FileUtils", "FileUtils: a.plist is not a property list of an array\n"},
       {"a.png",
        [](const std::string& p) {
          auto* image = new Image();
@@ -84,7 +84,7 @@ TEST_F(SpecialFiles, EveryReaderAnswersAsForAMissingFileAndLoadersSayWhy) {
          image->release();
          return yes(ok);
        },
-       "false", "Image", "Image: 'a.png' is not a PNG image it can read\n"},
+       "false", "Image", "Image: a.png is not a PNG image it can read\n"},
       {"a.png",
        [](const std::string& p) {
          auto* cache = new TextureCache();
@@ -92,16 +92,16 @@ TEST_F(SpecialFiles, EveryReaderAnswersAsForAMissingFileAndLoadersSayWhy) {
          cache->release();
          return answer;
        },
-       "null", "Image", "Image: 'a.png' is not a PNG image it can read\n"},
-      {"a.png", loadedAsync, "null", "Image", "Image: 'a.png' is not a PNG image it can read\n"},
+       "null", "Image", "Image: a.png is not a PNG image it can read\n"},
+      {"a.png", loadedAsync, "null", "Image", "Image: a.png is not a PNG image it can read\n"},
       // The sprite and the widgets load through the texture cache and the
       // image: one line, the image's.
       {"a.png", [](const std::string& p) { return made(Sprite::create(p)); }, "null", "Image",
-       "Image: 'a.png' is not a PNG image it can read\n"},
+       "Image: a.png is not a PNG image it can read\n"},
       {"a.png", [](const std::string& p) { return made(ui::Button::create(p)); }, "made", "Image",
-       "Image: 'a.png' is not a PNG image it can read\n"},
+       "Image: a.png is not a PNG image it can read\n"},
       {"a.png", [](const std::string& p) { return made(ui::ImageView::create(p)); }, "made", "Image",
-       "Image: 'a.png' is not a PNG image it can read\n"},
+       "Image: a.png is not a PNG image it can read\n"},
       {"a.xml",
        [](const std::string& p) {
          auto* parser = new SAXParser();
@@ -124,7 +124,7 @@ TEST_F(SpecialFiles, EveryReaderAnswersAsForAMissingFileAndLoadersSayWhy) {
       {"a.tmx", [](const std::string& p) { return made(TMXMapInfo::create(p)); }, "null", "TMX",
        "TMX: a.tmx: the map is not well-formed XML\n"},
       {"a.fnt", [](const std::string& p) { return made(BMFontConfiguration::create(p).get()); }, "null", "BMFont",
-       "BMFont: 'a.fnt' is not a bitmap font in the text format\n"},
+       "BMFont: a.fnt is not a bitmap font in the text format\n"},
       {"a.ttf",
        [](const std::string& p) {
          TTFConfig config;
@@ -133,25 +133,25 @@ TEST_F(SpecialFiles, EveryReaderAnswersAsForAMissingFileAndLoadersSayWhy) {
        },
        "null", "Label"},
       {"a.plist", [](const std::string& p) { return made(ParticleSystemQuad::create(p)); }, "null",
-       "ParticleSystem", "ParticleSystem: \"a.plist\" is not a particle file\n"},
+       "ParticleSystem", "ParticleSystem: a.plist is not a particle file\n"},
       {"a.plist",
        [](const std::string& p) {
          SpriteFrameCache::getInstance()->addSpriteFramesWithFile(p);
          return "done";
        },
-       "done", "SpriteFrameCache", "SpriteFrameCache: 'a.plist' is not a sprite sheet\n"},
+       "done", "SpriteFrameCache", "SpriteFrameCache: a.plist is not a sprite sheet\n"},
       {"a.plist",
        [](const std::string& p) {
          AnimationCache::getInstance()->addAnimationsWithFile(p);
          return "done";
        },
-       "done", "AnimationCache", "AnimationCache: 'a.plist' holds no animations\n"},
+       "done", "AnimationCache", "AnimationCache: a.plist holds no animations\n"},
       {"a.plist",
        [](const std::string& p) {
          CharMapConfig config;
          return yes(readCharMapConfig(p, &config));
        },
-       "false", "Label", "Label: 'a.plist' is not a character map of version 1\n"},
+       "false", "Label", "Label: a.plist is not a character map of version 1\n"},
       {"a.plist",
        [](const std::string& p) {
          Configuration::getInstance()->loadConfigFile(p);

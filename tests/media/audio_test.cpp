@@ -61,6 +61,9 @@ TEST_F(ScriptAudio, ScriptNamesSayMusicAndMessagesKeepTheEngineNames) {
       {"ae.playEffect({})", "js_cocos2dx_SimpleAudioEngine_playEffect : Error processing arguments"},
       {"ae.stopEffect(NaN)", "js_cocos2dx_SimpleAudioEngine_stopEffect : Error processing arguments"},
       {"ae.preloadEffect(undefined)", "js_cocos2dx_SimpleAudioEngine_preloadEffect : Error processing arguments"},
+      // the engine takes C text, which would end at the NUL: refused, never cut
+      {"ae.playMusic('a.ogg\\0.png')", "js_cocos2dx_SimpleAudioEngine_playBackgroundMusic : Error processing arguments"},
+      {"ae.playEffect('a.ogg\\0.png')", "js_cocos2dx_SimpleAudioEngine_playEffect : Error processing arguments"},
   });
   EXPECT_EQ(audio()->getEffectCount(), 0u) << "a failed call plays nothing";
   EXPECT_FALSE(audio()->willPlayBackgroundMusic());

@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "Utf8.h"
 #include "Value.h"
+#include "shown.h"
 #include "nodes/Sprite.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
@@ -96,7 +97,7 @@ bool readCharMapConfig(const std::string& plistFile, CharMapConfig* out) {
     return it == dict.end() ? 0 : it->second.asInt();
   };
   if (dict.empty() || number("version") != 1) {
-    log("Label: '%s' is not a character map of version 1", plistFile.c_str());
+    log("Label: %s is not a character map of version 1", mv::shownText(plistFile).c_str());
     return false;
   }
   auto texture = dict.find("textureFilename");
@@ -108,8 +109,8 @@ bool readCharMapConfig(const std::string& plistFile, CharMapConfig* out) {
   const int first = number("firstChar");
   if (name.empty() || !(width >= 1 && width <= Texture2D::kMaxSide) || !(height >= 1 && height <= Texture2D::kMaxSide) ||
       first < 0 || first > BMFontConfiguration::kMaxCodePoint) {
-    log("Label: the character map '%s' has no image, or an item size or first character out of range",
-        plistFile.c_str());
+    log("Label: the character map %s has no image, or an item size or first character out of range",
+        mv::shownText(plistFile).c_str());
     return false;
   }
   const std::string full = files->fullPathForFilename(plistFile);

@@ -7,6 +7,7 @@
 
 #include "FileUtils.h"
 #include "Log.h"
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -68,14 +69,15 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::create(const std
   const std::string full = files->fullPathForFilename(fntFile);
   const size_t slash = full.find_last_of('/');
   auto font = parse(text, slash == std::string::npos ? std::string() : full.substr(0, slash + 1), fntFile);
-  if (!font) log("BMFont: '%s' is not a bitmap font in the text format", fntFile.c_str());
+  if (!font) log("BMFont: %s is not a bitmap font in the text format", mv::shownText(fntFile).c_str());
   return font;
 }
 
 std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std::string& text,
                                                                       const std::string& dir,
                                                                       const std::string& name) {
-  const char* const shown = name.c_str();
+  const std::string shownName = mv::shownText(name);
+  const char* const shown = shownName.c_str();
   auto font = std::make_shared<BMFontConfiguration>();
   bool common = false;
   std::istringstream in(text);

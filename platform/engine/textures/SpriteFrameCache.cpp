@@ -8,6 +8,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "NamedRetained.h"
+#include "shown.h"
 #include "textures/SpriteFrame.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
@@ -239,7 +240,7 @@ void SpriteFrameCache::loadFile(const std::string& plist, const std::string* tex
   if (!read) return;
   ValueMap& sheet = *read;
   if (sheet.empty()) {
-    log("SpriteFrameCache: '%s' is not a sprite sheet", plist.c_str());
+    log("SpriteFrameCache: %s is not a sprite sheet", mv::shownText(plist).c_str());
     return;
   }
   if (!texture) {
@@ -262,7 +263,7 @@ void SpriteFrameCache::loadFile(const std::string& plist, const std::string* tex
     texture = loadTexture(path);
     if (!texture) return;  // the image loader said why
   }
-  addFramesFromSheet(sheet, texture, plist);
+  addFramesFromSheet(sheet, texture, mv::shownText(plist));
   _loadedFiles.insert(fullPath);
 }
 

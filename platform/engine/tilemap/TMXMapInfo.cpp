@@ -10,6 +10,7 @@
 
 #include "FileUtils.h"
 #include "Log.h"
+#include "shown.h"
 #include "tilemap/TMX.h"
 #include "tilemap/TMXData.h"
 
@@ -274,7 +275,8 @@ bool readLayerData(const XMLElement* data, size_t count, int* attribs, std::vect
 
 bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const std::string& name,
                        const std::string& shownFolder) {
-  const char* const shown = name.c_str();
+  const std::string shownName = mv::shownText(name);
+  const char* const shown = shownName.c_str();
   tinyxml2::XMLDocument doc;
   if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
     log("TMX: %s: the map is not well-formed XML", shown);
@@ -299,8 +301,8 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
   readProperties(map, &_properties);
 
   for (const XMLElement* e = map->FirstChildElement(); e; e = e->NextSiblingElement()) {
-    const char* name = e->Name();
-    if (std::strcmp(name, "tileset") == 0) {
+    const char* element = e->Name();
+    if (std::strcmp(element, "tileset") == 0) {
       auto* info = new TMXTilesetInfo();
       _tilesets.pushBack(info);
       info->release();
@@ -336,10 +338,10 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
         ok = readTileset(e, folder, info, &_tileProperties, &_parentGID);
       }
       if (!ok) {
-        log("TMX: %s: bad tileset", tileset.c_str());
+        log("TMX: %s: bad tileset", mv::shownText(tileset).c_str());
         return false;
       }
-    } else if (std::strcmp(name, "layer") == 0) {
+    } else if (std::strcmp(element, "layer") == 0) {
       _parentElement = TMXPropertyLayer;
       auto* layer = new TMXLayerInfo();
       _layers.pushBack(layer);
@@ -366,7 +368,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
         layer->_tiles.clear();
         return false;
       }
-    } else if (std::strcmp(name, "objectgroup") == 0) {
+    } else if (std::strcmp(element, "objectgroup") == 0) {
       _parentElement = TMXPropertyObjectGroup;
       auto* group = new TMXObjectGroup();
       _objectGroups.pushBack(group);

@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 #include "Log.h"
+#include "shown.h"
 
 namespace cocos2d {
 namespace ui {
@@ -174,7 +175,9 @@ void TextAtlas::setProperty(const std::string& stringValue, const std::string& c
   if (!atlas) {
     // A map file that does not load is named by the image loader.
     if (!sized || charMapFile.empty()) {
-      log("TextAtlas: the character map \"%s\" makes nothing to draw", charMapFile.c_str());
+      // "" stands for no name at all, as TextBMFont's line has it.
+      const std::string shown = charMapFile.empty() ? "\"\"" : mv::shownText(charMapFile);
+      log("TextAtlas: the character map %s makes nothing to draw", shown.c_str());
     }
     atlas = LabelAtlas::create();
   }
