@@ -11,6 +11,7 @@
 #include "FileUtils.h"
 #include "file_writer.h"
 #include "mv_env.h"
+#include "shown.h"
 
 namespace {
 
@@ -45,6 +46,6 @@ void mv_app_check_writable_path() {
   std::fprintf(stderr,
                "Marrowvale: the writable path %s cannot be used (%s); local storage and "
                "achievements will not be saved\n",
-               folder.c_str(), reason.c_str());
+               mv::shownText(folder).c_str(), reason.c_str());
   std::fflush(stderr);
 }

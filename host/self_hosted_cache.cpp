@@ -19,6 +19,7 @@
 #include "host/jsc_file.h"
 #include "mv_env.h"
 #include "regular_file.h"
+#include "shown.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void reportUnusable(const std::string& path, const std::string& reason) {
   std::fprintf(stderr,
                "Marrowvale: the cache path %s cannot be used (%s); the script engine's own code "
                "is parsed at every start\n",
-               path.c_str(), reason.c_str());
+               mv::shownText(path).c_str(), reason.c_str());
   std::fflush(stderr);
 }
 
@@ -99,7 +100,7 @@ Marker findMarker(const std::string& marker) {
 // cannot be removed is never used by a later start either.
 void discardStale(const std::string& marker) {
   cocos2d::log("jsb: %s was in use by a start that did not end; it is made again",
-               selfHosted.filePath.c_str());
+               mv::shownText(selfHosted.filePath).c_str());
   if (::unlink(selfHosted.filePath.c_str()) != 0 && errno != ENOENT) {
     reportUnusable(selfHosted.filePath, std::strerror(errno));
     return;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Log.h"
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -150,7 +151,8 @@ std::string& openFailureLogged() {
 
 void openFailed(const std::string& reason, std::string* error) {
   const std::string& file = storePath();
-  std::string line = "localStorage: cannot open " + (file.empty() ? ":memory:" : file) + ": " + reason;
+  const std::string shown = file.empty() ? ":memory:" : mv::shownText(file);
+  std::string line = "localStorage: cannot open " + shown + ": " + reason;
   if (line != openFailureLogged()) {
     log("%s", line.c_str());
     openFailureLogged() = std::move(line);
