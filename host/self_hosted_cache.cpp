@@ -133,7 +133,7 @@ void releaseMarker() {
   // Removed while still locked, and only when it is ours: a start that took
   // it for a dead one's may have put its own in its place.
   if (::fstat(selfHosted.markerFd, &mine) == 0 && ::lstat(marker.c_str(), &there) == 0 &&
-      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
+      mv::sameFile(mine, there)) {
     ::unlink(marker.c_str());
   }
   ::close(selfHosted.markerFd);

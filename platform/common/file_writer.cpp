@@ -15,7 +15,6 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
-#include <tuple>
 #include <utility>
 #include <unordered_map>
 
@@ -26,6 +25,10 @@ namespace mv {
 namespace {
 
 constexpr size_t kLongestName = 255;  // NAME_MAX of the file systems the game meets
+// A new file is "<name>.marrowvale-tmp.XXXXXX". The mark is what makes it
+// ours: a player's "save.plist.bak022" or another program's temporary never
+// carries it, so no such file is ever taken for a dead writer's.
+constexpr std::string_view kMark = ".marrowvale-tmp.";
 constexpr size_t kUniqueLength = 6;
 constexpr int kAttempts = 100;
 
@@ -43,46 +46,30 @@ Place placeOf(const std::string& path) {
 
 const char* folderOrHere(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
 
-// "<name>.", cut so that the new file's whole name stays a valid name.
+// "<name>" and the mark, cut so that the new file's whole name stays a valid name.
 std::string temporaryPrefix(const std::string& name) {
-  return name.substr(0, kLongestName - kUniqueLength - 1) + ".";
+  return name.substr(0, kLongestName - kMark.size() - kUniqueLength) + std::string(kMark);
 }
 
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr size_t kAlphabetSize = sizeof kAlphabet - 1;
-// Of the six, the last two follow from the name and the first four, so a
-// file the player named "save.plist.backup" is never taken for one of ours
-// (one name in 3,844 would be).
-constexpr size_t kRandomLength = 4;
 
-// "<something>.XXXXXX": what a new file's name looks like, whoever's it is.
+// "<something>.marrowvale-tmp.XXXXXX": a new file of some name.
 bool hasTemporaryForm(std::string_view entry) {
-  if (entry.size() < kUniqueLength + 2 || entry[entry.size() - kUniqueLength - 1] != '.') return false;
-  return entry.find_first_not_of(kAlphabet, entry.size() - kUniqueLength) == std::string_view::npos;
+  if (entry.size() <= kMark.size() + kUniqueLength) return false;
+  const size_t unique = entry.size() - kUniqueLength;
+  return entry.substr(unique - kMark.size(), kMark.size()) == kMark &&
+         entry.find_first_not_of(kAlphabet, unique) == std::string_view::npos;
 }
 
-// The two check characters of prefix + random (FNV-1a).
-std::pair<char, char> checkOf(std::string_view prefix, std::string_view random) {
-  uint32_t h = 2166136261u;
-  for (std::string_view part : {prefix, random}) {
-    for (char c : part) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  }
-  return {kAlphabet[h % kAlphabetSize], kAlphabet[(h / kAlphabetSize) % kAlphabetSize]};
-}
-
-// One of this writer's new files of the name whose "<name>." is prefix.
+// One of this writer's new files of the name whose prefix is given.
 bool isTemporaryOf(std::string_view entry, std::string_view prefix) {
-  if (entry.size() != prefix.size() + kUniqueLength || entry.substr(0, prefix.size()) != prefix ||
-      !hasTemporaryForm(entry)) {
-    return false;
-  }
-  const std::string_view unique = entry.substr(prefix.size());
-  const auto [first, second] = checkOf(prefix, unique.substr(0, kRandomLength));
-  return unique[kRandomLength] == first && unique[kRandomLength + 1] == second;
+  return entry.size() == prefix.size() + kUniqueLength && entry.substr(0, prefix.size()) == prefix &&
+         hasTemporaryForm(entry);
 }
 
-void fillUnique(std::string_view prefix, char* out) {
-  unsigned char random[kRandomLength];
+void fillUnique(char* out) {
+  unsigned char random[kUniqueLength];
   if (::getrandom(random, sizeof random, GRND_NONBLOCK) != ssize_t(sizeof random)) {
     // No entropy yet (early boot): the clock, the process and a count differ enough,
     // and the exclusive create settles any clash.
@@ -96,12 +83,7 @@ void fillUnique(std::string_view prefix, char* out) {
       mixed = (mixed >> 8) | (mixed << 56);
     }
   }
-  for (size_t i = 0; i < kRandomLength; ++i) out[i] = kAlphabet[random[i] % kAlphabetSize];
-  std::tie(out[kRandomLength], out[kRandomLength + 1]) = checkOf(prefix, std::string_view(out, kRandomLength));
-}
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  for (size_t i = 0; i < kUniqueLength; ++i) out[i] = kAlphabet[random[i] % kAlphabetSize];
 }
 
 // A new file named folder + prefix + six letters, open and locked; -1 with
@@ -110,7 +92,7 @@ int createTemporary(const std::string& folder, const std::string& prefix, mode_t
   const std::string base = folder + prefix;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string candidate = base + std::string(kUniqueLength, 'X');
-    fillUnique(prefix, &candidate[base.size()]);
+    fillUnique(&candidate[base.size()]);
     int fd = ::open(candidate.c_str(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -221,15 +203,16 @@ bool listTemporaries(int dirFd, std::vector<std::string>* found) {
 
 enum class Leftover { Removed, Gone, Kept };
 
-// A regular file that no running writer holds, still the one under its name,
-// will never be renamed by anyone: it goes. Anything else is not opened, so
-// a device under such a name is never acted on.
+// A regular file of this user's that no running writer holds, still the one
+// under its name, will never be renamed by anyone: it goes. Anything else is
+// not opened, so a device under such a name is never acted on, and a file of
+// another user's in a folder the game may change is left to its owner.
 Leftover removeIfAbandoned(int dirFd, const std::string& name) {
   struct stat listed {};
   if (::fstatat(dirFd, name.c_str(), &listed, AT_SYMLINK_NOFOLLOW) != 0) {
     return errno == ENOENT ? Leftover::Gone : Leftover::Kept;
   }
-  if (!S_ISREG(listed.st_mode)) return Leftover::Kept;
+  if (!S_ISREG(listed.st_mode) || listed.st_uid != ::geteuid()) return Leftover::Kept;
   const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return Leftover::Kept;
   struct stat opened {}, there {};
@@ -295,6 +278,10 @@ void noteOwnChanges(const std::string& folder, const FolderStamp& before) {
 
 }  // namespace
 
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 FileLock lockIfUnheld(int fd) {
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock::Taken;
   return errno == EWOULDBLOCK ? FileLock::Held : FileLock::Unknown;
@@ -352,11 +339,9 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
   return writeWholeFile(path, bytes.data(), bytes.size(), options);
 }
 
-std::string newFileNameOf(const std::string& path, std::string_view random) {
+std::string newFileNameOf(const std::string& path, std::string_view unique) {
   const Place place = placeOf(path);
-  const std::string prefix = temporaryPrefix(place.name);
-  const auto [first, second] = checkOf(prefix, random.substr(0, kRandomLength));
-  return place.folder + prefix + std::string(random.substr(0, kRandomLength)) + first + second;
+  return place.folder + temporaryPrefix(place.name) + std::string(unique);
 }
 
 void removeAbandonedWrites(const std::string& path) {

@@ -7,13 +7,15 @@
 // stood there (a FIFO, a link, a stale file) is replaced unopened, and a
 // link's target is never touched; a folder under the name is refused.
 //
-// The new file is "<name>.XXXXXX" beside the target: four random letters or
-// digits and two that follow from them and the name, so that no file the
-// player named alike is taken for one. It is held under an flock while it
-// exists, so such a file that no one holds was left by a process that died
-// before its rename: the next write of the name removes it.
+// The new file is "<name>.marrowvale-tmp.XXXXXX" beside the target: a mark
+// of the game's own and six random letters or digits, so that no file a
+// player or another program made is taken for one. It is held under an flock
+// while it exists, so such a file of this user's that no one holds was left
+// by a process that died before its rename: the next write of the name
+// removes it. Nothing else under the name is ever removed.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -56,6 +58,9 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
 // The one way the game makes folders.
 int makeFolders(const std::string& folder, mode_t mode);
 
+// One file under both: the same device and inode.
+bool sameFile(const struct stat& a, const struct stat& b);
+
 // The lock a writer holds on its new file while it exists, tried without
 // waiting. It tells a running process's file from a dead one's.
 enum class FileLock {
@@ -66,14 +71,14 @@ enum class FileLock {
 FileLock lockIfUnheld(int fd);
 
 // Removes the new files that writes of path left behind when their process
-// died before the rename: "<name>.XXXXXX" beside it, a regular file whose
-// lock no running writer holds. Every write does it first for its own name.
+// died before the rename: "<name>.marrowvale-tmp.XXXXXX" beside it, a regular
+// file of this user's whose lock no running writer holds. Every write does it first for its own name.
 // A folder is read once, and again only when something other than this
 // process's writes has changed it since.
 void removeAbandonedWrites(const std::string& path);
 
-// The path of the writer's new file of path whose random part is the four
+// The path of the writer's new file of path whose random part is the six
 // letters or digits given (a dead writer's leftover, for tests).
-std::string newFileNameOf(const std::string& path, std::string_view random);
+std::string newFileNameOf(const std::string& path, std::string_view unique);
 
 }  // namespace mv

@@ -72,9 +72,9 @@ TEST(WrittenFiles, TheGameRunsToItsEndWhateverStandsUnderTheNamesItWrites) {
   }
 }
 
-// A game killed between a write's new file and its rename left
-// "<name>.XXXXXX" beside the name for good. The next game's write of that
-// name removes it; files that only look alike stay.
+// A game killed between a write's new file and its rename left it beside the
+// name for good. The next game's write of that name removes it; files that
+// only look alike stay.
 TEST(WrittenFiles, AWriteRemovesWhatWritesOfItsNameKilledBeforeTheirRenameLeft) {
   GameDir game;
   const fs::path writable = game.path() / "writable";
@@ -83,10 +83,12 @@ TEST(WrittenFiles, AWriteRemovesWhatWritesOfItsNameKilledBeforeTheirRenameLeft) 
              "var w = files.getWritablePath();\n"
              "log('save ' + files.writeToFile({k: 'saved'}, w + 'save.plist'));\n"
              "cu.resetAllStats();\n");
-  const fs::path left[] = {mv::newFileNameOf((writable / "save.plist").string(), "Ab12"),
-                           mv::newFileNameOf((writable / "save.plist").string(), "zz99"),
-                           mv::newFileNameOf((writable / "steam_stats.txt").string(), "Qw3r")};
-  const char* alike[] = {"save.plist.tmp", "save.plist.backup", "save.plist.ABCDEFG", "other.plist.Ab12Cd"};
+  const fs::path left[] = {mv::newFileNameOf((writable / "save.plist").string(), "Ab12Cd"),
+                           mv::newFileNameOf((writable / "save.plist").string(), "zz99zz"),
+                           mv::newFileNameOf((writable / "steam_stats.txt").string(), "Qw3rTy")};
+  // The last four are a player's backups that a write once took for its own.
+  const char* alike[] = {"save.plist.tmp",    "save.plist.backup", "save.plist.ABCDEFG", "other.plist.Ab12Cd",
+                         "save.plist.bak022", "save.plist.bak862", "save.plist.slot67",  "save.plist.310423"};
   fs::create_directories(writable);
   for (const fs::path& path : left) game.write(fs::relative(path, game.path()).string(), std::string(100 * 1024, 'x'));
   for (const char* name : alike) game.write(std::string("writable/") + name, "the player's");

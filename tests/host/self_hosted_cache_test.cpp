@@ -278,13 +278,14 @@ TEST(SelfHostedCache, UnusableFolderIsReportedOnceAndTheCodeIsParsedInMemory) {
 }
 
 // A start killed between a write and its rename leaves the writer's new file
-// behind ("jsb.selfhosted.<six letters>"); the next start removes it, unless
-// a running start holds it, and leaves every other name alone.
+// behind ("jsb.selfhosted.marrowvale-tmp.<six letters>"); the next start
+// removes it, unless a running start holds it, and leaves every other name
+// alone.
 TEST(SelfHostedCache, WritesOfStartsThatDiedAreRemovedAndThoseOfRunningOnesKept) {
   CachedGame g;
   const std::string good = g.makeGood();
   const auto newFile = [&](const char* random) { return fs::path(mv::newFileNameOf(g.file().string(), random)); };
-  const fs::path half = newFile("Xy12"), whole = newFile("zzzz"), held = newFile("Hel0");
+  const fs::path half = newFile("Xy12ab"), whole = newFile("zzzzzz"), held = newFile("Hel0ab");
   const fs::path notOurs = g.folder() / "jsb.selfhosted.backup";
   g.game().write("cache/" + half.filename().string(), good.substr(0, good.size() / 2));
   g.game().write("cache/" + whole.filename().string(), good);

@@ -113,6 +113,7 @@ TEST(FileWriter, ModesFoldersAndNamesThatNameNoFile) {
       {"below a file", "game.txt/a.txt", {.folderMode = 0700}, ENOTDIR, 0},
       {"a NUL byte", std::string("game.txt\0.png", 13), {}, ENOENT, 0},
       {"a name ending with a slash", "slash/", {.folderMode = 0700}, EISDIR, 0},
+      {"a name as long as names go", std::string(255, 'n'), {}, 0, 0644},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -128,7 +129,7 @@ TEST(FileWriter, ModesFoldersAndNamesThatNameNoFile) {
   EXPECT_EQ(modeOf(root / "made"), 0700u);
   EXPECT_EQ(modeOf(root / "made/deeper"), 0700u);
   EXPECT_EQ(gametest::readFile(root / "game.txt"), "bytes") << "the NUL name wrote nothing here";
-  EXPECT_EQ(namesIn(root), (std::set<std::string>{"game.txt", "own.txt", "made"}));
+  EXPECT_EQ(namesIn(root), (std::set<std::string>{"game.txt", "own.txt", "made", std::string(255, 'n')}));
 }
 
 // The process dies at its first rename, as a player's kill lands between the
@@ -186,14 +187,15 @@ void nextTick() {
 }
 
 std::set<std::string> leftoversOf(const fs::path& folder, const std::string& name) {
+  const std::string prefix = mv::newFileNameOf(name, "");
   std::set<std::string> found;
   for (const std::string& entry : namesIn(folder)) {
-    if (entry.size() == name.size() + 7 && entry.rfind(name + ".", 0) == 0) found.insert(entry);
+    if (entry.size() == prefix.size() + 6 && entry.rfind(prefix, 0) == 0) found.insert(entry);
   }
   return found;
 }
 
-// A game killed between its new file and the rename left "<name>.XXXXXX" for
+// A game killed between its new file and the rename left its new file for
 // good; the next write of the name takes it away, also when that writer had
 // written in the folder before the kill.
 TEST(FileWriter, AWriteKilledAtItsRenameIsClearedByTheNextWriteOfItsName) {
@@ -217,32 +219,45 @@ TEST(FileWriter, AWriteKilledAtItsRenameIsClearedByTheNextWriteOfItsName) {
   }
 }
 
-// Only the writer's own new files are taken, and only when no process holds
-// them: the name, a dot, four random letters or digits and their two check
-// characters, a regular file, unlocked. Both a write and the clean-up a start
-// asks for remove the same; a player's file named alike stays.
-TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
+// Only the writer's own new files are taken: the name, the game's mark and
+// six letters or digits, a regular file of this user's that no process holds.
+// A player's files under "<name>." and six letters or digits stay whatever
+// they are, as do names that only come near the mark. Both a write and the
+// clean-up a start asks for remove the same.
+TEST(FileWriter, OnlyTheWritersOwnAbandonedNewFilesAreRemoved) {
+  enum Kind { File, Held, OpenUnlocked, ReadOnly, OtherUser, Fifo, Folder, Link };
   struct Entry {
-    const char* name;  // with ours, the four random letters of a new file of cache.bin
+    const char* name;  // with ours, the six random letters of a new file of save.plist
     bool ours;
-    enum { File, Held, Fifo, Folder, Link } kind;
+    Kind kind;
     bool removed;
   } entries[] = {
-      {"Ab12", true, Entry::File, true},
-      {"zzzz", true, Entry::File, true},
-      {"Hel0", true, Entry::Held, false},
-      {"Fif0", true, Entry::Fifo, false},
-      {"Dir0", true, Entry::Folder, false},
-      {"Lnk0", true, Entry::Link, false},
-      {"cache.bin.backup", false, Entry::File, false},
-      {"cache.bin.Ab12Cd", false, Entry::File, false},
-      {"cache.bin.tmp", false, Entry::File, false},
-      {"cache.bin.in-use", false, Entry::File, false},
-      {"cache.bin.ab", false, Entry::File, false},
-      {"cache.bin.ABCDEFG", false, Entry::File, false},
-      {"cache.bin.abc-de", false, Entry::File, false},
-      {"cache.bin.ab_cd1", false, Entry::File, false},
-      {"other.bin.Ab12Cd", false, Entry::File, false},
+      {"Ab12Cd", true, File, true},
+      {"zzzzzz", true, File, true},
+      {"Hel0ab", true, Held, false},
+      {"Usr0ab", true, OtherUser, false},
+      {"Fif0ab", true, Fifo, false},
+      {"Dir0ab", true, Folder, false},
+      {"Lnk0ab", true, Link, false},
+      // A player's backups, as a write once took them.
+      {"save.plist.bak022", false, File, false},
+      {"save.plist.bak862", false, File, false},
+      {"save.plist.slot67", false, File, false},
+      {"save.plist.310423", false, File, false},
+      {"save.plist.lockFa", false, ReadOnly, false},
+      {"save.plist.editEP", false, OpenUnlocked, false},
+      {"save.plist.usertg", false, OtherUser, false},
+      {"save.plist.linkwp", false, Link, false},
+      {"save.plist.dirsgt", false, Folder, false},
+      {"save.plist.backup", false, File, false},
+      {"save.plist.tmp", false, File, false},
+      {"save.plist.marrowvale-tmp", false, File, false},
+      {"save.plist.marrowvale-tmp.Ab12C", false, File, false},
+      {"save.plist.marrowvale-tmp.Ab12Cd7", false, File, false},
+      {"save.plist.marrowvale-tmp.Ab-2Cd", false, File, false},
+      {"save.plist.mv-tmp.Ab12Cd", false, File, false},
+      {"save.plist.Marrowvale-tmp.Ab12Cd", false, File, false},
+      {"other.plist.marrowvale-tmp.Ab12Cd", false, File, false},
   };
   const std::function<void(const fs::path&)> ways[] = {
       [](const fs::path& path) { mv::removeAbandonedWrites(path.string()); },
@@ -252,37 +267,53 @@ TEST(FileWriter, AbandonedNewFilesAreRemovedAndHeldOnesAndLookAlikesKept) {
     SCOPED_TRACE(way == 0 ? "the clean-up alone" : "a write");
     gametest::GameDir dir;
     const fs::path root = dir.path();
-    dir.write("cache.bin", "old");
+    dir.write("save.plist", "old");
     dir.write("target.txt", "a link's target");
-    int held = -1;
+    int held = -1, open = -1;
     std::string heldName;
-    std::set<std::string> kept = {"cache.bin", "target.txt"};
+    std::set<std::string> kept = {"save.plist", "target.txt"};
     for (const Entry& e : entries) {
-      const fs::path path = e.ours ? fs::path(mv::newFileNameOf((root / "cache.bin").string(), e.name))
+      // Only root gives a file away.
+      if (e.kind == OtherUser && ::geteuid() != 0) continue;
+      const fs::path path = e.ours ? fs::path(mv::newFileNameOf((root / "save.plist").string(), e.name))
                                    : root / e.name;
       const std::string name = path.filename().string();
       switch (e.kind) {
-        case Entry::File: dir.write(name, "left"); break;
-        case Entry::Held:
+        case File: dir.write(name, "left"); break;
+        case Held:
           heldName = name;
           dir.write(name, "being written");
           // flock locks belong to the open file: this one is another writer's.
           held = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
           ASSERT_EQ(::flock(held, LOCK_EX), 0);
           break;
-        case Entry::Fifo: ASSERT_TRUE(mvtest::makeFifo(path)); break;
-        case Entry::Folder: fs::create_directory(path); break;
-        case Entry::Link: fs::create_symlink("target.txt", path); break;
+        case OpenUnlocked:
+          dir.write(name, "being edited");
+          open = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+          ASSERT_GE(open, 0);
+          break;
+        case ReadOnly:
+          dir.write(name, "kept");
+          fs::permissions(path, fs::perms::owner_read);
+          break;
+        case OtherUser:
+          dir.write(name, "nobody's");
+          ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0) << std::strerror(errno);
+          break;
+        case Fifo: ASSERT_TRUE(mvtest::makeFifo(path)); break;
+        case Folder: fs::create_directory(path); break;
+        case Link: fs::create_symlink("target.txt", path); break;
       }
       if (!e.removed) kept.insert(name);
     }
-    ways[way](root / "cache.bin");
+    ways[way](root / "save.plist");
     EXPECT_EQ(namesIn(root), kept);
     EXPECT_EQ(gametest::readFile(root / "target.txt"), "a link's target");
-    EXPECT_EQ(gametest::readFile(root / "cache.bin"), way == 0 ? "old" : "new");
+    EXPECT_EQ(gametest::readFile(root / "save.plist"), way == 0 ? "old" : "new");
 
     ::close(held);
-    ways[way](root / "cache.bin");
+    ::close(open);
+    ways[way](root / "save.plist");
     kept.erase(heldName);
     EXPECT_EQ(namesIn(root), kept) << "its writer is gone";
   }
