@@ -320,7 +320,13 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   if (!error && options.durable && ::fsync(fd) != 0) error = errno;
   // Renamed while still locked, so no tidying start removes it first.
   if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error) ::unlink(temporary.c_str());
+  if (error) {
+    // Only while the name still leads to the file written here.
+    struct stat mine {}, named {};
+    if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && sameFile(mine, named)) {
+      ::unlink(temporary.c_str());
+    }
+  }
   // After fsync a close has nothing left to report; a file that is not
   // durable is one its reader checks.
   ::close(fd);
