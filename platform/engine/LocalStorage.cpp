@@ -38,6 +38,17 @@ std::string& storePath() {
   return *path;
 }
 
+// The file the store opened, as the system knows it: a file put under the
+// store's name later (a backup restored, a sync) is another one.
+struct OpenedFile {
+  bool known = false;
+  dev_t dev = 0;
+  ino_t ino = 0;
+};
+OpenedFile g_opened;
+// Set while SQLite opens the store: its first open is the store's file.
+bool g_noteOpenedFile = false;
+
 // Set when a wait for the lock ran out. Until a use of that kind gets
 // through, uses try once without waiting: a lock held for minutes costs one
 // wait, not one per call. A file that cannot be read cannot be written
@@ -69,6 +80,7 @@ void closeDb() {
   }
   sqlite3_close(g_db);
   g_db = nullptr;
+  g_opened = {};
 }
 
 void setError(std::string* error, const char* reason) {
@@ -103,7 +115,13 @@ int openRegularFiles(const char* path, int flags, int mode) {
     int status = ::fcntl(fd, F_GETFL);
     if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) failure = errno;
   }
-  if (failure == 0) return fd;
+  if (failure == 0) {
+    if (g_noteOpenedFile && S_ISREG(st.st_mode)) {
+      g_opened = {true, st.st_dev, st.st_ino};
+      g_noteOpenedFile = false;
+    }
+    return fd;
+  }
   ::close(fd);
   errno = failure;
   return -1;
@@ -180,13 +198,17 @@ bool openStore(std::string* error) {
   const std::string& file = storePath();
   std::string reason = unusableFile(file);
   if (reason.empty()) {
-    // A new store file is the player's alone; SQLite gives its journals the
-    // same mode.
+    // A new store file is the player's alone, also one made through a link;
+    // one already there keeps its mode. SQLite gives its journals the
+    // store's mode.
     if (!file.empty()) {
-      int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
       if (fd >= 0) ::close(fd);
     }
-    if (sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &g_db) != SQLITE_OK || !createSchema()) {
+    g_noteOpenedFile = !file.empty();
+    int rc = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &g_db);
+    g_noteOpenedFile = false;
+    if (rc != SQLITE_OK || !createSchema()) {
       // A file refused while opening is named, as one seen before.
       reason = unusableFile(file);
       if (reason.empty()) reason = g_db ? sqlite3_errmsg(g_db) : "out of memory";
@@ -201,10 +223,28 @@ bool openStore(std::string* error) {
   return false;
 }
 
-// The open store, opened again when an earlier attempt failed. A failure
-// logs its one line here.
+// Whether the store's name no longer leads to the file it opened: then the
+// store lets go of that file, with one line. A removed file would take every
+// later save with it; the store starts anew at the name instead. One stat
+// per use.
+bool letGoOfFileNoLongerNamed() {
+  if (!g_opened.known) return false;
+  struct stat st {};
+  bool removed = ::stat(storePath().c_str(), &st) != 0;
+  // The name cannot be looked at (a folder made unreadable): the open file is
+  // all there is to use.
+  if (removed && errno != ENOENT) return false;
+  if (!removed && st.st_dev == g_opened.dev && st.st_ino == g_opened.ino) return false;
+  log("localStorage: %s %s", mv::shownText(storePath()).c_str(),
+      removed ? "was removed; the store starts anew there" : "is another file now; the store opens it");
+  closeDb();
+  return true;
+}
+
+// The open store, opened again when an earlier attempt failed, or when its
+// name leads to another file now. A failure logs its one line here.
 bool ensureOpen(const char* what, std::string* error) {
-  if (g_db) return true;
+  if (g_db && !letGoOfFileNoLongerNamed()) return true;
   if (!g_wanted) {
     log("localStorage: %s failed: the store is closed", what);
     setError(error, "the store is closed");

@@ -17,7 +17,11 @@ namespace cocos2d {
 // file (a FIFO made under the journal's name while the game runs) is shut
 // the same way: its uses fail with that reason, never waiting on the file,
 // until it is gone. "cannot open" is logged once per cause, and again only
-// after the store has opened in between.
+// after the store has opened in between. The store follows its name: when a
+// use finds it leads to another file (a backup restored) or to none, the
+// store closes, with one line, and opens what the name leads to now, a new
+// store when the file was removed. A store file made here is 0600, also
+// through a link.
 void localStorageInit(const std::string& fullpath);
 // Closes the database and forgets its path; a no-op when closed.
 void localStorageFree();

@@ -107,9 +107,9 @@ TEST_F(SideFiles, OneMadeWhileTheStoreIsOpenFailsTheNextUseAtOnceUntilItIsGone) 
   }
 }
 
-// Open, the store reads through the file it opened; a write, or the next
-// open, meets what stands under its name now.
-TEST_F(SideFiles, OneMadeUnderTheStoresOwnNameRefusesItsNextOpen) {
+// Open, the store follows its name: one made there while the game runs shuts
+// it at its next use, as at an open.
+TEST_F(SideFiles, OneMadeUnderTheStoresOwnNameShutsTheStoreAtItsNextUse) {
   useOwnStore();
   const fs::path moved = path + ".moved";
   fs::rename(path, moved);
@@ -117,14 +117,16 @@ TEST_F(SideFiles, OneMadeUnderTheStoresOwnNameRefusesItsNextOpen) {
   const std::string reason = "jsb.sqlite is not a regular file";
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(run("sys.localStorage.getItem('k')"), "old");
-  EXPECT_EQ(run("sys.localStorage.setItem('k', 'new')"), "setItem: could not save: " + reason);
-  cocos2d::localStorageFree();
-  EXPECT_TRUE(mvtest::returnsWithoutAWriter(path, [&] { cocos2d::localStorageInit(path); }))
-      << "the open waited on it";
-  EXPECT_FALSE(cocos2d::localStorageIsOpen());
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), cannotOpenLine(reason))
-      << "one line: the store has not opened since";
+  cocos2d::LocalStorageRead read{};
+  std::string error;
+  EXPECT_TRUE(mvtest::returnsWithoutAWriter(path, [&] {
+    std::string value;
+    read = cocos2d::localStorageGetItem("k", &value, &error);
+  })) << "the use waited on it";
+  EXPECT_EQ(read, cocos2d::LocalStorageRead::Failed);
+  EXPECT_EQ(error, reason);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "localStorage: " + path + " is another file now; the store opens it\n" + cannotOpenLine(reason));
 
   expectUsesFailWith(reason);
   fs::remove(path);
