@@ -6,7 +6,7 @@
 // tool) or could not open for now, and the save itself is whole. So the game
 // plays on, keeps its rounds in memory, and writes only after a read that
 // succeeded, folding its rounds into what that read found. Text that does not
-// parse is damaged: it is kept under its own key before a fresh save is
+// parse is damaged: it is kept under its own key, then a fresh save is
 // written where it was.
 var SAVE_KEY = "harvest";
 var DAMAGED_KEY = "harvest.damaged";
@@ -15,7 +15,6 @@ var store = {
   found: null,     // the save as last read or written; null while none was read
   triedOnce: false,
   added: { best: 0, rounds: 0 },  // this run's rounds not written yet
-  keptText: null,  // the damaged text already kept under DAMAGED_KEY
 
   // The record to show: the save with this run's unwritten rounds folded in.
   record: function () {
@@ -60,8 +59,9 @@ var store = {
   },
 
   // The save as the store holds it now; a fresh one when there is none, or
-  // when its text does not parse, which is first kept under DAMAGED_KEY.
-  // Throws when the store cannot be read or the damaged text cannot be kept.
+  // in place of text that does not parse, once that is kept under
+  // DAMAGED_KEY. Throws when the store cannot be read, or the damaged text
+  // cannot be kept.
   read: function () {
     var text = sys.localStorage.getItem(SAVE_KEY);
     var saved = null;
@@ -69,11 +69,9 @@ var store = {
       try {
         saved = JSON.parse(text);
       } catch (e) {
-        if (text !== this.keptText) {
-          sys.localStorage.setItem(DAMAGED_KEY, text);
-          this.keptText = text;
-          cc.log("save damaged, kept under " + DAMAGED_KEY + ", starting from a fresh one: " + e.message);
-        }
+        sys.localStorage.setItem(DAMAGED_KEY, text);
+        sys.localStorage.setItem(SAVE_KEY, JSON.stringify({ best: 0, rounds: 0 }));
+        cc.log("save damaged, kept under " + DAMAGED_KEY + ", starting from a fresh one: " + e.message);
       }
     }
     return { best: wholeNumber(saved && saved.best), rounds: wholeNumber(saved && saved.rounds) };
