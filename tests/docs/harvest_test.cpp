@@ -29,11 +29,23 @@ struct Checkpoints {
   std::vector<int> titleRounds;  // R of the same lines
   int roundsStarted = 0;
   std::vector<Round> rounds;
-  int unreadSaves = 0;     // "save not read, playing on and reading it again before saving: <why>"
-  int keptInMemory = 0;    // "rounds kept in memory, the save is not written over: <why>"
-  int damagedSaves = 0;    // "save damaged, kept under harvest.damaged, starting from a fresh one: <why>"
-  int unsavedRounds = 0;   // "round not saved: <why>"
+  // Lines that say why, each counted by its prefix (kWhy).
+  int unreadSaves = 0;
+  int keptInMemory = 0;
+  int damagedSaves = 0;
+  int unsavedRounds = 0;
   std::string out, err;
+};
+
+const struct {
+  const char* prefix;  // followed by the reason
+  int Checkpoints::*count;
+} kWhy[] = {
+    {"[harvest] save not read, playing on and reading it again before saving: ", &Checkpoints::unreadSaves},
+    {"[harvest] rounds kept in memory, the save is not written over: ", &Checkpoints::keptInMemory},
+    {"[harvest] save damaged, kept under harvest.damaged, starting from a fresh one: ",
+     &Checkpoints::damagedSaves},
+    {"[harvest] round not saved: ", &Checkpoints::unsavedRounds},
 };
 
 Checkpoints checkpointsOf(const std::string& out) {
@@ -50,17 +62,14 @@ Checkpoints checkpointsOf(const std::string& out) {
       ++found.roundsStarted;
     } else if (std::regex_match(line, m, over)) {
       found.rounds.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
-    } else if (line.rfind("[harvest] save not read, playing on and reading it again before saving: ", 0) == 0) {
-      ++found.unreadSaves;
-    } else if (line.rfind("[harvest] rounds kept in memory, the save is not written over: ", 0) == 0) {
-      ++found.keptInMemory;
-    } else if (line.rfind("[harvest] save damaged, kept under harvest.damaged, starting from a fresh one: ", 0) ==
-               0) {
-      ++found.damagedSaves;
-    } else if (line.rfind("[harvest] round not saved: ", 0) == 0) {
-      ++found.unsavedRounds;
     } else {
-      ADD_FAILURE() << "a checkpoint line of no known form: " << line;
+      const auto why = std::find_if(std::begin(kWhy), std::end(kWhy),
+                                    [&](const auto& w) { return line.rfind(w.prefix, 0) == 0; });
+      if (why != std::end(kWhy)) {
+        ++(found.*why->count);
+      } else {
+        ADD_FAILURE() << "a checkpoint line of no known form: " << line;
+      }
     }
   }
   return found;
@@ -145,9 +154,10 @@ std::string storedItem(const fs::path& data, const std::string& key) {
   return r.out.empty() ? r.out : r.out.substr(0, r.out.size() - 1);
 }
 
-// A save the game cannot use costs the player the old record, never the
-// game: the first run plays from a fresh save, saying so once, and a
-// store that works again keeps the round it played.
+// A save the game cannot use costs the player neither the game nor the
+// save: the first run plays from a fresh record, saying why; a store that
+// cannot be read is never written over, and a damaged save's text is kept
+// aside before a fresh save takes its place, which the next run reads.
 TEST(Harvest, ASaveThatCannotBeUsedGivesAFreshOneAndTheRoundIsPlayed) {
   struct Case {
     const char* name;
@@ -209,7 +219,8 @@ TEST(Harvest, ASaveHeldByAnotherProcessAtTheStartKeepsItsRecord) {
         << "var saveOnceReleased = store.save;\n"
         << "store.save = function () {\n"
         << "  var until = Date.now() + 30000;\n"
-        << "  while (!cc.FileUtils.getInstance().isFileExist(\"" << gate.string() << "\") && Date.now() < until) {}\n"
+        << "  var files = cc.FileUtils.getInstance();\n"
+        << "  while (!files.isFileExist(\"" << gate.string() << "\") && Date.now() < until) {}\n"
         << "  saveOnceReleased.call(this);\n"
         << "};\n";
     storagetest::LockHolder holder((data / "jsb.sqlite").string(), storagetest::LockHolder::Kind::Exclusive);
