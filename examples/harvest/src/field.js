@@ -176,10 +176,7 @@ class FieldScene extends cc.Scene {
     this.over = true;
     this.unscheduleAllCallbacks();
     for (var marrow of this.marrows) marrow.stopAllActions();  // the field stands still
-    var saved = store.load();
-    saved.best = Math.max(saved.best, this.score);
-    saved.rounds += 1;
-    store.save();
+    var saved = store.addRound(this.score);
     cc.log("round over: caught " + this.caught + ", missed " + this.missed +
            ", score " + this.score + ", best " + saved.best);
 

@@ -3,7 +3,7 @@ class TitleScene extends cc.Scene {
   constructor() {
     super();
     var win = cc.Director.getInstance().getWinSize();
-    var saved = store.load();
+    var saved = store.record();
     this.best = saved.best;
     this.rounds = saved.rounds;
 
