@@ -119,6 +119,11 @@ TEST_F(ViewTouches, ADragTurnsThePagePastTheThresholdAndSettlesOtherwise) {
        "1 [0] - -100,0"},
       {"turned(pages(2), [50, 50], [50, 50])", "0 [] p0 0,100"},
       {"turned(pages(0), [90, 10], [10, 10])", "-1 [] - "},
+      // A vertical scroll view on a page passes a sideways swipe on to the page view.
+      {"var v = pages(2); var s = new ccui.ScrollView(); s.setAnchorPoint(0, 0); s.setContentSize(100, 100);"
+       " s.setInnerContainerSize({width: 100, height: 300}); v.getPage(0).addChild(s);"
+       " [turned(v, [90, 10], [10, 10]), s.getInnerContainer().getPosition().y].join(' ')",
+       "1 [0] - -100,0 -200"},
   });
   // While the touch is down, the pages follow it, no further than the last page.
   expectCases({
