@@ -88,6 +88,8 @@ TEST_F(ViewTouches, ADragMovesTheContainerUpToItsEdges) {
       {"var v = vertical(); v.getInnerContainer().getChildren()[0].setSwallowTouches(false);"
        " scrolled(v, [50, 50], [50, 110])",
        "0:-140 [4] -"},
+      // A press the view never heard released does not hold it.
+      {"var v = vertical(); var held = touch(++ids, 20, 20, 0); scrolled(v, [20, 20], [20, 80])", "0:-140 [4] -"},
       {"scrolled(horizontal(), [50, 50], [-10, 50])", "-60:0 [4] -"},
       {"scrolled(horizontal(), [90, 10], [-500, 10])", "-200:0 [4,3] -"},
       {"var v = horizontal(); v.jumpToRight(); scrolled(v, [10, 10], [500, 10])", "0:0 [4,2] -"},

@@ -15,15 +15,14 @@ namespace ui {
 DragTracker::Stage DragTracker::follow(Widget::TouchEventType event, Widget* sender, Touch* touch, const Vec2& at,
                                        Vec2& step) {
   using Type = Widget::TouchEventType;
-  // A child that lets its touches through is heard twice, by its own
-  // listener and the view's: the second press, move or release of the same
-  // touch changes nothing.
+  // The latest press is followed: one whose release never came (its widget
+  // went) does not hold the view. A child that lets its touches through is
+  // heard twice, by its own listener and the view's: the second press, move
+  // or release of the same touch changes nothing.
   if (event == Type::BEGAN) {
-    if (!_touch || _touch.get() == touch) {
-      _touch = touch;
-      _start = _last = at;
-      _dragging = false;
-    }
+    _touch = touch;
+    _start = _last = at;
+    _dragging = false;
     return Stage::NONE;
   }
   if (!touch || _touch.get() != touch) return Stage::NONE;
