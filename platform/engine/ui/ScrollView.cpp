@@ -12,9 +12,11 @@ namespace ui {
 
 // ---- drags -------------------------------------------------------------------------
 
-DragTracker::Stage DragTracker::follow(Widget::TouchEventType event, Widget* sender, Touch* touch, const Vec2& at,
+DragTracker::Stage DragTracker::follow(const Node* view, Widget::TouchEventType event, Widget* sender, Touch* touch,
                                        Vec2& step) {
   using Type = Widget::TouchEventType;
+  if (!touch) return Stage::NONE;
+  const Vec2 at = view->convertToNodeSpace(touch->getLocation());
   // The latest press is followed: one whose release never came (its widget
   // went) does not hold the view. A child that lets its touches through is
   // heard twice, by its own listener and the view's: the second press, move
@@ -25,7 +27,7 @@ DragTracker::Stage DragTracker::follow(Widget::TouchEventType event, Widget* sen
     _dragging = false;
     return Stage::NONE;
   }
-  if (!touch || _touch.get() != touch) return Stage::NONE;
+  if (_touch.get() != touch) return Stage::NONE;
   if (event == Type::MOVED) {
     if (!_dragging && at.distance(_start) <= kThreshold) return Stage::NONE;
     _dragging = true;
@@ -116,10 +118,7 @@ void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch
   // The scroll events are script; they may let go of the view or the sender.
   KeepAlive alive(this, sender);
   Vec2 step;
-  if (touch && _drag.follow(event, sender, touch, convertToNodeSpace(touch->getLocation()), step) ==
-                   DragTracker::Stage::DRAG) {
-    dragBy(step);
-  }
+  if (_drag.follow(this, event, sender, touch, step) == DragTracker::Stage::DRAG) dragBy(step);
   Layout::interceptTouchEvent(event, sender, touch);
 }
 
@@ -596,9 +595,7 @@ void PageView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* 
   // The turn's event is script; it may let go of the view or the sender.
   KeepAlive alive(this, sender);
   Vec2 step;
-  const DragTracker::Stage stage =
-      touch ? _drag.follow(event, sender, touch, convertToNodeSpace(touch->getLocation()), step)
-            : DragTracker::Stage::NONE;
+  const DragTracker::Stage stage = _drag.follow(this, event, sender, touch, step);
   if (stage == DragTracker::Stage::DRAG && !_pages.empty()) {
     // No further than the first page's left edge or the last page's right one.
     const float width = getContentSize().width;

@@ -24,17 +24,16 @@
 namespace cocos2d {
 namespace ui {
 
-// One touch a view follows, in the view's space: what each stage of it
-// means to the view.
+// One touch a view follows: what each stage of it means to the view.
 class DragTracker {
  public:
   static constexpr float kThreshold = 7.0f;
   enum class Stage { NONE, DRAG, RELEASE };
 
-  // DRAG with the step since the last move once the touch has gone past the
-  // threshold (and unhighlights the sender, so that it is not clicked);
-  // RELEASE when a touch that dragged ends; NONE otherwise.
-  Stage follow(Widget::TouchEventType event, Widget* sender, Touch* touch, const Vec2& at, Vec2& step);
+  // DRAG with the step (in the view's space) since the last move once the
+  // touch has gone past the threshold, and unhighlights the sender, so that
+  // it is not clicked; RELEASE when a touch that dragged ends; NONE otherwise.
+  Stage follow(const Node* view, Widget::TouchEventType event, Widget* sender, Touch* touch, Vec2& step);
 
  private:
   Weak<Touch> _touch;
@@ -295,8 +294,8 @@ class PageView : public Layout {
   ssize_t getCurPageIndex() const { return _curPageIdx; }
   // Makes the page current at once and raises TURNING.
   void scrollToPage(ssize_t index);
-  // Without a custom threshold, a drag turns the page past half the view's width.
-
+  // How far a drag must move the pages to turn one; half the view's width
+  // while no custom threshold is used.
   void setCustomScrollThreshold(float threshold) { _customScrollThreshold = threshold; }
   float getCustomScrollThreshold() const { return _customScrollThreshold; }
   void setUsingCustomScrollThreshold(bool flag) { _usingCustomScrollThreshold = flag; }
