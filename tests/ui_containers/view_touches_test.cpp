@@ -98,6 +98,7 @@ TEST_F(ViewTouches, ADragMovesTheContainerUpToItsEdges) {
        " scrolled(v, [90, 10], [30, 70])",
        "-60:-140 [4] -"},
       {"var v = vertical(); v.setDirection(0); scrolled(v, [20, 20], [20, 80])", "0:-200 [] -"},
+      {"var v = vertical(); v.setTouchEnabled(false); scrolled(v, [50, 50], [50, 110])", "0:-200 [] -"},
       // A list's item: the list's own events (0 selected, 1 released), no click.
       {"scrolled(list(), [20, 80], [20, 110])", "0:-30 [0,1] -"},
   });
@@ -120,6 +121,7 @@ TEST_F(ViewTouches, ADragTurnsThePagePastTheThresholdAndSettlesOtherwise) {
       {"var v = pages(2); v.getPage(0).getChildren()[0].setSwallowTouches(false); turned(v, [50, 50], [-30, 50])",
        "1 [0] - -100,0"},
       {"turned(pages(2), [50, 50], [50, 50])", "0 [] p0 0,100"},
+      {"var v = pages(2); v.setTouchEnabled(false); turned(v, [50, 50], [-30, 50])", "0 [] - 0,100"},
       {"turned(pages(0), [90, 10], [10, 10])", "-1 [] - "},
       // A vertical scroll view on a page passes a sideways swipe on to the page view.
       {"var v = pages(2); var s = new ccui.ScrollView(); s.setAnchorPoint(0, 0); s.setContentSize(100, 100);"

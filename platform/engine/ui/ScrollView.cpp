@@ -12,10 +12,11 @@ namespace ui {
 
 // ---- drags -------------------------------------------------------------------------
 
-DragTracker::Stage DragTracker::follow(const Node* view, Widget::TouchEventType event, Widget* sender, Touch* touch,
+DragTracker::Stage DragTracker::follow(const Widget* view, Widget::TouchEventType event, Widget* sender, Touch* touch,
                                        Vec2& step) {
   using Type = Widget::TouchEventType;
-  if (!touch) return Stage::NONE;
+  // A view whose touches are off does not scroll under its children's either.
+  if (!touch || !view->isTouchEnabled()) return Stage::NONE;
   const Vec2 at = view->convertToNodeSpace(touch->getLocation());
   // The latest press is followed: one whose release never came (its widget
   // went) does not hold the view. A child that lets its touches through is

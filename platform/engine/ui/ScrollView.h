@@ -33,7 +33,7 @@ class DragTracker {
   // DRAG with the step (in the view's space) since the last move once the
   // touch has gone past the threshold, and unhighlights the sender, so that
   // it is not clicked; RELEASE when a touch that dragged ends; NONE otherwise.
-  Stage follow(const Node* view, Widget::TouchEventType event, Widget* sender, Touch* touch, Vec2& step);
+  Stage follow(const Widget* view, Widget::TouchEventType event, Widget* sender, Touch* touch, Vec2& step);
 
  private:
   Weak<Touch> _touch;
