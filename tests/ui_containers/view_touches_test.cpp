@@ -3,6 +3,11 @@
 // container (or turns the page) and raises the view's events, and the widget
 // a drag began on is not clicked.
 #include "stage_fixture.h"
+#include "ui/Button.h"
+#include "ui/ScrollView.h"
+
+using namespace cocos2d;
+using namespace cocos2d::ui;
 
 namespace {
 
@@ -136,6 +141,47 @@ TEST_F(ViewTouches, ADragTurnsThePagePastTheThresholdAndSettlesOtherwise) {
       {"touch(ids, -370, 10, 1, t); xs(v)", "-70,30"},
       {"got = []; touch(ids, -370, 10, 2, t); [v.getCurPageIndex(), got, xs(v)].join(' ')", "1 0 -100,0"},
   });
+}
+
+// The view's listener drops the last reference to the view while a drag on
+// its button goes on (a fault here shows under the address sanitizer).
+TEST_F(ViewTouches, AListenerMayDropTheViewMidDrag) {
+  auto* scroll = ScrollView::create();
+  scroll->setInnerContainerSize(Size(100, 300));
+  int scrolled = 0;
+  scroll->addEventListener([&](Ref*, ScrollView::EventType) {
+    if (++scrolled == 1) scroll->removeFromParent();
+  });
+  auto* pages = PageView::create();
+  for (int i = 0; i < 2; ++i) pages->addPage(Layout::create());
+  int turned = 0;
+  pages->addEventListener([&](Ref*, PageView::EventType) {
+    if (++turned == 1) pages->removeFromParent();
+  });
+  cocos2d::Scene* stage = Director::getInstance()->getRunningScene();
+  auto* onScroll = Button::create();
+  auto* onPage = Button::create();
+  scroll->addChild(onScroll);
+  pages->getPage(0)->addChild(onPage);
+  for (Widget* w : {static_cast<Widget*>(onScroll), static_cast<Widget*>(onPage)}) {
+    w->ignoreContentAdaptWithSize(false);
+    w->setContentSize(Size(40, 20));
+    w->setPosition(Vec2(50, 250));
+  }
+  onPage->setPosition(Vec2(50, 50));
+  for (Layout* view : {static_cast<Layout*>(scroll), static_cast<Layout*>(pages)}) {
+    view->setAnchorPoint(Vec2(0, 0));
+    view->setContentSize(Size(100, 100));
+  }
+  scroll->setInnerContainerSize(Size(100, 300));
+  pages->setPosition(Vec2(200, 0));
+  stage->addChild(scroll);
+  stage->addChild(pages);
+  drainPool();
+  evalText("var t = touch(++ids, 50, 50, 0); touch(ids, 50, 110, 1, t); touch(ids, 50, 110, 2, t);");
+  EXPECT_EQ(scrolled, 1);
+  evalText("t = touch(++ids, 250, 50, 0); touch(ids, 170, 50, 1, t); touch(ids, 170, 50, 2, t);");
+  EXPECT_EQ(turned, 1);
 }
 
 }  // namespace
