@@ -7,12 +7,12 @@
 // nothing, with a log line; an insert index beyond the end appends.
 //
 // The views take touches and clip their children, for touches as for
-// drawing. A touch on the view, or on a child that passes its touches on,
-// drags once it has moved DragTracker::kThreshold from where it began: a
-// scroll view's container follows along its direction and stops at its
-// edges, a page view's pages follow sideways and, on release, turn when the
-// drag passed the scroll threshold and settle back otherwise. The child a
-// drag began on is not clicked.
+// drawing. While its touches are on, a touch on the view, or on a child that
+// passes its touches on, drags once it has moved DragTracker::kThreshold
+// from where it began: a scroll view's container follows along its
+// direction and stops at its edges, a page view's pages follow sideways and,
+// on release, turn when the drag passed the scroll threshold and settle back
+// otherwise. The child a drag began on is not clicked.
 #pragma once
 
 #include <functional>
