@@ -23,9 +23,11 @@ namespace cocos2d {
 namespace {
 
 // Visit order of the running scene's nodes (children below z 0 before their
-// parent, the rest after): a node visited later is drawn on top.
+// parent, the rest after): a node visited later is drawn on top. Protected
+// children are drawn too (a scroll view's container and what it holds).
 void visitOrder(Node* node, std::unordered_map<Node*, int>& order) {
-  std::vector<Node*> children(node->getChildren().begin(), node->getChildren().end());
+  const Vector<Node*> walked = node->getChildrenToWalk();
+  std::vector<Node*> children(walked.begin(), walked.end());
   std::stable_sort(children.begin(), children.end(), [](Node* a, Node* b) {
     return a->getLocalZOrder() < b->getLocalZOrder();
   });

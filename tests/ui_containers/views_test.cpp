@@ -1,17 +1,16 @@
 // ccui.ScrollView, ccui.ListView and ccui.PageView: the tables' argument
 // lists and messages, the moves and the events they raise to both listener
 // forms, and the item and page lists with indexes out of range.
+#include "stage_fixture.h"
 #include "ui/Helper.h"
 #include "ui/ScrollView.h"
-#include "ui/registrar.h"
-#include "ui/ui_fixture.h"
 
 using namespace cocos2d;
 using namespace cocos2d::ui;
 
 namespace {
 
-using Views = uitest::UiTestWith<js_cocos2dx_ui_manual_registerAll>;
+using Views = uitest::StageTest;
 
 TEST_F(Views, ScrollViewTable) {
   expectCases({
@@ -171,7 +170,7 @@ TEST_F(Views, ListViewPlacesItemsAndTellsTaps) {
       " lv.setItemsMargin(5); var got = [], legacy = [], o = {};"
       " for (var i = 0; i < 2; i++) { var w = new ccui.Widget(); w.ignoreContentAdaptWithSize(false);"
       "   w.setContentSize(100, 20); w.setTouchEnabled(true); lv.pushBackCustomItem(w); }"
-      " lv.doLayout(); root.addChild(lv);"
+      " lv.doLayout(); stage.addChild(lv);"
       " lv.addEventListener(function (s, t) { got.push(t + '@' + s.getCurSelectedIndex()); });");
   expectCases({
       {"var p0 = lv.getItem(0).getPosition(), p1 = lv.getItem(1).getPosition(); [p0.x, p0.y, p1.y].join()",

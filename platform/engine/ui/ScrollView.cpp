@@ -1,16 +1,54 @@
 #include "ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "KeepAlive.h"
 #include "Log.h"
+#include "Touch.h"
 
 namespace cocos2d {
 namespace ui {
 
+// ---- drags -------------------------------------------------------------------------
+
+DragTracker::Stage DragTracker::follow(const Widget* view, Widget::TouchEventType event, Widget* sender, Touch* touch,
+                                       Vec2& step) {
+  using Type = Widget::TouchEventType;
+  // A view whose touches are off does not scroll under its children's either.
+  if (!touch || !view->isTouchEnabled()) return Stage::NONE;
+  const Vec2 at = view->convertToNodeSpace(touch->getLocation());
+  // The latest press is followed: one whose release never came (its widget
+  // went) does not hold the view. A child that lets its touches through is
+  // heard twice, by its own listener and the view's: the second press, move
+  // or release of the same touch changes nothing.
+  if (event == Type::BEGAN) {
+    _touch = touch;
+    _start = _last = at;
+    _dragging = false;
+    return Stage::NONE;
+  }
+  if (_touch.get() != touch) return Stage::NONE;
+  if (event == Type::MOVED) {
+    if (!_dragging && at.distance(_start) <= kThreshold) return Stage::NONE;
+    _dragging = true;
+    step = at - _last;
+    _last = at;
+    sender->setHighlighted(false);
+    return Stage::DRAG;
+  }
+  _touch = nullptr;
+  if (!_dragging) return Stage::NONE;
+  _dragging = false;
+  sender->setHighlighted(false);
+  return Stage::RELEASE;
+}
+
 // ---- scroll view -------------------------------------------------------------------
 
 ScrollView::ScrollView() {
+  setClippingEnabled(true);
+  setTouchEnabled(true);
   _innerContainer = Layout::create();
   if (!_innerContainer) return;
   _innerContainer->retain();
@@ -61,6 +99,28 @@ void ScrollView::moveTo(float x, float y, int edges) {
   if (edges & BOTTOM) raiseScrollViewEvent(EventType::SCROLL_TO_BOTTOM);
   if (edges & LEFT) raiseScrollViewEvent(EventType::SCROLL_TO_LEFT);
   if (edges & RIGHT) raiseScrollViewEvent(EventType::SCROLL_TO_RIGHT);
+}
+
+void ScrollView::dragBy(const Vec2& step) {
+  const bool across = _direction == Direction::HORIZONTAL || _direction == Direction::BOTH;
+  const bool down = _direction == Direction::VERTICAL || _direction == Direction::BOTH;
+  const float x = currentX(), y = currentY();
+  const float toX = across ? std::clamp(x + step.x, minX(), 0.0f) : x;
+  const float toY = down ? std::clamp(y + step.y, minY(), 0.0f) : y;
+  if (toX == x && toY == y) return;
+  // An edge is reached by the step that brings the container to it.
+  int edges = 0;
+  if (toY != y) edges |= toY == minY() ? TOP : toY == 0 ? BOTTOM : 0;
+  if (toX != x) edges |= toX == minX() ? RIGHT : toX == 0 ? LEFT : 0;
+  moveTo(toX, toY, edges);
+}
+
+void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
+  // The scroll events are script; they may let go of the view or the sender.
+  KeepAlive alive(this, sender);
+  Vec2 step;
+  if (_drag.follow(this, event, sender, touch, step) == DragTracker::Stage::DRAG) dragBy(step);
+  Layout::interceptTouchEvent(event, sender, touch);
 }
 
 void ScrollView::verticalPercent(float percent, float& y) const { y = minY() * (1 - percent / 100); }
@@ -412,6 +472,11 @@ void ListView::copyClonedWidgetChildren(ScrollView* model) {
 
 // ---- page view ---------------------------------------------------------------------
 
+PageView::PageView() {
+  setClippingEnabled(true);
+  setTouchEnabled(true);
+}
+
 bool PageView::acceptPage(Layout* page) const {
   if (!page) return false;
   if (page->getParent()) {
@@ -514,8 +579,35 @@ void PageView::scrollToPage(ssize_t index) {
     return;
   }
   _curPageIdx = index;
+  _dragOffset = 0;
   placePages();
   raisePageViewEvent(EventType::TURNING);
+}
+
+ssize_t PageView::releasedPage() const {
+  const float threshold =
+      _usingCustomScrollThreshold ? _customScrollThreshold : getContentSize().width / 2;
+  ssize_t page = _curPageIdx;
+  if (std::abs(_dragOffset) > threshold) page += _dragOffset < 0 ? 1 : -1;
+  return std::clamp<ssize_t>(page, 0, _pages.size() - 1);
+}
+
+void PageView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
+  // The turn's event is script; it may let go of the view or the sender.
+  KeepAlive alive(this, sender);
+  Vec2 step;
+  const DragTracker::Stage stage = _drag.follow(this, event, sender, touch, step);
+  if (stage == DragTracker::Stage::DRAG && !_pages.empty()) {
+    // No further than the first page's left edge or the last page's right one.
+    const float width = getContentSize().width;
+    const float least = -static_cast<float>(_pages.size() - 1 - _curPageIdx) * width;
+    const float most = static_cast<float>(_curPageIdx) * width;
+    _dragOffset = std::max(least, std::min(most, _dragOffset + step.x));
+    placePages();
+  } else if (stage == DragTracker::Stage::RELEASE && !_pages.empty()) {
+    scrollToPage(releasedPage());
+  }
+  Layout::interceptTouchEvent(event, sender, touch);
 }
 
 void PageView::setContentSize(const Size& size) {
@@ -528,7 +620,7 @@ void PageView::placePages() {
   for (ssize_t i = 0; i < _pages.size(); ++i) {
     Layout* page = _pages.at(i);
     page->setAnchorPoint(Vec2(0, 0));
-    page->setPosition(Vec2(static_cast<float>(i - _curPageIdx) * width, 0));
+    page->setPosition(Vec2(static_cast<float>(i - _curPageIdx) * width + _dragOffset, 0));
   }
 }
 

@@ -5,15 +5,42 @@
 // raises SCROLLING, then the event of each edge it was sent to (top, bottom,
 // left, right). Indexes outside the item or page lists give null or do
 // nothing, with a log line; an insert index beyond the end appends.
+//
+// The views take touches and clip their children, for touches as for
+// drawing. While its touches are on, a touch on the view, or on a child that
+// passes its touches on, drags once it has moved DragTracker::kThreshold
+// from where it began: a scroll view's container follows along its
+// direction and stops at its edges, a page view's pages follow sideways and,
+// on release, turn when the drag passed the scroll threshold and settle back
+// otherwise. The child a drag began on is not clicked.
 #pragma once
 
 #include <functional>
 
 #include "Vector.h"
+#include "Weak.h"
 #include "ui/Layout.h"
 
 namespace cocos2d {
 namespace ui {
+
+// One touch a view follows: what each stage of it means to the view.
+class DragTracker {
+ public:
+  static constexpr float kThreshold = 7.0f;
+  enum class Stage { NONE, DRAG, RELEASE };
+
+  // DRAG with the step (in the view's space) since the last move once the
+  // touch has gone past the threshold, and unhighlights the sender, so that
+  // it is not clicked; RELEASE when a touch that dragged ends; NONE otherwise.
+  Stage follow(const Widget* view, Widget::TouchEventType event, Widget* sender, Touch* touch, Vec2& step);
+
+ private:
+  Weak<Touch> _touch;
+  Vec2 _start;
+  Vec2 _last;
+  bool _dragging = false;
+};
 
 // The older target-and-selector forms of the views' events.
 enum ScrollviewEventType {
@@ -106,6 +133,8 @@ class ScrollView : public Layout {
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
 
+  void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
+
   void addEventListener(const ccScrollViewCallback& callback) { _scrollViewEventCallback = callback; }
   // The target is not retained (a freed one is not called).
   void addEventListenerScrollView(Ref* target, SEL_ScrollViewEvent selector) {
@@ -131,6 +160,8 @@ class ScrollView : public Layout {
   enum Edge { TOP = 1, BOTTOM = 2, LEFT = 4, RIGHT = 8 };
   // Moves the container to (x, y), kept in range, and raises the events.
   void moveTo(float x, float y, int edges);
+  // A drag's step along the direction, up to the edges it reaches.
+  void dragBy(const Vec2& step);
   float minX() const;
   float minY() const;
   float currentX() const { return _innerContainer ? _innerContainer->getPosition().x : 0; }
@@ -148,6 +179,7 @@ class ScrollView : public Layout {
   bool _inertiaScrollEnabled = true;
   float _scrollTime = 0;
   bool _scrollAttenuated = false;
+  DragTracker _drag;
 
   ccScrollViewCallback _scrollViewEventCallback;
   LegacyListener<SEL_ScrollViewEvent> _scrollViewEventListener;
@@ -244,6 +276,8 @@ class PageView : public Layout {
   static PageView* create() { return makeAutoreleased<PageView>(); }
   static Ref* createInstance() { return create(); }
 
+  PageView();
+
   // Pages are children of the view, side by side one view width apart, the
   // current page at the origin. The current index is -1 while there are no
   // pages; the first page added becomes current.
@@ -260,12 +294,15 @@ class PageView : public Layout {
   ssize_t getCurPageIndex() const { return _curPageIdx; }
   // Makes the page current at once and raises TURNING.
   void scrollToPage(ssize_t index);
+  // How far a drag must move the pages to turn one; half the view's width
+  // while no custom threshold is used.
   void setCustomScrollThreshold(float threshold) { _customScrollThreshold = threshold; }
   float getCustomScrollThreshold() const { return _customScrollThreshold; }
   void setUsingCustomScrollThreshold(bool flag) { _usingCustomScrollThreshold = flag; }
   bool isUsingCustomScrollThreshold() const { return _usingCustomScrollThreshold; }
   void setContentSize(const Size& size) override;
   void removeChild(Node* child, bool cleanup = true) override;
+  void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
 
   void addEventListener(const ccPageViewCallback& callback) { _pageViewEventCallback = callback; }
   // The target is not retained (a freed one is not called).
@@ -284,9 +321,13 @@ class PageView : public Layout {
  private:
   void placePages();
   bool acceptPage(Layout* page) const;
+  // The page a drag that ends now turns to.
+  ssize_t releasedPage() const;
 
   Vector<Layout*> _pages;
   ssize_t _curPageIdx = -1;
+  float _dragOffset = 0;  // how far a drag has moved the pages sideways
+  DragTracker _drag;
   float _customScrollThreshold = 0;
   bool _usingCustomScrollThreshold = false;
 

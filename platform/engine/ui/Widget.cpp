@@ -217,7 +217,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     return false;
   }
   setHighlighted(true);
-  if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::BEGAN, this, touch);
+  interceptTouchEvent(TouchEventType::BEGAN, this, touch);
   touchEvent(TouchEventType::BEGAN);
   return true;
 }
@@ -226,14 +226,14 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
   KeepAlive alive(this);
   _touchMovePosition = touch->getLocation();
   setHighlighted(hitTest(_touchMovePosition));
-  if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::MOVED, this, touch);
+  interceptTouchEvent(TouchEventType::MOVED, this, touch);
   touchEvent(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
   KeepAlive alive(this);
   _touchEndPosition = touch->getLocation();
-  if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::ENDED, this, touch);
+  interceptTouchEvent(TouchEventType::ENDED, this, touch);
   bool inside = _highlight;
   setHighlighted(false);
   if (inside) releaseUpEvent();
@@ -242,7 +242,7 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
   KeepAlive alive(this);
-  if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::CANCELED, this, touch);
+  interceptTouchEvent(TouchEventType::CANCELED, this, touch);
   setHighlighted(false);
   touchEvent(TouchEventType::CANCELED);
 }

@@ -122,7 +122,8 @@ class Widget : public ProtectedNode {
   const Vec2& getTouchEndPosition() const { return _touchEndPosition; }
   // Hands a child's touch event to the nearest widget ancestor.
   void propagateTouchEvent(TouchEventType event, Widget* sender, Touch* touch);
-  // A child's touch event; the base passes it on up while it propagates.
+  // A touch event of this widget's own or of a child's; the base passes it
+  // on up while it propagates. Views follow drags here.
   virtual void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch);
 
   virtual bool onTouchBegan(Touch* touch, Event* event);
