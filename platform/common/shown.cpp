@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "utf8_decode.h"
+
 namespace mv {
 
 namespace {
@@ -10,32 +12,6 @@ void appendEscape(std::string* out, const char* format, unsigned value) {
   char escaped[16];
   std::snprintf(escaped, sizeof escaped, format, value);
   *out += escaped;
-}
-
-// The length of the valid UTF-8 sequence at text[i] (overlong forms,
-// surrogates and code points past U+10FFFF are not), with its code point in
-// *point; 0 when there is none.
-size_t utf8Sequence(std::string_view text, size_t i, char32_t* point) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  size_t length;
-  char32_t least;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2, least = 0x80, *point = lead & 0x1f;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3, least = 0x800, *point = lead & 0x0f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4, least = 0x10000, *point = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xc0) != 0x80) return 0;
-    *point = (*point << 6) | (next & 0x3f);
-  }
-  if (*point < least || *point > 0x10ffff || (*point >= 0xd800 && *point <= 0xdfff)) return 0;
-  return length;
 }
 
 // Characters past ASCII that end a line, or act on a terminal or on the
@@ -54,12 +30,16 @@ std::string shownText(std::string_view text) {
     const char ch = text[i];
     const auto c = static_cast<unsigned char>(ch);
     if (c >= 0x80) {
+      const size_t start = i;
       char32_t point = 0;
-      const size_t length = utf8Sequence(text, i, &point);
-      if (length == 0) appendEscape(&out, "\\x%02x", c);
-      else if (escapedPoint(point)) appendEscape(&out, "\\u%04x", static_cast<unsigned>(point));
-      else out.append(text.substr(i, length));
-      i += length == 0 ? 1 : length;
+      if (!decodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, point)) {
+        appendEscape(&out, "\\x%02x", c);
+        ++i;
+      } else if (escapedPoint(point)) {
+        appendEscape(&out, "\\u%04x", static_cast<unsigned>(point));
+      } else {
+        out.append(text.substr(start, i - start));
+      }
       continue;
     }
     ++i;

@@ -2,30 +2,24 @@
 
 #include <string>
 
+#include "Utf8.h"
 #include "common/shown.h"
 #include "network/ClientSettings.h"
 
 namespace {
 
-// UTF-8 of one code point (no checks: surrogates too, for the tests).
+// UTF-8 of one code point; a surrogate as its three bytes would be.
 std::string utf8(char32_t c) {
-  std::string s;
-  if (c < 0x80) {
-    s += static_cast<char>(c);
-  } else if (c < 0x800) {
-    s += static_cast<char>(0xc0 | (c >> 6));
-    s += static_cast<char>(0x80 | (c & 0x3f));
-  } else if (c < 0x10000) {
-    s += static_cast<char>(0xe0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    s += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    s += static_cast<char>(0xf0 | (c >> 18));
-    s += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    s += static_cast<char>(0x80 | (c & 0x3f));
+  if (c >= 0xd800 && c <= 0xdfff) {
+    return {'\xed', static_cast<char>(0x80 | ((c >> 6) & 0x3f)), static_cast<char>(0x80 | (c & 0x3f))};
   }
-  return s;
+  if (c < 0x10000) {
+    const char16_t unit = static_cast<char16_t>(c);
+    return cocos2d::cc_utf16_to_utf8(&unit, 1);
+  }
+  const char16_t pair[] = {static_cast<char16_t>(0xd800 + ((c - 0x10000) >> 10)),
+                           static_cast<char16_t>(0xdc00 + ((c - 0x10000) & 0x3ff))};
+  return cocos2d::cc_utf16_to_utf8(pair, 2);
 }
 
 // Every character that ends a line in some reading (ASCII, C1, the Unicode
