@@ -41,7 +41,8 @@ TEST(ShownText, LineBreakingAndReorderingTextIsEscapedAndTheRestStands) {
       {"a\nb\r\tc\v", "a\\nb\\r\\tc\\u000b"},
       {"\x1b[2J\x7f", "\\u001b[2J\\u007f"},
       // C1 controls: NEXT LINE, the one-character CSI, the range's ends.
-      {"a\xc2\x85[XMLHttpRequest] GET http://forged.example/", "a\\u0085[XMLHttpRequest] GET http://forged.example/"},
+      {"a\xc2\x85[XMLHttpRequest] GET http://forged.example/",
+       "a\\u0085[XMLHttpRequest] GET http://forged.example/"},
       {"\xc2\x9b" "2J", "\\u009b2J"},
       {"\xc2\x80\xc2\x9f\xc2\xa0", "\\u0080\\u009f\xc2\xa0"},
       // Line and paragraph separators; bidirectional embeddings, overrides, isolates.
@@ -56,7 +57,8 @@ TEST(ShownText, LineBreakingAndReorderingTextIsEscapedAndTheRestStands) {
       {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
       {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
       // Other UTF-8 and the backslash stand.
-      {"caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf", "caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},
+      {"caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf",
+       "caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(mv::shownText(c.in), c.out) << c.out;
@@ -65,9 +67,9 @@ TEST(ShownText, LineBreakingAndReorderingTextIsEscapedAndTheRestStands) {
 // Whatever the text, what is shown is valid UTF-8 without one character
 // that breaks or reorders a line; every other character stands.
 TEST(ShownText, NoCharacterOrByteLeavesALineBreakerOrInvalidUtf8) {
-  auto clean = [](const std::string& shown) {
+  auto printableAscii = [](const std::string& shown) {
     for (unsigned char b : shown) {
-      if (b < 0x20 || b == 0x7f || b >= 0x80) return false;  // for ASCII-only output
+      if (b < 0x20 || b >= 0x7f) return false;
     }
     return true;
   };
@@ -76,13 +78,13 @@ TEST(ShownText, NoCharacterOrByteLeavesALineBreakerOrInvalidUtf8) {
     const std::string out = mv::shownText(in);
     const bool surrogate = c >= 0xd800 && c <= 0xdfff;
     if (surrogate || breaksALine(c)) {
-      ASSERT_TRUE(clean(out)) << std::hex << static_cast<unsigned>(c) << " " << out;
+      ASSERT_TRUE(printableAscii(out)) << std::hex << static_cast<unsigned>(c) << " " << out;
     } else {
       ASSERT_EQ(out, in) << std::hex << static_cast<unsigned>(c);
     }
   }
   for (int b = 0x80; b <= 0xff; ++b) {
-    ASSERT_TRUE(clean(mv::shownText(std::string(1, static_cast<char>(b))))) << b;
+    ASSERT_TRUE(printableAscii(mv::shownText(std::string(1, static_cast<char>(b))))) << b;
   }
 }
 

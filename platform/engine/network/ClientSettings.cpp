@@ -17,7 +17,7 @@ namespace cocos2d::network {
 
 namespace {
 
-// prefix in lower case.
+// prefix is in lower case.
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
@@ -196,14 +196,11 @@ bool fetchableUrl(const std::string& url) {
 
 std::string shownUrl(std::string_view url) {
   const std::string text(url);
-  if (!mv::hasNulByte(text)) {
-    // A scheme libcurl guessed is not shown: the text has none.
-    if (std::optional<UrlTarget> target = curlReading(text); target && startsWithNoCase(text, target->scheme + ":")) {
-      return mv::shownText(target->scheme + "://" + target->host + (target->port.empty() ? "" : ":" + target->port) +
-                           target->path);
-    }
-  }
-  return guessedSchemeAndHost(url);
+  const std::optional<UrlTarget> target = mv::hasNulByte(text) ? std::nullopt : curlReading(text);
+  // A scheme libcurl guessed is not shown: the text has none.
+  if (!target || !startsWithNoCase(text, target->scheme + ":")) return guessedSchemeAndHost(url);
+  const std::string port = target->port.empty() ? "" : ":" + target->port;
+  return mv::shownText(target->scheme + "://" + target->host + port + target->path);
 }
 
 bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& s) {
