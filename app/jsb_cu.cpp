@@ -7,7 +7,6 @@
 #include "convert/conversions.h"
 #include "kit/hand_native.h"
 #include "kit/namespace.h"
-#include "regular_file.h"
 #include "shown.h"
 
 namespace {

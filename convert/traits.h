@@ -28,7 +28,7 @@
 
 #include "convert/conversions.h"
 #include "convert/number.h"
-#include "regular_file.h"
+#include "shown.h"
 
 struct _ccArray;
 

@@ -19,6 +19,7 @@
 #include "host/hooks.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
+#include "network/ClientSettings.h"
 #include "network/Workers.h"
 #include "shown.h"
 #include "textures/Texture2D.h"
@@ -116,7 +117,7 @@ void finish(uint64_t id, const Transfer& transfer) {
     if (image) image->release();
     if (!texture) {
       cocos2d::log("jsb.loadRemoteImg: cannot load %s: the bytes are not an image",
-                   mv::shownUrl(transfer.url).c_str());
+                   cocos2d::network::shownUrl(transfer.url).c_str());
       callBack(callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
       return;
     }
@@ -147,7 +148,7 @@ void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint6
     // end cut short says nothing.
     transfer->bytes.clear();
     if (!cocos2d::network::workersStopping()) {
-      cocos2d::log("jsb.loadRemoteImg: cannot load %s: %s", mv::shownUrl(transfer->url).c_str(),
+      cocos2d::log("jsb.loadRemoteImg: cannot load %s: %s", cocos2d::network::shownUrl(transfer->url).c_str(),
                    mv::shownText(error.message).c_str());
     }
   }

@@ -18,7 +18,7 @@
 #include "host/report.h"
 #include "host/scripting_core.h"
 #include "host/text.h"
-#include "regular_file.h"
+#include "shown.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   // own, and its end line points to that report. One that a silent native
   // ended has its line already.
   if (!ok && !JS_IsExceptionPending(cx) && !*jsb_silent_end_native()) {
-    std::string detail = "running " + path;
+    std::string detail = "running " + mv::shownText(path);
     if (jsb_reported_exceptions() != reportedBefore) {
       return jsb_fail_after_report("JSB_core_executeScript", detail.c_str());
     }

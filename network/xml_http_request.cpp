@@ -109,7 +109,7 @@ bool isToken(const std::string& name) {
 // log: the script's texts cannot start a line of their own, and the URL
 // keeps no secret.
 void writeRequestLine(const std::string& method, const std::string& url, const std::string& more = "") {
-  std::printf("[XMLHttpRequest] %s %s%s\n", mv::shownText(method).c_str(), mv::shownUrl(url).c_str(),
+  std::printf("[XMLHttpRequest] %s %s%s\n", mv::shownText(method).c_str(), cocos2d::network::shownUrl(url).c_str(),
               more.c_str());
   std::fflush(stdout);
 }

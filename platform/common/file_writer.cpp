@@ -18,7 +18,7 @@
 #include <utility>
 #include <unordered_map>
 
-#include "regular_file.h"
+#include "shown.h"
 
 namespace mv {
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "shown.h"
+
 namespace mv {
 
 namespace {
@@ -106,16 +108,6 @@ FileReadResult checkRegularFile(const std::string& path, uint64_t* size, ReadLim
 bool isRegularFile(const std::string& path) {
   struct stat st {};
   return !path.empty() && !hasNulByte(path) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-std::string nulEscaped(const std::string& text) {
-  std::string out;
-  size_t from = 0;
-  for (size_t nul = text.find('\0'); nul != std::string::npos; nul = text.find('\0', from)) {
-    out.append(text, from, nul - from).append("\\u0000");
-    from = nul + 1;
-  }
-  return out.append(text, from, std::string::npos);
 }
 
 std::string FileReadResult::reason() const {

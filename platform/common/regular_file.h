@@ -52,13 +52,4 @@ FileReadResult checkRegularFile(const std::string& path, uint64_t* size, ReadLim
 // missing path, a directory, a FIFO or a device.
 bool isRegularFile(const std::string& path);
 
-// The system reads a name only up to its first NUL byte, so "x.js\0.png"
-// would open x.js: a name that holds one names no file, for every reader and
-// writer (ENOENT).
-inline bool hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
-// A script's own log text with each NUL written as \u0000, as JSON.stringify
-// shows it: a log line is C text, which a NUL would end. Its newlines stand
-// as the script wrote them; names and URLs go through shownText (shown.h).
-std::string nulEscaped(const std::string& text);
-
 }  // namespace mv

@@ -1,4 +1,5 @@
-// Outside text (a file name, a URL) as a log line or a message shows it.
+// Outside text (a file name, a URL, a library's message) as a log line or a
+// message shows it.
 #pragma once
 
 #include <string>
@@ -6,18 +7,28 @@
 
 namespace mv {
 
-// text with every control byte escaped as JSON.stringify writes it (\n,
-// \t, \u0000, \u007f, ...): a newline in a name would otherwise start a
-// line of its own, forged to look like the host's, and a NUL would end the
-// C text the line is made from. Everything else stands as it is.
+// text with everything that could end, start or reorder a line escaped, so a
+// name never forges a line of its own, clears a terminal or ends the C text
+// the line is made from at a NUL:
+//   - ASCII controls as JSON.stringify writes them (\n, \t, \u0000, \u007f);
+//   - the C1 controls U+0080..U+009F (NEXT LINE, the one-character CSI), the
+//     line and paragraph separators U+2028 and U+2029, and the bidirectional
+//     embeddings, overrides and isolates U+202A..U+202E and U+2066..U+2069,
+//     as \uXXXX;
+//   - each byte that is not part of valid UTF-8 (a lone 0x9b is a CSI to a
+//     terminal reading 8-bit controls) as \xNN.
+// Everything else stands as it is, other UTF-8 (é, emoji) and '\' included.
+// URLs are shown by cocos2d::network::shownUrl, which reads them as libcurl does.
 std::string shownText(std::string_view text);
 
-// A URL as every line and message shows it: scheme://host[:port]/path,
-// without the user name and password, query and fragment, which carry
-// tokens and passwords, and escaped as shownText escapes. A URL whose
-// authority does not parse shows its scheme and host alone (the text after
-// "://" up to the next '/', '?' or '#', without anything up to an '@'); one
-// without "scheme://" (or a leading "//") shows as nothing.
-std::string shownUrl(std::string_view url);
+// The system reads a name only up to its first NUL byte, so "x.js\0.png"
+// would open x.js: a name that holds one names no file, for every reader and
+// writer (ENOENT).
+inline bool hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+// A script's own log text with each NUL written as \u0000, as JSON.stringify
+// shows it: a log line is C text, which a NUL would end. Its newlines stand
+// as the script wrote them; outside text goes through shownText.
+std::string nulEscaped(const std::string& text);
 
 }  // namespace mv

@@ -4,38 +4,13 @@
 #include <new>
 #include <vector>
 
+#include "utf8_decode.h"
+
 namespace cocos2d {
 
 namespace {
 
-// Decodes one code point at s[i]; false for malformed input.
-bool decodeOne(const unsigned char* s, size_t n, size_t& i, char32_t& out) {
-  unsigned char b = s[i];
-  size_t extra;
-  char32_t min;
-  if (b < 0x80) {
-    out = b;
-    ++i;
-    return true;
-  } else if ((b & 0xE0) == 0xC0) {
-    extra = 1, min = 0x80, out = b & 0x1F;
-  } else if ((b & 0xF0) == 0xE0) {
-    extra = 2, min = 0x800, out = b & 0x0F;
-  } else if ((b & 0xF8) == 0xF0) {
-    extra = 3, min = 0x10000, out = b & 0x07;
-  } else {
-    return false;  // stray continuation byte or 0xF8..0xFF
-  }
-  if (n - i <= extra) return false;
-  for (size_t k = 1; k <= extra; ++k) {
-    unsigned char c = s[i + k];
-    if ((c & 0xC0) != 0x80) return false;
-    out = (out << 6) | (c & 0x3F);
-  }
-  if (out < min || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF)) return false;
-  i += extra + 1;
-  return true;
-}
+using mv::decodeUtf8;
 
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -63,7 +38,7 @@ size_t cc_utf8_prefix(const char* str, size_t length, size_t maxChars) {
   char32_t c;
   for (size_t n = 0; n < maxChars && i < length; ++n) {
     const size_t at = i;
-    if (!decodeOne(s, length, i, c)) return at;
+    if (!decodeUtf8(s, length, i, c)) return at;
   }
   return i;
 }
@@ -72,7 +47,7 @@ bool cc_utf8_is_valid(const char* str, size_t length) {
   auto* s = reinterpret_cast<const unsigned char*>(str);
   char32_t ignored;
   for (size_t i = 0; i < length;) {
-    if (!decodeOne(s, length, i, ignored)) return false;
+    if (!decodeUtf8(s, length, i, ignored)) return false;
   }
   return true;
 }
@@ -87,7 +62,7 @@ char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
   units.reserve(n + 1);
   for (size_t i = 0; i < n;) {
     char32_t c;
-    if (!decodeOne(s, n, i, c)) return nullptr;
+    if (!decodeUtf8(s, n, i, c)) return nullptr;
     if (c >= 0x10000) {
       c -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));

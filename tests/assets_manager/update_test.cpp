@@ -278,8 +278,10 @@ TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
       {"http://" + closed + "/x", "http://" + closed + "/x", ""},
       {"file:///etc/passwd", "file:///etc/passwd", "the URL is not fetched"},
       {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
-      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret",
-       "http://" + closed + "/a\\n[XMLHttpRequest] GET http://forged/", ""},
+      // libcurl takes no control byte; it would take the password here, a slash too many.
+      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
+       "the URL is not valid"},
+      {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "the URL is not valid"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -373,12 +375,16 @@ TEST_F(Update, WhatStandsUnderTheWrittenNamesIsReplacedOrRefusedWithTheReason) {
   EXPECT_EQ(read(outside), "the player's other file") << "a link's target is never written";
   EXPECT_EQ(m->getLocalManifest()->getVersion(), "2.0");
 
+  // The path in the message stays on its line and in its order.
   serve("project.manifest", manifest("3.0", {{"c.txt", "3"}}));
-  fs::create_directory(storage_ + "c.txt");
+  const std::string storage = storage_;
+  storage_ = root_ + "line\n\u202estorage/";
+  fs::create_directories(storage_ + "c.txt");
   AssetsManagerEx* next = manager(manifest("1.0", {}), "next.manifest");
   EXPECT_EQ(update(next), "NEW_VERSION, ERROR_UPDATING:c.txt, PROGRESS:c.txt 0/100, FAILED");
   EXPECT_EQ(messages_[messages_.size() - 3],
-            "the file cannot be written: " + storage_ + "c.txt: Is a directory");
+            "the file cannot be written: " + root_ + "line\\n\\u202estorage/c.txt: Is a directory");
+  storage_ = storage;
 }
 
 TEST_F(Update, RetryOfTheFailedOnesFinishesAndIsKept) {

@@ -53,6 +53,8 @@ TEST(Downloader, ContentSize) {
       {"http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/text", -1, ""},  // refused
       {server.url("/text").substr(7), -1, "the URL is not fetched"},  // no scheme
       {"file:///etc/passwd", -1, "the URL is not fetched"},
+      // libcurl would skip the third slash and send the password.
+      {"http:///u:pw@" + server.url("/text?body=hello").substr(7), -1, "the URL is not valid"},
   };
   for (const Case& c : cases) {
     Downloader::Error error;

@@ -100,8 +100,13 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
       {"file:///etc/passwd", "file:///etc/passwd", "true,1,false,-", "the URL is not fetched"},
       {"http://user:s3cret@" + closed + "/x.png?token=s3cret#s3cret", "http://" + closed + "/x.png",
        "true,1,false,-", ""},
-      {"http://u:s3cret@" + closed + "/a\n[XMLHttpRequest] GET http://forged/?s3cret",
-       "http://" + closed + "/a\\n[XMLHttpRequest] GET http://forged/", "true,1,false,-", ""},
+      // libcurl takes no control byte; it would take the password here, a slash too many.
+      {"http://u:s3cret@" + closed + "/a\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
+       "true,1,false,-", "the URL is not valid"},
+      {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "true,1,false,-",
+       "the URL is not valid"},
+      {"http://u:s3cret@" + closed + "/a\u0085b\u202e", "http://" + closed + "/a\\u0085b\\u202e",
+       "true,1,false,-", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);

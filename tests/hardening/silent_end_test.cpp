@@ -174,6 +174,10 @@ TEST_F(SilentEnd, ARequiredFileIsNamedOnceAndAMissingOneNamesRequire) {
         << c.file;
     EXPECT_NE(std::string(jsb_log_text()).find(c.reason), std::string::npos) << jsb_log_text();
   }
+  // A path that would break the line shows escaped, as in the script error.
+  EXPECT_EQ(endedLines([&] { EXPECT_FALSE(evalAs("require('no/such\\n\\u2028.js')", "level.js")); }),
+            std::string("level.js: ") + kEnded + " JSB_core_executeScript (running no/such\\n\\u2028.js)" +
+                kAfterReport);
   EXPECT_EQ(takeSeen(), "");
 
   // Nothing reported: the line says so, as for any silent native.

@@ -178,11 +178,13 @@ TEST_F(XhrTest, OpenWritesOneLineWithoutTheUrlsSecrets) {
        "[XMLHttpRequest] GET https://[::1]:8443/a/b.json\n"},
       {"GET", "http://host/a\\n[XMLHttpRequest] GET http://forged/?k",
        "http://host/a\n[XMLHttpRequest] GET http://forged/?k",
-       "[XMLHttpRequest] GET http://host/a\\n[XMLHttpRequest] GET http://forged/\n"},
+       "[XMLHttpRequest] GET http://host\n"},
       {"GET\\r\\n[XMLHttpRequest] GET", "http://host/", "http://host/",
        "[XMLHttpRequest] GET\\r\\n[XMLHttpRequest] GET http://host/\n"},
+      {"GET\\u0085[XMLHttpRequest] GET\\u202e", "http://host/", "http://host/",
+       "[XMLHttpRequest] GET\\u0085[XMLHttpRequest] GET\\u202e http://host/\n"},
       {"GET", "http://host/a\\u0000b", std::string("http://host/a\0b", 15),
-       "[XMLHttpRequest] GET http://host/a\\u0000b\n"},
+       "[XMLHttpRequest] GET http://host\n"},
       {"GET", "relative/u@x?k=v", "relative/u@x?k=v", "[XMLHttpRequest] GET \n"},
   };
   for (const Case& c : cases) {

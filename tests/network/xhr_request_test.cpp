@@ -83,8 +83,11 @@ TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
     const char* then = "";  // script run after send
   } cases[] = {
       {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
-      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret",
-       "http://" + closed + "/a\\n[XMLHttpRequest] GET http://forged/", ""},
+      // libcurl takes no control byte; it would take the password here, a slash too many.
+      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
+       "the URL is not valid"},
+      {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "the URL is not valid"},
+      {"http://u:s3cret@" + closed + "/a\\u0085b\\u202e", "http://" + closed + "/a\\u0085b\\u202e", ""},
       {tls.tlsUrl("/text"), tls.tlsUrl("/text"), ""},
       {"file:///etc/passwd", "file:///etc/passwd", "only http:// and https:// URLs are fetched"},
       {server.url("/redirect?n=6"), server.url("/redirect"), ""},

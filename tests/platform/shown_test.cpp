@@ -2,68 +2,153 @@
 
 #include <string>
 
+#include "Utf8.h"
 #include "common/shown.h"
+#include "network/ClientSettings.h"
 
-// A name or URL in a log line stays on that line, whole.
-TEST(ShownText, ControlBytesAreEscapedAndTheRestStands) {
+namespace {
+
+// UTF-8 of one code point; a surrogate as its three bytes would be.
+std::string utf8(char32_t c) {
+  if (c >= 0xd800 && c <= 0xdfff) {
+    return {'\xed', static_cast<char>(0x80 | ((c >> 6) & 0x3f)), static_cast<char>(0x80 | (c & 0x3f))};
+  }
+  if (c < 0x10000) {
+    const char16_t unit = static_cast<char16_t>(c);
+    return cocos2d::cc_utf16_to_utf8(&unit, 1);
+  }
+  const char16_t pair[] = {static_cast<char16_t>(0xd800 + ((c - 0x10000) >> 10)),
+                           static_cast<char16_t>(0xdc00 + ((c - 0x10000) & 0x3ff))};
+  return cocos2d::cc_utf16_to_utf8(pair, 2);
+}
+
+// Every character that ends a line in some reading (ASCII, C1, the Unicode
+// separators) or acts on a terminal or on the order of a line.
+bool breaksALine(char32_t c) {
+  return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+// A name or URL in a log line stays on that line, whole, and in its order.
+TEST(ShownText, LineBreakingAndReorderingTextIsEscapedAndTheRestStands) {
   const struct {
     std::string in, out;
   } cases[] = {
       {"res/a b.png", "res/a b.png"},
       {std::string("x.js\0.png", 9), "x.js\\u0000.png"},
-      {"a\nb\r\tc", "a\\nb\\r\\tc"},
+      {"a\nb\r\tc\v", "a\\nb\\r\\tc\\u000b"},
       {"\x1b[2J\x7f", "\\u001b[2J\\u007f"},
-      {"caf\xc3\xa9\\", "caf\xc3\xa9\\"},
+      // C1 controls: NEXT LINE, the one-character CSI, the range's ends.
+      {"a\xc2\x85[XMLHttpRequest] GET http://forged.example/",
+       "a\\u0085[XMLHttpRequest] GET http://forged.example/"},
+      {"\xc2\x9b" "2J", "\\u009b2J"},
+      {"\xc2\x80\xc2\x9f\xc2\xa0", "\\u0080\\u009f\xc2\xa0"},
+      // Line and paragraph separators; bidirectional embeddings, overrides, isolates.
+      {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xe2\x80\xa7", "a\\u2028b\\u2029c\xe2\x80\xa7"},
+      {"\xe2\x80\xaa\xe2\x80\xae\xe2\x80\xaf", "\\u202a\\u202e\xe2\x80\xaf"},
+      {"gnp.\xe2\x81\xa6js\xe2\x81\xa9\xe2\x81\xaa", "gnp.\\u2066js\\u2069\xe2\x81\xaa"},
+      // Bytes that are no UTF-8: lone, cut short, overlong, surrogate, past U+10FFFF.
+      {"a\x9b" "2J\xff", "a\\x9b2J\\xff"},
+      {"\xc2", "\\xc2"},
+      {"\xe2\x80x", "\\xe2\\x80x"},
+      {"\xc0\x8a\xe0\x82\x85", "\\xc0\\x8a\\xe0\\x82\\x85"},
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      // Other UTF-8 and the backslash stand.
+      {"caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf",
+       "caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(mv::shownText(c.in), c.out) << c.out;
 }
 
-// Every line and message that names a URL shows it so: no user name or
-// password, query or fragment, on one line, and nothing of a URL that does
-// not parse beyond its scheme and host.
-TEST(ShownUrl, KeepsSchemeHostPortAndPathOnly) {
+// Whatever the text, what is shown is valid UTF-8 without one character
+// that breaks or reorders a line; every other character stands.
+TEST(ShownText, NoCharacterOrByteLeavesALineBreakerOrInvalidUtf8) {
+  auto printableAscii = [](const std::string& shown) {
+    for (unsigned char b : shown) {
+      if (b < 0x20 || b >= 0x7f) return false;
+    }
+    return true;
+  };
+  for (char32_t c = 0; c <= 0x10ffff; ++c) {
+    const std::string in = utf8(c);
+    const std::string out = mv::shownText(in);
+    const bool surrogate = c >= 0xd800 && c <= 0xdfff;
+    if (surrogate || breaksALine(c)) {
+      ASSERT_TRUE(printableAscii(out)) << std::hex << static_cast<unsigned>(c) << " " << out;
+    } else {
+      ASSERT_EQ(out, in) << std::hex << static_cast<unsigned>(c);
+    }
+  }
+  for (int b = 0x80; b <= 0xff; ++b) {
+    ASSERT_TRUE(printableAscii(mv::shownText(std::string(1, static_cast<char>(b))))) << b;
+  }
+}
+
+// Every line and message that names a URL shows it as libcurl reads it for
+// the transfer: no user name or password, query or fragment, whatever the
+// URL's form, on one line; a URL libcurl does not take shows no more than
+// its scheme and host, and text without a scheme of its own nothing.
+TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"http://user:pw@host/x?q=1#f", "http://host/x"},
-      {"https://u@host:8080", "https://host:8080"},
-      {"http://a:b@c@host/p@q", "http://host/p@q"},
-      {"http://host/x?token=s3cret", "http://host/x"},
-      {"http://host/x?", "http://host/x"},
-      {"http://host/x#frag", "http://host/x"},
-      {"http://host/x?a=1#f?g", "http://host/x"},
-      {"http://host/x?next=u:p@evil/y", "http://host/x"},
-      {"http://host?to=me@mail", "http://host"},
-      {"http://u:p@host#x@y", "http://host"},
-      {"https://u:p@[::1]:8443/x?k=v", "https://[::1]:8443/x"},
+      // A slash too many or too few: libcurl reads a user and password.
+      {"http:///player:SECRET-password@host:8080/news.txt", "http://host:8080/news.txt"},
+      {"http:/player:SECRET@host/news.txt", "http://host/news.txt"},
+      {"http:////player:SECRET@host/news.txt", "http://"},
+      // The user information in every position.
+      {"http://player:SECRET@host/x?q=1#f", "http://host/x"},
+      {"https://SECRET@host:8443", "https://host:8443/"},
+      {"http://:SECRET@host/", "http://host/"},
+      {"http://u%40x:SECRET@host/", "http://host/"},
+      {"http://u:SEC%40RET@host/a@b", "http://host/a@b"},
+      {"http://a:SECRET@c@host/p", "http://host"},
+      {"http://u:SECRET@/x", "http://"},
+      {"http://u:SECRET@host:80x/y?k", "http://host:80x"},
+      {"http://user:SE/CRET@host/x", "http://"},
+      {"http://user:SE#CRET@host/x", "http://"},
+      {"http://user:SE?CRET@host/x", "http://"},
+      {"http://u:SECRET@host\\x", "http://host\\x"},
+      {"http:\\\\u:SECRET@host\\x", ""},
+      {"http:u:SECRET@host/x", "http://host/x"},
+      // Queries and fragments.
+      {"http://host/x?token=SECRET#SECRET", "http://host/x"},
+      {"http://host?to=SECRET@mail", "http://host/"},
+      {"http://host/x#frag@SECRET", "http://host/x"},
+      // Hosts and paths as the transfer uses them.
+      {"https://u:SECRET@[::1]:8443/x?k=v", "https://[::1]:8443/x"},
       {"http://[fe80::1%25eth0]/x", "http://[fe80::1%25eth0]/x"},
-      {"//u:p@host/x", "//host/x"},
-      {"HTTP://Host:80/A%20b/c d.png", "HTTP://Host:80/A%20b/c d.png"},
-      {"http://b\xc3\xbc" "cher.example/\xc3\xa4?x", "http://b\xc3\xbc" "cher.example/\xc3\xa4"},
-      {"file:///etc/passwd", "file:///etc/passwd"},
-      {"http://host/a@b", "http://host/a@b"},
-      // Control bytes stay on the line, escaped.
-      {"http://host/a\n[XMLHttpRequest] GET http://forged/", "http://host/a\\n[XMLHttpRequest] GET http://forged/"},
-      {std::string("http://host/a\r\0b", 16), "http://host/a\\r\\u0000b"},
-      {"http://u:p\n@host/x?k", "http://host/x"},
-      // An authority that does not parse: scheme and host alone.
-      {"http://ho\nst/x?k=v", "http://ho\\nst"},
-      {std::string("http://host\0.evil/x", 19), "http://host\\u0000.evil"},
-      {"http://exa mple.com/x", "http://exa mple.com"},
-      {"http://u:p@host:80x/y?k", "http://host:80x"},
-      {"http://user:pa/ss@host/x?k", "http://host"},
       {"http://[::1/x", "http://[::1"},
       {"http://[::1]x/y", "http://[::1]x"},
-      // No scheme and authority: nothing to show.
+      {"HTTP://Host:080/A%20b/c%20d.png", "http://Host:80/A%20b/c%20d.png"},
+      {"http://host/a/../b/./c", "http://host/b/c"},
+      {"http://0x7f.1/", "http://127.0.0.1/"},
+      {"http://b\xc3\xbc" "cher.example/\xc3\xa4?x", "http://b\xc3\xbc" "cher.example/\xc3\xa4"},
+      {"http://host%40evil/x", "http://host%40evil"},
+      {"file:///etc/passwd", "file:///etc/passwd"},
+      // Line breakers: escaped, or the URL is not taken and shows its host.
+      {"http://host/\xc2\x85x\xe2\x80\xae", "http://host/\\u0085x\\u202e"},
+      {"http://u:SECRET@host/a\n[XMLHttpRequest] GET http://forged/", "http://host"},
+      {"http://ho\nst/x?k=v", "http://ho\\nst"},
+      {std::string("http://host\0.evil/x", 19), "http://host\\u0000.evil"},
+      {std::string("http://u:SECRET@host/\0@x", 24), "http://"},
+      {"http://exa mple.com/x", "http://exa mple.com"},
+      // No scheme of its own.
+      {"//u:SECRET@host/x", ""},
+      {"player:SECRET@host/x", ""},
       {"relative/u@x?k=v", ""},
-      {"user:pass@host/x", ""},
-      {"user:pw@evil.example/?q=http://x", ""},
-      {"mailto:someone@example.org", ""},
-      {"1http://host/x", ""},
+      {"mailto:SECRET@example.org", ""},
+      {"1http://u:SECRET@host/x", "1http://host/x"},
       {std::string("ht\0tp://host/x", 14), ""},
-      {"not a url", ""},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(mv::shownUrl(c.in), c.out) << mv::shownText(c.in);
+  for (const auto& c : cases) {
+    const std::string shown = cocos2d::network::shownUrl(c.in);
+    EXPECT_EQ(shown, c.out) << mv::shownText(c.in);
+    EXPECT_EQ(shown.find("SECRET"), std::string::npos) << shown;
+  }
 }

@@ -48,6 +48,9 @@ TEST_F(MissingFiles, EachLoadSaysWhichFileAndWhyAndAnswersAsBefore) {
        "Image: cannot read " + dir + "a.png\\u0000x: No such file or directory\n"},
       {"cc.Sprite.create(dir + 'a.png\\nImage: forged')", "null",
        "Image: cannot read " + dir + "a.png\\nImage: forged: No such file or directory\n"},
+      // a frame name is no file, but a name all the same
+      {"ccui.ImageView.create('f\\nImageView: forged\\u0085', 1) instanceof ccui.ImageView", "true",
+       "ImageView: \"f\\nImageView: forged\\u0085\" does not load\n"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();

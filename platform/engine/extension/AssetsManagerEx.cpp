@@ -14,6 +14,7 @@
 #include "KeepAlive.h"
 #include "Scheduler.h"
 #include "extension/Downloader.h"
+#include "network/ClientSettings.h"
 #include "network/Workers.h"
 #include "file_writer.h"
 #include "shown.h"
@@ -339,10 +340,11 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
       // The event carries why, as a download's error does.
       const Downloader::Error& error = whyNoSize[i];
       result.curleCode = error.curleCode;
-      result.message = "the file cannot be downloaded: " + mv::shownUrl(r.url) + ": " + error.message;
+      result.message =
+          "the file cannot be downloaded: " + network::shownUrl(r.url) + ": " + mv::shownText(error.message);
     } else if (sizes[i] > r.cap) {
       result.message =
-          "the file is too large: " + mv::shownUrl(r.url) + ": more than " + std::to_string(r.cap) + " bytes";
+          "the file is too large: " + network::shownUrl(r.url) + ": more than " + std::to_string(r.cap) + " bytes";
     } else {
       result.bytes.resize(static_cast<size_t>(sizes[i]));
       downloader.setSuccessCallback([&](const std::string&, const std::string&, const std::string&) {
@@ -350,7 +352,7 @@ static void runTransfers(std::shared_ptr<Gate> gate, std::shared_ptr<AssetsManag
       });
       downloader.setErrorCallback([&](const Downloader::Error& error) {
         result.curleCode = error.curleCode;
-        result.message = error.message;
+        result.message = mv::shownText(error.message);
       });
       downloader.downloadToBufferSync(r.url, reinterpret_cast<unsigned char*>(result.bytes.data()),
                                       sizes[i], r.name);
@@ -408,7 +410,7 @@ void AssetsManagerEx::onManifest(const Fetched& result) {
   if (!_remoteManifest->parseJSONString(result.bytes, &why)) {
     _state = State::UNCHECKED;
     return dispatch(Code::ERROR_PARSE_MANIFEST, "",
-                    mv::shownUrl(_localManifest->getManifestFileUrl()) + ": the manifest is not valid: " + why);
+                    network::shownUrl(_localManifest->getManifestFileUrl()) + ": the manifest is not valid: " + why);
   }
   _remoteManifestText = result.bytes;
   _state = State::MANIFEST_LOADED;
@@ -463,7 +465,7 @@ bool AssetsManagerEx::writeFile(const std::string& name, const std::string& byte
   // The one writer: a reader never sees half a file, and nothing under the
   // name is opened or written through.
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, {.folderMode = 0777});
-  if (!written.ok()) *error = "the file cannot be written: " + path + ": " + written.reason();
+  if (!written.ok()) *error = "the file cannot be written: " + mv::shownText(path) + ": " + written.reason();
   return written.ok();
 }
 

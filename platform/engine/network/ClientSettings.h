@@ -6,12 +6,23 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace cocos2d::network {
 
 // libcurl would guess a scheme for a bare host (and look it up): only an
 // explicit http:// or https:// URL is fetched.
 bool fetchableUrl(const std::string& url);
+
+// A URL as every line and message shows it: scheme://host[:port]/path as
+// libcurl reads it for a transfer, without the user name and password, query
+// and fragment, which carry tokens and passwords, and escaped as
+// mv::shownText escapes. A URL libcurl does not take (or text after a NUL)
+// shows its scheme and its host as far as it can be told (the text after
+// "://" up to the next '/', '?' or '#', without anything up to an '@'), and
+// its scheme alone when an '@' further on leaves even that in doubt. Text
+// with no scheme of its own shows as nothing. Any thread; opens libcurl.
+std::string shownUrl(std::string_view url);
 
 struct ClientSettings {
   long connectTimeout = 30;  // seconds
@@ -24,7 +35,12 @@ struct ClientSettings {
 constexpr long kMaxRedirects = 5;
 
 // Sets the URL and the shared options on a libcurl easy handle (a CURL*,
-// made once curl() has opened the library). False when libcurl refuses the URL.
+// made once curl() has opened the library). False when libcurl refuses the URL,
+// or reads its host or port otherwise than the text's plain reading does
+// ("scheme://", the user information up to the last '@', host and port up to
+// the next '/', '?' or '#'): in "http:///user:password@host/" libcurl skips
+// the third slash and sends the password. A URL that reads two ways is not
+// fetched.
 bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& settings);
 
 // MARROWVALE_CA_FILE: authorities added to the system's; empty when unset.

@@ -3,6 +3,7 @@
 #include "Director.h"
 #include "Log.h"
 #include "nodes/Sprite.h"
+#include "shown.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
@@ -56,7 +57,7 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType texType)
     // A file that does not load is named by the image loader; a frame name
     // is no file.
     if (!fileName.empty() && texType == TextureResType::PLIST) {
-      log("ImageView: \"%s\" does not load", fileName.c_str());
+      log("ImageView: \"%s\" does not load", mv::shownText(fileName).c_str());
     }
     _renderer->setTexture(static_cast<Texture2D*>(nullptr));
     _renderer->setTextureRect(Rect::ZERO);
