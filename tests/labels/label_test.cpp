@@ -272,9 +272,7 @@ TEST_F(Labels, ACharacterTheBitmapFontLacksIsSaidOnce) {
       {"lb.setString('AqB'); lb.getContentSize().width", "16", font + "no character U+0071 'q', not shown\n"},
   };
   for (const Row& row : rows) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(run(row.src), row.value) << row.src;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), row.lines) << row.src;
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.lines))) << row.src;
   }
 }
 

@@ -224,9 +224,7 @@ TEST_F(Animations, AFrameTheCacheLacksWritesOneLineWithItsNames) {
        "AnimationCache: <dictionary>: animation 'x\\ty': no sprite frame 'gone', skipped\n"},
   };
   for (const Row& row : rows) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(run(row.src), "1") << row.src;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), row.line) << row.src;
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string("1"), std::string(row.line))) << row.src;
   }
 }
 

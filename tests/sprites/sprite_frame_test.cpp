@@ -247,22 +247,20 @@ TEST_F(SpriteFrames, EveryMissedFrameNameWritesOneLine) {
     const char* value;
     const char* line;
   } rows[] = {
-      {"cache.getSpriteFrame('nope')", "null", "SpriteFrameCache::getSpriteFrameByName: no sprite frame 'nope'"},
+      {"cache.getSpriteFrame('nope')", "null", "SpriteFrameCache::getSpriteFrameByName: no sprite frame 'nope'\n"},
       {"cc.Sprite.createWithSpriteFrameName('nope')", "null",
-       "Sprite::createWithSpriteFrameName: no sprite frame 'nope'"},
-      {"plain.initWithSpriteFrameName('nope')", "false", "Sprite::initWithSpriteFrameName: no sprite frame 'nope'"},
-      {"s.setSpriteFrame('nope'); s.isFrameDisplayed(h1)", "true", "Sprite::setSpriteFrame: no sprite frame 'nope'"},
+       "Sprite::createWithSpriteFrameName: no sprite frame 'nope'\n"},
+      {"plain.initWithSpriteFrameName('nope')", "false", "Sprite::initWithSpriteFrameName: no sprite frame 'nope'\n"},
+      {"s.setSpriteFrame('nope'); s.isFrameDisplayed(h1)", "true", "Sprite::setSpriteFrame: no sprite frame 'nope'\n"},
       {"cache.getSpriteFrame('a\\nb\\u0000c')", "null",
-       "SpriteFrameCache::getSpriteFrameByName: no sprite frame 'a\\nb\\u0000c'"},
+       "SpriteFrameCache::getSpriteFrameByName: no sprite frame 'a\\nb\\u0000c'\n"},
       // Frames that are there, and animations made from them, say nothing.
       {"cc.Animation.createWithSpriteFrames([cache.getSpriteFrame('hero_2.png')], 1).getFrames().length + ','"
        " + cc.Sprite.createWithSpriteFrameName('hero_1.png').isFrameDisplayed(h1)",
        "1,true", ""},
   };
   for (const Row& row : rows) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(run(row.src), row.value) << row.src;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), row.line + std::string(*row.line ? "\n" : "")) << row.src;
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.line))) << row.src;
   }
 
   // The engine's own calls by frame name: one line each, naming the call the

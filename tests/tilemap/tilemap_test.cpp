@@ -384,9 +384,7 @@ TEST_F(TileMaps, ATileOutsideTheLayerWritesOneLine) {
       {"layer.getTileGIDAt({x: 1, y: 0}) + ',' + layer.getTileGIDAt({x: 3, y: 2})", "2,5", ""},
   };
   for (const Row& row : rows) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(run(row.src), row.value) << row.src;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), row.lines) << row.src;
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.lines))) << row.src;
   }
 }
 
