@@ -61,7 +61,7 @@ class Sprite : public Node {
   bool isTextureRectRotated() const { return _rectRotated; }
   const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
-  // An unknown name changes nothing but the line.
+  // An unknown name changes nothing (a line says so).
   virtual void setSpriteFrame(const std::string& spriteFrameName);
   virtual void setSpriteFrame(SpriteFrame* newFrame);
   // The frame last set, else a new one of the texture and rectangle; null
