@@ -140,7 +140,8 @@ bool delayAt(const ValueMap& dict, const char* key, float& out) {
   return true;
 }
 
-// Where the animations come from and which one is read, for log lines.
+// Where the animations come from and which one is read, for log lines: both
+// as a line shows them (mv::shownText).
 struct Source {
   const std::string& file;
   const std::string& animation;
@@ -152,10 +153,11 @@ SpriteFrame* frameNamed(const Value& name, const Source& at) {
         at.animation.c_str());
     return nullptr;
   }
-  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name.asString());
+  // Our own line names the animation too, so the cache's lookup stays quiet.
+  SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name.asString(), nullptr);
   if (!frame) {
     log("AnimationCache: %s: animation '%s': no sprite frame '%s', skipped", at.file.c_str(),
-        at.animation.c_str(), name.asString().c_str());
+        at.animation.c_str(), mv::shownText(name.asString()).c_str());
   }
   return frame;
 }
@@ -253,7 +255,8 @@ void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string
   }
   for (const auto& entry : animations->asValueMap()) {
     Animation* animation = nullptr;
-    const Source at{name, entry.first};
+    const std::string shownAnimation = mv::shownText(entry.first);
+    const Source at{name, shownAnimation};
     if (entry.second.getType() == Value::Type::MAP) {
       animation = version == 1 ? parseVersion1(at, entry.second.asValueMap())
                                : parseVersion2(at, entry.second.asValueMap());
@@ -262,7 +265,7 @@ void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string
       addAnimation(animation, entry.first);
     } else {
       log("AnimationCache: %s: animation '%s' skipped: no usable frames or values", name.c_str(),
-          entry.first.c_str());
+          shownAnimation.c_str());
     }
   }
 }

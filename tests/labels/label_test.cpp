@@ -252,6 +252,30 @@ TEST_F(Labels, BitmapFontFileIsReadDefensively) {
   }
 }
 
+// A character the bitmap font lacks is dropped, and said once per font and
+// character: a label set every frame does not flood the log.
+TEST_F(Labels, ACharacterTheBitmapFontLacksIsSaidOnce) {
+  const std::string font = "BMFont: " + root + "font.fnt: ";
+  evalText("var q = cc.Label.createWithBMFont(root + 'font.fnt', 'A');"
+           "var lb = cc.LabelBMFont.create('A', root + 'font.fnt');");
+  struct Row {
+    const char* src;
+    const char* value;
+    std::string lines;
+  } rows[] = {
+      {"q.setString('AxB'); q.getContentSize().width", "16", font + "no character U+0078 'x', not shown\n"},
+      {"for (var i = 0; i < 5; i++) q.setString('xAx'); q.getString()", "xAx", ""},
+      {"q.setString('x\\u00e9\\u4e2d'); q.getContentSize().width", "6",
+       font + "no character U+4E2D '\u4e2d', not shown\n"},
+      // A line break is no character; a tab is, escaped.
+      {"q.setString('A\\nB\\t'); q.getStringNumLines()", "2", font + "no character U+0009 '\\t', not shown\n"},
+      {"lb.setString('AqB'); lb.getContentSize().width", "16", font + "no character U+0071 'q', not shown\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.lines))) << row.src;
+  }
+}
+
 TEST_F(Labels, TextFieldCreatesAndOverrides) {
   expectCases({
       {"var f = cc.TextFieldTTF.create('name', 'Arial', 20); [f.getPlaceHolder(), f.getString(), f.getCharCount(),"

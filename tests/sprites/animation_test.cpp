@@ -204,6 +204,30 @@ TEST_F(Animations, AnimationListsFromFilesInBothFormats) {
   });
 }
 
+// A frame name the frame cache lacks leaves the animation one frame short,
+// with one line naming the list, the animation and the frame, all escaped.
+TEST_F(Animations, AFrameTheCacheLacksWritesOneLineWithItsNames) {
+  dir.write("odd.plist",
+            "<plist><dict><key>animations</key><dict><key>a\nb</key><dict><key>frames</key><array>"
+            "<string>w1</string><string>c\nd</string></array><key>delay</key><real>1</real></dict>"
+            "</dict></dict></plist>");
+  evalText("cc.SpriteFrameCache.getInstance().addSpriteFrames(root + 'frames.plist');");
+  const std::string root = dir.path().string() + "/";
+  struct Row {
+    const char* src;
+    std::string line;
+  } rows[] = {
+      {"acache.addAnimations(root + 'odd.plist'); acache.getAnimation('a\\nb').getFrames().length",
+       "AnimationCache: " + root + "odd.plist: animation 'a\\nb': no sprite frame 'c\\nd', skipped\n"},
+      {"acache.addAnimationsWithDictionary({animations: {'x\\ty': {frames: ['w1', 'gone'], delay: 1}}}, '');"
+       "acache.getAnimation('x\\ty').getFrames().length",
+       "AnimationCache: <dictionary>: animation 'x\\ty': no sprite frame 'gone', skipped\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string("1"), std::string(row.line))) << row.src;
+  }
+}
+
 // Frames of 1, 2 and 3 delay units at 0.5 s per unit start at 0, 0.5 and 1.5 s.
 TEST_F(Animations, AnimatePlaysFramesStepByStepAndRestores) {
   expectCases({

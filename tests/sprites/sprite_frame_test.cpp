@@ -2,7 +2,9 @@
 // stand-in's sprite-sheet reader fed untrusted sheets.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Director.h"
 #include "auto/core/register_all.h"
@@ -12,6 +14,8 @@
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
+#include "ui/ImageView.h"
+#include "ui/Scale9Sprite.h"
 
 using namespace cocos2d;
 
@@ -231,6 +235,59 @@ TEST_F(SpriteFrames, DestroyInstanceEndsTheOldBinding) {
        "true null"},
       {"again === cc.SpriteFrameCache.getInstance()", "true"},
   });
+}
+
+// A frame name the cache lacks draws nothing: each such call writes one line
+// naming the call and the name (escaped), and answers as it did.
+TEST_F(SpriteFrames, EveryMissedFrameNameWritesOneLine) {
+  evalText("cache.addSpriteFramesWithFileContent(SHEET, tex); var h1 = cache.getSpriteFrame('hero_1.png');"
+           "var s = cc.Sprite.createWithSpriteFrame(h1), plain = cc.Sprite.create();");
+  struct Row {
+    const char* src;
+    const char* value;
+    const char* line;
+  } rows[] = {
+      {"cache.getSpriteFrame('nope')", "null", "SpriteFrameCache::getSpriteFrameByName: no sprite frame 'nope'\n"},
+      {"cc.Sprite.createWithSpriteFrameName('nope')", "null",
+       "Sprite::createWithSpriteFrameName: no sprite frame 'nope'\n"},
+      {"plain.initWithSpriteFrameName('nope')", "false", "Sprite::initWithSpriteFrameName: no sprite frame 'nope'\n"},
+      {"s.setSpriteFrame('nope'); s.isFrameDisplayed(h1)", "true", "Sprite::setSpriteFrame: no sprite frame 'nope'\n"},
+      {"cache.getSpriteFrame('a\\nb\\u0000c')", "null",
+       "SpriteFrameCache::getSpriteFrameByName: no sprite frame 'a\\nb\\u0000c'\n"},
+      // Frames that are there, and animations made from them, say nothing.
+      {"cc.Animation.createWithSpriteFrames([cache.getSpriteFrame('hero_2.png')], 1).getFrames().length + ','"
+       " + cc.Sprite.createWithSpriteFrameName('hero_1.png').isFrameDisplayed(h1)",
+       "1,true", ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.line))) << row.src;
+  }
+
+  // The engine's own calls by frame name: one line each, naming the call the
+  // game made; the image view's own line is its only one.
+  const std::pair<const char*, std::function<bool()>> engineCalls[] = {
+      {"Scale9Sprite::initWithSpriteFrameName: no sprite frame 'nope'\n",
+       [] { return ui::Scale9Sprite::createWithSpriteFrameName("nope") == nullptr; }},
+      {"ImageView: \"nope\" does not load\n",
+       [] { return ui::ImageView::create("nope", ui::Widget::TextureResType::PLIST) != nullptr; }},
+  };
+  for (const auto& [line, call] : engineCalls) {
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(call()) << line;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+  }
+}
+
+// Names read from a sheet are escaped in its lines.
+TEST(SpriteSheetReader, NamesFromTheSheetAreEscapedInLines) {
+  auto* texture = new Texture2D();
+  auto* cache = new SpriteFrameCache();
+  testing::internal::CaptureStdout();
+  cache->addSpriteFramesWithFileContent(sheet("<key>bad\nname</key><string>{{0,0},{1,1}}</string>", 2), texture);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "SpriteFrameCache: <sheet text>: frame 'bad\\nname' skipped: missing or malformed values\n");
+  cache->release();
+  texture->release();
 }
 
 // Untrusted sheets: each bad frame is skipped, the good one beside it loads.

@@ -133,6 +133,13 @@ class JsTest : public ::testing::Test {
     return {error, testing::internal::GetCapturedStdout()};
   }
 
+  // What run(src) gives and what the engine log printed meanwhile.
+  std::pair<std::string, std::string> runAndLog(const char* src) {
+    testing::internal::CaptureStdout();
+    std::string value = run(src);
+    return {value, testing::internal::GetCapturedStdout()};
+  }
+
   // The value of src as text, or the message of the error it throws
   // ("<uncatchable>" when it fails with nothing pending).
   std::string run(const char* src) {

@@ -3,6 +3,7 @@
 // accessors safe outside the layer and after releaseMap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -366,6 +367,34 @@ TEST_F(TileMaps, LayerNatives) {
        "9,2,b"},
       {"layer.setLayerOrientation(NaN)", "js_cocos2dx_TMXLayer_setLayerOrientation : Error processing arguments"},
   });
+}
+
+// Every call by tile coordinate outside the layer answers as before and
+// writes one line naming the call and the tile.
+TEST_F(TileMaps, ATileOutsideTheLayerWritesOneLine) {
+  struct Row {
+    const char* src;
+    const char* value;
+    const char* lines;
+  } rows[] = {
+      {"layer.getTileGIDAt({x: 4, y: 0})", "0", "TMXLayer::getTileGIDAt: no tile at (4, 0)\n"},
+      {"layer.getTileGIDAt({x: 0, y: -1})", "0", "TMXLayer::getTileGIDAt: no tile at (0, -1)\n"},
+      {"layer.getTileGIDAt({x: NaN, y: 0})", "0", "TMXLayer::getTileGIDAt: no tile at (nan, 0)\n"},
+      {"layer.getTileAt({x: 0, y: 3})", "null", "TMXLayer::getTileAt: no tile at (0, 3)\n"},
+      {"layer.getTileGIDAt({x: 1, y: 0}) + ',' + layer.getTileGIDAt({x: 3, y: 2})", "2,5", ""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.lines))) << row.src;
+  }
+}
+
+// Text read from a map is escaped in its lines.
+TEST_F(TileMaps, AnOrientationFromTheFileIsEscapedInItsLine) {
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run("cc.TMXMapInfo.createWithXML(mapXML('iso&#10;metric', data.csv), root) !== null"), "true");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find(": unsupported orientation \"iso\\nmetric\"\n"), std::string::npos) << out;
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 // After releaseMap a layer has no tiles: getters give 0 or null, setters do nothing.

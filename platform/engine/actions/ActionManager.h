@@ -60,6 +60,8 @@ class ActionManager : public Ref {
   void scheduleOn(Scheduler* scheduler);
 
  private:
+  // The entry lives at namespace scope so that Action.h can point at it
+  // without this header; Entry is its short name in here.
   using Entry = ActionTargetEntry;
   using Entries = std::list<std::shared_ptr<Entry>>;
   Entry* find(const Node* target) const;

@@ -62,6 +62,7 @@ Size measureLabelText(const std::string& text, const LabelMeasure& m, int* lines
   float line = 0, widest = 0;
   bool lineEmpty = true;
   for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
     const char32_t cp = nextCodePoint(text, i);
     if (cp == '\n') {
       widest = std::max(widest, line);
@@ -71,6 +72,8 @@ Size measureLabelText(const std::string& text, const LabelMeasure& m, int* lines
       continue;
     }
     const BMFontDef* def = m.font ? m.font->find(static_cast<int>(cp)) : nullptr;
+    // A character the font lacks is dropped: say so, or nothing shows why.
+    if (m.font && !def) m.font->reportMissing(static_cast<int>(cp), std::string_view(text).substr(start, i - start));
     const float w = nonNegative(def ? static_cast<float>(def->xAdvance) : m.advance);
     const float next = lineEmpty ? w : line + kerning + w;
     if (wrap > 0 && !lineEmpty && next > wrap) {

@@ -30,6 +30,7 @@ class Texture2D;
 // How a text is measured:
 // - advance: the width of a code point without its own (a bitmap font's
 //   "char" line gives its own: its xadvance); lineHeight: each line's height.
+//   A code point the bitmap font lacks is dropped, and the font says so once.
 // - Each code point advances by its width plus additionalKerning, except the
 //   last on its line. A line break ('\n') starts a new line.
 // - wrapWidth > 0: a code point that would end past it starts a new line

@@ -79,6 +79,7 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
   const std::string shownName = mv::shownText(name);
   const char* const shown = shownName.c_str();
   auto font = std::make_shared<BMFontConfiguration>();
+  font->_shownName = shownName;
   bool common = false;
   std::istringstream in(text);
   std::string raw;
@@ -139,6 +140,12 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
 const BMFontDef* BMFontConfiguration::find(int charID) const {
   auto it = _chars.find(charID);
   return it == _chars.end() ? nullptr : &it->second;
+}
+
+void BMFontConfiguration::reportMissing(int charID, std::string_view text) const {
+  if (!_reportedMissing.insert(charID).second) return;
+  log("BMFont: %s: no character U+%04X '%s', not shown", _shownName.c_str(), static_cast<unsigned>(charID),
+      mv::shownText(text).c_str());
 }
 
 }  // namespace cocos2d

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "Geometry.h"
@@ -46,8 +48,15 @@ class BMFontConfiguration {
   const std::map<int, BMFontDef>& getCharacters() const { return _chars; }
   // Null for a character the font lacks.
   const BMFontDef* find(int charID) const;
+  // A line, "BMFont: <file>: no character U+XXXX '<text>', not shown", the
+  // first time a text asks this font for the character it lacks: a label
+  // set every frame writes it once. text is the character as the text has it.
+  void reportMissing(int charID, std::string_view text) const;
 
  private:
+  std::string _shownName;  // the file, as a line shows it
+  // Missing characters already reported; only a miss reaches it.
+  mutable std::unordered_set<int> _reportedMissing;
   int _commonHeight = 0;
   int _base = 0;
   int _scaleW = 0;

@@ -44,7 +44,9 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* spriteFrame) {
   return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(spriteFrame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& spriteFrameName) {
-  return makeAutoreleasedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(spriteFrameName); });
+  SpriteFrame* frame =
+      SpriteFrameCache::getInstance()->findSpriteFrame(spriteFrameName, "Sprite::createWithSpriteFrameName");
+  return frame ? createWithSpriteFrame(frame) : nullptr;
 }
 
 Sprite::~Sprite() {
@@ -84,7 +86,8 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* spriteFrame) {
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& spriteFrameName) {
-  return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(spriteFrameName));
+  return initWithSpriteFrame(
+      SpriteFrameCache::getInstance()->findSpriteFrame(spriteFrameName, "Sprite::initWithSpriteFrameName"));
 }
 
 bool Sprite::initWithFile(const std::string& filename) {
@@ -140,9 +143,8 @@ void Sprite::updateOffset() {
 }
 
 void Sprite::setSpriteFrame(const std::string& spriteFrameName) {
-  if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(spriteFrameName)) {
-    setSpriteFrame(frame);
-  }
+  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+  if (SpriteFrame* frame = cache->findSpriteFrame(spriteFrameName, "Sprite::setSpriteFrame")) setSpriteFrame(frame);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* newFrame) {

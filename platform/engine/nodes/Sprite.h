@@ -22,7 +22,8 @@ class Sprite : public Node {
   static constexpr ssize_t INDEX_NOT_INITIALIZED = -1;
 
   // Each is null when its init fails (a file that does not load, a null
-  // texture or frame, an unknown frame name).
+  // texture or frame, an unknown frame name). An unknown frame name, here
+  // and below, gets a line naming the call and the name.
   static Sprite* create();
   static Sprite* create(const std::string& filename);
   static Sprite* create(const std::string& filename, const Rect& rect);
@@ -60,7 +61,7 @@ class Sprite : public Node {
   bool isTextureRectRotated() const { return _rectRotated; }
   const Vec2& getOffsetPosition() const { return _offsetPosition; }
 
-  // An unknown name changes nothing.
+  // An unknown name changes nothing (a line says so).
   virtual void setSpriteFrame(const std::string& spriteFrameName);
   virtual void setSpriteFrame(SpriteFrame* newFrame);
   // The frame last set, else a new one of the texture and rectangle; null

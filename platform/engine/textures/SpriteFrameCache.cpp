@@ -208,7 +208,7 @@ void SpriteFrameCache::addFramesFromSheet(const ValueMap& sheet, Texture2D* text
     FrameValues values;
     if (entry.second.getType() != Value::Type::MAP || !readFrame(entry.second.asValueMap(), format, values)) {
       log("SpriteFrameCache: %s: frame '%s' skipped: missing or malformed values", name.c_str(),
-          entry.first.c_str());
+          mv::shownText(entry.first).c_str());
       continue;
     }
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, values.rect, values.rotated, values.offset,
@@ -296,7 +296,15 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& fra
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
-  return findNamed(_frames, name);
+  return findSpriteFrame(name, "SpriteFrameCache::getSpriteFrameByName");
+}
+
+SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name, const char* who) const {
+  SpriteFrame* frame = findNamed(_frames, name);
+  // Nothing is drawn for a missing frame: without this line a misspelt name
+  // would be silent.
+  if (!frame && who) log("%s: no sprite frame '%s'", who, mv::shownText(name).c_str());
+  return frame;
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

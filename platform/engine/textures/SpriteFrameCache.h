@@ -45,8 +45,12 @@ class SpriteFrameCache : public Ref, public SharedInstance<SpriteFrameCache> {
 
   // Retained under name, replacing the frame there; a null frame removes it.
   void addSpriteFrame(SpriteFrame* frame, const std::string& frameName);
-  // Null for an unknown name.
+  // Null for an unknown name, with a line naming the call and the name.
   SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+  // The same lookup for the engine's own calls: who names the call the game
+  // made ("Sprite::setSpriteFrame") in the line; a null who asks without a
+  // line, for a caller that says the miss itself.
+  SpriteFrame* findSpriteFrame(const std::string& name, const char* who) const;
   size_t getSpriteFrameCount() const { return _frames.size(); }
 
   void removeSpriteFrames();

@@ -246,7 +246,8 @@ class TMXLayer : public SpriteBatchNode {
   void setTiles(uint32_t* tiles);
 
   // The GID without its flip bits, and the flip bits in *flags. A coordinate
-  // outside the layer or its tile array gives 0 and no flags.
+  // outside the layer or its tile array gives 0 and no flags, with a line as
+  // the other calls by tile coordinate have.
   uint32_t getTileGIDAt(const Vec2& tileCoordinate, TMXTileFlags* flags = nullptr) const;
   // The tile's sprite, made on first use; null for an empty tile.
   Sprite* getTileAt(const Vec2& tileCoordinate);
@@ -261,9 +262,8 @@ class TMXLayer : public SpriteBatchNode {
   uint32_t getMaxGID() const { return _maxGID; }
 
  private:
-  // The tile's index in the GID array; false for a coordinate outside the
-  // layer or a layer without tiles (tileIndex logs it).
-  bool indexOf(const Vec2& tileCoordinate, size_t* index) const;
+  // The tile's index in the GID array; false, with a line naming the caller,
+  // for a coordinate outside the layer or a layer without tiles.
   bool tileIndex(const Vec2& tileCoordinate, const char* caller, size_t* index) const;
   // The sprite made for the tile at index, if any.
   Sprite* tileSprite(size_t index) const;

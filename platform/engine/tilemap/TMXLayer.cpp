@@ -78,27 +78,24 @@ void TMXLayer::releaseMap() {
   std::vector<uint32_t>().swap(_tiles);
 }
 
-bool TMXLayer::indexOf(const Vec2& tileCoordinate, size_t* index) const {
+bool TMXLayer::tileIndex(const Vec2& tileCoordinate, const char* caller, size_t* index) const {
   const float x = tileCoordinate.x, y = tileCoordinate.y;
-  // Written so that NaN coordinates fail too.
-  if (!(x >= 0.0f && y >= 0.0f && x < _layerSize.width && y < _layerSize.height)) return false;
   // In doubles, so no size or coordinate reaches an integer cast unchecked.
   const double i = std::trunc(double(x)) + std::trunc(double(y)) * std::trunc(double(_layerSize.width));
-  if (!(i < static_cast<double>(_tiles.size()))) return false;
+  // Written so that NaN coordinates fail too.
+  if (!(x >= 0.0f && y >= 0.0f && x < _layerSize.width && y < _layerSize.height) ||
+      !(i < static_cast<double>(_tiles.size()))) {
+    log("TMXLayer::%s: no tile at (%g, %g)", caller, double(x), double(y));
+    return false;
+  }
   *index = static_cast<size_t>(i);
   return true;
-}
-
-bool TMXLayer::tileIndex(const Vec2& tileCoordinate, const char* caller, size_t* index) const {
-  if (indexOf(tileCoordinate, index)) return true;
-  log("TMXLayer::%s: no tile at (%g, %g)", caller, double(tileCoordinate.x), double(tileCoordinate.y));
-  return false;
 }
 
 uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate, TMXTileFlags* flags) const {
   if (flags) *flags = static_cast<TMXTileFlags>(0);
   size_t index = 0;
-  if (!indexOf(tileCoordinate, &index)) return 0;
+  if (!tileIndex(tileCoordinate, "getTileGIDAt", &index)) return 0;
   const uint32_t tile = _tiles[index];
   if (flags) *flags = static_cast<TMXTileFlags>(tile & kTMXFlipedAll);
   return tile & kTMXFlippedMask;

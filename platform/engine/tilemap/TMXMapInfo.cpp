@@ -293,7 +293,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
   else if (orientation == "isometric") _orientation = TMXOrientationIso;
   else if (orientation == "hexagonal") _orientation = TMXOrientationHex;
   else if (orientation == "staggered") _orientation = TMXOrientationStaggered;
-  else log("TMX: %s: unsupported orientation \"%s\"", shown, orientation.c_str());
+  else log("TMX: %s: unsupported orientation \"%s\"", shown, mv::shownText(orientation).c_str());
   if (!sizeAttrs(map, "width", "height", &_mapSize) || !sizeAttrs(map, "tilewidth", "tileheight", &_tileSize)) {
     log("TMX: %s: bad map size", shown);
     return false;

@@ -44,7 +44,7 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType texType)
   bool loaded = false;
   if (!fileName.empty()) {
     if (texType == TextureResType::PLIST) {
-      SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(fileName);
+      SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName, nullptr);
       loaded = frame && _renderer->initWithSpriteFrame(frame);
     } else if (texType == TextureResType::LOCAL) {
       TextureCache* cache = Director::getInstance()->getTextureCache();

@@ -80,7 +80,8 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* spriteFrame, const Rect& cap
 bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* spriteFrame) { return initWithSpriteFrame(spriteFrame, Rect::ZERO); }
 
 bool Scale9Sprite::initWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
-  return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets);
+  SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+  return initWithSpriteFrame(cache->findSpriteFrame(name, "Scale9Sprite::initWithSpriteFrameName"), capInsets);
 }
 bool Scale9Sprite::initWithSpriteFrameName(const std::string& name) {
   return initWithSpriteFrameName(name, Rect::ZERO);
