@@ -27,8 +27,8 @@ const char* bareText(Bare message) {
 
 // Raises the message as the script's exception. Once the end has stopped a
 // script, a native's failure is that stop (a getter stopped while an argument
-// converted): nothing is raised, so no catch block of the caller runs.
-__attribute__((format(printf, 2, 3))) void raise(JSContext* cx, const char* format, ...) {
+// converted): nothing is raised for a catch block of the caller to take.
+__attribute__((format(printf, 2, 3))) void raiseMessage(JSContext* cx, const char* format, ...) {
   if (jsb_end_interrupt_stopped()) return;
   va_list args, again;
   va_start(args, format);
@@ -51,7 +51,7 @@ bool reportNamedLogged(JSContext* cx, const Site& site, const char* own) {
 }
 
 bool reportNamed(JSContext* cx, const Site& site, const char* own) {
-  raise(cx, "%s : %s", site.prefix(), own);
+  raiseMessage(cx, "%s : %s", site.prefix(), own);
   return false;
 }
 
@@ -69,7 +69,7 @@ bool reportBadArguments(JSContext* cx, const Site& site) {
 
 // Count reports are raised, never logged, whatever is pending.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
-  raise(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),
+  raiseMessage(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),
                      int(given), int(expected));
   return false;
 }
@@ -85,7 +85,7 @@ void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own) {
 }
 
 bool reportInvalidCall(JSContext* cx, const Site& site) {
-  raise(cx, "invalid call: %s", site.prefix());
+  raiseMessage(cx, "invalid call: %s", site.prefix());
   return false;
 }
 
@@ -105,7 +105,7 @@ bool reportInvalidArgument(JSContext* cx, const Site& site) {
 }
 
 bool reportPlain(JSContext* cx, const char* own) {
-  raise(cx, "%s", own);
+  raiseMessage(cx, "%s", own);
   return false;
 }
 
@@ -114,7 +114,7 @@ bool reportPlain(JSContext* cx, Bare message) { return reportPlain(cx, bareText(
 // ---- counts without a name
 
 bool reportCount(JSContext* cx, unsigned given, unsigned expected) {
-  raise(cx, "wrong number of arguments: %d, was expecting %d", int(given),
+  raiseMessage(cx, "wrong number of arguments: %d, was expecting %d", int(given),
                      int(expected));
   return false;
 }
@@ -127,28 +127,28 @@ bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
     choices += std::to_string(count);
   }
   if (site) {
-    raise(cx, "%s : wrong number of arguments: %d, was expecting %s", site->prefix(),
+    raiseMessage(cx, "%s : wrong number of arguments: %d, was expecting %s", site->prefix(),
                        int(given), choices.c_str());
   } else {
-    raise(cx, "wrong number of arguments: %u, was expecting %s", given, choices.c_str());
+    raiseMessage(cx, "wrong number of arguments: %u, was expecting %s", given, choices.c_str());
   }
   return false;
 }
 
 bool reportCountBetween(JSContext* cx, unsigned low, unsigned high) {
-  raise(cx, "Invalid number of arguments. Expecting: %u <= args <= %u", low, high);
+  raiseMessage(cx, "Invalid number of arguments. Expecting: %u <= args <= %u", low, high);
   return false;
 }
 
 // ---- the store
 
 bool reportNotSaved(JSContext* cx, const Site& site, const char* reason) {
-  raise(cx, "%s: could not save: %s", site.prefix(), reason);
+  raiseMessage(cx, "%s: could not save: %s", site.prefix(), reason);
   return false;
 }
 
 bool reportNotRead(JSContext* cx, const Site& site, const char* reason) {
-  raise(cx, "%s: could not read: %s", site.prefix(), reason);
+  raiseMessage(cx, "%s: could not read: %s", site.prefix(), reason);
   return false;
 }
 
@@ -158,7 +158,7 @@ bool reportMisuse(JSContext* cx, Misuse use, const char* name) {
   const char* form = use == Misuse::Method   ? "Invalid object call for function "
                      : use == Misuse::Getter ? "Invalid getter call for property "
                                              : "Invalid setter call for property ";
-  raise(cx, "%s%s", form, name);
+  raiseMessage(cx, "%s%s", form, name);
   return false;
 }
 
