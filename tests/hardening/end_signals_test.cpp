@@ -251,6 +251,17 @@ TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
        "  catch (e) { store.setItem('state', 'half-done in the catch'); }\n"
        "  store.setItem('state', 'half-done after the event');\n"
        "});"},
+      {"the _ctor a constructor ran",
+       "inFrame(function () {\n"
+       "  cc.Node.prototype._ctor = stuck;\n"
+       "  new cc.Node();\n"
+       "  store.setItem('state', 'half-done after new');\n"
+       "});"},
+      {"a data source a hand-written create ran",
+       "inFrame(function () {\n"
+       "  cc.TableView.create({numberOfCellsInTableView: stuck}, {width: 50, height: 60});\n"
+       "  store.setItem('state', 'half-done after the table');\n"
+       "});"},
       // A getter or valueOf stopped while a native converted its argument:
       // the native reports nothing (the stop is no failure of its own) and
       // no catch block goes on.
