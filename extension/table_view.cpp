@@ -229,7 +229,6 @@ bool js_cocos2dx_CCTableView_create(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!JS_IsExceptionPending(cx)) JS_ReportOutOfMemory(cx);
     return false;
   }
-  initTable(view, in);
-  args.rval().set(obj);
-  return true;
+  initTable(view, in);  // the data source's script may be stopped by the end
+  return jsb::returnMade(cx, args, obj);
 }

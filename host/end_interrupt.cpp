@@ -1,6 +1,7 @@
 #include "host/end_interrupt.h"
 
 #include <js/Interrupt.h>
+#include <jsfriendapi.h>
 
 #include <cstring>
 #include <mutex>
@@ -14,19 +15,18 @@ namespace {
 std::mutex endAttachedLock;
 JSContext* endAttachedContext = nullptr;
 
-// Main thread only: the callback runs on the context's thread.
-bool endStoppedScript = false;
-
 // The engine calls this for its own reasons too: only a forced end stops.
 bool stopScriptForEnd(JSContext* cx) {
   if (!cocos2d::Application::isEndForced()) return true;
-  if (!endStoppedScript) {
-    endStoppedScript = true;
+  if (!jsb_end_stopped_script) {
+    jsb_end_stopped_script = true;
     const char* name = sigabbrev_np(cocos2d::Application::endSignal());
     cocos2d::log("jsb: the game did not end in time after SIG%s: the running script was stopped",
                  name ? name : "?");
   }
-  // Script the end itself runs (onExit and the like) stops too, so the end
+  // The promise queue would go on to its next job after a stopped one.
+  js::StopDrainingJobQueue(cx);
+  // Any script still reached stops at its next check too, so the end
   // completes whatever that script would do.
   JS_RequestInterruptCallback(cx);
   return false;
@@ -38,6 +38,9 @@ void requestEndStop() {
 }
 
 }  // namespace
+
+// Main thread only: the callback runs on the context's thread.
+bool jsb_end_stopped_script = false;
 
 void jsb_end_interrupt_attach(JSContext* cx) {
   JS_AddInterruptCallback(cx, stopScriptForEnd);
@@ -52,5 +55,3 @@ void jsb_end_interrupt_detach() {
   std::lock_guard<std::mutex> guard(endAttachedLock);
   endAttachedContext = nullptr;
 }
-
-bool jsb_end_interrupt_stopped() { return endStoppedScript; }

@@ -84,6 +84,8 @@ bool jsb_report_pending_exception(JSContext* cx, const char* place) {
 
 void jsb_report_logged(JSContext* cx, const char* file, int line, const char* function,
                        const char* format, ...) {
+  // A failure the end's stop caused is that stop: no lines, nothing raised.
+  if (jsb_end_interrupt_stopped()) return;
   char message[1024];
   va_list args;
   va_start(args, format);

@@ -15,6 +15,7 @@
 #include "FileUtils.h"
 #include "Log.h"
 #include "host/scripting_core.h"
+#include "host/end_interrupt.h"
 #include "host/jsc_file.h"
 #include "host/report.h"
 #include "regular_file.h"
@@ -131,7 +132,8 @@ bool ScriptingCore::runScriptFileIn(const std::string& path, JS::HandleObject gl
                                     JSContext* cxArg) {
   if (path.empty()) return false;
   JSContext* cx = cxArg ? cxArg : cx_;
-  if (!cx || !global) return false;
+  // After the end stopped a script, a runtime started since runs no file.
+  if (!cx || !global || jsb_end_interrupt_stopped()) return false;
   jsb_silent_end_clear();
   compileScriptFile(path, global, cx);
   JS::RootedScript script(cx, findCompiledScript(path));

@@ -202,7 +202,7 @@ bool ScriptingCore::createRuntime() {
 }
 
 void ScriptingCore::runPendingJobs() {
-  if (!cx_ || !global_) return;
+  if (!cx_ || !global_ || jsb_end_interrupt_stopped()) return;
   JSAutoRealm realm(cx_, *global_);
   jsb_silent_end_clear();
   js::RunJobs(cx_);

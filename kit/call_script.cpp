@@ -1,12 +1,16 @@
 #include "kit/call_script.h"
 
+#include "host/end_interrupt.h"
+
 namespace jsb {
 
 ScriptScope::ScriptScope(const char* place) : place_(place) {
   JSContext* cx = runningContext();
   ScriptingCore* core = ScriptingCore::peekInstance();
   JSObject* global = cx && core ? core->getGlobalObject() : nullptr;
-  if (!global) return;
+  // Once the end has stopped a script, the engine's calls run none: the
+  // frame's other timers, listeners and callbacks, and the end's own.
+  if (!global || jsb_end_interrupt_stopped()) return;
   cx_ = cx;
   global_.emplace(cx, global);
   realm_.emplace(cx, global);

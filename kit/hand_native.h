@@ -22,6 +22,7 @@
 
 #include <type_traits>
 
+#include "host/end_interrupt.h"
 #include "host/proxy.h"
 #include "kit/site.h"
 
@@ -33,11 +34,24 @@ JSB_ALWAYS_INLINE T* boundNative(JS::HandleValue v) {
   return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
 }
 
+// A native's outcome once what it called is done: false with nothing
+// pending once the end has stopped a script (host/end_interrupt.h), so the
+// script that called the native stops too instead of going on after an
+// engine call whose script was stopped or refused. The generated shapes and
+// the returns below end through it: one load on the way out.
+JSB_ALWAYS_INLINE bool unlessStopped(JSContext* cx, bool ok) {
+  if (jsb_end_interrupt_stopped()) [[unlikely]] {
+    JS_ClearPendingException(cx);
+    return false;
+  }
+  return ok;
+}
+
 // Returns a result a conversion made; one it could not make (null, out of
 // memory) fails the native with the engine's report pending.
 inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
   args.rval().set(v);
-  return !(v.isNull() && JS_IsExceptionPending(cx));
+  return unlessStopped(cx, !(v.isNull() && JS_IsExceptionPending(cx)));
 }
 
 // How a native reports a `this` that is no T. Each native keeps the form
@@ -113,10 +127,11 @@ inline bool mayRunScript(const JS::CallArgs& args) {
   return false;
 }
 
-// Success with undefined as the result.
+// Success with undefined as the result (unlessStopped's false once the end
+// has stopped a script; nothing is pending on success).
 inline bool returnUndefined(const JS::CallArgs& args) {
   args.rval().setUndefined();
-  return true;
+  return !jsb_end_interrupt_stopped();
 }
 
 }  // namespace jsb

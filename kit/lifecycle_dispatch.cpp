@@ -70,8 +70,13 @@ int dispatchLifecycle(BasicScriptData* data, LifecycleKind kind, const Lifecycle
   bool completed = false;
   JSNative base = baseNatives[static_cast<int>(kind)][row.action];
   if (row.name) {
+    // Reading the override may run a getter: script the engine reaches, in
+    // the scope every such call opens (closed once the end stopped a script).
+    ScriptScope scope;
     jsb_silent_end_clear();
-    if (core->isScriptOverride(obj, row.name, base)) completed = callScript(obj, row.name, 1);
+    if (scope && core->isScriptOverride(obj, row.name, base)) {
+      completed = callScript(obj, row.name, 1);
+    }
     // Reading the override (a getter) may have failed before the call.
     jsb_report_silent_end(cx, completed, row.name);
   }

@@ -17,7 +17,7 @@ bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs&
   JS::RootedValue ignored(cx);
   ScriptingCore* core = ScriptingCore::getInstance();
   if (core->callOwnerMethod(obj, "_ctor", JS::HandleValueArray(args), &ignored)) return true;
-  return !JS_IsExceptionPending(cx);
+  return unlessStopped(cx, !JS_IsExceptionPending(cx));
 }
 
 bool refuseConstructor(const char* prefix, const char* scriptName) {

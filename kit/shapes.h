@@ -332,8 +332,9 @@ struct Overloaded<C, Selector, Sig> {
 
 // ---- constructors ---------------------------------------------------------------
 
-// Calls obj._ctor(args) when obj has it. False only when "_ctor" threw: the
-// exception stays pending, so the script's `new` or "ctor" call throws it.
+// Calls obj._ctor(args) when obj has it. False when "_ctor" threw (the
+// exception stays pending, so the script's `new` or "ctor" call throws it)
+// or was stopped by the end.
 JSB_MUST_CHECK bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args);
 
 template <class T>
@@ -501,7 +502,7 @@ struct TableRow {
 #define JSB_DEFINE_NATIVE(fn, Type, script, ...)                                       \
   bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                               \
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
-    return __VA_ARGS__::call(site, cx, argc, vp);                                      \
+    return jsb::unlessStopped(cx, __VA_ARGS__::call(site, cx, argc, vp));              \
   }                                                                                    \
   static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
       jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, fn, __VA_ARGS__::nargs)

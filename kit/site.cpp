@@ -1,7 +1,10 @@
 #include "kit/site.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
+#include "host/end_interrupt.h"
 #include "host/report.h"
 
 namespace jsb {
@@ -22,6 +25,22 @@ const char* bareText(Bare message) {
   return "";
 }
 
+// Raises the message as the script's exception. Once the end has stopped a
+// script, a native's failure is that stop (a getter stopped while an argument
+// converted): nothing is raised for a catch block of the caller to take.
+__attribute__((format(printf, 2, 3))) void raiseMessage(JSContext* cx, const char* format, ...) {
+  if (jsb_end_interrupt_stopped()) return;
+  va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string message(length > 0 ? size_t(length) : 0, '\0');
+  std::vsnprintf(message.data(), message.size() + 1, format, again);
+  va_end(again);
+  JS_ReportErrorUTF8(cx, "%s", message.c_str());
+}
+
 }  // namespace
 
 // ---- with the native's name
@@ -32,7 +51,7 @@ bool reportNamedLogged(JSContext* cx, const Site& site, const char* own) {
 }
 
 bool reportNamed(JSContext* cx, const Site& site, const char* own) {
-  JS_ReportErrorUTF8(cx, "%s : %s", site.prefix(), own);
+  raiseMessage(cx, "%s : %s", site.prefix(), own);
   return false;
 }
 
@@ -50,7 +69,7 @@ bool reportBadArguments(JSContext* cx, const Site& site) {
 
 // Count reports are raised, never logged, whatever is pending.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected) {
-  JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),
+  raiseMessage(cx, "%s : wrong number of arguments: %d, was expecting %d", site.prefix(),
                      int(given), int(expected));
   return false;
 }
@@ -66,7 +85,7 @@ void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own) {
 }
 
 bool reportInvalidCall(JSContext* cx, const Site& site) {
-  JS_ReportErrorUTF8(cx, "invalid call: %s", site.prefix());
+  raiseMessage(cx, "invalid call: %s", site.prefix());
   return false;
 }
 
@@ -86,7 +105,7 @@ bool reportInvalidArgument(JSContext* cx, const Site& site) {
 }
 
 bool reportPlain(JSContext* cx, const char* own) {
-  JS_ReportErrorUTF8(cx, "%s", own);
+  raiseMessage(cx, "%s", own);
   return false;
 }
 
@@ -95,7 +114,7 @@ bool reportPlain(JSContext* cx, Bare message) { return reportPlain(cx, bareText(
 // ---- counts without a name
 
 bool reportCount(JSContext* cx, unsigned given, unsigned expected) {
-  JS_ReportErrorUTF8(cx, "wrong number of arguments: %d, was expecting %d", int(given),
+  raiseMessage(cx, "wrong number of arguments: %d, was expecting %d", int(given),
                      int(expected));
   return false;
 }
@@ -108,28 +127,28 @@ bool reportCountOneOf(JSContext* cx, const Site* site, unsigned given,
     choices += std::to_string(count);
   }
   if (site) {
-    JS_ReportErrorUTF8(cx, "%s : wrong number of arguments: %d, was expecting %s", site->prefix(),
+    raiseMessage(cx, "%s : wrong number of arguments: %d, was expecting %s", site->prefix(),
                        int(given), choices.c_str());
   } else {
-    JS_ReportErrorUTF8(cx, "wrong number of arguments: %u, was expecting %s", given, choices.c_str());
+    raiseMessage(cx, "wrong number of arguments: %u, was expecting %s", given, choices.c_str());
   }
   return false;
 }
 
 bool reportCountBetween(JSContext* cx, unsigned low, unsigned high) {
-  JS_ReportErrorUTF8(cx, "Invalid number of arguments. Expecting: %u <= args <= %u", low, high);
+  raiseMessage(cx, "Invalid number of arguments. Expecting: %u <= args <= %u", low, high);
   return false;
 }
 
 // ---- the store
 
 bool reportNotSaved(JSContext* cx, const Site& site, const char* reason) {
-  JS_ReportErrorUTF8(cx, "%s: could not save: %s", site.prefix(), reason);
+  raiseMessage(cx, "%s: could not save: %s", site.prefix(), reason);
   return false;
 }
 
 bool reportNotRead(JSContext* cx, const Site& site, const char* reason) {
-  JS_ReportErrorUTF8(cx, "%s: could not read: %s", site.prefix(), reason);
+  raiseMessage(cx, "%s: could not read: %s", site.prefix(), reason);
   return false;
 }
 
@@ -139,7 +158,7 @@ bool reportMisuse(JSContext* cx, Misuse use, const char* name) {
   const char* form = use == Misuse::Method   ? "Invalid object call for function "
                      : use == Misuse::Getter ? "Invalid getter call for property "
                                              : "Invalid setter call for property ";
-  JS_ReportErrorUTF8(cx, "%s%s", form, name);
+  raiseMessage(cx, "%s%s", form, name);
   return false;
 }
 

@@ -167,6 +167,139 @@ TEST(EndSignals, AGameStuckInAFrameHasItsScriptStoppedAndEndsAsDirectorEndDoes) 
   }
 }
 
+// Once the end has stopped a script, nothing of that script's frame goes
+// on: neither the script whose native's engine call reached the stopped one
+// (nor its catch block), nor the frame's other calls into script. Each case
+// runs in a frame, with a scene running; `stuck` says "running" and loops,
+// and the store's "state" is written where script would go on after the
+// stop (by the native itself: a script call could meet the stop's next
+// check). A second start reads what the first one kept.
+TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
+  const std::string setUp =
+      "var director = cc.Director.getInstance();\n"
+      "director.runWithScene(new cc.Scene());\n"
+      "var stuck = function () { log('running'); for (;;) {} };\n"
+      "var store = sys.localStorage;\n"
+      "var inFrame = function (fn) {\n"
+      "  director.getScheduler().scheduleCallbackForTarget({}, function () {\n"
+      "    if (director.getRunningScene()) fn();\n"
+      "  });\n"
+      "};\n"
+      "var node = new cc.Node(); node.retain();\n";
+  struct Case {
+    const char* where;
+    std::string code;
+  };
+  const Case cases[] = {
+      {"a listener dispatchEvent ran",
+       "director.getEventDispatcher().addCustomListener('stuck', stuck);\n"
+       "inFrame(function () {\n"
+       "  director.getEventDispatcher().dispatchEvent(new cc.EventCustom('stuck'));\n"
+       "  store.setItem('state', 'half-done after the listener');\n"
+       "});"},
+      {"enumerateChildren's callback",
+       "var kid = new cc.Node(); kid.setName('kid'); node.addChild(kid);\n"
+       "inFrame(function () {\n"
+       "  node.enumerateChildren('kid', stuck);\n"
+       "  store.setItem('state', 'half-done after enumerateChildren');\n"
+       "});"},
+      {"a scheduler callback its update ran",
+       "var scheduler = new cc.Scheduler(); scheduler.retain();\n"
+       "scheduler.scheduleCallbackForTarget({}, stuck);\n"
+       "inFrame(function () {\n"
+       "  scheduler.update(0.25);\n"
+       "  store.setItem('state', 'half-done after the scheduler');\n"
+       "});"},
+      {"an action's callback",
+       "inFrame(function () {\n"
+       "  cc.CallFunc.create(stuck).execute();\n"
+       "  store.setItem('state', 'half-done after the action');\n"
+       "});"},
+      {"a second timer of the frame",
+       "inFrame(stuck);\n"
+       "inFrame(function () { store.setItem('state', 'half-done in the second timer'); });"},
+      {"a second action of the frame",
+       "inFrame(function () {\n"
+       "  var scene = director.getRunningScene(), a = new cc.Node(), b = new cc.Node();\n"
+       "  scene.addChild(a); scene.addChild(b);\n"
+       "  a.runAction(cc.CallFunc.create(stuck));\n"
+       "  b.runAction(cc.CallFunc.create(function () {\n"
+       "    store.setItem('state', 'half-done in the second action');\n"
+       "  }));\n"
+       "});"},
+      {"a second promise job",
+       "Promise.resolve().then(stuck);\n"
+       "Promise.resolve().then(function () {\n"
+       "  store.setItem('state', 'half-done in the second job');\n"
+       "});"},
+      {"an onEnter addChild ran",
+       "var entering = new cc.Node(); entering.retain(); entering.onEnter = stuck;\n"
+       "inFrame(function () {\n"
+       "  director.getRunningScene().addChild(entering);\n"
+       "  store.setItem('state', 'half-done after addChild');\n"
+       "});"},
+      {"an onabort abort ran",
+       "inFrame(function () {\n"
+       "  var xhr = new XMLHttpRequest(); xhr.onabort = stuck;\n"
+       "  xhr.abort();\n"
+       "  store.setItem('state', 'half-done after abort');\n"
+       "});"},
+      {"the parseKeyCode a constructor ran",
+       "this.parseKeyCode = stuck;\n"
+       "inFrame(function () {\n"
+       "  try { new cc.EventKeyboard(1, true); }\n"
+       "  catch (e) { store.setItem('state', 'half-done in the catch'); }\n"
+       "  store.setItem('state', 'half-done after the event');\n"
+       "});"},
+      {"the _ctor a constructor ran",
+       "inFrame(function () {\n"
+       "  cc.Node.prototype._ctor = stuck;\n"
+       "  new cc.Node();\n"
+       "  store.setItem('state', 'half-done after new');\n"
+       "});"},
+      {"a data source a hand-written create ran",
+       "inFrame(function () {\n"
+       "  cc.TableView.create({numberOfCellsInTableView: stuck}, {width: 50, height: 60});\n"
+       "  store.setItem('state', 'half-done after the table');\n"
+       "});"},
+      // A getter or valueOf stopped while a native converted its argument:
+      // the native reports nothing (the stop is no failure of its own) and
+      // no catch block goes on.
+      {"a getter a hand-written native converted",
+       "inFrame(function () {\n"
+       "  try { node.setPosition({get x() { stuck(); }, y: 0}); }\n"
+       "  catch (e) { store.setItem('state', 'half-done in the catch'); }\n"
+       "});"},
+      {"a valueOf a generated native converted",
+       "inFrame(function () {\n"
+       "  try { node.setTag({valueOf: stuck}); }\n"
+       "  catch (e) { store.setItem('state', 'half-done in the catch'); }\n"
+       "});"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    GameDir game;
+    game.write("main.js",
+               "if (sys.localStorage.getItem('ran')) {\n"
+               "  log('kept ' + sys.localStorage.getItem('state'));\n"
+               "} else {\n"
+               "  sys.localStorage.setItem('ran', 'yes');\n" +
+                   setUp + c.code + "\n}\n");
+    pid_t pid = gametest::startGame(game, {{"MARROWVALE_FRAMES", std::nullopt}});
+    const bool ran = waitForText(game.path() / ".stderr", "script: running", 30);
+    kill(pid, SIGTERM);
+    RunResult stopped = gametest::waitProgram(pid, game.path(), 15);
+    EXPECT_TRUE(ran) << stopped.out << stopped.err;
+    if (!ran) continue;
+    EXPECT_EQ(stopped.exitCode, 0) << stopped.out << stopped.err;
+    EXPECT_EQ(gametest::linesWith(stopped.out, kStoppedLine).size(), 1u) << stopped.out;
+    EXPECT_EQ(gametest::linesWith(stopped.out, "ERROR").size(), 0u) << stopped.out;
+
+    RunResult next = gametest::runGame(game);
+    EXPECT_NE(next.err.find("script: kept null"), std::string::npos) << next.err;
+  }
+}
+
 // Sends the signal count times, each once the one before was taken: two
 // pending at once would arrive as one.
 void sendSignals(pid_t pid, int signal, int count) {
