@@ -4,11 +4,35 @@
 #include <jsapi.h>
 
 #include <string>
+#include <string_view>
 
 #include "host/return_convention.h"
 
+namespace jsb {
+
+// What a lone surrogate (a UTF-16 unit D800..DFFF not in a pair: a save
+// packed into text, a name cut inside an emoji) becomes. UTF-8 has no form
+// for one: Replaced writes U+FFFD, text every other tool reads. Kept writes
+// the unit's own 3-byte sequence (ED A0..BF 80..BF, the generalized UTF-8
+// that jsb_utf8_to_string reads back), so the text comes back unit for unit
+// and two such texts stay two. Text without lone surrogates is the same
+// bytes either way.
+enum class LoneSurrogates { Replaced, Kept };
+
+}  // namespace jsb
+
 // The whole UTF-8 text of str into out, NUL bytes included: a file name cut
 // at its first NUL would reach another file than the one the script named.
-// Lone surrogates become U+FFFD. False, with an error pending, when it
-// cannot be made.
-JSB_MUST_CHECK bool jsb_string_to_utf8(JSContext* cx, JS::HandleString str, std::string* out);
+// False, with an error pending, when it cannot be made.
+JSB_MUST_CHECK bool jsb_string_to_utf8(JSContext* cx, JS::HandleString str, std::string* out,
+                                       jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
+
+// The text of any value: its string (ToString, which may run script), whole
+// as above. False, with the exception pending.
+JSB_MUST_CHECK bool jsb_value_to_utf8(JSContext* cx, JS::HandleValue v, std::string* out,
+                                      jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
+
+// A script string of UTF-8 text in which lone surrogates are Kept. Null with
+// nothing reported for any other malformed bytes; null with the engine's
+// report when out of memory.
+JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text);

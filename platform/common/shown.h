@@ -9,7 +9,9 @@ namespace mv {
 // text with every control byte escaped as JSON.stringify writes it (\n,
 // \t, \u0000, \u007f, ...): a newline in a name would otherwise start a
 // line of its own, forged to look like the host's, and a NUL would end the
-// C text the line is made from. Everything else stands as it is.
+// C text the line is made from. A lone surrogate kept as its own 3-byte
+// sequence (ED A0..BF xx) shows as JSON.stringify writes it (\ud800).
+// Everything else stands as it is.
 std::string shownText(std::string_view text);
 
 // A URL as every line and message shows it: scheme://host[:port]/path,
