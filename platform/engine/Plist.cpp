@@ -94,6 +94,28 @@ const char* unholdable(const std::string& text) {
   return nullptr;
 }
 
+bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A printer that writes text so the parser gives it back as it was: a CR
+// would be read as a newline, and text of blanks alone would be dropped, so
+// each CR and the first of those blanks are written as character references.
+class WholeTextPrinter : public tinyxml2::XMLPrinter {
+ public:
+  void pushWholeText(const std::string& text) {
+    PushText("");  // ends the open tag
+    const bool blank = std::all_of(text.begin(), text.end(), isXmlBlank);
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\r' && !(blank && i == 0)) continue;
+      PushText(text.substr(from, i - from).c_str());
+      const std::string reference = "&#" + std::to_string(static_cast<unsigned char>(text[i])) + ";";
+      Write(reference.c_str(), reference.size());
+      from = i + 1;
+    }
+    PushText(text.substr(from).c_str());
+  }
+};
+
 // Writes one document, or stops at the first text it cannot hold.
 class PlistWriter {
  public:
@@ -115,7 +137,7 @@ class PlistWriter {
   }
 
  private:
-  tinyxml2::XMLPrinter printer;
+  WholeTextPrinter printer;
 
   // key: the key of the innermost entry being written, for the refusal.
   bool pushText(const std::string& text, const std::string& key) {
@@ -123,7 +145,7 @@ class PlistWriter {
       refusal = PlistRefusal{key, why};
       return false;
     }
-    printer.PushText(text.c_str());
+    printer.pushWholeText(text);
     return true;
   }
 

@@ -14,6 +14,9 @@ TEST(ShownText, ControlBytesAreEscapedAndTheRestStands) {
       {"a\nb\r\tc", "a\\nb\\r\\tc"},
       {"\x1b[2J\x7f", "\\u001b[2J\\u007f"},
       {"caf\xc3\xa9\\", "caf\xc3\xa9\\"},
+      // a lone surrogate kept as its own sequence; a cut one stands
+      {"k\xed\xa0\x80|\xed\xbf\xbf", "k\\ud800|\\udfff"},
+      {"\xed\x9f\xbf\xed\xa0", "\xed\x9f\xbf\xed\xa0"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(mv::shownText(c.in), c.out) << c.out;
