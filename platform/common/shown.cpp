@@ -11,18 +11,15 @@ std::string shownText(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     const auto c = static_cast<unsigned char>(ch);
-    // A lone surrogate kept as its own 3-byte sequence (ED A0..BF xx) shows
-    // as JSON.stringify writes one, so the line stays UTF-8.
-    if (c == 0xED && i + 2 < text.size()) {
-      const auto second = static_cast<unsigned char>(text[i + 1]);
-      const auto third = static_cast<unsigned char>(text[i + 2]);
-      if ((second & 0xE0) == 0xA0 && (third & 0xC0) == 0x80) {
-        char escaped[16];
-        std::snprintf(escaped, sizeof escaped, "\\u%04x", 0xD000u | ((second & 0x3Fu) << 6) | (third & 0x3Fu));
-        out += escaped;
-        i += 2;
-        continue;
-      }
+    // Shown as JSON.stringify writes it, so the line stays UTF-8.
+    if (keptSurrogateAt(text, i)) {
+      char escaped[16];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x",
+                    0xD000u | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                        (static_cast<unsigned char>(text[i + 2]) & 0x3Fu));
+      out += escaped;
+      i += 2;
+      continue;
     }
     switch (c) {
       case '\b': out += "\\b"; break;

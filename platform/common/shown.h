@@ -14,6 +14,14 @@ namespace mv {
 // Everything else stands as it is.
 std::string shownText(std::string_view text);
 
+// Whether a lone surrogate kept as its own 3-byte sequence (ED A0..BF
+// 80..BF, which no UTF-8 text holds) starts at text[i].
+inline bool keptSurrogateAt(std::string_view text, size_t i) {
+  return i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xED &&
+         (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0xA0 &&
+         (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80;
+}
+
 // A URL as every line and message shows it: scheme://host[:port]/path,
 // without the user name and password, query and fragment, which carry
 // tokens and passwords, and escaped as shownText escapes. A URL whose

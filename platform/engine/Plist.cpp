@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "shown.h"
+
 namespace cocos2d {
 
 namespace {
@@ -80,16 +82,13 @@ bool parseElement(const XMLElement* e, Value* out, int depth) {
 }
 
 // What a property list cannot hold: XML has no way to write a NUL, and a
-// lone surrogate (kept by the script conversion as its own 3-byte sequence,
-// ED A0..BF xx, which no UTF-8 text holds) has no character to stand for.
+// lone surrogate (kept by the script conversion as its own 3-byte sequence)
+// has no character to stand for.
 // Written anyway, a key or text would read back cut or changed.
 const char* unholdable(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\0') return "a NUL byte";
-    if (static_cast<unsigned char>(text[i]) == 0xED && i + 1 < text.size() &&
-        static_cast<unsigned char>(text[i + 1]) >= 0xA0) {
-      return "a lone surrogate";
-    }
+    if (mv::keptSurrogateAt(text, i)) return "a lone surrogate";
   }
   return nullptr;
 }

@@ -241,10 +241,10 @@ TEST_F(Files, WriteToFileReadsBackTheSameText) {
       "}");
   expectCases({
       {"roundTrip({a: 'x <&> \"\\' \\u00e9', '\\u00e9 <k>': 'v'})", "same"},
-      {"roundTrip({emoji: '\\ud83d\\ude00', pairKey\\u00e9: '\\ud83d\\ude00\\ud83d'.slice(0, 2)})", "same"},
+      {"roundTrip({emoji: '\\ud83d\\ude00', '\\ud83d\\ude00 key': 'v'})", "same"},
       {"roundTrip({replacement: '\\ufffd', nonchar: '\\uffff'})", "same"},
       {"roundTrip({cr: 'a\\rb', crlf: 'a\\r\\nb', tab: '\\tx\\t', nl: '\\n'})", "same"},
-      {"roundTrip({blank: '   ', empty: '', ' ': 'spaced key'})", "same"},
+      {"roundTrip({blank: '   ', empty: '', ' ': 'spaced key', vf: '\\v\\f'})", "same"},
       {"roundTrip({ctl: 'a\\x01b\\x1f'})", "same"},
   });
 }
