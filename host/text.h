@@ -6,18 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "Utf8.h"
 #include "host/return_convention.h"
 
 namespace jsb {
 
-// What a lone surrogate (a UTF-16 unit D800..DFFF not in a pair: a save
-// packed into text, a name cut inside an emoji) becomes. UTF-8 has no form
-// for one: Replaced writes U+FFFD, text every other tool reads. Kept writes
-// the unit's own 3-byte sequence (ED A0..BF 80..BF, the generalized UTF-8
-// that jsb_utf8_to_string reads back), so the text comes back unit for unit
-// and two such texts stay two. Text without lone surrogates is the same
-// bytes either way.
-enum class LoneSurrogates { Replaced, Kept };
+// What a lone surrogate (a UTF-16 unit not in a pair: a save packed into
+// text, a name cut inside an emoji) becomes: U+FFFD, or, Kept, its own
+// 3-byte sequence that jsb_utf8_to_string reads back, so the text comes
+// back unit for unit and two such texts stay two (Utf8.h).
+using cocos2d::LoneSurrogates;
 
 }  // namespace jsb
 
@@ -33,6 +31,5 @@ JSB_MUST_CHECK bool jsb_value_to_utf8(JSContext* cx, JS::HandleValue v, std::str
                                       jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
 
 // A script string of UTF-8 text in which lone surrogates are Kept. Null with
-// nothing reported for any other malformed bytes; null with the engine's
-// report when out of memory.
+// nothing reported for any other malformed bytes.
 JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text);

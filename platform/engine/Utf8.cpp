@@ -8,8 +8,10 @@ namespace cocos2d {
 
 namespace {
 
-// Decodes one code point at s[i]; false for malformed input.
-bool decodeOne(const unsigned char* s, size_t n, size_t& i, char32_t& out) {
+// Decodes one code point at s[i] (a surrogate's own sequence only when
+// Kept); false for malformed input.
+bool decodeOne(const unsigned char* s, size_t n, size_t& i, char32_t& out,
+               LoneSurrogates lone = LoneSurrogates::Replaced) {
   unsigned char b = s[i];
   size_t extra;
   char32_t min;
@@ -32,7 +34,8 @@ bool decodeOne(const unsigned char* s, size_t n, size_t& i, char32_t& out) {
     if ((c & 0xC0) != 0x80) return false;
     out = (out << 6) | (c & 0x3F);
   }
-  if (out < min || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF)) return false;
+  if (out < min || out > 0x10FFFF) return false;
+  if (out >= 0xD800 && out <= 0xDFFF && lone != LoneSurrogates::Kept) return false;
   i += extra + 1;
   return true;
 }
@@ -77,7 +80,7 @@ bool cc_utf8_is_valid(const char* str, size_t length) {
   return true;
 }
 
-char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
+char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength, LoneSurrogates lone) {
   if (outLength) *outLength = 0;
   if (!str) return nullptr;
   size_t n = length < 0 ? std::strlen(str) : static_cast<size_t>(length);
@@ -87,7 +90,7 @@ char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
   units.reserve(n + 1);
   for (size_t i = 0; i < n;) {
     char32_t c;
-    if (!decodeOne(s, n, i, c)) return nullptr;
+    if (!decodeOne(s, n, i, c, lone)) return nullptr;
     if (c >= 0x10000) {
       c -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
@@ -104,7 +107,7 @@ char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
   return result;
 }
 
-std::string cc_utf16_to_utf8(const char16_t* str, size_t length) {
+std::string cc_utf16_to_utf8(const char16_t* str, size_t length, LoneSurrogates lone) {
   std::string out;
   if (!str) return out;
   out.reserve(length);
@@ -114,7 +117,7 @@ std::string cc_utf16_to_utf8(const char16_t* str, size_t length) {
         str[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (str[i + 1] - 0xDC00);
       ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+    } else if (c >= 0xD800 && c <= 0xDFFF && lone != LoneSurrogates::Kept) {
       c = 0xFFFD;
     }
     appendUtf8(out, c);
