@@ -297,6 +297,10 @@ template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, jsval_to_Valu
 template <> struct Convert<cocos2d::ValueMap> : Named<cocos2d::ValueMap, jsval_to_ValueMap, ValueMap_to_jsval> {};
 template <> struct Convert<cocos2d::ValueMapIntKey>
     : Named<cocos2d::ValueMapIntKey, jsval_to_ValueMapIntKey, ValueMapIntKey_to_jsval> {};
+template <> struct Convert<cocos2d::ValueVector>
+    : Named<cocos2d::ValueVector, jsval_to_ValueVector, ValueVector_to_jsval> {};
+template <> struct Convert<std::vector<std::string>>
+    : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval> {};
 
 // A map whose keys and texts keep lone surrogates whole, for an engine call
 // that refuses text it cannot store: replaced by U+FFFD, they would be
@@ -312,10 +316,6 @@ struct Convert<KeptTextMap> {
   }
   static Storage& get(Storage& s) { return s; }
 };
-template <> struct Convert<cocos2d::ValueVector>
-    : Named<cocos2d::ValueVector, jsval_to_ValueVector, ValueVector_to_jsval> {};
-template <> struct Convert<std::vector<std::string>>
-    : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval> {};
 
 // Script to native only: no engine method here returns these.
 template <>

@@ -216,7 +216,8 @@ bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& ful
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath) {
   std::string xml;
-  return plistText("writeValueVectorToFile", Value(vecData), fullPath, &xml) && writeStringToFile(xml, fullPath);
+  return plistText("writeValueVectorToFile", Value(vecData), fullPath, &xml) &&
+         writeStringToFile(xml, fullPath);
 }
 
 std::string FileUtils::getWritablePath() const {

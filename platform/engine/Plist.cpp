@@ -132,7 +132,8 @@ class PlistWriter {
     return true;
   }
   std::string text() const {
-    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
+    const int size = printer.CStrSize();  // with the closing NUL
+    return std::string(printer.CStr(), static_cast<size_t>(size > 0 ? size - 1 : 0));
   }
 
  private:

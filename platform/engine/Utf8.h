@@ -30,6 +30,7 @@ bool cc_utf8_is_valid(const char* str, size_t length);
 size_t cc_utf8_prefix(const char* str, size_t length, size_t maxChars);
 
 // An unpaired surrogate becomes U+FFFD, or its own sequence when Kept.
-std::string cc_utf16_to_utf8(const char16_t* str, size_t length, LoneSurrogates lone = LoneSurrogates::Replaced);
+std::string cc_utf16_to_utf8(const char16_t* str, size_t length,
+                             LoneSurrogates lone = LoneSurrogates::Replaced);
 
 }  // namespace cocos2d

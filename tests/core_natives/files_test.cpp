@@ -217,7 +217,8 @@ TEST_F(Files, WriteToFileRefusesTextAPropertyListCannotHoldAndKeepsTheOldFile) {
   write("save.plist", "the old save");
   for (const auto& c : cases) {
     testing::internal::CaptureStdout();
-    const std::string result = run(("fu.writeToFile(" + std::string(c.map) + ", root + '/save.plist')").c_str());
+    const std::string call = "fu.writeToFile(" + std::string(c.map) + ", root + '/save.plist')";
+    const std::string result = run(call.c_str());
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, "false") << c.map;
     EXPECT_EQ(log, "FileUtils: writeToFile cannot write " + root + "/save.plist: key " + c.key + " holds " +
