@@ -29,7 +29,8 @@ namespace {
 // structure that contains itself before the depth limit would.
 class ReadGuard {
  public:
-  explicit ReadGuard(JSContext* cx) : _path(cx) {}
+  explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
+      : _path(cx), _lone(lone) {}
 
   // False when obj is already on the path, the path is too deep, or the path
   // cannot grow: the whole conversion then fails.
@@ -46,9 +47,14 @@ class ReadGuard {
     return false;
   }
   bool fatal() const { return _fatal; }
+  // The text of every key and string read.
+  bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
+    return jsb_string_to_utf8(cx, str, out, _lone);
+  }
 
  private:
   JS::RootedObjectVector _path;
+  jsb::LoneSurrogates _lone;
   bool _fatal = false;
 };
 
@@ -84,10 +90,10 @@ bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVect
 }
 
 // The key of a property of a string-keyed map: 1 use it, 0 skip it, -1 fail.
-int stringKey(JSContext* cx, JS::HandleId id, std::string* key) {
+int stringKey(JSContext* cx, const ReadGuard& guard, JS::HandleId id, std::string* key) {
   if (!id.isString()) return 0;  // index names and symbols
   JS::RootedString name(cx, id.toString());
-  return jsb_string_to_utf8(cx, name, key) ? 1 : -1;
+  return guard.text(cx, name, key) ? 1 : -1;
 }
 
 // Only the whole text an int key is written as: optional "-", no leading
@@ -108,7 +114,7 @@ bool parseIntKey(std::string_view s, int* out) {
   return true;
 }
 
-int intKey(JSContext* cx, JS::HandleId id, int* key) {
+int intKey(JSContext* cx, const ReadGuard&, JS::HandleId id, int* key) {
   if (id.isInt()) {
     *key = id.toInt();
     return 1;
@@ -133,7 +139,7 @@ bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, Ke
   for (size_t i = 0; i < ids.length(); ++i) {
     id = ids[i];
     typename Map::key_type key{};
-    int use = keyOf(cx, id, &key);
+    int use = keyOf(cx, guard, id, &key);
     if (use < 0) return guard.fail();
     if (use == 0) continue;
     if (!JS_GetPropertyById(cx, obj, id, &value)) {
@@ -175,7 +181,7 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   } else if (v.isString()) {
     JS::RootedString str(cx, v.toString());
     std::string text;
-    if (!jsb_string_to_utf8(cx, str, &text)) return guard.fail();
+    if (!guard.text(cx, str, &text)) return guard.fail();
     *out = Value(std::move(text));
   } else if (v.isNumber()) {
     *out = Value(v.toNumber());
@@ -200,11 +206,12 @@ bool guarded(JSContext* cx, F&& body) {
 }
 
 template <class Map, class KeyOf>
-bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf) {
+bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
+           jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced) {
   if (v.isNullOrUndefined()) return true;
   if (!v.isObject()) return false;
   return guarded(cx, [&] {
-    ReadGuard guard(cx);
+    ReadGuard guard(cx, lone);
     JS::RootedObject obj(cx, &v.toObject());
     return readMap(cx, guard, obj, out, keyOf);
   });
@@ -339,6 +346,10 @@ bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
 
 bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
   return toMap(cx, v, out, stringKey);
+}
+
+bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out, jsb::LoneSurrogates lone) {
+  return toMap(cx, v, out, stringKey, lone);
 }
 
 bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {

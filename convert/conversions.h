@@ -19,6 +19,7 @@
 
 #include "AffineTransform.h"
 #include "host/return_convention.h"
+#include "host/text.h"
 #include "Color.h"
 #include "FontDefinition.h"
 #include "Geometry.h"
@@ -90,9 +91,11 @@ JSB_MUST_CHECK bool jsval_to_void_ptr(JSContext* cx, JS::HandleValue v, void** o
 // digits; trailing text ignored; no digits give 0; saturates at the limits).
 // Logs and reports "Error converting value to string" / "Error encoding string".
 JSB_MUST_CHECK bool jsval_to_long_long(JSContext* cx, JS::HandleValue v, long long* out);
-// Strings and numbers only, as their whole UTF-8 text, NUL bytes included.
-// Fails, with the engine's exception pending, when the text cannot be made.
-JSB_MUST_CHECK bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out);
+// Strings and numbers only, as their whole UTF-8 text, NUL bytes included,
+// lone surrogates as `lone` says (host/text.h). Fails, with the engine's
+// exception pending, when the text cannot be made.
+JSB_MUST_CHECK bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out,
+                                    jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
 
 // An integer up to 2147483647, a double above.
 JS::Value unsigned_int_to_jsval(JSContext* cx, unsigned int number);
@@ -105,8 +108,10 @@ JS::Value long_long_to_jsval(JSContext* cx, long long number);
 // UTF-8 text of `length` bytes (-1: up to the first NUL) to a string; null for
 // a null text and for malformed UTF-8 (nothing reported).
 JS::Value charptr_to_jsval(JSContext* cx, const char* text, int length = -1);
-// All the bytes, embedded NULs included.
-JS::Value string_to_jsval(JSContext* cx, const std::string& text);
+// All the bytes, embedded NULs included; with Kept, lone surrogates written
+// as jsval_to_string keeps them read back as such.
+JS::Value string_to_jsval(JSContext* cx, const std::string& text,
+                          jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
 
 // --- geometry, colour and maths -------------------------------------------
 
@@ -174,6 +179,9 @@ JSB_MUST_CHECK bool jsval_to_Value(JSContext* cx, JS::HandleValue v, cocos2d::Va
 // Own enumerable string-named properties (index names skipped); null and
 // undefined succeed with nothing added; other non-objects fail.
 JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
+// As above, lone surrogates in keys and texts as `lone` says (host/text.h).
+JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out,
+                                      jsb::LoneSurrogates lone);
 // Properties named by the decimal text of an int (no sign "+", no leading
 // zeros); other names are skipped.
 JSB_MUST_CHECK bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);

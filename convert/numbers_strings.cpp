@@ -141,11 +141,8 @@ bool jsval_to_long_long(JSContext* cx, JS::HandleValue v, long long* out) {
   return true;
 }
 
-bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out) {
-  if (!v.isString() && !v.isNumber()) return false;
-  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
-  if (!str) return false;
-  return jsb_string_to_utf8(cx, str, out);
+bool jsval_to_string(JSContext* cx, JS::HandleValue v, std::string* out, jsb::LoneSurrogates lone) {
+  return (v.isString() || v.isNumber()) && jsb_value_to_utf8(cx, v, out, lone);
 }
 
 // --- native to script
@@ -184,10 +181,14 @@ JS::Value charptr_to_jsval(JSContext* cx, const char* text, int length) {
   return str ? JS::StringValue(str) : JS::NullValue();
 }
 
-JS::Value string_to_jsval(JSContext* cx, const std::string& text) {
+JS::Value string_to_jsval(JSContext* cx, const std::string& text, jsb::LoneSurrogates lone) {
   if (text.size() > static_cast<size_t>(INT32_MAX)) {
     JS_ReportOutOfMemory(cx);
     return JS::NullValue();
+  }
+  if (lone == jsb::LoneSurrogates::Kept) {
+    JSString* str = jsb_utf8_to_string(cx, text);
+    return str ? JS::StringValue(str) : JS::NullValue();
   }
   return charptr_to_jsval(cx, text.data(), static_cast<int>(text.size()));
 }

@@ -302,6 +302,21 @@ template <> struct Convert<cocos2d::ValueVector>
 template <> struct Convert<std::vector<std::string>>
     : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval> {};
 
+// A map whose keys and texts keep lone surrogates whole, for an engine call
+// that refuses text it cannot store: replaced by U+FFFD, they would be
+// stored changed without a word.
+struct KeptTextMap {
+  cocos2d::ValueMap map;
+};
+template <>
+struct Convert<KeptTextMap> {
+  using Storage = KeptTextMap;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return jsval_to_ValueMap(in.cx, v, &out.map, LoneSurrogates::Kept) ? Conv::Ok : Conv::Fail;
+  }
+  static Storage& get(Storage& s) { return s; }
+};
+
 // Script to native only: no engine method here returns these.
 template <>
 struct Convert<cocos2d::Vec4> {

@@ -35,13 +35,6 @@ void dropFromJsRoot(FromJsRoot* r) {
 void releaseFromJsRoots(JSContext*) { fromJsRoots.forEach(dropFromJsRoot); }
 const jsb::OnShutdown releaseAtShutdown(releaseFromJsRoots);
 
-// The whole UTF-8 text of a value through ToString; false with the
-// exception pending.
-bool valueToUtf8(JSContext* cx, JS::HandleValue v, std::string* out) {
-  JS::RootedString str(cx, v.isString() ? v.toString() : JS::ToString(cx, v));
-  return str && jsb_string_to_utf8(cx, str, out);
-}
-
 bool JSB_core_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS_GC(cx);
   JS::CallArgsFromVp(argc, vp).rval().setUndefined();
@@ -83,12 +76,12 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   if (argc == 0) return true;
   std::string path;
-  if (!valueToUtf8(cx, args[0], &path)) return false;
+  if (!jsb_value_to_utf8(cx, args[0], &path)) return false;
   if (argc == 2 && args[1].isString()) {
     // No second global exists to run the script in.
     JS::RootedValue name(cx, args[1]);
     std::string text;
-    if (!valueToUtf8(cx, name, &text)) return false;
+    if (!jsb_value_to_utf8(cx, name, &text)) return false;
     JS_ReportErrorUTF8(cx, "Invalid global object: %s", text.c_str());
     return false;
   }
@@ -113,7 +106,7 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 // The whole UTF-8 text of a value for the log.
 bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
-  if (!valueToUtf8(cx, v, out)) return false;
+  if (!jsb_value_to_utf8(cx, v, out)) return false;
   *out = mv::nulEscaped(*out);
   return true;
 }
@@ -196,7 +189,7 @@ bool JSB_cleanScript(JSContext* cx, unsigned argc, JS::Value* vp) {
     return false;
   }
   std::string path;
-  if (!valueToUtf8(cx, args[0], &path)) return false;
+  if (!jsb_value_to_utf8(cx, args[0], &path)) return false;
   ScriptingCore::getInstance()->forgetCompiledScript(path);
   args.rval().setUndefined();
   return true;

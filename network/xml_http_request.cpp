@@ -48,18 +48,12 @@ void endScripts(JSContext*) {
 }
 const jsb::OnShutdown endRequestScripts(endScripts);
 
-// The text of any value: its string (ToString, which may run script), whole.
-JSB_MUST_CHECK bool scriptText(JSContext* cx, JS::HandleValue v, std::string* out) {
-  JS::RootedString str(cx, JS::ToString(cx, v));
-  return str && jsb_string_to_utf8(cx, str, out);
-}
-
 // A string's UTF-8 bytes, an ArrayBuffer's bytes or the bytes a view sees.
 // False, with nothing reported, for anything else.
 JSB_MUST_CHECK bool bodyBytes(JSContext* cx, JS::HandleValue v, std::vector<char>* out) {
   if (v.isString()) {
     std::string text;
-    if (!scriptText(cx, v, &text)) return false;
+    if (!jsb_value_to_utf8(cx, v, &text)) return false;
     out->assign(text.begin(), text.end());
     return true;
   }
@@ -154,7 +148,7 @@ bool MinXmlHttpRequest::open(JSContext* cx, const JS::CallArgs& args) {
   JSB_SITE_AS("js_MinXmlHttpRequest_open", "MinXmlHttpRequest::open");
   if (args.length() < 2) return jsb::reportInvalidCall(cx, site);
   std::string method, url;
-  if (!scriptText(cx, args[0], &method) || !scriptText(cx, args[1], &url)) return false;
+  if (!jsb_value_to_utf8(cx, args[0], &method) || !jsb_value_to_utf8(cx, args[1], &url)) return false;
   // A third argument (async) changes nothing: every request is asynchronous.
   HttpRequest* request = freshEngineRequest();
   if (!request) {
@@ -177,7 +171,7 @@ bool MinXmlHttpRequest::setRequestHeader(JSContext* cx, const JS::CallArgs& args
   JSB_SITE_AS("js_MinXmlHttpRequest_setRequestHeader", "MinXmlHttpRequest::setRequestHeader");
   if (args.length() < 2) return jsb::failSilently(site);
   std::string name, value;
-  if (!scriptText(cx, args[0], &name) || !scriptText(cx, args[1], &value)) return false;
+  if (!jsb_value_to_utf8(cx, args[0], &name) || !jsb_value_to_utf8(cx, args[1], &value)) return false;
   // A name that is no token or a value that breaks the line would let a
   // script write header lines (or a request) of its own.
   if (!isToken(name) || value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
@@ -347,7 +341,7 @@ bool MinXmlHttpRequest::getResponseHeader(JSContext* cx, const JS::CallArgs& arg
   JSB_SITE("js_MinXmlHttpRequest_getResponseHeader");
   if (args.length() < 1 || !args[0].isString()) return jsb::failSilently(site);
   std::string name;
-  if (!scriptText(cx, args[0], &name)) return false;
+  if (!jsb_value_to_utf8(cx, args[0], &name)) return false;
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const auto& [known, value] : _responseHeaders) {
     if (known == name) {
@@ -408,7 +402,7 @@ bool MinXmlHttpRequest::getResponse(JSContext* cx, JS::MutableHandleValue out) {
 bool MinXmlHttpRequest::setResponseType(JSContext* cx, JS::HandleValue value) {
   if (!value.isString()) return jsb::reportPlain(cx, "Invalid response type");
   std::string type;
-  if (!scriptText(cx, value, &type)) return false;
+  if (!jsb_value_to_utf8(cx, value, &type)) return false;
   if (type == "text") _responseType = kText;
   else if (type == "arraybuffer") _responseType = kArrayBuffer;
   else if (type == "json") _responseType = kJson;

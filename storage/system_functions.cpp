@@ -7,6 +7,13 @@
 #include "convert/conversions.h"
 #include "kit/hand_native.h"
 
+namespace {
+// Keys and values keep lone surrogates whole (host/text.h): a save packed
+// into text comes back unit for unit, and "k\ud800" and "k\udc00" are two
+// keys. All other text is stored as the UTF-8 other tools read.
+constexpr jsb::LoneSurrogates kStoredText = jsb::LoneSurrogates::Kept;
+}  // namespace
+
 // What the store could not carry out is the script's to know: raised with
 // the store's reason (the store has logged it), and named as scripts call it.
 // A read that failed throws rather than give null: null is "no such key", and
@@ -16,10 +23,13 @@ bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
-  if (!jsval_to_string(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+  if (!jsval_to_string(cx, args[0], &key, kStoredText)) {
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+  }
   std::string value, reason;
   switch (cocos2d::localStorageGetItem(key, &value, &reason)) {
-    case cocos2d::LocalStorageRead::Found: return jsb::returnMade(cx, args, string_to_jsval(cx, value));
+    case cocos2d::LocalStorageRead::Found:
+      return jsb::returnMade(cx, args, string_to_jsval(cx, value, kStoredText));
     case cocos2d::LocalStorageRead::Absent: args.rval().setNull(); return true;
     case cocos2d::LocalStorageRead::Failed: break;
   }
@@ -31,7 +41,9 @@ bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc != 1) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   std::string key;
-  if (!jsval_to_string(cx, args[0], &key)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+  if (!jsval_to_string(cx, args[0], &key, kStoredText)) {
+    return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+  }
   std::string reason;
   if (!cocos2d::localStorageRemoveItem(key, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());
   return jsb::returnUndefined(args);
@@ -43,8 +55,8 @@ bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 2) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNumberOfArguments);
   // Both are converted before either result is tested.
   std::string key, value;
-  bool keyOk = jsval_to_string(cx, args[0], &key);
-  bool valueOk = jsval_to_string(cx, args[1], &value);
+  bool keyOk = jsval_to_string(cx, args[0], &key, kStoredText);
+  bool valueOk = jsval_to_string(cx, args[1], &value, kStoredText);
   if (!keyOk || !valueOk) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::string reason;
   if (!cocos2d::localStorageSetItem(key, value, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());

@@ -1,8 +1,19 @@
 // cc.FileUtils
 #include "FileUtils.h"
+#include "kit/adapted.h"
 #include "kit/shapes.h"
 
 using namespace cocos2d;
+
+namespace {
+
+// The property-list writer refuses text it cannot hold, so the map reaches
+// it with lone surrogates kept rather than replaced.
+bool writeKeptTextToFile(FileUtils* self, const jsb::KeptTextMap& dict, const std::string& fullPath) {
+  return self->writeToFile(dict.map, fullPath);
+}
+
+}  // namespace
 
 // A native of the shape without a table row. The hand-written registrar
 // defines the search-path functions on the prototype later, permanent but
@@ -42,7 +53,8 @@ JSB_METHOD   (FileUtils, setPopupNotify);
 JSB_NATIVE_WITHOUT_ROW(FileUtils, setSearchPaths)
 JSB_NATIVE_WITHOUT_ROW(FileUtils, setSearchResolutionsOrder)
 JSB_METHOD   (FileUtils, setWritablePath);
-JSB_METHOD   (FileUtils, writeToFile);
+JSB_DEFINE_NATIVE(js_cocos2dx_FileUtils_writeToFile, FileUtils, "writeToFile",
+                  jsb::Native<FileUtils, jsb::Adapted<&writeKeptTextToFile>{}>);
 
 // cc.FileUtils — static table
 JSB_METHOD   (FileUtils, setDelegate);

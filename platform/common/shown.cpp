@@ -29,6 +29,13 @@ std::string shownText(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const char ch = text[i];
     const auto c = static_cast<unsigned char>(ch);
+    if (keptSurrogateAt(text, i)) {
+      appendEscape(&out, "\\u%04x",
+                   0xD000u | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                       (static_cast<unsigned char>(text[i + 2]) & 0x3Fu));
+      i += 3;
+      continue;
+    }
     if (c >= 0x80) {
       const size_t start = i;
       char32_t point = 0;

@@ -15,8 +15,10 @@ namespace mv {
 //     line and paragraph separators U+2028 and U+2029, and the bidirectional
 //     embeddings, overrides and isolates U+202A..U+202E and U+2066..U+2069,
 //     as \uXXXX;
-//   - each byte that is not part of valid UTF-8 (a lone 0x9b is a CSI to a
-//     terminal reading 8-bit controls) as \xNN.
+//   - a lone surrogate kept as its own 3-byte sequence (ED A0..BF xx) as
+//     JSON.stringify writes it (\ud800);
+//   - each other byte that is not part of valid UTF-8 (a lone 0x9b is a CSI
+//     to a terminal reading 8-bit controls) as \xNN.
 // Everything else stands as it is, other UTF-8 (é, emoji) and '\' included.
 // URLs are shown by cocos2d::network::shownUrl, which reads them as libcurl does.
 std::string shownText(std::string_view text);
@@ -30,5 +32,13 @@ inline bool hasNulByte(const std::string& path) { return path.find('\0') != std:
 // shows it: a log line is C text, which a NUL would end. Its newlines stand
 // as the script wrote them; outside text goes through shownText.
 std::string nulEscaped(const std::string& text);
+
+// Whether a lone surrogate kept as its own 3-byte sequence (ED A0..BF
+// 80..BF, which no UTF-8 text holds) starts at text[i].
+inline bool keptSurrogateAt(std::string_view text, size_t i) {
+  return i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xED &&
+         (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0xA0 &&
+         (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80;
+}
 
 }  // namespace mv

@@ -2,7 +2,7 @@
 
 namespace mv {
 
-bool decodeUtf8(const unsigned char* s, size_t n, size_t& i, char32_t& out) {
+bool decodeUtf8(const unsigned char* s, size_t n, size_t& i, char32_t& out, bool surrogatesKept) {
   unsigned char b = s[i];
   size_t extra;
   char32_t min;
@@ -25,7 +25,8 @@ bool decodeUtf8(const unsigned char* s, size_t n, size_t& i, char32_t& out) {
     if ((c & 0xC0) != 0x80) return false;
     out = (out << 6) | (c & 0x3F);
   }
-  if (out < min || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF)) return false;
+  if (out < min || out > 0x10FFFF) return false;
+  if (out >= 0xD800 && out <= 0xDFFF && !surrogatesKept) return false;
   i += extra + 1;
   return true;
 }

@@ -42,6 +42,17 @@ bool writeBytes(const std::string& path, const void* bytes, size_t size) {
   return written.ok();
 }
 
+// A value whose text a property list cannot hold whole is refused with one
+// line, and whatever stood under the name is kept: a save written cut would
+// read back as another save.
+bool plistText(const char* call, const Value& root, const std::string& path, std::string* xml) {
+  PlistRefusal refused;
+  if (plistWrite(root, xml, &refused)) return true;
+  log("FileUtils: %s cannot write %s: key %s holds %s, which a property list cannot hold", call,
+      mv::shownText(path).c_str(), mv::shownText(refused.key).c_str(), refused.why.c_str());
+  return false;
+}
+
 // Adds entry unless listed; at the front or the back.
 void addUnique(std::vector<std::string>& list, const std::string& entry, bool front) {
   for (const std::string& existing : list) {
@@ -194,15 +205,19 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
 }
 
 bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
-  return writeValueMapToFile(dict, fullPath);
+  std::string xml;
+  return plistText("writeToFile", Value(dict), fullPath, &xml) && writeStringToFile(xml, fullPath);
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) {
-  return writeStringToFile(plistWrite(Value(dict)), fullPath);
+  std::string xml;
+  return plistText("writeValueMapToFile", Value(dict), fullPath, &xml) && writeStringToFile(xml, fullPath);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath) {
-  return writeStringToFile(plistWrite(Value(vecData)), fullPath);
+  std::string xml;
+  return plistText("writeValueVectorToFile", Value(vecData), fullPath, &xml) &&
+         writeStringToFile(xml, fullPath);
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -7,7 +7,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
+
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -78,69 +81,142 @@ bool parseElement(const XMLElement* e, Value* out, int depth) {
   return true;
 }
 
-void writeValue(tinyxml2::XMLPrinter& printer, const Value& value);
-
-void writeEntry(tinyxml2::XMLPrinter& printer, const std::string& key, const Value& value) {
-  if (value.isNull()) return;
-  printer.OpenElement("key");
-  printer.PushText(key.c_str());
-  printer.CloseElement();
-  writeValue(printer, value);
-}
-
-void writeScalar(tinyxml2::XMLPrinter& printer, const char* element, const std::string& text) {
-  printer.OpenElement(element);
-  printer.PushText(text.c_str());
-  printer.CloseElement();
-}
-
-void writeValue(tinyxml2::XMLPrinter& printer, const Value& value) {
-  switch (value.getType()) {
-    case Value::Type::NONE:
-      break;
-    case Value::Type::BYTE:
-    case Value::Type::INTEGER:
-      writeScalar(printer, "integer", std::to_string(value.asInt()));
-      break;
-    case Value::Type::UNSIGNED:
-      writeScalar(printer, "integer", std::to_string(value.asUnsignedInt()));
-      break;
-    case Value::Type::FLOAT:
-    case Value::Type::DOUBLE:
-      writeScalar(printer, "real", value.asString());
-      break;
-    case Value::Type::BOOLEAN:
-      printer.OpenElement(value.asBool() ? "true" : "false");
-      printer.CloseElement();
-      break;
-    case Value::Type::STRING:
-      writeScalar(printer, "string", value.asString());
-      break;
-    case Value::Type::VECTOR:
-      printer.OpenElement("array");
-      for (const Value& item : value.asValueVector()) writeValue(printer, item);
-      printer.CloseElement();
-      break;
-    case Value::Type::MAP: {
-      std::vector<const ValueMap::value_type*> entries;
-      for (const auto& entry : value.asValueMap()) entries.push_back(&entry);
-      std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-      printer.OpenElement("dict");
-      for (auto* entry : entries) writeEntry(printer, entry->first, entry->second);
-      printer.CloseElement();
-      break;
-    }
-    case Value::Type::INT_KEY_MAP: {
-      std::vector<const ValueMapIntKey::value_type*> entries;
-      for (const auto& entry : value.asIntKeyMap()) entries.push_back(&entry);
-      std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-      printer.OpenElement("dict");
-      for (auto* entry : entries) writeEntry(printer, std::to_string(entry->first), entry->second);
-      printer.CloseElement();
-      break;
-    }
+// What a property list cannot hold: XML has no way to write a NUL, and a
+// lone surrogate (kept by the script conversion as its own 3-byte sequence)
+// has no character to stand for.
+// Written anyway, a key or text would read back cut or changed.
+const char* unholdable(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\0') return "a NUL byte";
+    if (mv::keptSurrogateAt(text, i)) return "a lone surrogate";
   }
+  return nullptr;
 }
+
+bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A printer that writes text so the parser gives it back as it was: a CR
+// would be read as a newline, and text of blanks alone would be dropped, so
+// each CR and the first of those blanks are written as character references.
+class WholeTextPrinter : public tinyxml2::XMLPrinter {
+ public:
+  void pushWholeText(const std::string& text) {
+    PushText("");  // ends the open tag
+    const bool blank = std::all_of(text.begin(), text.end(), isXmlBlank);
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\r' && !(blank && i == 0)) continue;
+      PushText(text.substr(from, i - from).c_str());
+      const std::string reference = "&#" + std::to_string(static_cast<unsigned char>(text[i])) + ";";
+      Write(reference.c_str(), reference.size());
+      from = i + 1;
+    }
+    PushText(text.substr(from).c_str());
+  }
+};
+
+// Writes one document, or stops at the first text it cannot hold.
+class PlistWriter {
+ public:
+  PlistRefusal refusal;
+
+  bool write(const Value& root) {
+    printer.PushHeader(false, true);
+    printer.PushUnknown(
+        "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+    printer.OpenElement("plist");
+    printer.PushAttribute("version", "1.0");
+    if (!writeValue(root, "")) return false;
+    printer.CloseElement();
+    return true;
+  }
+  std::string text() const {
+    const int size = printer.CStrSize();  // with the closing NUL
+    return std::string(printer.CStr(), static_cast<size_t>(size > 0 ? size - 1 : 0));
+  }
+
+ private:
+  WholeTextPrinter printer;
+
+  // key: the key of the innermost entry being written, for the refusal.
+  bool pushText(const std::string& text, const std::string& key) {
+    if (const char* why = unholdable(text)) {
+      refusal = PlistRefusal{key, why};
+      return false;
+    }
+    printer.pushWholeText(text);
+    return true;
+  }
+
+  bool writeEntry(const std::string& key, const Value& value) {
+    if (value.isNull()) return true;
+    printer.OpenElement("key");
+    if (!pushText(key, key)) return false;
+    printer.CloseElement();
+    return writeValue(value, key);
+  }
+
+  bool writeScalar(const char* element, const std::string& text, const std::string& key) {
+    printer.OpenElement(element);
+    if (!pushText(text, key)) return false;
+    printer.CloseElement();
+    return true;
+  }
+
+  template <class Entries>
+  bool writeDict(const Entries& map) {
+    std::vector<const typename Entries::value_type*> entries;
+    for (const auto& entry : map) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+    printer.OpenElement("dict");
+    for (auto* entry : entries) {
+      if constexpr (std::is_same_v<Entries, ValueMap>) {
+        if (!writeEntry(entry->first, entry->second)) return false;
+      } else {
+        if (!writeEntry(std::to_string(entry->first), entry->second)) return false;
+      }
+    }
+    printer.CloseElement();
+    return true;
+  }
+
+  bool writeValue(const Value& value, const std::string& key) {
+    switch (value.getType()) {
+      case Value::Type::NONE:
+        return true;
+      case Value::Type::BYTE:
+      case Value::Type::INTEGER:
+        return writeScalar("integer", std::to_string(value.asInt()), key);
+      case Value::Type::UNSIGNED:
+        return writeScalar("integer", std::to_string(value.asUnsignedInt()), key);
+      case Value::Type::FLOAT:
+      case Value::Type::DOUBLE:
+        return writeScalar("real", value.asString(), key);
+      case Value::Type::BOOLEAN:
+        printer.OpenElement(value.asBool() ? "true" : "false");
+        printer.CloseElement();
+        return true;
+      case Value::Type::STRING:
+        return writeScalar("string", value.asString(), key);
+      case Value::Type::VECTOR: {
+        printer.OpenElement("array");
+        const ValueVector& items = value.asValueVector();
+        for (size_t i = 0; i < items.size(); ++i) {
+          // An element of a top-level array is named by its index.
+          if (!writeValue(items[i], key.empty() ? std::to_string(i) : key)) return false;
+        }
+        printer.CloseElement();
+        return true;
+      }
+      case Value::Type::MAP:
+        return writeDict(value.asValueMap());
+      case Value::Type::INT_KEY_MAP:
+        return writeDict(value.asIntKeyMap());
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -155,21 +231,24 @@ Value plistParse(const char* xml, size_t size) {
   return value;
 }
 
-std::string plistWrite(const Value& root) {
+bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused) {
+  xml->clear();
   if (root.getType() != Value::Type::MAP && root.getType() != Value::Type::VECTOR &&
       root.getType() != Value::Type::INT_KEY_MAP) {
-    return "";
+    return true;
   }
-  tinyxml2::XMLPrinter printer;
-  printer.PushHeader(false, true);
-  printer.PushUnknown(
-      "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
-  printer.OpenElement("plist");
-  printer.PushAttribute("version", "1.0");
-  writeValue(printer, root);
-  printer.CloseElement();
-  return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0));
+  PlistWriter writer;
+  if (!writer.write(root)) {
+    if (refused) *refused = std::move(writer.refusal);
+    return false;
+  }
+  *xml = writer.text();
+  return true;
+}
+
+std::string plistWrite(const Value& root) {
+  std::string xml;
+  return plistWrite(root, &xml, nullptr) ? xml : std::string();
 }
 
 }  // namespace cocos2d

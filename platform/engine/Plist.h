@@ -14,9 +14,21 @@ namespace cocos2d {
 // we do not know are skipped; <date> and <data> keep their text.
 Value plistParse(const char* xml, size_t size);
 
-// The XML document of a map or a vector; "" for any other value. Dict keys
-// are written sorted, so the same value always gives the same text. Null
-// values are left out: a property list has no null.
+// Why a value was not written: the key of the entry whose key or text a
+// property list cannot hold (an element of a top-level array: its index),
+// and what it holds.
+struct PlistRefusal {
+  std::string key;
+  std::string why;
+};
+
+// The XML document of a map or a vector into *xml; "" for any other value.
+// Dict keys are written sorted, so the same value always gives the same
+// text. Null values are left out: a property list has no null. False, with
+// *xml empty and *refused filled, when a key or text holds a NUL byte or a
+// lone surrogate: it would read back cut or changed.
+bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused);
+// As above; "" for a value that cannot be written.
 std::string plistWrite(const Value& root);
 
 }  // namespace cocos2d

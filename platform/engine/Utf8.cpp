@@ -52,7 +52,7 @@ bool cc_utf8_is_valid(const char* str, size_t length) {
   return true;
 }
 
-char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
+char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength, LoneSurrogates lone) {
   if (outLength) *outLength = 0;
   if (!str) return nullptr;
   size_t n = length < 0 ? std::strlen(str) : static_cast<size_t>(length);
@@ -62,7 +62,7 @@ char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
   units.reserve(n + 1);
   for (size_t i = 0; i < n;) {
     char32_t c;
-    if (!decodeUtf8(s, n, i, c)) return nullptr;
+    if (!decodeUtf8(s, n, i, c, lone == LoneSurrogates::Kept)) return nullptr;
     if (c >= 0x10000) {
       c -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
@@ -79,7 +79,7 @@ char16_t* cc_utf8_to_utf16(const char* str, int length, int* outLength) {
   return result;
 }
 
-std::string cc_utf16_to_utf8(const char16_t* str, size_t length) {
+std::string cc_utf16_to_utf8(const char16_t* str, size_t length, LoneSurrogates lone) {
   std::string out;
   if (!str) return out;
   out.reserve(length);
@@ -89,7 +89,7 @@ std::string cc_utf16_to_utf8(const char16_t* str, size_t length) {
         str[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (str[i + 1] - 0xDC00);
       ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
+    } else if (c >= 0xD800 && c <= 0xDFFF && lone != LoneSurrogates::Kept) {
       c = 0xFFFD;
     }
     appendUtf8(out, c);

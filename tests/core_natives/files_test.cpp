@@ -195,6 +195,61 @@ TEST_F(Files, DictionaryOfAFile) {
   });
 }
 
+// A property list has no way to write a NUL or a lone surrogate: a map that
+// holds one anywhere, in a key or a text, is refused with one line naming
+// the key, and the file that stood under the name is kept.
+TEST_F(Files, WriteToFileRefusesTextAPropertyListCannotHoldAndKeepsTheOldFile) {
+  const struct {
+    const char* map;
+    const char* key;  // as the line shows it
+    const char* holds;
+  } cases[] = {
+      {"{a: 'the real a', 'a\\0b': 'second', v: 'p'}", "a\\u0000b", "a NUL byte"},
+      {"{v: 'p\\0q'}", "v", "a NUL byte"},
+      {"{d: {'e\\0': 1}}", "e\\u0000", "a NUL byte"},
+      {"{d: {e: ['x', 'y\\0']}}", "e", "a NUL byte"},
+      {"{k: 'a\\ud800'}", "k", "a lone surrogate"},
+      {"{k: '\\udc00b'}", "k", "a lone surrogate"},
+      {"{k: '\\ude00\\ud83d'}", "k", "a lone surrogate"},  // a pair the wrong way round
+      {"{'k\\udbff': 1}", "k\\udbff", "a lone surrogate"},
+      {"{n: [{deep: ['\\udfff']}]}", "deep", "a lone surrogate"},
+  };
+  write("save.plist", "the old save");
+  for (const auto& c : cases) {
+    testing::internal::CaptureStdout();
+    const std::string call = "fu.writeToFile(" + std::string(c.map) + ", root + '/save.plist')";
+    const std::string result = run(call.c_str());
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(result, "false") << c.map;
+    EXPECT_EQ(log, "FileUtils: writeToFile cannot write " + root + "/save.plist: key " + c.key + " holds " +
+                       c.holds + ", which a property list cannot hold\n")
+        << c.map;
+  }
+  EXPECT_EQ(run("fu.getStringFromFile(root + '/save.plist')"), "the old save");
+}
+
+// Everything else a script puts in a map reads back as it was: the parser
+// reads a CR as a newline and drops text of blanks alone, so the writer
+// must write those so they come back.
+TEST_F(Files, WriteToFileReadsBackTheSameText) {
+  evalText(
+      "function roundTrip(m) {"
+      "  if (!fu.writeToFile(m, root + '/s.plist')) return 'not written';"
+      "  var r = fu.getValueMapFromFile(root + '/s.plist');"
+      "  var keys = Object.keys(m);"
+      "  return keys.length === Object.keys(r).length &&"
+      "      keys.every(function (k) { return r[k] === m[k]; }) ? 'same' : JSON.stringify(r);"
+      "}");
+  expectCases({
+      {"roundTrip({a: 'x <&> \"\\' \\u00e9', '\\u00e9 <k>': 'v'})", "same"},
+      {"roundTrip({emoji: '\\ud83d\\ude00', '\\ud83d\\ude00 key': 'v'})", "same"},
+      {"roundTrip({replacement: '\\ufffd', nonchar: '\\uffff'})", "same"},
+      {"roundTrip({cr: 'a\\rb', crlf: 'a\\r\\nb', tab: '\\tx\\t', nl: '\\n'})", "same"},
+      {"roundTrip({blank: '   ', empty: '', ' ': 'spaced key', vf: '\\v\\f'})", "same"},
+      {"roundTrip({ctl: 'a\\x01b\\x1f'})", "same"},
+  });
+}
+
 // ---- tile layers -------------------------------------------------------------------
 
 class Tiles : public Natives {

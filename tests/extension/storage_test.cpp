@@ -63,8 +63,8 @@ TEST_F(Storage, ZeroCharactersAreKept) {
       {"sys.localStorage.removeItem('k\\0x'); sys.localStorage.getItem('k') + ',' +"
        "sys.localStorage.getItem('k\\0x')",
        "plain,null"},
-      // A lone surrogate is stored as U+FFFD, like any text the host encodes.
-      {"sys.localStorage.setItem('s', 'x\\uD800y'); sys.localStorage.getItem('s') === 'x\\uFFFDy'",
+      // A lone surrogate is kept, not replaced by U+FFFD.
+      {"sys.localStorage.setItem('s', 'x\\uD800y'); sys.localStorage.getItem('s') === 'x\\uD800y'",
        "true"},
   });
 }

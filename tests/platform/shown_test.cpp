@@ -49,16 +49,18 @@ TEST(ShownText, LineBreakingAndReorderingTextIsEscapedAndTheRestStands) {
       {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xe2\x80\xa7", "a\\u2028b\\u2029c\xe2\x80\xa7"},
       {"\xe2\x80\xaa\xe2\x80\xae\xe2\x80\xaf", "\\u202a\\u202e\xe2\x80\xaf"},
       {"gnp.\xe2\x81\xa6js\xe2\x81\xa9\xe2\x81\xaa", "gnp.\\u2066js\\u2069\xe2\x81\xaa"},
-      // Bytes that are no UTF-8: lone, cut short, overlong, surrogate, past U+10FFFF.
+      // Bytes that are no UTF-8: lone, cut short, overlong, past U+10FFFF.
       {"a\x9b" "2J\xff", "a\\x9b2J\\xff"},
       {"\xc2", "\\xc2"},
       {"\xe2\x80x", "\\xe2\\x80x"},
       {"\xc0\x8a\xe0\x82\x85", "\\xc0\\x8a\\xe0\\x82\\x85"},
-      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
       {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
       // Other UTF-8 and the backslash stand.
       {"caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf",
        "caf\xc3\xa9\\ \xe4\xb8\xad \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},
+      // A lone surrogate kept as its own sequence; a cut one is no UTF-8.
+      {"k\xed\xa0\x80|\xed\xbf\xbf", "k\\ud800|\\udfff"},
+      {"\xed\x9f\xbf\xed\xa0", "\xed\x9f\xbf\\xed\\xa0"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(mv::shownText(c.in), c.out) << c.out;
