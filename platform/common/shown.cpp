@@ -15,10 +15,11 @@ void appendEscape(std::string* out, const char* format, unsigned value) {
 }
 
 // Characters past ASCII that end a line, or act on a terminal or on the
-// order a line shows in.
+// order a line shows in; and a kept lone surrogate, which UTF-8 has no
+// character for.
 bool escapedPoint(char32_t c) {
   return (c >= 0x80 && c <= 0x9f) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e) ||
-         (c >= 0x2066 && c <= 0x2069);
+         (c >= 0x2066 && c <= 0x2069) || (c >= 0xd800 && c <= 0xdfff);
 }
 
 }  // namespace
@@ -29,17 +30,11 @@ std::string shownText(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     const char ch = text[i];
     const auto c = static_cast<unsigned char>(ch);
-    if (keptSurrogateAt(text, i)) {
-      appendEscape(&out, "\\u%04x",
-                   0xD000u | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                       (static_cast<unsigned char>(text[i + 2]) & 0x3Fu));
-      i += 3;
-      continue;
-    }
     if (c >= 0x80) {
       const size_t start = i;
       char32_t point = 0;
-      if (!decodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, point)) {
+      if (!decodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, point,
+                      /*surrogatesKept*/ true)) {
         appendEscape(&out, "\\x%02x", c);
         ++i;
       } else if (escapedPoint(point)) {

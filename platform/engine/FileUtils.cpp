@@ -45,9 +45,10 @@ bool writeBytes(const std::string& path, const void* bytes, size_t size) {
 // A value whose text a property list cannot hold whole is refused with one
 // line, and whatever stood under the name is kept: a save written cut would
 // read back as another save.
-bool plistText(const char* call, const Value& root, const std::string& path, std::string* xml) {
+bool writePlistFile(FileUtils* files, const char* call, const Value& root, const std::string& path) {
+  std::string xml;
   PlistRefusal refused;
-  if (plistWrite(root, xml, &refused)) return true;
+  if (plistWrite(root, &xml, &refused)) return files->writeStringToFile(xml, path);
   log("FileUtils: %s cannot write %s: key %s holds %s, which a property list cannot hold", call,
       mv::shownText(path).c_str(), mv::shownText(refused.key).c_str(), refused.why.c_str());
   return false;
@@ -205,19 +206,15 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
 }
 
 bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
-  std::string xml;
-  return plistText("writeToFile", Value(dict), fullPath, &xml) && writeStringToFile(xml, fullPath);
+  return writePlistFile(this, "writeToFile", Value(dict), fullPath);
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) {
-  std::string xml;
-  return plistText("writeValueMapToFile", Value(dict), fullPath, &xml) && writeStringToFile(xml, fullPath);
+  return writePlistFile(this, "writeValueMapToFile", Value(dict), fullPath);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath) {
-  std::string xml;
-  return plistText("writeValueVectorToFile", Value(vecData), fullPath, &xml) &&
-         writeStringToFile(xml, fullPath);
+  return writePlistFile(this, "writeValueVectorToFile", Value(vecData), fullPath);
 }
 
 std::string FileUtils::getWritablePath() const {

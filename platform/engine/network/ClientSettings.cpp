@@ -136,15 +136,17 @@ std::string_view plainAuthority(std::string_view url, size_t* end = nullptr) {
   return url.substr(start, stop - start);
 }
 
-// url's host and port in its plain reading (the user information up to the
-// last '@' of the authority); nothing when they do not parse.
+// An authority without its user information (up to its last '@').
+std::string_view withoutUserInfo(std::string_view authority) {
+  const size_t at = authority.rfind('@');
+  return at == std::string_view::npos ? authority : authority.substr(at + 1);
+}
+
+// url's host and port in its plain reading; nothing when they do not parse.
 std::optional<UrlTarget> plainReading(std::string_view url) {
   if (schemePrefix(url) == 0) return std::nullopt;
-  std::string_view authority = plainAuthority(url);
-  const size_t at = authority.rfind('@');
-  if (at != std::string_view::npos) authority.remove_prefix(at + 1);
   UrlTarget target;
-  if (!splitHostAndPort(authority, &target)) return std::nullopt;
+  if (!splitHostAndPort(withoutUserInfo(plainAuthority(url)), &target)) return std::nullopt;
   return target;
 }
 
@@ -168,9 +170,7 @@ std::string guessedSchemeAndHost(std::string_view url) {
   const size_t start = schemePrefix(url);
   if (start == 0) return {};
   size_t end = 0;
-  std::string_view host = plainAuthority(url, &end);
-  const size_t at = host.rfind('@');
-  if (at != std::string_view::npos) host.remove_prefix(at + 1);
+  std::string_view host = withoutUserInfo(plainAuthority(url, &end));
   // "http:///user:password@host/": the host is not where it seems.
   if (url.find('@', end) != std::string_view::npos) host = {};
   return mv::shownText(url.substr(0, start)) + mv::shownText(host);

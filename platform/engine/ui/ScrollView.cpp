@@ -602,7 +602,7 @@ void PageView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* 
     const float width = getContentSize().width;
     const float least = -static_cast<float>(_pages.size() - 1 - _curPageIdx) * width;
     const float most = static_cast<float>(_curPageIdx) * width;
-    _dragOffset = std::max(least, std::min(most, _dragOffset + step.x));
+    _dragOffset = std::clamp(_dragOffset + step.x, least, most);
     placePages();
   } else if (stage == DragTracker::Stage::RELEASE && !_pages.empty()) {
     scrollToPage(releasedPage());
