@@ -8,9 +8,11 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "Log.h"
+#include "file_writer.h"
 #include "shown.h"
 
 namespace cocos2d {
@@ -40,12 +42,7 @@ std::string& storePath() {
 
 // The file the store opened, as the system knows it: a file put under the
 // store's name later (a backup restored, a sync) is another one.
-struct OpenedFile {
-  bool known = false;
-  dev_t dev = 0;
-  ino_t ino = 0;
-};
-OpenedFile g_opened;
+std::optional<struct stat> g_opened;
 // Set while SQLite opens the store: its first open is the store's file.
 bool g_noteOpenedFile = false;
 
@@ -80,7 +77,7 @@ void closeDb() {
   }
   sqlite3_close(g_db);
   g_db = nullptr;
-  g_opened = {};
+  g_opened.reset();
 }
 
 void setError(std::string* error, const char* reason) {
@@ -117,7 +114,7 @@ int openRegularFiles(const char* path, int flags, int mode) {
   }
   if (failure == 0) {
     if (g_noteOpenedFile && S_ISREG(st.st_mode)) {
-      g_opened = {true, st.st_dev, st.st_ino};
+      g_opened = st;
       g_noteOpenedFile = false;
     }
     return fd;
@@ -178,16 +175,23 @@ void openFailed(const std::string& reason, std::string* error) {
   setError(error, reason.c_str());
 }
 
-bool createSchema() {
-  // Reading the schema is the first use that needs the file unlocked.
-  beginUse(Use::Read);
+// The store's table, made when it is not there; SQLite's code for the step.
+// A use of its own: making it writes, finding it there only reads.
+int createTable(Use use) {
+  beginUse(use);
   sqlite3_stmt* create = nullptr;
   int rc = sqlite3_prepare_v2(g_db, "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT)",
                               -1, &create, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(create);
-  endUse(Use::Read, rc);
+  endUse(use, rc);
   sqlite3_finalize(create);
-  return rc == SQLITE_DONE && prepare("REPLACE INTO data (key, value) VALUES (?, ?)", &g_setItem) &&
+  return rc;
+}
+
+bool createSchema() {
+  // Reading the schema is the first use that needs the file unlocked.
+  return createTable(Use::Read) == SQLITE_DONE &&
+         prepare("REPLACE INTO data (key, value) VALUES (?, ?)", &g_setItem) &&
          prepare("SELECT value FROM data WHERE key = ?", &g_getItem) &&
          prepare("DELETE FROM data WHERE key = ?", &g_removeItem) &&
          prepare("DELETE FROM data", &g_clear);
@@ -228,13 +232,13 @@ bool openStore(std::string* error) {
 // later save with it; the store starts anew at the name instead. One stat
 // per use.
 bool letGoOfFileNoLongerNamed() {
-  if (!g_opened.known) return false;
+  if (!g_opened) return false;
   struct stat st {};
   bool removed = ::stat(storePath().c_str(), &st) != 0;
   // The name cannot be looked at (a folder made unreadable): the open file is
   // all there is to use.
   if (removed && errno != ENOENT) return false;
-  if (!removed && st.st_dev == g_opened.dev && st.st_ino == g_opened.ino) return false;
+  if (!removed && mv::sameFile(st, *g_opened)) return false;
   log("localStorage: %s %s", mv::shownText(storePath()).c_str(),
       removed ? "was removed; the store starts anew there" : "is another file now; the store opens it");
   closeDb();
@@ -259,6 +263,50 @@ void storeUseFailed(const char* what, const char* reason, std::string* error) {
   setError(error, reason);
 }
 
+// Whether the store's table is gone, asked after a statement of the store's
+// could not be made again for the file's schema.
+bool tableMissing() {
+  sqlite3_stmt* find = nullptr;
+  int rc = sqlite3_prepare_v2(g_db, "SELECT 1 FROM sqlite_master WHERE name = 'data' COLLATE NOCASE", -1,
+                              &find, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(find);
+  sqlite3_finalize(find);
+  return rc == SQLITE_DONE;
+}
+
+// How a step of a use ended: SQLite's code, and its reason when it failed.
+struct Stepped {
+  int rc;
+  std::string reason;
+  bool ok() const { return rc == SQLITE_ROW || rc == SQLITE_DONE; }
+};
+
+Stepped stepOnce(sqlite3_stmt* stmt, Use use) {
+  beginUse(use);
+  int rc = sqlite3_step(stmt);
+  endUse(use, rc);
+  Stepped stepped{rc, ""};
+  if (!stepped.ok()) stepped.reason = sqlite3_errmsg(g_db);
+  return stepped;
+}
+
+// Steps stmt, its texts bound: every use of the store goes through here. A
+// store emptied where it is (an empty backup copied over it, a sync tool that
+// truncates first) or whose table another program dropped is the same file
+// without its table: the table is made again as at a first start, with one
+// line, and the step runs once more, so the use in hand goes through. Nothing
+// is removed or emptied here: what another copy of the game saved since stays.
+Stepped step(sqlite3_stmt* stmt, Use use) {
+  Stepped stepped = stepOnce(stmt, use);
+  if (stepped.rc != SQLITE_ERROR || !tableMissing()) return stepped;
+  // Its texts stay bound for the step again.
+  sqlite3_reset(stmt);
+  int rc = createTable(Use::Write);
+  if (rc != SQLITE_DONE) return {rc, sqlite3_errmsg(g_db)};
+  log("localStorage: %s was emptied; the store starts anew there", mv::shownText(storePath()).c_str());
+  return stepOnce(stmt, use);
+}
+
 // Explicit length: embedded NULs are part of the text. Text SQLite refuses
 // (past its length limit) fails here: left unbound, it would be NULL.
 bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
@@ -271,18 +319,16 @@ void resetForNextUse(sqlite3_stmt* stmt) {
   sqlite3_clear_bindings(stmt);
 }
 
-// Resets stmt, which stepped to rc, for the next use; a failed step is
+// Resets stmt, which stepped as told, for the next use; a failed step is
 // reported. When one of the store's files is found unusable, that is the
 // cause: the store shuts as one that could not open, with that one line, and
 // opens again at a use once the file is gone.
-bool endStep(sqlite3_stmt* stmt, int rc, const char* what, std::string* error) {
-  bool ok = rc == SQLITE_ROW || rc == SQLITE_DONE;
-  std::string reason = ok ? "" : sqlite3_errmsg(g_db);
+bool endStep(sqlite3_stmt* stmt, const Stepped& stepped, const char* what, std::string* error) {
   resetForNextUse(stmt);
-  if (ok) return true;
+  if (stepped.ok()) return true;
   std::string cause = unusableFile(storePath());
   if (cause.empty()) {
-    storeUseFailed(what, reason.c_str(), error);
+    storeUseFailed(what, stepped.reason.c_str(), error);
   } else {
     closeDb();
     openFailed(cause, error);
@@ -299,10 +345,7 @@ bool runWrite(sqlite3_stmt* stmt, bool bound, const char* what, std::string* err
     resetForNextUse(stmt);
     return false;
   }
-  beginUse(Use::Write);
-  int rc = sqlite3_step(stmt);
-  endUse(Use::Write, rc);
-  return endStep(stmt, rc, what, error);
+  return endStep(stmt, step(stmt, Use::Write), what, error);
 }
 
 // The value of the row g_getItem stepped to. A null blob is the empty text,
@@ -358,14 +401,12 @@ LocalStorageRead localStorageGetItem(const std::string& key, std::string* outVal
     resetForNextUse(g_getItem);
     return LocalStorageRead::Failed;
   }
-  beginUse(Use::Read);
-  int rc = sqlite3_step(g_getItem);
-  endUse(Use::Read, rc);
+  Stepped stepped = step(g_getItem, Use::Read);
   LocalStorageRead result = LocalStorageRead::Absent;
-  if (rc == SQLITE_ROW) {
+  if (stepped.rc == SQLITE_ROW) {
     result = copyFoundValue(outValue, error) ? LocalStorageRead::Found : LocalStorageRead::Failed;
   }
-  if (!endStep(g_getItem, rc, "getItem", error)) result = LocalStorageRead::Failed;
+  if (!endStep(g_getItem, stepped, "getItem", error)) result = LocalStorageRead::Failed;
   return result;
 }
 

@@ -20,8 +20,10 @@ namespace cocos2d {
 // after the store has opened in between. The store follows its name: when a
 // use finds it leads to another file (a backup restored) or to none, the
 // store closes, with one line, and opens what the name leads to now, a new
-// store when the file was removed. A store file made here is 0600, also
-// through a link.
+// store when the file was removed. A store emptied where it is (truncated,
+// an empty file copied over it) or whose table another program dropped has
+// its table made again by the use that finds it gone, with one line, and
+// that use goes through. A store file made here is 0600, also through a link.
 void localStorageInit(const std::string& fullpath);
 // Closes the database and forgets its path; a no-op when closed.
 void localStorageFree();

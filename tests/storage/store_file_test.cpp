@@ -3,14 +3,19 @@
 // on, with one line: saves used to fail as "readonly" until a restart, and
 // reads kept finding the replaced file. One removed gives a new store at the
 // name, so later saves are kept rather than written to a file nobody can
-// reach. A store file the game makes is the player's alone, also through a
-// link to a file not made yet.
+// reach. Emptied where it is, or its table dropped, it is the same file
+// without its table: the table is made again. A store file the game makes is
+// the player's alone, also through a link to a file not made yet.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "lock_holder.h"
 #include "own_store.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +27,18 @@ mode_t fileMode(const fs::path& file) {
   return ::stat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
+// SQL run by another program open on the file (the sqlite3 tool, another copy
+// of the game).
+void runSql(sqlite3* db, const char* sql) {
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+void runSql(const std::string& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  runSql(db, sql);
+  sqlite3_close(db);
+}
+
 class StoreFile : public storagetest::OwnStore {
  protected:
   std::string takenUpLine(const std::string& name) const {
@@ -29,6 +46,9 @@ class StoreFile : public storagetest::OwnStore {
   }
   std::string removedLine(const std::string& name) const {
     return "localStorage: " + name + " was removed; the store starts anew there\n";
+  }
+  std::string emptiedLine(const std::string& name) const {
+    return "localStorage: " + name + " was emptied; the store starts anew there\n";
   }
 
   // Saves land, and the store opened anew at the name reads them back.
@@ -83,6 +103,93 @@ TEST_F(StoreFile, OneRemovedStartsANewStoreAtTheNameThatKeepsLaterSaves) {
   EXPECT_EQ(fileMode(path), 0600u);
   expectSavesKept();
   EXPECT_EQ(run("sys.localStorage.getItem('k')"), "after");
+}
+
+// The same file, emptied (an empty backup copied over it, a sync tool that
+// truncates first) or without its table: every use used to fail with "no
+// such table", a line per call, until a restart.
+TEST_F(StoreFile, OneEmptiedWhereItIsHasItsTableMadeAgainAndTheUseInHandLands) {
+  struct Emptying {
+    const char* what;
+    std::function<void()> empty;
+  } emptyings[] = {
+      // The store has just read and written it: its pages are cached.
+      {"truncated", [&] { fs::resize_file(path, 0); }},
+      {"an empty file copied over it, a journal left behind",
+       [&] {
+         std::ofstream(path + "-journal") << std::string(600, 'j');
+         std::ofstream(path, std::ios::trunc).close();
+       }},
+      {"truncated, a WAL left behind",
+       [&] {
+         std::ofstream(path + "-wal") << std::string(600, 'w');
+         fs::resize_file(path, 0);
+       }},
+      {"its table dropped by another program", [&] { runSql(path, "DROP TABLE data"); }},
+  };
+  const Case firstUses[] = {
+      {"sys.localStorage.setItem('k', 'new'); sys.localStorage.getItem('k')", "new"},
+      {"sys.localStorage.getItem('k')", "null"},
+      {"sys.localStorage.removeItem('k'); sys.localStorage.getItem('k')", "null"},
+  };
+  for (const Emptying& e : emptyings) {
+    for (const Case& first : firstUses) {
+      SCOPED_TRACE(std::string(e.what) + ": " + first.src);
+      useOwnStore();
+      e.empty();
+      testing::internal::CaptureStdout();
+      expectCases({first});
+      expectSavesKept();
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), emptiedLine(path));
+    }
+  }
+}
+
+// Another copy of the game open on the store when it is emptied: whichever
+// saves first makes the table, and neither loses the other's save.
+TEST_F(StoreFile, TwoCopiesOnOneStoreEmptiedWhereItIsKeepEachOthersSaves) {
+  for (bool oursFirst : {true, false}) {
+    SCOPED_TRACE(oursFirst ? "ours first" : "theirs first");
+    useOwnStore();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    runSql(other, "SELECT count(*) FROM data");
+    fs::resize_file(path, 0);
+    auto theirs = [&] {
+      runSql(other,
+             "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY, value TEXT);"
+             "REPLACE INTO data VALUES ('theirs', 'b')");
+    };
+    if (!oursFirst) theirs();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run("sys.localStorage.setItem('mine', 'a'); sys.localStorage.getItem('mine')"), "a");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), oursFirst ? emptiedLine(path) : "");
+    if (oursFirst) theirs();
+    EXPECT_EQ(run("sys.localStorage.getItem('theirs') + sys.localStorage.getItem('k')"), "bnull");
+    runSql(other, "REPLACE INTO data SELECT 'checked', value FROM data WHERE key = 'mine'");
+    EXPECT_EQ(run("sys.localStorage.getItem('checked')"), "a");
+    sqlite3_close(other);
+  }
+}
+
+// Another copy writing to the emptied store past the wait: the table cannot
+// be made yet, and the use fails as any other locked out (a read too: the
+// other copy may be saving); the next one after makes it.
+TEST_F(StoreFile, OneEmptiedWhileAnotherCopyWritesToItHasItsTableMadeOnceTheLockIsGone) {
+  useOwnStore();
+  fs::resize_file(path, 0);
+  {
+    storagetest::LockHolder writer(path, storagetest::LockHolder::Kind::Reserved);
+    ASSERT_TRUE(writer.holding());
+    auto [error, log] = errorAndLog("sys.localStorage.getItem('k')");
+    EXPECT_EQ(error, "getItem: could not read: database is locked");
+    EXPECT_EQ(log, "localStorage: getItem failed: database is locked\n");
+    EXPECT_EQ(run("sys.localStorage.setItem('k', 'new')"), "setItem: could not save: database is locked");
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run("sys.localStorage.setItem('k', 'new'); sys.localStorage.getItem('k')"), "new");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), emptiedLine(path));
+  expectSavesKept();
 }
 
 // A name that is a link: the file it leads to now is the store, whether the
