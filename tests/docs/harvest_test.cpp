@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,20 +23,21 @@ namespace {
 constexpr const char* kGame = MV_SOURCE_DIR "/examples/harvest";
 
 struct Round {
-  int caught = -1, missed = -1, score = -1, best = -1;
+  int caught = -1, missed = -1, score = -1;
+  double best = -1;  // a save may hold a best that is not whole
 };
 
 // The game's checkpoint lines, as standard output has them.
 struct Checkpoints {
-  std::vector<int> titleBests;   // "title: best so far B, rounds played R", each time
-  std::vector<int> titleRounds;  // R of the same lines
+  std::vector<double> titleBests;   // "title: best so far B, rounds played R", each time
+  std::vector<double> titleRounds;  // R of the same lines
   int roundsStarted = 0;
   std::vector<Round> rounds;
   // Lines that say why, each counted by its prefix (kWhy).
   int unreadSaves = 0;
   int keptInMemory = 0;
-  int damagedSaves = 0;
   int unsavedRounds = 0;
+  std::vector<std::string> keptUnder;  // "save damaged, kept under K, ...": each K
   std::string out, err;
 };
 
@@ -43,25 +47,27 @@ const struct {
 } kWhy[] = {
     {"[harvest] save not read, playing on and reading it again before saving: ", &Checkpoints::unreadSaves},
     {"[harvest] rounds kept in memory, the save is not written over: ", &Checkpoints::keptInMemory},
-    {"[harvest] save damaged, kept under harvest.damaged, starting from a fresh one: ",
-     &Checkpoints::damagedSaves},
     {"[harvest] round not saved: ", &Checkpoints::unsavedRounds},
 };
 
 Checkpoints checkpointsOf(const std::string& out) {
-  static const std::regex title(R"(\[harvest\] title: best so far (\d+), rounds played (\d+))");
+  static const std::regex title(R"(\[harvest\] title: best so far ([\d.e+]+), rounds played ([\d.e+]+))");
   static const std::regex over(
-      R"(\[harvest\] round over: caught (\d+), missed (\d+), score (\d+), best (\d+))");
+      R"(\[harvest\] round over: caught (\d+), missed (\d+), score (\d+), best ([\d.e+]+))");
+  static const std::regex damaged(
+      R"(\[harvest\] save damaged, kept under (\S+), starting from a fresh one: .+)");
   Checkpoints found;
   std::smatch m;
   for (const std::string& line : linesWith(out, "[harvest] ")) {
     if (std::regex_match(line, m, title)) {
-      found.titleBests.push_back(std::stoi(m[1]));
-      found.titleRounds.push_back(std::stoi(m[2]));
+      found.titleBests.push_back(std::stod(m[1]));
+      found.titleRounds.push_back(std::stod(m[2]));
     } else if (line == "[harvest] round started") {
       ++found.roundsStarted;
     } else if (std::regex_match(line, m, over)) {
-      found.rounds.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+      found.rounds.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stod(m[4])});
+    } else if (std::regex_match(line, m, damaged)) {
+      found.keptUnder.push_back(m[1]);
     } else {
       const auto why = std::find_if(std::begin(kWhy), std::end(kWhy),
                                     [&](const auto& w) { return line.rfind(w.prefix, 0) == 0; });
@@ -108,7 +114,7 @@ struct Harvest {
     EXPECT_EQ(found->titleBests[1], round.best) << run << ": the title after the round shows its best";
     // A save read only at the round's end may hold a better best.
     if (found->unreadSaves == 0) {
-      EXPECT_EQ(round.best, std::max(found->titleBests[0], round.score)) << run;
+      EXPECT_EQ(round.best, std::max(found->titleBests[0], double(round.score))) << run;
     }
     EXPECT_GE(round.best, round.score) << run;
   }
@@ -141,17 +147,45 @@ RunResult runOnData(const fs::path& data, const std::string& script) {
                     {{"MARROWVALE_FRAMES", "1"}, {"MARROWVALE_WRITABLE_PATH", data.string()}});
 }
 
-// Puts "text" under the game's key, as an older or broken build might have.
-void storeSave(const fs::path& data, const std::string& text) {
-  RunResult r = runOnData(data, "sys.localStorage.setItem(\"harvest\", " + text + ");\n");
+// text as a JSON string (the tests' texts are printable ASCII).
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+using Items = std::vector<std::pair<std::string, std::string>>;  // key, text
+
+// Puts each text under its key, as an older or broken build, or an earlier
+// run, might have.
+void storeItems(const fs::path& data, const Items& items) {
+  std::string script;
+  for (const auto& [key, text] : items) {
+    script += "sys.localStorage.setItem(" + quoted(key) + ", " + quoted(text) + ");\n";
+  }
+  RunResult r = runOnData(data, script);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
 }
 
-// What the store holds under key, "null" for nothing.
-std::string storedItem(const fs::path& data, const std::string& key) {
-  RunResult r = runOnData(data, "console.log(String(sys.localStorage.getItem(\"" + key + "\")));\n");
+// What the store holds under each key, a line "key = text" each, the text as
+// a JSON string or null for nothing.
+std::string storedItems(const fs::path& data, const std::vector<std::string>& keys) {
+  std::string script;
+  for (const std::string& key : keys) {
+    script += "console.log(" + quoted(key + " = ") + " + JSON.stringify(sys.localStorage.getItem(" +
+              quoted(key) + ")));\n";
+  }
+  RunResult r = runOnData(data, script);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  return r.out.empty() ? r.out : r.out.substr(0, r.out.size() - 1);
+  return r.out;
+}
+
+// The line storedItems has for key holding text.
+std::string itemLine(const std::string& key, const std::string& text) {
+  return key + " = " + quoted(text) + "\n";
 }
 
 // A save the game cannot use costs the player neither the game nor the
@@ -163,7 +197,7 @@ TEST(Harvest, ASaveThatCannotBeUsedGivesAFreshOneAndTheRoundIsPlayed) {
     const char* name;
     std::function<void(const fs::path& data)> breakIt;
     bool unread;      // the store cannot be read: a line at the start and one at the save
-    bool damaged;     // the text is kept under harvest.damaged, with a line
+    bool damaged;     // the text is kept under harvest.damaged.1, with a line
     bool storeWorks;  // the round's save is kept, and the next run reads it
   };
   const std::string cutShort = R"({"best": 40, "rou)";
@@ -172,8 +206,7 @@ TEST(Harvest, ASaveThatCannotBeUsedGivesAFreshOneAndTheRoundIsPlayed) {
       {"a store that cannot open",
        [](const fs::path& data) { fs::create_directories(data / "jsb.sqlite-journal"); }, true, false, false},
       {"a save that is not JSON",
-       [](const fs::path& data) { storeSave(data, R"("{\"best\": 40, \"rou")"); }, false, true, true},
-      {"a save of JSON null", [](const fs::path& data) { storeSave(data, R"("null")"); }, false, false, true},
+       [&](const fs::path& data) { storeItems(data, {{"harvest", cutShort}}); }, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,16 +218,103 @@ TEST(Harvest, ASaveThatCannotBeUsedGivesAFreshOneAndTheRoundIsPlayed) {
 
     EXPECT_EQ(runs[0].unreadSaves, c.unread ? 1 : 0) << runs[0].out;
     EXPECT_EQ(runs[0].keptInMemory, c.unread ? 1 : 0) << runs[0].out;
-    EXPECT_EQ(runs[0].damagedSaves, c.damaged ? 1 : 0) << runs[0].out;
+    EXPECT_EQ(runs[0].keptUnder, c.damaged ? std::vector<std::string>{"harvest.damaged.1"}
+                                           : std::vector<std::string>{})
+        << runs[0].out;
     EXPECT_EQ(runs[0].titleBests[0], 0) << "a save of no use counts as none";
     EXPECT_EQ(runs[0].unsavedRounds, 0) << runs[0].out;
     EXPECT_EQ(runs[1].unreadSaves, c.storeWorks ? 0 : 1) << runs[1].out;
-    EXPECT_EQ(runs[1].damagedSaves, 0) << "the fresh save replaced the damaged one\n" << runs[1].out;
+    EXPECT_TRUE(runs[1].keptUnder.empty()) << "the fresh save replaced the damaged one\n" << runs[1].out;
     EXPECT_EQ(runs[1].titleBests[0], c.storeWorks ? runs[0].rounds[0].best : 0) << runs[1].out;
     if (c.damaged) {
-      EXPECT_EQ(storedItem(harvest.data.path(), "harvest.damaged"), cutShort);
+      EXPECT_EQ(storedItems(harvest.data.path(), {"harvest.damaged.1"}),
+                itemLine("harvest.damaged.1", cutShort));
     }
   }
+}
+
+// A save is read as the record it plainly is, whatever its form; any other
+// save is kept aside, under a key no kept copy has, before a fresh save is
+// written where it was. The round's save holds the record with the round
+// added, and every copy an earlier run kept is as it was.
+TEST(Harvest, EverySaveIsReadAsTheRecordItHoldsOrKeptAsideUnderAKeyOfItsOwn) {
+  struct Case {
+    const char* name;
+    std::string save;  // under "harvest"
+    Items earlier;     // other items, put there before
+    double best;       // the record the title shows first
+    int rounds;
+    const char* keptUnder;  // where the save's text is kept, with a line; nullptr for none
+  };
+  const std::string cutShort = R"({"best": 40, "rou)";
+  const Case cases[] = {
+      {"a record", R"({"best":120,"rounds":7})", {}, 120, 7, nullptr},
+      {"numbers written as text", R"({"best":"120","rounds":"7"})", {}, 120, 7, nullptr},
+      {"a record encoded as JSON twice", R"("{\"best\":120,\"rounds\":7}")", {}, 120, 7, nullptr},
+      {"a best that is not whole", R"({"best":120.5,"rounds":7})", {}, 120.5, 7, nullptr},
+      {"text cut short, with copies earlier runs and builds kept",
+       cutShort,
+       {{"harvest.damaged", R"({"best": 300, "rou)"}, {"harvest.damaged.1", R"({"best": 200, "r)"}},
+       0, 0, "harvest.damaged.2"},
+      // An earlier run kept it, but could not write the fresh save.
+      {"text an earlier run kept already", cutShort, {{"harvest.damaged.1", cutShort}}, 0, 0,
+       "harvest.damaged.1"},
+      {"empty text", "", {}, 0, 0, "harvest.damaged.1"},
+      {"JSON null", "null", {}, 0, 0, "harvest.damaged.1"},
+      {"an array", "[120,7]", {}, 0, 0, "harvest.damaged.1"},
+      {"a number", "120", {}, 0, 0, "harvest.damaged.1"},
+      {"a record without its rounds", R"({"best":120})", {}, 0, 0, "harvest.damaged.1"},
+      {"a record with a field more", R"({"best":120,"rounds":7,"coins":3})", {}, 0, 0, "harvest.damaged.1"},
+      {"a count below zero", R"({"best":120,"rounds":-1})", {}, 0, 0, "harvest.damaged.1"},
+      {"a count in words", R"({"best":"lots","rounds":7})", {}, 0, 0, "harvest.damaged.1"},
+      {"a count past the largest number", R"({"best":1e400,"rounds":7})", {}, 0, 0, "harvest.damaged.1"},
+  };
+  struct Row {
+    const Case& c;
+    Harvest harvest;
+    pid_t pid = -1;
+  };
+  std::vector<std::unique_ptr<Row>> rows;
+  for (const Case& c : cases) {
+    auto& row = *rows.emplace_back(new Row{c, {}});
+    Items items = c.earlier;
+    items.emplace_back("harvest", c.save);
+    ASSERT_NO_FATAL_FAILURE(storeItems(row.harvest.data.path(), items)) << c.name;
+  }
+  // The runs are independent, so they run side by side.
+  for (auto& row : rows) row->pid = row->harvest.start();
+  // A row that fails ends, and the others are still waited for.
+  for (auto& row : rows) [&] {
+    const Case& c = row->c;
+    SCOPED_TRACE(c.name);
+    Checkpoints run;
+    ASSERT_NO_FATAL_FAILURE(row->harvest.finish(row->pid, "the run", &run));
+    EXPECT_EQ(run.titleBests[0], c.best) << run.out;
+    EXPECT_EQ(run.titleRounds[0], c.rounds) << run.out;
+    EXPECT_EQ(run.keptUnder, c.keptUnder ? std::vector<std::string>{c.keptUnder} : std::vector<std::string>{})
+        << run.out;
+    EXPECT_EQ(run.unreadSaves + run.keptInMemory + run.unsavedRounds, 0) << run.out;
+
+    // Every key the game might have written, and what each must hold.
+    std::map<std::string, std::string> want;
+    for (const char* key :
+         {"harvest.damaged", "harvest.damaged.1", "harvest.damaged.2", "harvest.damaged.3"}) {
+      want[key] = "null";
+    }
+    for (const auto& [key, text] : c.earlier) want[key] = quoted(text);
+    if (c.keptUnder) want[c.keptUnder] = quoted(c.save);
+    std::ostringstream save;
+    save << R"({"best":)" << std::max(c.best, double(run.rounds[0].score)) << R"(,"rounds":)" << c.rounds + 1
+         << "}";
+    want["harvest"] = quoted(save.str());
+    std::string lines;
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : want) {
+      keys.push_back(key);
+      lines += key + " = " + text + "\n";
+    }
+    EXPECT_EQ(storedItems(row->harvest.data.path(), keys), lines);
+  }();
 }
 
 // The store held by another process (a second copy of the game, a backup
@@ -211,7 +331,7 @@ TEST(Harvest, ASaveHeldByAnotherProcessAtTheStartKeepsItsRecord) {
     SCOPED_TRACE(c.name);
     Harvest harvest;
     const fs::path& data = harvest.data.path();
-    ASSERT_NO_FATAL_FAILURE(storeSave(data, R"('{"best":9999,"rounds":77}')"));
+    ASSERT_NO_FATAL_FAILURE(storeItems(data, {{"harvest", R"({"best":9999,"rounds":77})"}}));
     // The round's save waits for this file: the holder lets go in between,
     // whatever the pace of the frames.
     const fs::path gate = data / "released";
@@ -247,12 +367,12 @@ TEST(Harvest, ASaveHeldByAnotherProcessAtTheStartKeepsItsRecord) {
       EXPECT_EQ(run.keptInMemory, 0) << run.out;
       EXPECT_EQ(round.best, 9999) << run.out;
       EXPECT_EQ(run.titleRounds[1], 78) << run.out;
-      EXPECT_EQ(storedItem(data, "harvest"), R"({"best":9999,"rounds":78})");
+      EXPECT_EQ(storedItems(data, {"harvest"}), itemLine("harvest", R"({"best":9999,"rounds":78})"));
     } else {
       EXPECT_EQ(run.keptInMemory, 1) << run.out;
       EXPECT_EQ(round.best, round.score) << "this run's record, in memory";
       EXPECT_EQ(run.titleRounds[1], 1) << run.out;
-      EXPECT_EQ(storedItem(data, "harvest"), R"({"best":9999,"rounds":77})");
+      EXPECT_EQ(storedItems(data, {"harvest"}), itemLine("harvest", R"({"best":9999,"rounds":77})"));
     }
     EXPECT_EQ(run.unsavedRounds, 0) << run.out;
   }
