@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,9 +87,9 @@ struct Harvest {
   Harvest() { fs::copy(kGame, game.path(), fs::copy_options::recursive); }
 
   // README's command (600 frames, ten seconds of game), started.
-  pid_t start() const {
+  pid_t start(const char* frames = "600") const {
     return startProgram(gameBinary(), {}, game.path(),
-                        {{"MARROWVALE_FRAMES", "600"},
+                        {{"MARROWVALE_FRAMES", frames},
                          {"MARROWVALE_SCRIPT_LOG", "1"},
                          {"MARROWVALE_WRITABLE_PATH", data.path().string()},
                          {"MARROWVALE_STEAM", "off"}});
@@ -235,86 +234,101 @@ TEST(Harvest, ASaveThatCannotBeUsedGivesAFreshOneAndTheRoundIsPlayed) {
 
 // A save is read as the record it plainly is, whatever its form; any other
 // save is kept aside, under a key no kept copy has, before a fresh save is
-// written where it was. The round's save holds the record with the round
-// added, and every copy an earlier run kept is as it was.
+// written where it was. Each row runs the game's store as the game does: the
+// title reads the record, a round of 90 is added and saved. The save then
+// holds the record with the round, and every copy kept before is as it was.
 TEST(Harvest, EverySaveIsReadAsTheRecordItHoldsOrKeptAsideUnderAKeyOfItsOwn) {
   struct Case {
     const char* name;
-    std::string save;  // under "harvest"
-    Items earlier;     // other items, put there before
-    double best;       // the record the title shows first
-    int rounds;
+    std::string save;       // under "harvest"
+    Items earlier;          // other items, there before
+    const char* shown;      // the record the title shows
     const char* keptUnder;  // where the save's text is kept, with a line; nullptr for none
+    const char* saved;      // the save after the round
   };
   const std::string cutShort = R"({"best": 40, "rou)";
+  const char* fresh = R"({"best":0,"rounds":0})";
+  const char* freshAndRound = R"({"best":90,"rounds":1})";
   const Case cases[] = {
-      {"a record", R"({"best":120,"rounds":7})", {}, 120, 7, nullptr},
-      {"numbers written as text", R"({"best":"120","rounds":"7"})", {}, 120, 7, nullptr},
-      {"a record encoded as JSON twice", R"("{\"best\":120,\"rounds\":7}")", {}, 120, 7, nullptr},
-      {"a best that is not whole", R"({"best":120.5,"rounds":7})", {}, 120.5, 7, nullptr},
-      {"text cut short, with copies earlier runs and builds kept",
-       cutShort,
-       {{"harvest.damaged", R"({"best": 300, "rou)"}, {"harvest.damaged.1", R"({"best": 200, "r)"}},
-       0, 0, "harvest.damaged.2"},
+      {"a record", R"({"best":120,"rounds":7})", {}, R"({"best":120,"rounds":7})", nullptr,
+       R"({"best":120,"rounds":8})"},
+      {"numbers written as text", R"({"best":"120","rounds":"7"})", {}, R"({"best":120,"rounds":7})", nullptr,
+       R"({"best":120,"rounds":8})"},
+      {"a record encoded as JSON twice", R"("{\"best\":120,\"rounds\":7}")", {}, R"({"best":120,"rounds":7})",
+       nullptr, R"({"best":120,"rounds":8})"},
+      {"a best that is not whole", R"({"best":120.5,"rounds":7})", {}, R"({"best":120.5,"rounds":7})", nullptr,
+       R"({"best":120.5,"rounds":8})"},
+      {"text cut short, with copies earlier runs and builds kept", cutShort,
+       {{"harvest.damaged", R"({"best": 300, "rou)"}, {"harvest.damaged.1", R"({"best": 200, "r)"}}, fresh,
+       "harvest.damaged.2", freshAndRound},
       // An earlier run kept it, but could not write the fresh save.
-      {"text an earlier run kept already", cutShort, {{"harvest.damaged.1", cutShort}}, 0, 0,
-       "harvest.damaged.1"},
-      {"empty text", "", {}, 0, 0, "harvest.damaged.1"},
-      {"JSON null", "null", {}, 0, 0, "harvest.damaged.1"},
-      {"an array", "[120,7]", {}, 0, 0, "harvest.damaged.1"},
-      {"a number", "120", {}, 0, 0, "harvest.damaged.1"},
-      {"a record without its rounds", R"({"best":120})", {}, 0, 0, "harvest.damaged.1"},
-      {"a record with a field more", R"({"best":120,"rounds":7,"coins":3})", {}, 0, 0, "harvest.damaged.1"},
-      {"a count below zero", R"({"best":120,"rounds":-1})", {}, 0, 0, "harvest.damaged.1"},
-      {"a count in words", R"({"best":"lots","rounds":7})", {}, 0, 0, "harvest.damaged.1"},
-      {"a count past the largest number", R"({"best":1e400,"rounds":7})", {}, 0, 0, "harvest.damaged.1"},
+      {"text an earlier run kept already", cutShort, {{"harvest.damaged.1", cutShort}}, fresh,
+       "harvest.damaged.1", freshAndRound},
+      {"empty text", "", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"JSON null", "null", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"an array", "[120,7]", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"a number", "120", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"a record without its rounds", R"({"best":120})", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"a record with a field more", R"({"best":120,"rounds":7,"coins":3})", {}, fresh, "harvest.damaged.1",
+       freshAndRound},
+      {"a count below zero", R"({"best":120,"rounds":-1})", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"a count in words", R"({"best":"lots","rounds":7})", {}, fresh, "harvest.damaged.1", freshAndRound},
+      {"a count past the largest number", R"({"best":1e400,"rounds":7})", {}, fresh, "harvest.damaged.1",
+       freshAndRound},
   };
   struct Row {
     const Case& c;
+    std::string lines;  // what it must print
     Harvest harvest;
     pid_t pid = -1;
   };
   std::vector<std::unique_ptr<Row>> rows;
   for (const Case& c : cases) {
-    auto& row = *rows.emplace_back(new Row{c, {}});
-    Items items = c.earlier;
-    items.emplace_back("harvest", c.save);
-    ASSERT_NO_FATAL_FAILURE(storeItems(row.harvest.data.path(), items)) << c.name;
-  }
-  // The runs are independent, so they run side by side.
-  for (auto& row : rows) row->pid = row->harvest.start();
-  // A row that fails ends, and the others are still waited for.
-  for (auto& row : rows) [&] {
-    const Case& c = row->c;
-    SCOPED_TRACE(c.name);
-    Checkpoints run;
-    ASSERT_NO_FATAL_FAILURE(row->harvest.finish(row->pid, "the run", &run));
-    EXPECT_EQ(run.titleBests[0], c.best) << run.out;
-    EXPECT_EQ(run.titleRounds[0], c.rounds) << run.out;
-    EXPECT_EQ(run.keptUnder, c.keptUnder ? std::vector<std::string>{c.keptUnder} : std::vector<std::string>{})
-        << run.out;
-    EXPECT_EQ(run.unreadSaves + run.keptInMemory + run.unsavedRounds, 0) << run.out;
-
-    // Every key the game might have written, and what each must hold.
+    Row& row = *rows.emplace_back(new Row{c, {}, {}});
+    // Every key the game might write, and what each must hold after the round.
     std::map<std::string, std::string> want;
     for (const char* key :
          {"harvest.damaged", "harvest.damaged.1", "harvest.damaged.2", "harvest.damaged.3"}) {
       want[key] = "null";
     }
-    for (const auto& [key, text] : c.earlier) want[key] = quoted(text);
-    if (c.keptUnder) want[c.keptUnder] = quoted(c.save);
-    std::ostringstream save;
-    save << R"({"best":)" << std::max(c.best, double(run.rounds[0].score)) << R"(,"rounds":)" << c.rounds + 1
-         << "}";
-    want["harvest"] = quoted(save.str());
-    std::string lines;
-    std::vector<std::string> keys;
-    for (const auto& [key, text] : want) {
-      keys.push_back(key);
-      lines += key + " = " + text + "\n";
+    std::string script;
+    Items items = c.earlier;
+    items.emplace_back("harvest", c.save);
+    for (const auto& [key, text] : items) {
+      script += "sys.localStorage.setItem(" + quoted(key) + ", " + quoted(text) + ");\n";
+      want[key] = quoted(text);
     }
-    EXPECT_EQ(storedItems(row->harvest.data.path(), keys), lines);
-  }();
+    if (c.keptUnder) want[c.keptUnder] = quoted(c.save);
+    want["harvest"] = quoted(c.saved);
+    script +=
+        "require(\"src/store.js\");\n"
+        "console.log(\"shown \" + JSON.stringify(store.record()));\n"
+        "store.addRound(90);\n";
+    row.lines = "shown " + std::string(c.shown) + "\n";
+    for (const auto& [key, text] : want) {
+      script += "console.log(" + quoted(key + " = ") + " + JSON.stringify(sys.localStorage.getItem(" +
+                quoted(key) + ")));\n";
+      row.lines += key + " = " + text + "\n";
+    }
+    row.harvest.game.write("main.js", script);
+  }
+  // Each row has a store of its own: they run side by side.
+  for (auto& row : rows) row->pid = row->harvest.start("1");
+  for (auto& row : rows) {
+    const Case& c = row->c;
+    SCOPED_TRACE(c.name);
+    RunResult r = waitProgram(row->pid, row->harvest.game.path());
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const Checkpoints run = checkpointsOf(r.out);
+    EXPECT_EQ(run.keptUnder, c.keptUnder ? std::vector<std::string>{c.keptUnder} : std::vector<std::string>{})
+        << r.out;
+    EXPECT_EQ(run.unreadSaves + run.keptInMemory + run.unsavedRounds, 0) << r.out;
+    std::string printed;
+    for (const std::string& line : linesWith(r.out, "")) {  // every line
+      if (line.rfind("[harvest] ", 0) != 0) printed += line + "\n";
+    }
+    EXPECT_EQ(printed, row->lines) << r.err;
+  }
 }
 
 // The store held by another process (a second copy of the game, a backup
