@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -158,33 +159,42 @@ std::string quoted(const std::string& text) {
 
 using Items = std::vector<std::pair<std::string, std::string>>;  // key, text
 
-// Puts each text under its key, as an older or broken build, or an earlier
-// run, might have.
-void storeItems(const fs::path& data, const Items& items) {
+// Script that puts each text under its key.
+std::string puttingItems(const Items& items) {
   std::string script;
   for (const auto& [key, text] : items) {
     script += "sys.localStorage.setItem(" + quoted(key) + ", " + quoted(text) + ");\n";
   }
-  RunResult r = runOnData(data, script);
-  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  return script;
 }
 
-// What the store holds under each key, a line "key = text" each, the text as
-// a JSON string or null for nothing.
-std::string storedItems(const fs::path& data, const std::vector<std::string>& keys) {
+// Script that prints what the store holds under each key: itemLine's line.
+std::string printingItems(const std::vector<std::string>& keys) {
   std::string script;
   for (const std::string& key : keys) {
     script += "console.log(" + quoted(key + " = ") + " + JSON.stringify(sys.localStorage.getItem(" +
               quoted(key) + ")));\n";
   }
-  RunResult r = runOnData(data, script);
-  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  return r.out;
+  return script;
 }
 
-// The line storedItems has for key holding text.
-std::string itemLine(const std::string& key, const std::string& text) {
-  return key + " = " + quoted(text) + "\n";
+// The line printingItems has for key holding text, or nothing.
+std::string itemLine(const std::string& key, const std::optional<std::string>& text) {
+  return key + " = " + (text ? quoted(*text) : "null") + "\n";
+}
+
+// Puts each text under its key, as an older or broken build, or an earlier
+// run, might have.
+void storeItems(const fs::path& data, const Items& items) {
+  RunResult r = runOnData(data, puttingItems(items));
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+}
+
+// What the store holds under each key, as itemLine has it.
+std::string storedItems(const fs::path& data, const std::vector<std::string>& keys) {
+  RunResult r = runOnData(data, printingItems(keys));
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  return r.out;
 }
 
 // A save the game cannot use costs the player neither the game nor the
@@ -286,30 +296,27 @@ TEST(Harvest, EverySaveIsReadAsTheRecordItHoldsOrKeptAsideUnderAKeyOfItsOwn) {
   for (const Case& c : cases) {
     Row& row = *rows.emplace_back(new Row{c, {}, {}});
     // Every key the game might write, and what each must hold after the round.
-    std::map<std::string, std::string> want;
+    std::map<std::string, std::optional<std::string>> want;
     for (const char* key :
          {"harvest.damaged", "harvest.damaged.1", "harvest.damaged.2", "harvest.damaged.3"}) {
-      want[key] = "null";
+      want[key] = std::nullopt;
     }
-    std::string script;
     Items items = c.earlier;
     items.emplace_back("harvest", c.save);
-    for (const auto& [key, text] : items) {
-      script += "sys.localStorage.setItem(" + quoted(key) + ", " + quoted(text) + ");\n";
-      want[key] = quoted(text);
-    }
-    if (c.keptUnder) want[c.keptUnder] = quoted(c.save);
-    want["harvest"] = quoted(c.saved);
-    script +=
-        "require(\"src/store.js\");\n"
-        "console.log(\"shown \" + JSON.stringify(store.record()));\n"
-        "store.addRound(90);\n";
+    for (const auto& [key, text] : items) want[key] = text;
+    if (c.keptUnder) want[c.keptUnder] = c.save;
+    want["harvest"] = c.saved;
+    std::vector<std::string> keys;
     row.lines = "shown " + std::string(c.shown) + "\n";
     for (const auto& [key, text] : want) {
-      script += "console.log(" + quoted(key + " = ") + " + JSON.stringify(sys.localStorage.getItem(" +
-                quoted(key) + ")));\n";
-      row.lines += key + " = " + text + "\n";
+      keys.push_back(key);
+      row.lines += itemLine(key, text);
     }
+    const std::string script = puttingItems(items) +
+                               "require(\"src/store.js\");\n"
+                               "console.log(\"shown \" + JSON.stringify(store.record()));\n"
+                               "store.addRound(90);\n" +
+                               printingItems(keys);
     row.harvest.game.write("main.js", script);
   }
   // Each row has a store of its own: they run side by side.
