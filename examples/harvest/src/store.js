@@ -5,11 +5,16 @@
 // another process past its wait (a second copy of the game, a backup or sync
 // tool) or could not open for now, and the save itself is whole. So the game
 // plays on, keeps its rounds in memory, and writes only after a read that
-// succeeded, folding its rounds into what that read found. Text that does not
-// parse is damaged: it is kept under its own key, then a fresh save is
-// written where it was.
+// succeeded, folding its rounds into what that read found. A save is read as
+// the record it plainly is, whatever its form; any other text is damaged: it
+// is kept under a key of its own, then a fresh save is written where it was.
+//
+// Each write follows a read of the save just before it, but the store has
+// no transaction: a save another copy of the game writes between the two
+// (the write waits up to 2 s while another holds the store) is written
+// over. Two copies saving at the same moment can lose a round.
 var SAVE_KEY = "harvest";
-var DAMAGED_KEY = "harvest.damaged";
+var DAMAGED_KEY = "harvest.damaged";  // kept copies: harvest.damaged.1, .2, ...
 
 var store = {
   found: null,     // the save as last read or written; null while none was read
@@ -36,8 +41,9 @@ var store = {
     return this.record();
   },
 
-  // Written only over a save just read, so nothing it held is lost: not a
-  // record read late, nor one another copy of the game wrote meanwhile.
+  // Written only over a save read just before, with this run's rounds folded
+  // in: what an earlier run, or another copy of the game, wrote before that
+  // read is kept (not what another copy writes after it: see above).
   save: function () {
     var found;
     try {
@@ -58,23 +64,24 @@ var store = {
     this.added = { best: 0, rounds: 0 };
   },
 
-  // The save as the store holds it now; a fresh one when there is none, or
-  // in place of text that does not parse, once that is kept under
-  // DAMAGED_KEY. Throws when the store cannot be read, or the damaged text
-  // cannot be kept.
+  // The save as the store holds it now: a fresh one when there is none, the
+  // record it holds whatever its form (recordIn), or a fresh one in place of
+  // any other text once that is kept aside (keptAside). Throws when the store
+  // cannot be read, or the damaged text cannot be kept.
   read: function () {
     var text = sys.localStorage.getItem(SAVE_KEY);
-    var saved = null;
-    if (text !== null) {
-      try {
-        saved = JSON.parse(text);
-      } catch (e) {
-        sys.localStorage.setItem(DAMAGED_KEY, text);
-        sys.localStorage.setItem(SAVE_KEY, JSON.stringify({ best: 0, rounds: 0 }));
-        cc.log("save damaged, kept under " + DAMAGED_KEY + ", starting from a fresh one: " + e.message);
-      }
+    if (text === null) return { best: 0, rounds: 0 };
+    var record = null, why = "it holds no record of best and rounds";
+    try {
+      record = recordIn(text);
+    } catch (e) {
+      why = e.message;
     }
-    return { best: wholeNumber(saved && saved.best), rounds: wholeNumber(saved && saved.rounds) };
+    if (record) return record;
+    var key = keptAside(text);
+    sys.localStorage.setItem(SAVE_KEY, JSON.stringify({ best: 0, rounds: 0 }));
+    cc.log("save damaged, kept under " + key + ", starting from a fresh one: " + why);
+    return { best: 0, rounds: 0 };
   }
 };
 
@@ -83,7 +90,53 @@ function folded(a, b) {
   return { best: Math.max(a.best, b.best), rounds: a.rounds + b.rounds };
 }
 
-// What a save that parsed but holds no such number counts as.
-function wholeNumber(value) {
-  return Number.isSafeInteger(value) && value >= 0 ? value : 0;
+// The record a save's text plainly is: an object of best and rounds alone,
+// each a number not below 0, whole or not. Text inside is read as the JSON
+// it holds, so a record encoded twice, or its numbers written as text, is
+// read too. null for any other shape; throws when the text does not parse.
+function recordIn(text) {
+  var saved = parsed(text);
+  if (saved === null || typeof saved !== "object" || Object.keys(saved).sort().join() !== "best,rounds") {
+    return null;
+  }
+  var best = count(saved.best), rounds = count(saved.rounds);
+  return best === null || rounds === null ? null : { best: best, rounds: rounds };
+}
+
+// JSON text parsed, and again while what it holds is text.
+function parsed(text) {
+  var value = JSON.parse(text);
+  while (typeof value === "string") value = JSON.parse(value);
+  return value;
+}
+
+// A number not below 0 (1e400 parses as Infinity), or text holding one; null
+// for anything else.
+function count(value) {
+  if (typeof value === "string") {
+    try {
+      value = parsed(value);
+    } catch (e) {
+      return null;
+    }
+  }
+  return typeof value === "number" && isFinite(value) && value >= 0 ? value : null;
+}
+
+// Keeps text under a key of its own and says which: the first of
+// harvest.damaged.1, .2, ... that is free, or that holds this text already
+// (an earlier read kept it, then could not write the fresh save). So no kept
+// copy is written over; harvest.damaged, where earlier builds kept one, is
+// left as it is. Two copies of the game that find one damaged save at once
+// may both choose the same key: they write the same text there.
+function keptAside(text) {
+  for (var n = 1; ; n++) {
+    var key = DAMAGED_KEY + "." + n;
+    var kept = sys.localStorage.getItem(key);
+    if (kept === text) return key;
+    if (kept === null) {
+      sys.localStorage.setItem(key, text);
+      return key;
+    }
+  }
 }
