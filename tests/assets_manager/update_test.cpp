@@ -186,7 +186,8 @@ TEST_F(Update, CheckOutcomes) {
     std::string manifestUrl;  // instead of the served one
     const char* heard;
     State state;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"version file agrees", R"({"version": "1.0.0"})", nullptr, "", "UP_TO_DATE", State::UP_TO_DATE},
       {"version file differs", R"({"version": "1.1"})", "1.1", "", "NEW_VERSION", State::NEED_UPDATE},
       {"version file missing", "", "1.0", "", "UP_TO_DATE", State::UP_TO_DATE},
@@ -200,6 +201,15 @@ TEST_F(Update, CheckOutcomes) {
       {"nobody listening", nullptr, nullptr, closed, "DOWNLOAD_MANIFEST", State::UNCHECKED},
       {"not http", nullptr, nullptr, "file:///etc/passwd", "DOWNLOAD_MANIFEST", State::UNCHECKED},
   };
+  // The served manifest at its address written in another form.
+  const std::string served = url("project.manifest");
+  const std::string hostPort = "127.0.0.1:" + std::to_string(server_.port());
+  const std::vector<nettest::AddressForm> forms = nettest::addressForms(server_);
+  for (const nettest::AddressForm& form : forms) {
+    std::string manifestUrl = served;
+    manifestUrl.replace(manifestUrl.find(hostPort), hostPort.size(), form.written);
+    cases.push_back({form.written.c_str(), nullptr, "1.1", manifestUrl, "NEW_VERSION", State::NEED_UPDATE});
+  }
   int n = 0;
   for (const Case& c : cases) {
     std::filesystem::remove_all(served_);
@@ -273,7 +283,8 @@ TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
     std::string manifestUrl;  // as the manifest's JSON writes it
     std::string shown;
     std::string why;  // "": any, as the network library words it
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {url("none.manifest"), url("none.manifest"), "the server refused (HTTP 404)"},
       {"http://" + closed + "/x", "http://" + closed + "/x", ""},
       {"file:///etc/passwd", "file:///etc/passwd", "the URL is not fetched"},
@@ -283,6 +294,9 @@ TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
        "the URL is not valid"},
       {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "the URL is not valid"},
   };
+  for (const nettest::RefusedUrl& r : nettest::refusedUrlsWithSecrets(closed)) {
+    cases.push_back({r.literal, r.shown, "the URL is not valid"});
+  }
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.manifestUrl);

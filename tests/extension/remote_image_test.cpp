@@ -87,7 +87,8 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
     std::string shown;
     const char* expected;
     const char* reason;  // of the log line; null: none, "": any
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {server.url("/png?w=5&h=7"), "", "true,2,true,5x7", nullptr},
       {server.url("/text?body=not%20an%20image"), server.url("/text"), "true,2,false,null",
        "the bytes are not an image"},
@@ -108,6 +109,12 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
       {"http://u:s3cret@" + closed + "/a\u0085b\u202e", "http://" + closed + "/a\\u0085b\\u202e",
        "true,1,false,-", ""},
   };
+  for (const nettest::RefusedUrl& r : nettest::refusedUrlsWithSecrets(closed)) {
+    cases.push_back({r.literal, r.shown, "true,1,false,-", "the URL is not valid"});
+  }
+  for (const nettest::AddressForm& form : nettest::addressForms(server)) {
+    cases.push_back({"http://" + form.written + "/png?w=3&h=2", "", "true,2,true,3x2", nullptr});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     testing::internal::CaptureStdout();

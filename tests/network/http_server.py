@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The network tests' own HTTP server: 127.0.0.1 only, on ports the system
-chooses. Prints "<http port> <https port> <certificate>" as its first line
-(0 and "-" without --tls), then serves until its standard input closes.
+"""The network tests' own HTTP server: on 127.0.0.1, and on ::1 where the
+machine has it, on ports the system chooses. Prints "<http port> <https port>
+<certificate> <::1 http port>" as its first line (0 and "-" without --tls, 0
+for ::1 without it), then serves until its standard input closes.
 
 --tls also serves HTTPS with a self-signed certificate for 127.0.0.1, made
 now with the openssl command in a temporary folder.
@@ -30,6 +31,7 @@ import http.server
 import json
 import os
 import shutil
+import socket
 import ssl
 import subprocess
 import sys
@@ -185,6 +187,10 @@ class Server(http.server.ThreadingHTTPServer):
         pass  # clients that hang up early are part of the tests
 
 
+class Server6(Server):
+    address_family = socket.AF_INET6
+
+
 def make_certificate(folder):
     cert = os.path.join(folder, "cert.pem")
     key = os.path.join(folder, "key.pem")
@@ -214,7 +220,14 @@ def main():
         secure.socket = context.wrap_socket(secure.socket, server_side=True)
         tls_port = secure.server_address[1]
         serve(secure)
-    print(plain.server_address[1], tls_port, cert, flush=True)
+    ipv6_port = 0
+    try:
+        plain6 = Server6(("::1", 0), Handler)
+        ipv6_port = plain6.server_address[1]
+        serve(plain6)
+    except OSError:
+        pass  # no IPv6 loopback here
+    print(plain.server_address[1], tls_port, cert, ipv6_port, flush=True)
     # Ends with the test that started it, however that ends.
     sys.stdin.read()
     if folder:

@@ -1,6 +1,6 @@
 // The network tests' fixtures: the local server (tests/network/http_server.py,
-// started by each test that needs it on 127.0.0.1 with ports the system
-// chooses), frames paced until the worker has answered, and a host with the
+// started by each test that needs it on 127.0.0.1, and ::1 where the machine
+// has it, with ports the system chooses), frames paced until the worker has answered, and a host with the
 // XMLHttpRequest class.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Director.h"
 #include "network/HttpClient.h"
@@ -34,8 +35,8 @@ class LocalServer {
  public:
   explicit LocalServer(bool tls = false) {
     // A proxy of the machine's must not stand between the tests and it.
-    setenv("no_proxy", "127.0.0.1", 1);
-    setenv("NO_PROXY", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1,::1", 1);
+    setenv("NO_PROXY", "127.0.0.1,::1", 1);
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "no pipes for the server";
@@ -64,7 +65,7 @@ class LocalServer {
     std::string line = readLine(out[0], 20);
     close(out[0]);
     std::istringstream words(line);
-    words >> port_ >> tlsPort_ >> certFile_;
+    words >> port_ >> tlsPort_ >> certFile_ >> ipv6Port_;
     if (port_ <= 0) ADD_FAILURE() << "the server did not start: '" << line << "'";
   }
   ~LocalServer() {
@@ -84,6 +85,9 @@ class LocalServer {
     return "https://127.0.0.1:" + std::to_string(tlsPort_) + path;
   }
   const std::string& certFile() const { return certFile_; }
+  // The server's plain port on ::1; 0 where the machine has no IPv6 loopback.
+  int ipv6Port() const { return ipv6Port_; }
+  int port() const { return port_; }
 
   // A port on 127.0.0.1 that nothing listens on.
   static int closedPort() {
@@ -120,7 +124,55 @@ class LocalServer {
   int port_ = 0;
   int tlsPort_ = 0;
   std::string certFile_;
+  int ipv6Port_ = 0;
 };
+
+// The server's address in forms libcurl writes in its own way, each with
+// that way: the transfer connects to the address written. The forms on ::1
+// only where the machine has it (every IPv4 form is tested everywhere).
+struct AddressForm {
+  std::string written, shown;  // "host:port"
+};
+inline std::vector<AddressForm> addressForms(const LocalServer& server) {
+  const std::string port = std::to_string(server.port());
+  std::vector<AddressForm> forms = {
+      {"127.1:" + port, "127.0.0.1:" + port},
+      {"127.000.000.001:" + port, "127.0.0.1:" + port},
+      {"2130706433:" + port, "127.0.0.1:" + port},
+      {"0x7f.0.0.1:" + port, "127.0.0.1:" + port},
+      {"0177.0.0.1:0" + port, "127.0.0.1:" + port},
+      {"%31%32%37.0.0.1:" + port, "127.0.0.1:" + port},
+  };
+  if (server.ipv6Port() != 0) {
+    const std::string port6 = std::to_string(server.ipv6Port());
+    forms.push_back({"[0:0:0:0:0:0:0:1]:" + port6, "[::1]:" + port6});
+    forms.push_back({"[0000::0001]:" + port6, "[::1]:" + port6});
+    forms.push_back({"[::FFFF:127.0.0.1]:" + port, "[::FFFF:127.0.0.1]:" + port});
+  }
+  return forms;
+}
+
+// URLs libcurl refuses ("the URL is not valid") with a user name or
+// password somewhere in them, as a script string literal writes them, each
+// with the URL as lines show it: its scheme, and its host and port only
+// where they parse as such. hostPort is where nothing listens.
+struct RefusedUrl {
+  std::string literal, shown;
+};
+inline std::vector<RefusedUrl> refusedUrlsWithSecrets(const std::string& hostPort) {
+  return {
+      {"http://news.example.com:9@s3cret-user:s3cret-password/news.txt", "http://"},
+      {"http://s3cret-user:s3cret-password%40" + hostPort + "/news.txt", "http://"},
+      {"http://s3cret-user%40" + hostPort + "/news.txt", "http://"},
+      {"http://s3cret-user%3As3cret-password%40" + hostPort + "/news.txt", "http://"},
+      {"http://s3cret-user:s3cret-password/news.txt", "http://"},
+      {"http://s3cret-user:1234567/s3cret-password@" + hostPort + "/", "http://"},
+      {"http://[s3cret-user:s3cret-password]/news.txt", "http://"},
+      {"http://s3cret-user:s3cret-password@" + hostPort + "\\\\news.txt", "http://"},
+      {"http://s3cret-user:s3cret-password@127.0.0.1:99999/news.txt", "http://"},
+      {"http://s3cret-user:s3cret-password@" + hostPort + "/news .txt", "http://" + hostPort},
+  };
+}
 
 // The root names of the seven handlers, in the order of their properties.
 inline constexpr const char* kHandlerRoots[] = {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Director.h"
 #include "Scheduler.h"
@@ -81,7 +82,8 @@ TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
     std::string shown;   // in both lines
     const char* reason;  // null: no failure line; "": any, as the network library words it
     const char* then = "";  // script run after send
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
       // libcurl takes no control byte; it would take the password here, a slash too many.
       {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
@@ -100,6 +102,9 @@ TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
       {"http://" + closed + "/aborted", "http://" + closed + "/aborted", nullptr, "x.abort();"},
       {server.url("/delay?ms=300"), server.url("/delay"), nullptr, "x.timeout = 1;"},
   };
+  for (const nettest::RefusedUrl& r : nettest::refusedUrlsWithSecrets(closed)) {
+    cases.push_back({r.literal, r.shown, "the URL is not valid"});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     testing::internal::CaptureStdout();
@@ -119,6 +124,23 @@ TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
     } else {
       EXPECT_EQ(out, opened + failed + c.reason + "\n");
     }
+  }
+}
+
+// An address written in a form libcurl rewrites is fetched from that
+// address, and both lines show it as libcurl writes it.
+TEST_F(XhrTest, AnAddressInAnyFormIsFetchedFromThatAddress) {
+  for (const nettest::AddressForm& form : nettest::addressForms(server)) {
+    SCOPED_TRACE(form.written);
+    testing::internal::CaptureStdout();
+    evalText(("var x = new XMLHttpRequest(), seen = track(x, function (x) { return x.responseText; });"
+              "x.open('GET', 'http://" + form.written + "/text?body=here'); x.send();")
+                 .c_str());
+    bool delivered = deliverAll();
+    std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(evalText("seen.join() + ' ' + seen.got"), "loadstart:1,readystatechange:4,load:4,loadend:4 here");
+    EXPECT_EQ(out, "[XMLHttpRequest] GET http://" + form.shown + "/text\n");
   }
 }
 

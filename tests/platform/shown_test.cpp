@@ -5,6 +5,7 @@
 #include "Utf8.h"
 #include "common/shown.h"
 #include "network/ClientSettings.h"
+#include "network/Curl.h"
 
 namespace {
 
@@ -110,11 +111,11 @@ TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
       {"http://u:SEC%40RET@host/a@b", "http://host/a@b"},
       {"http://a:SECRET@c@host/p", "http://host"},
       {"http://u:SECRET@/x", "http://"},
-      {"http://u:SECRET@host:80x/y?k", "http://host:80x"},
+      {"http://u:SECRET@host:80x/y?k", "http://"},
       {"http://user:SE/CRET@host/x", "http://"},
       {"http://user:SE#CRET@host/x", "http://"},
       {"http://user:SE?CRET@host/x", "http://"},
-      {"http://u:SECRET@host\\x", "http://host\\x"},
+      {"http://u:SECRET@host\\x", "http://"},
       {"http:\\\\u:SECRET@host\\x", ""},
       {"http:u:SECRET@host/x", "http://host/x"},
       // Queries and fragments.
@@ -124,21 +125,38 @@ TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
       // Hosts and paths as the transfer uses them.
       {"https://u:SECRET@[::1]:8443/x?k=v", "https://[::1]:8443/x"},
       {"http://[fe80::1%25eth0]/x", "http://[fe80::1%25eth0]/x"},
-      {"http://[::1/x", "http://[::1"},
-      {"http://[::1]x/y", "http://[::1]x"},
+      {"http://[::1/x", "http://"},
+      {"http://[::1]x/y", "http://"},
       {"HTTP://Host:080/A%20b/c%20d.png", "http://Host:80/A%20b/c%20d.png"},
       {"http://host/a/../b/./c", "http://host/b/c"},
+      // An address as libcurl writes it, the one the transfer connects to.
       {"http://0x7f.1/", "http://127.0.0.1/"},
+      {"http://2130706433:8080/x", "http://127.0.0.1:8080/x"},
+      {"http://[0000:0:0::0001]/x", "http://[::1]/x"},
+      {"http://%65xample.org/x", "http://example.org/x"},
       {"http://b\xc3\xbc" "cher.example/\xc3\xa4?x", "http://b\xc3\xbc" "cher.example/\xc3\xa4"},
-      {"http://host%40evil/x", "http://host%40evil"},
+      // A URL libcurl refuses: its host only where it parses as one, after
+      // the last '@'; what does not could be a user's name or password.
+      {"http://host%40evil/x", "http://"},
+      {"http://news.example.com:9@player:SECRET-password/news.txt", "http://"},
+      {"http://player:SECRET-password%40127.0.0.1:9/news.txt", "http://"},
+      {"http://SECRET%40127.0.0.1:9/news.txt", "http://"},
+      {"http://SECRET%3A127.0.0.1/news.txt", "http://"},
+      {"http://player:SECRET-password/news.txt", "http://"},
+      {"http://player:1234567/SECRET", "http://"},
+      {"http://u:SECRET@127.0.0.1:99999/x", "http://"},
+      {"http://[player:SECRET]/x", "http://"},
+      {"http://u:SECRET@127.0.0.1:9\\x", "http://"},
+      {"http://u:SECRET@127.0.0.1:9/a b", "http://127.0.0.1:9"},
+      {"http://u:SECRET@[::1]:9/a b", "http://[::1]:9"},
       {"file:///etc/passwd", "file:///etc/passwd"},
       // Line breakers: escaped, or the URL is not taken and shows its host.
       {"http://host/\xc2\x85x\xe2\x80\xae", "http://host/\\u0085x\\u202e"},
       {"http://u:SECRET@host/a\n[XMLHttpRequest] GET http://forged/", "http://host"},
-      {"http://ho\nst/x?k=v", "http://ho\\nst"},
-      {std::string("http://host\0.evil/x", 19), "http://host\\u0000.evil"},
+      {"http://ho\nst/x?k=v", "http://"},
+      {std::string("http://host\0.evil/x", 19), "http://"},
       {std::string("http://u:SECRET@host/\0@x", 24), "http://"},
-      {"http://exa mple.com/x", "http://exa mple.com"},
+      {"http://exa mple.com/x", "http://"},
       // No scheme of its own.
       {"//u:SECRET@host/x", ""},
       {"player:SECRET@host/x", ""},
@@ -152,5 +170,53 @@ TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
     const std::string shown = cocos2d::network::shownUrl(c.in);
     EXPECT_EQ(shown, c.out) << mv::shownText(c.in);
     EXPECT_EQ(shown.find("SECRET"), std::string::npos) << shown;
+  }
+}
+
+// A URL is fetched when libcurl sends it to the host and port its text
+// names: an address in any form libcurl rewrites is the same address (the
+// transfers' tests fetch them for real); a host read from elsewhere in the
+// text is not.
+TEST(ClientSettings, FetchesAUrlOnlyWhereItsTextSends) {
+  const cocos2d::network::Curl* api = cocos2d::network::curl();
+  ASSERT_NE(api, nullptr);
+  const struct {
+    const char* url;
+    bool fetched;
+  } cases[] = {
+      {"http://127.1:9/x", true},
+      {"http://127.000.000.001:9/x", true},
+      {"http://2130706433:9/x", true},
+      {"http://0x7f.0.0.1:9/x", true},
+      {"http://0X7F.0x0.0x0.0x1/x", true},
+      {"http://0177.0.0.1/x", true},
+      {"http://4294967295/x", true},
+      {"http://127.1:0080/x", true},
+      {"http://[0:0:0:0:0:0:0:1]:9/x", true},
+      {"http://[0000::0001]/x", true},
+      {"http://[2001:0db8::1]/x", true},
+      {"http://[::FFFF:127.0.0.1]/x", true},
+      {"http://[FE80::0001%25Eth0]/x", true},
+      {"http://[fe80::1%eth0]/x", true},
+      {"http://[fe80::1%25eth0]/x", true},
+      {"http://%65xample.org/x", true},
+      {"http://%31%32%37.1/x", true},
+      {"http://ExAmple.ORG:08080/x", true},
+      {"http://u:p@127.1/x", true},
+      {"http://1.2.3.4.5/x", true},  // a name, as the text says
+      // libcurl reads the host from elsewhere in the text.
+      {"http:///u:p@127.1/x", false},
+      {"http:///player:SECRET@host/x", false},
+      {"http:/u:p@127.0.0.1/x", false},
+      // libcurl refuses these.
+      {"http://127.1%40evil/x", false},
+      {"http://[fe80::1%]/x", false},
+      {"http://127.0.0.1:65536/x", false},
+  };
+  for (const auto& c : cases) {
+    CURL* easy = api->easy_init();
+    ASSERT_NE(easy, nullptr);
+    EXPECT_EQ(cocos2d::network::applyClientSettings(easy, c.url, {}), c.fetched) << c.url;
+    api->easy_cleanup(easy);
   }
 }

@@ -1,7 +1,11 @@
 #include "network/ClientSettings.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -22,16 +26,6 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-
-bool sameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
   }
   return true;
 }
@@ -86,42 +80,128 @@ size_t schemePrefix(std::string_view url) {
   return url.substr(i, 3) == "://" ? i + 3 : 0;
 }
 
-// A host name or IPv4 address: unreserved and sub-delimiter characters,
-// percent escapes, and UTF-8 (a name the library converts); an address in
-// brackets also holds colons.
-bool isHostText(std::string_view host, bool bracketed) {
-  for (size_t i = 0; i < host.size(); ++i) {
-    const char c = host[i];
-    if (c == '%') {
-      if (i + 2 >= host.size() || !isHexDigit(host[i + 1]) || !isHexDigit(host[i + 2])) return false;
-      i += 2;
-    } else if (!(static_cast<unsigned char>(c) >= 0x80 || isAsciiAlpha(c) || isAsciiDigit(c) ||
-                 isOneOf(c, "-._~!$&'()*+,;=") || (bracketed && c == ':'))) {
-      return false;
+int hexValue(char c) { return isAsciiDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// An IPv4 address as libcurl reads one in a host: one to four numbers
+// (decimal, octal after a 0, hexadecimal after 0x), the last filling the
+// bytes left ("127.1", "2130706433", "0x7f.0.0.1"). Nothing for other text,
+// which libcurl takes for a name.
+std::optional<uint32_t> ipv4Address(std::string_view text) {
+  uint64_t parts[4] = {};
+  size_t count = 0, i = 0;
+  while (true) {
+    if (count == 4 || i >= text.size() || !isAsciiDigit(text[i])) return std::nullopt;
+    int base = 10;
+    if (text[i] == '0') {
+      base = 8;
+      ++i;
+      if (i + 1 < text.size() && (text[i] == 'x' || text[i] == 'X') && isHexDigit(text[i + 1])) {
+        base = 16;
+        ++i;
+      }
     }
+    uint64_t value = 0;
+    for (; i < text.size() && isHexDigit(text[i]); ++i) {
+      const int digit = hexValue(text[i]);
+      if (digit >= base) return std::nullopt;
+      value = value * base + digit;
+      if (value > 0xffffffffu) return std::nullopt;
+    }
+    parts[count++] = value;
+    if (i == text.size()) break;
+    if (text[i++] != '.') return std::nullopt;
   }
-  return true;
+  // Every number but the last is one byte; the last fills the rest.
+  uint32_t address = 0;
+  for (size_t k = 0; k + 1 < count; ++k) {
+    if (parts[k] > 0xff) return std::nullopt;
+    address |= static_cast<uint32_t>(parts[k]) << (24 - 8 * k);
+  }
+  if (parts[count - 1] > (0xffffffffu >> (8 * (count - 1)))) return std::nullopt;
+  return address | static_cast<uint32_t>(parts[count - 1]);
 }
 
-// host[:port] split in two; false when it does not parse.
+// text with its percent escapes decoded; nothing when one is cut short.
+std::optional<std::string> percentDecoded(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+    } else if (i + 2 < text.size() && isHexDigit(text[i + 1]) && isHexDigit(text[i + 2])) {
+      out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+      i += 2;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// The host a URL's host text names, one spelling per host, as the transfer
+// connects to it: an IPv6 address in brackets with its zone ("[::1]" for
+// "[0:0:0:0:0:0:0:1]"), an IPv4 address as four decimals ("127.0.0.1" for
+// "127.1"), a name with its escapes decoded in lower case. Nothing when the
+// text names no host: it could be a user name or password ("user%40host").
+std::optional<std::string> hostAddress(std::string_view host) {
+  if (!host.empty() && host.front() == '[') {
+    if (host.size() < 2 || host.back() != ']') return std::nullopt;
+    std::string_view address = host.substr(1, host.size() - 2), zone;
+    const size_t percent = address.find('%');
+    if (percent != std::string_view::npos) {
+      // "%25" before the zone, or '%' alone as libcurl also takes.
+      zone = address.substr(percent + 1);
+      if (zone.size() > 2 && zone.substr(0, 2) == "25") zone.remove_prefix(2);
+      address = address.substr(0, percent);
+      if (zone.empty()) return std::nullopt;
+      for (char c : zone) {
+        if (!(isAsciiAlpha(c) || isAsciiDigit(c) || isOneOf(c, "-._~%"))) return std::nullopt;
+      }
+    }
+    in6_addr bytes{};
+    char text[INET6_ADDRSTRLEN];
+    if (inet_pton(AF_INET6, std::string(address).c_str(), &bytes) != 1 ||
+        !inet_ntop(AF_INET6, &bytes, text, sizeof text)) {
+      return std::nullopt;
+    }
+    return "[" + std::string(text) + (zone.empty() ? "" : "%25" + std::string(zone)) + "]";
+  }
+  std::optional<std::string> name = percentDecoded(host);
+  if (!name || name->empty()) return std::nullopt;
+  for (char& c : *name) {
+    if (!(static_cast<unsigned char>(c) >= 0x80 || isAsciiAlpha(c) || isAsciiDigit(c) || isOneOf(c, "-._~"))) {
+      return std::nullopt;
+    }
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (const std::optional<uint32_t> ipv4 = ipv4Address(*name)) {
+    return std::to_string(*ipv4 >> 24) + "." + std::to_string((*ipv4 >> 16) & 0xff) + "." +
+           std::to_string((*ipv4 >> 8) & 0xff) + "." + std::to_string(*ipv4 & 0xff);
+  }
+  return name;
+}
+
+// host[:port] split in two, the port a number up to 65535 or nothing; false
+// when it does not parse.
 bool splitHostAndPort(std::string_view hostPort, UrlTarget* target) {
   std::string_view host = hostPort, port;
   if (!hostPort.empty() && hostPort[0] == '[') {
     const size_t close = hostPort.find(']');
-    if (close == std::string_view::npos || !isHostText(hostPort.substr(1, close - 1), true)) return false;
+    if (close == std::string_view::npos) return false;
     host = hostPort.substr(0, close + 1);
     port = hostPort.substr(close + 1);
     if (!port.empty() && port[0] != ':') return false;
   } else {
     const size_t colon = hostPort.find(':');
     host = hostPort.substr(0, colon);
-    if (!isHostText(host, false)) return false;
     if (colon != std::string_view::npos) port = hostPort.substr(colon);
   }
   if (!port.empty()) port.remove_prefix(1);
+  unsigned long number = 0;
   for (char c : port) {
     if (!isAsciiDigit(c)) return false;
+    number = std::min(number * 10 + static_cast<unsigned long>(c - '0'), 65536ul);
   }
+  if (number > 65535) return false;
   target->host = host;
   target->port = port;
   return true;
@@ -142,11 +222,14 @@ std::string_view withoutUserInfo(std::string_view authority) {
   return at == std::string_view::npos ? authority : authority.substr(at + 1);
 }
 
-// url's host and port in its plain reading; nothing when they do not parse.
+// url's host and port in its plain reading; nothing when they do not parse
+// as a host and a port.
 std::optional<UrlTarget> plainReading(std::string_view url) {
   if (schemePrefix(url) == 0) return std::nullopt;
   UrlTarget target;
-  if (!splitHostAndPort(withoutUserInfo(plainAuthority(url)), &target)) return std::nullopt;
+  if (!splitHostAndPort(withoutUserInfo(plainAuthority(url)), &target) || !hostAddress(target.host)) {
+    return std::nullopt;
+  }
   return target;
 }
 
@@ -155,25 +238,29 @@ std::string_view withoutLeadingZeros(std::string_view port) {
   return port;
 }
 
-// True when libcurl takes url and sends it where its plain reading says.
+// True when libcurl takes url and sends it to the host and port its plain
+// reading names, compared as hosts: libcurl writes an address its own way.
 bool readsOneWay(const std::string& url) {
   if (mv::hasNulByte(url)) return false;
   const std::optional<UrlTarget> curlTarget = curlReading(url);
   const std::optional<UrlTarget> plainTarget = plainReading(url);
-  return curlTarget && plainTarget && sameNoCase(curlTarget->host, plainTarget->host) &&
+  if (!curlTarget || !plainTarget) return false;
+  const std::optional<std::string> host = hostAddress(curlTarget->host);
+  return host && host == hostAddress(plainTarget->host) &&
          withoutLeadingZeros(curlTarget->port) == withoutLeadingZeros(plainTarget->port);
 }
 
-// A URL libcurl does not take: its scheme, and its host as far as it can be
-// told, never more; a password or token could stand anywhere after it.
+// A URL libcurl does not take: its scheme, and its host and port only where
+// they parse as such, never more; a password or token could stand anywhere
+// else ("http://host:9@user:password/").
 std::string guessedSchemeAndHost(std::string_view url) {
   const size_t start = schemePrefix(url);
   if (start == 0) return {};
   size_t end = 0;
-  std::string_view host = withoutUserInfo(plainAuthority(url, &end));
+  std::string_view hostPort = withoutUserInfo(plainAuthority(url, &end));
   // "http:///user:password@host/": the host is not where it seems.
-  if (url.find('@', end) != std::string_view::npos) host = {};
-  return mv::shownText(url.substr(0, start)) + mv::shownText(host);
+  if (url.find('@', end) != std::string_view::npos || !plainReading(url)) hostPort = {};
+  return mv::shownText(url.substr(0, start)) + mv::shownText(hostPort);
 }
 
 // "" for a file that is missing, unreadable or no regular file.

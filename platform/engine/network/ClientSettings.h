@@ -15,12 +15,14 @@ namespace cocos2d::network {
 bool fetchableUrl(const std::string& url);
 
 // A URL as every line and message shows it: scheme://host[:port]/path as
-// libcurl reads it for a transfer, without the user name and password, query
-// and fragment, which carry tokens and passwords, and escaped as
-// mv::shownText escapes. A URL libcurl does not take (or text after a NUL)
-// shows its scheme and its host as far as it can be told (the text after
-// "://" up to the next '/', '?' or '#', without anything up to an '@'), and
-// its scheme alone when an '@' further on leaves even that in doubt. Text
+// libcurl reads it for a transfer (an address as libcurl writes it, the one
+// the transfer connects to: "127.1" shows as 127.0.0.1), without the user
+// name and password, query and fragment, which carry tokens and passwords,
+// and escaped as mv::shownText escapes. A URL libcurl does not take (or text
+// with a NUL) shows its scheme, and its host and port only where they parse
+// as such (after "://" and anything up to the last '@', up to the next '/',
+// '?' or '#'), with no '@' further on: anything else could be a user name or
+// password ("http://host:9@user:password/", "user:password%40host"). Text
 // with no scheme of its own shows as nothing. Any thread; opens libcurl.
 std::string shownUrl(std::string_view url);
 
@@ -36,11 +38,13 @@ constexpr long kMaxRedirects = 5;
 
 // Sets the URL and the shared options on a libcurl easy handle (a CURL*,
 // made once curl() has opened the library). False when libcurl refuses the URL,
-// or reads its host or port otherwise than the text's plain reading does
+// or sends it to another host or port than the text's plain reading names
 // ("scheme://", the user information up to the last '@', host and port up to
 // the next '/', '?' or '#'): in "http:///user:password@host/" libcurl skips
-// the third slash and sends the password. A URL that reads two ways is not
-// fetched.
+// the third slash and sends the password. Hosts are compared as hosts: an
+// address in any form libcurl reads ("127.1", "2130706433", "0x7f.0.0.1",
+// "[0:0:0:0:0:0:0:1]") is that address, a name's percent escapes are
+// decoded, and case does not count. A URL that reads two ways is not fetched.
 bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& settings);
 
 // MARROWVALE_CA_FILE: authorities added to the system's; empty when unset.
