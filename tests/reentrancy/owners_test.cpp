@@ -156,6 +156,29 @@ TEST_F(Owners, ContainerCallbacks) {
            "owner.pushBackElement(ccui.RichElementCustomNode.create(1, black, 255, custom));"
            "owner.pushBackElement(ccui.RichElementCustomNode.create(2, black, 255, new cc.Node()));",
        "owner.formatText()"},
+      // A rich text formats itself when visited, and its layout has it do
+      // so before placing it: each goes on after the enter let go of it.
+      {"a custom node's enter, in the rich text's visit",
+       std::string("owner = new ccui.RichText(); root.addChild(owner); var custom = new cc.Node(); custom") +
+           enterDrops +
+           "owner.pushBackElement(ccui.RichElementCustomNode.create(1, {r: 0, g: 0, b: 0}, 255, custom));"
+           "owner.pushBackElement(ccui.RichElementText.create(2, {r: 0, g: 0, b: 0}, 255, 'x', 'Arial', 12));",
+       "owner.visit()"},
+      {"a rich text's custom node's enter, in its layout's visit",
+       std::string("owner = new ccui.VBox(); root.addChild(owner); var rich = new ccui.RichText();"
+                   "owner.addChild(rich); owner.addChild(new ccui.RichText()); var custom = new cc.Node(); custom") +
+           enterDrops + "rich.pushBackElement(ccui.RichElementCustomNode.create(1, {r: 0, g: 0, b: 0}, 255, custom));",
+       "owner.visit()"},
+      {"a rich text's custom node's enter, in its list's refreshView",
+       std::string("owner = new ccui.ListView(); root.addChild(owner); var rich = new ccui.RichText();"
+                   "owner.pushBackCustomItem(rich); var custom = new cc.Node(); custom") +
+           enterDrops + "rich.pushBackElement(ccui.RichElementCustomNode.create(1, {r: 0, g: 0, b: 0}, 255, custom));",
+       "owner.refreshView()"},
+      {"a rich text's custom node's enter, in the helper's layout",
+       std::string("owner = new ccui.VBox(); root.addChild(owner); var rich = new ccui.RichText();"
+                   "owner.addChild(rich); owner.addChild(new ccui.VBox()); var custom = new cc.Node(); custom") +
+           enterDrops + "rich.pushBackElement(ccui.RichElementCustomNode.create(1, {r: 0, g: 0, b: 0}, 255, custom));",
+       "ccui.Helper.doLayout(root)"},
       {"an item's exit, in removeAllItems",
        std::string("owner = new ccui.ListView(); root.addChild(owner); var item = new ccui.Widget(); item") +
            exitDrops + "owner.pushBackCustomItem(item); owner.pushBackCustomItem(new ccui.Widget());",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "KeepAlive.h"
 #include "Utf8.h"
 #include "ui/Layout.h"
 
@@ -68,14 +69,17 @@ std::string Helper::getSubStringOfUTF8String(const std::string& text, unsigned i
 
 void Helper::doLayout(Node* rootNode) {
   if (!_activeLayout || !rootNode) return;
-  std::vector<Node*> stack{rootNode};
+  // Held: a layout's children may run script (a rich text's custom node
+  // entering) that lets go of nodes still to come.
+  Vector<Node*> stack{rootNode};
   while (!stack.empty()) {
     Node* node = stack.back();
-    stack.pop_back();
+    KeepAlive alive(node);
+    stack.popBack();
     if (auto* layout = dynamic_cast<Layout*>(node)) layout->forceDoLayout();
-    const size_t mark = stack.size();
-    for (Node* child : node->getChildrenToWalk()) stack.push_back(child);
-    std::reverse(stack.begin() + static_cast<ptrdiff_t>(mark), stack.end());
+    const ptrdiff_t mark = stack.size();
+    for (Node* child : node->getChildrenToWalk()) stack.pushBack(child);
+    std::reverse(stack.begin() + mark, stack.end());
   }
 }
 

@@ -1,5 +1,8 @@
 #include "ui/Layout.h"
 
+#include <algorithm>
+
+#include "KeepAlive.h"
 #include "ui/LayoutParameter.h"
 #include "ui/TextureSize.h"
 
@@ -48,12 +51,30 @@ void Layout::setLayoutType(Type type) {
   requestDoLayout();
 }
 
+void Layout::updateChildrenContent() {
+  const Vector<Node*>& children = layoutChildren();
+  auto stale = [](Node* node) {
+    auto* child = dynamic_cast<Widget*>(node);
+    return child && child->isContentLayoutStale();
+  };
+  if (std::none_of(children.begin(), children.end(), stale)) return;
+  // Updating may run script, which may change the children or let go of them.
+  for (Node* node : Vector<Node*>(children)) {
+    if (stale(node)) static_cast<Widget*>(node)->updateContentLayout();
+  }
+  requestLayoutForChildren();
+}
+
 void Layout::doLayout() {
+  KeepAlive alive(this);  // a child's content layout may run script
+  updateChildrenContent();
   if (!_doLayoutDirty) return;
   forceDoLayout();
 }
 
 void Layout::forceDoLayout() {
+  KeepAlive alive(this);
+  updateChildrenContent();
   _doLayoutDirty = false;
   switch (_layoutType) {
     case Type::VERTICAL: placeLinearly(true); break;
@@ -64,11 +85,13 @@ void Layout::forceDoLayout() {
 }
 
 void Layout::visit() {
+  KeepAlive alive(this);  // the layout may run script
   doLayout();
   Widget::visit();
 }
 
 void Layout::visit(Renderer* renderer, const Mat4& parentTransform, unsigned int parentFlags) {
+  KeepAlive alive(this);
   doLayout();
   Widget::visit(renderer, parentTransform, parentFlags);
 }

@@ -16,7 +16,9 @@
 //   name equals the child's relative-to name (left in place when no such
 //   sibling). The child's margin moves it away from what it aligns against.
 // Sizes are content sizes; positions honour each child's anchor point.
-// requestDoLayout lays out at the next visit, forceDoLayout at once.
+// requestDoLayout lays out at the next visit, forceDoLayout at once. A child
+// whose own content layout is out of date (a rich text whose elements
+// changed) is brought up to date first, and the layout is then redone.
 #pragma once
 
 #include <string>
@@ -105,6 +107,10 @@ class Layout : public Widget, public LayoutProtocol {
   virtual const Vector<Node*>& layoutChildren() const { return getChildren(); }
   // The box they are placed in.
   virtual Size layoutBoxSize() const { return _contentSize; }
+  // Brings the content layout of the children placed here up to date; when
+  // one was out of date, asks for this layout again.
+  void updateChildrenContent();
+  virtual void requestLayoutForChildren() { requestDoLayout(); }
 
  private:
   void placeLinearly(bool vertical);

@@ -1,7 +1,9 @@
 #include "ui/RichText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "KeepAlive.h"
@@ -12,9 +14,25 @@
 namespace cocos2d {
 namespace ui {
 
+namespace {
+
+// NaN equals NaN here: a size a script set to NaN is no change at each frame.
+bool sameFormatInput(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool sameFormatInput(const Size& a, const Size& b) {
+  return sameFormatInput(a.width, b.width) && sameFormatInput(a.height, b.height);
+}
+
+}  // namespace
+
 // ---- elements ----------------------------------------------------------------------------
 
+uint64_t RichElement::nextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 bool RichElement::init(int tag, const Color3B& color, uint8_t opacity) {
+  _stamp = nextStamp();
   _tag = tag;
   _color = color;
   _opacity = opacity;
@@ -99,13 +117,50 @@ void RichText::clearRenderers() {
   _renderers.clear();
 }
 
+bool RichText::isContentLayoutStale() const {
+  if (!_formatted || !sameFormatInput(_verticalSpace, _formattedSpace) ||
+      isIgnoreContentAdaptWithSize() != _formattedIgnoring || !sameFormatInput(getContentSize(), _formattedSize) ||
+      static_cast<size_t>(_elements.size()) != _formattedFrom.size()) {
+    return true;
+  }
+  for (size_t i = 0; i < _formattedFrom.size(); ++i) {
+    const RichElement* element = _elements.at(static_cast<ptrdiff_t>(i));
+    const FormattedElement& was = _formattedFrom[i];
+    if (element != was.element || element->getStamp() != was.stamp) return true;
+    if (element->getType() != RichElement::Type::CUSTOM) continue;
+    const Node* custom = static_cast<const RichElementCustomNode*>(element)->getCustomNode();
+    if (custom && !sameFormatInput(custom->getContentSize(), was.customSize)) return true;
+  }
+  return false;
+}
+
+void RichText::visit() {
+  KeepAlive alive;  // a renderer's enter or exit may let go of this widget
+  if (isContentLayoutStale()) {
+    alive.add(this);
+    formatText();
+  }
+  Widget::visit();
+}
+
+void RichText::visit(Renderer* renderer, const Mat4& parentTransform, unsigned int parentFlags) {
+  KeepAlive alive;
+  if (isContentLayoutStale()) {
+    alive.add(this);
+    formatText();
+  }
+  Widget::visit(renderer, parentTransform, parentFlags);
+}
+
 void RichText::formatText() {
   // An enter or exit callback of a renderer may let go of this widget, or
-  // change its elements.
+  // change its elements (then the next visit formats again).
   KeepAlive alive(this);
   clearRenderers();
   const Vector<RichElement*> elements = _elements;
+  std::vector<FormattedElement> from;
   for (RichElement* element : elements) {
+    from.push_back({element, element->getStamp(), Size()});
     Node* renderer = nullptr;
     switch (element->getType()) {
       case RichElement::Type::TEXT: {
@@ -126,6 +181,7 @@ void RichText::formatText() {
       renderer->setOpacity(element->getOpacity());
     }
     addProtectedChild(renderer);
+    from.back().customSize = renderer->getContentSize();
     // A custom node placed elsewhere, or one that would make a cycle, is skipped.
     if (renderer->getParent() != this) continue;
     renderer->setAnchorPoint(Vec2::ZERO);
@@ -166,6 +222,11 @@ void RichText::formatText() {
   }
   if (isIgnoreContentAdaptWithSize()) setContentSize(Size(widest, total));
   else setContentSize(Size(getContentSize().width, total));
+  _formatted = true;
+  _formattedFrom = std::move(from);
+  _formattedSpace = _verticalSpace;
+  _formattedIgnoring = isIgnoreContentAdaptWithSize();
+  _formattedSize = getContentSize();
 }
 
 void RichText::copyProperties(Widget* model) {

@@ -1,9 +1,17 @@
 // Rich text: a widget laid out from elements (text, image, custom node),
 // placed left to right and wrapped by the widget's width.
+//
+// It formats itself when visited, and when a layout places it, whenever
+// what it was formatted from changed since: its elements (the list, or an
+// element initialised again), a custom node's size, the vertical space,
+// whether it ignores its content size, and its content size set from
+// outside (the wrap width). So its size is right from the first frame it is
+// in the running scene; formatText gives it at once.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Autoreleased.h"
 #include "Color.h"
@@ -18,14 +26,21 @@ class RichElement : public Ref {
  public:
   enum class Type { TEXT, IMAGE, CUSTOM };
 
+  RichElement() : _stamp(nextStamp()) {}
   bool init(int tag, const Color3B& color, uint8_t opacity);
   Type getType() const { return _type; }
+  // New for each element and at each init, so a rich text sees an element
+  // initialised again.
+  uint64_t getStamp() const { return _stamp; }
   int getTag() const { return _tag; }
   const Color3B& getColor() const { return _color; }
   uint8_t getOpacity() const { return _opacity; }
 
  protected:
+  static uint64_t nextStamp();
+
   Type _type = Type::TEXT;
+  uint64_t _stamp;
   int _tag = 0;
   Color3B _color;
   uint8_t _opacity = 0;
@@ -98,10 +113,17 @@ class RichText : public Widget {
   float getVerticalSpace() const { return _verticalSpace; }
 
   // Makes a renderer per element (a label per text, a sprite per image that
-  // loads, the node itself for a custom element) and places them.
+  // loads, the node itself for a custom element) and places them. Ignoring
+  // its content size, the widget takes the size of what it placed;
+  // otherwise it keeps its width, wraps at it, and takes the height.
   void formatText();
   // The renderers of the last formatText, in element order.
   const Vector<Node*>& getRenderers() const { return _renderers; }
+
+  bool isContentLayoutStale() const override;
+  void updateContentLayout() override { formatText(); }
+  void visit() override;
+  void visit(Renderer* renderer, const Mat4& parentTransform, unsigned int parentFlags) override;
 
  protected:
   Widget* createCloneInstance() override { return RichText::create(); }
@@ -110,9 +132,21 @@ class RichText : public Widget {
  private:
   void clearRenderers();
 
+  // What the last format was made from.
+  struct FormattedElement {
+    const RichElement* element;  // compared only, never used
+    uint64_t stamp;
+    Size customSize;  // a custom node's, when it was placed
+  };
+
   Vector<RichElement*> _elements;
   Vector<Node*> _renderers;
   float _verticalSpace = 0.0f;
+  bool _formatted = false;
+  std::vector<FormattedElement> _formattedFrom;
+  float _formattedSpace = 0.0f;
+  bool _formattedIgnoring = false;
+  Size _formattedSize;
 };
 
 }  // namespace ui

@@ -386,6 +386,8 @@ void ListView::setItemsMargin(float margin) {
 }
 
 void ListView::refreshView() {
+  KeepAlive alive(this);  // an item's content layout may run script
+  updateChildrenContent();
   _refreshViewDirty = false;
   const bool horizontal = getDirection() == Direction::HORIZONTAL;
   const Vector<Widget*> items(_items);
@@ -420,6 +422,8 @@ void ListView::refreshView() {
 }
 
 void ListView::doLayout() {
+  KeepAlive alive(this);
+  updateChildrenContent();
   if (_refreshViewDirty) refreshView();
   ScrollView::doLayout();
 }

@@ -249,6 +249,10 @@ class ListView : public ScrollView {
   Widget* createCloneInstance() override { return ListView::create(); }
   void copyProperties(Widget* model) override;
   void copyClonedWidgetChildren(ScrollView* model) override;
+  void requestLayoutForChildren() override {
+    requestRefreshView();
+    ScrollView::requestLayoutForChildren();
+  }
 
  private:
   // After the child went into the container: an item when it is a widget.

@@ -74,6 +74,13 @@ class Widget : public ProtectedNode {
   float getTopBoundary() const;
   Vec2 getWorldPosition() const;
 
+  // A widget that lays out content of its own (a rich text) says here when
+  // that layout is out of date, and brings it up to date in
+  // updateContentLayout, which may change its size and may run script. A
+  // layout asks before it places its children.
+  virtual bool isContentLayoutStale() const { return false; }
+  virtual void updateContentLayout() {}
+
   // The node that draws the widget (the widget itself for a bare widget).
   virtual Node* getVirtualRenderer() { return this; }
   virtual Size getVirtualRendererSize() const { return _contentSize; }
