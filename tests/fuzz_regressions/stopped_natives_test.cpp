@@ -11,25 +11,14 @@
 #include <string>
 
 #include "FileUtils.h"
-#include "app/registrars.h"
 #include "fuzz/every_native.h"
 #include "host/end_interrupt.h"
+#include "support/game_host.h"
 #include "support/game_run.h"
-#include "support/js_fixture.h"
 
 namespace {
 
-class StoppedNatives : public jstest::JsTest {
- protected:
-  void SetUp() override {
-    ScriptingCore* core = ScriptingCore::getInstance();
-    if (!core->isRunning()) {
-      for (sc_register_sth registrar : mv_app_registrars()) core->addRegistrar(registrar);
-      core->startRuntime();
-    }
-    JsTest::SetUp();
-  }
-};
+using StoppedNatives = jstest::GameHostTest;
 
 // Clears the end's stop when it goes: the test program goes on after it.
 struct StopClearedAfter {
