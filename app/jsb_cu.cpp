@@ -95,11 +95,13 @@ void js_cu_register(JSContext* cx, JS::HandleObject global) {
   if (!cu) return;
   // Read-only and permanent, not enumerable.
   constexpr unsigned attrs = JSPROP_READONLY | JSPROP_PERMANENT;
-  JS_DefineFunction(cx, cu, "getMacAddress", js_cu_getMacAddress, 0, attrs);
-  JS_DefineFunction(cx, cu, "getLocalCountryCode", js_cu_getLocalCountryCode, 0, attrs);
-  JS_DefineFunction(cx, cu, "setAchievement", js_cu_setAchievement, 0, attrs);
-  JS_DefineFunction(cx, cu, "resetAllStats", js_cu_resetAllStats, 0, attrs);
-  JS_DefineFunction(cx, cu, "indicateAchievementProgress", js_cu_indicateAchievementProgress, 0, attrs);
-  JS_DefineFunction(cx, cu, "gotoUrl", js_cu_gotoUrl, 0, attrs);
-  JS_DefineFunction(cx, cu, "getSteamUserID", js_cu_getSteamUserID, 0, attrs);
+  jsb::defineNative(cx, cu, "getMacAddress", jsb::checked<js_cu_getMacAddress>, 0, attrs);
+  jsb::defineNative(cx, cu, "getLocalCountryCode", jsb::checked<js_cu_getLocalCountryCode>, 0,
+                    attrs);
+  jsb::defineNative(cx, cu, "setAchievement", jsb::checked<js_cu_setAchievement>, 0, attrs);
+  jsb::defineNative(cx, cu, "resetAllStats", jsb::checked<js_cu_resetAllStats>, 0, attrs);
+  jsb::defineNative(cx, cu, "indicateAchievementProgress",
+                    jsb::checked<js_cu_indicateAchievementProgress>, 0, attrs);
+  jsb::defineNative(cx, cu, "gotoUrl", jsb::checked<js_cu_gotoUrl>, 0, attrs);
+  jsb::defineNative(cx, cu, "getSteamUserID", jsb::checked<js_cu_getSteamUserID>, 0, attrs);
 }

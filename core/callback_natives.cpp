@@ -266,7 +266,7 @@ bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Valu
   if (argc >= 2) {
     hasFormat = jsval_to_int(cx, args[1], &format);
     if (!hasFormat) {
-      if (JS_IsExceptionPending(cx)) return false;
+      if (jsb::conversionEnded(cx)) return false;
       if (argc == 4) return jsb::reportArgCount(cx, site);
     }
   }

@@ -150,9 +150,10 @@ bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value
   if (argc != 1) return reportPlain(cx, Bare::WrongCount);
   cocos2d::KeepAlive alive(layer);
   cocos2d::Vec2 point(0.0f, 0.0f);
-  // Only a getter that threw ends the call: its exception is the script's.
+  // Only a getter that threw (its exception is the script's) or that the
+  // end stopped ends the call.
   if (!jsval_to_Point(cx, args[0], &point)) {
-    if (JS_IsExceptionPending(cx)) return false;
+    if (jsb::conversionEnded(cx)) return false;
     point = cocos2d::Vec2(0.0f, 0.0f);
   }
   return returnTileFlags(cx, args, layer, point);

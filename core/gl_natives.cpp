@@ -54,7 +54,7 @@ bool makeProgram(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 2) return jsb::reportCount(cx, argc, 2);
   std::string vertex = convertedText(cx, args[0]);
   std::string fragment = convertedText(cx, args[1]);
-  if (JS_IsExceptionPending(cx)) return false;
+  if (jsb::conversionEnded(cx)) return false;
   auto* program = new (std::nothrow) GLProgram();
   if (!program) {
     JS_ReportOutOfMemory(cx);
@@ -114,7 +114,7 @@ bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned ar
   const unsigned floats = argc - 1;
   if (argc < 2 || argc > 5) {
     // Nothing to set; a conversion that threw still fails the call.
-    return JS_IsExceptionPending(cx) ? false : jsb::returnUndefined(args);
+    return jsb::conversionEnded(cx) ? false : jsb::returnUndefined(args);
   }
   for (unsigned i = 1; i < floats; ++i) {
     ok &= attempt(cx, [&] { return jsval_to_number(cx, args[i + 1], &f[i]); });
@@ -145,7 +145,7 @@ bool js_cocos2dx_GLProgramState_setUniformVec4(JSContext* cx, unsigned argc, JS:
       state->setUniformVec4(name, value);
       return jsb::returnUndefined(args);
     }
-    if (JS_IsExceptionPending(cx)) return false;
+    if (jsb::conversionEnded(cx)) return false;
     uint32_t location = 0;
     if (jsval_to_uint32_t(cx, args[0], &location) && jsval_to_Vec4(cx, args[1], &value)) {
       state->setUniformVec4(static_cast<int>(location), value);

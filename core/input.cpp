@@ -174,7 +174,6 @@ bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Val
       new (std::nothrow) EventKeyboard(static_cast<EventKeyboard::KeyCode>(keyCode), pressed);
   JSObject* obj = jsb::bindConstructed<EventKeyboard>(cx, record, proto, event);
   if (!obj) return false;
-  // parseKeyCode may have been stopped by the end: the stop goes on.
   return jsb::returnMade(cx, args, JS::ObjectValue(*obj));
 }
 

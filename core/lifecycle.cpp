@@ -51,18 +51,18 @@ using jsb::LifecycleBase;
 using jsb::LifecycleKind;
 
 const LifecycleBase nodeOnEnter(LifecycleKind::Node, cocos2d::kNodeOnEnter,
-                                js_cocos2dx_CCNode_onEnter);
+                                jsb::checked<js_cocos2dx_CCNode_onEnter>);
 const LifecycleBase nodeOnExit(LifecycleKind::Node, cocos2d::kNodeOnExit,
-                               js_cocos2dx_CCNode_onExit);
-const LifecycleBase nodeOnEnterTransitionDidFinish(LifecycleKind::Node,
-                                                   cocos2d::kNodeOnEnterTransitionDidFinish,
-                                                   js_cocos2dx_CCNode_onEnterTransitionDidFinish);
-const LifecycleBase nodeOnExitTransitionDidStart(LifecycleKind::Node,
-                                                 cocos2d::kNodeOnExitTransitionDidStart,
-                                                 js_cocos2dx_CCNode_onExitTransitionDidStart);
+                               jsb::checked<js_cocos2dx_CCNode_onExit>);
+const LifecycleBase nodeOnEnterTransitionDidFinish(
+    LifecycleKind::Node, cocos2d::kNodeOnEnterTransitionDidFinish,
+    jsb::checked<js_cocos2dx_CCNode_onEnterTransitionDidFinish>);
+const LifecycleBase nodeOnExitTransitionDidStart(
+    LifecycleKind::Node, cocos2d::kNodeOnExitTransitionDidStart,
+    jsb::checked<js_cocos2dx_CCNode_onExitTransitionDidStart>);
 const LifecycleBase componentOnEnter(LifecycleKind::Component, cocos2d::kComponentOnEnter,
-                                     js_cocos2dx_Component_onEnter);
+                                     jsb::checked<js_cocos2dx_Component_onEnter>);
 const LifecycleBase componentOnExit(LifecycleKind::Component, cocos2d::kComponentOnExit,
-                                    js_cocos2dx_Component_onExit);
+                                    jsb::checked<js_cocos2dx_Component_onExit>);
 
 }  // namespace

@@ -159,7 +159,7 @@ bool readInitArgs(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site
   if (!args[0].isObject()) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   out.source = &args[0].toObject();
   bool sized = jsval_to_Size(cx, args[1], &out.size);
-  if (!sized && JS_IsExceptionPending(cx)) return false;  // a getter threw
+  if (!sized && jsb::conversionEnded(cx)) return false;  // a getter threw or was stopped
   if (args.length() == 3) {
     out.container = jsb::boundNative<Node>(args[2]);
     if (!out.container) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
@@ -229,6 +229,6 @@ bool js_cocos2dx_CCTableView_create(JSContext* cx, unsigned argc, JS::Value* vp)
     if (!JS_IsExceptionPending(cx)) JS_ReportOutOfMemory(cx);
     return false;
   }
-  initTable(view, in);  // the data source's script may be stopped by the end
+  initTable(view, in);
   return jsb::returnMade(cx, args, obj);
 }

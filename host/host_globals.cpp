@@ -12,6 +12,7 @@
 #include "Application.h"
 #include "Director.h"
 #include "Version.h"
+#include "host/checked_native.h"
 #include "host/hooks.h"
 #include "host/moving_key_table.h"
 #include "host/proxy.h"
@@ -229,22 +230,24 @@ void jsb_register_host_globals(JSContext* cx, JS::HandleObject global) {
   if (jsc) {
     JS::RootedValue jscValue(cx, JS::ObjectValue(*jsc));
     JS_SetProperty(cx, global, "__jsc__", jscValue);
-    JS_DefineFunction(cx, jsc, "garbageCollect", JSB_core_forceGC, 0, kERP);
-    JS_DefineFunction(cx, jsc, "dumpRoot", JSB_core_dumpRoot, 0, kERP);
-    JS_DefineFunction(cx, jsc, "addGCRootObject", JSB_core_addGCRootObject, 1, kERP);
-    JS_DefineFunction(cx, jsc, "removeGCRootObject", JSB_core_removeGCRootObject, 1, kERP);
-    JS_DefineFunction(cx, jsc, "executeScript", JSB_core_executeScript, 1, kERP);
+    jsb::defineNative(cx, jsc, "garbageCollect", jsb::checked<JSB_core_forceGC>, 0, kERP);
+    jsb::defineNative(cx, jsc, "dumpRoot", jsb::checked<JSB_core_dumpRoot>, 0, kERP);
+    jsb::defineNative(cx, jsc, "addGCRootObject", jsb::checked<JSB_core_addGCRootObject>, 1,
+                      kERP);
+    jsb::defineNative(cx, jsc, "removeGCRootObject", jsb::checked<JSB_core_removeGCRootObject>, 1,
+                      kERP);
+    jsb::defineNative(cx, jsc, "executeScript", jsb::checked<JSB_core_executeScript>, 1, kERP);
   }
 
-  JS_DefineFunction(cx, global, "require", JSB_core_executeScript, 1, kRP);
-  JS_DefineFunction(cx, global, "log", JSB_core_log, 0, kRP);
-  JS_DefineFunction(cx, global, "executeScript", JSB_core_executeScript, 1, kRP);
-  JS_DefineFunction(cx, global, "forceGC", JSB_core_forceGC, 0, kRP);
-  JS_DefineFunction(cx, global, "__getPlatform", JSB_core_getPlatform, 0, kRP);
-  JS_DefineFunction(cx, global, "__getOS", JSB_core_getOS, 0, kRP);
-  JS_DefineFunction(cx, global, "__getVersion", JSB_core_getVersion, 0, kRP);
-  JS_DefineFunction(cx, global, "__restartVM", JSB_core_restartVM, 0, kERP);
-  JS_DefineFunction(cx, global, "__cleanScript", JSB_cleanScript, 1, kRP);
-  JS_DefineFunction(cx, global, "__isObjectValid", JSB_core_isObjectValid, 1, kRP);
+  jsb::defineNative(cx, global, "require", jsb::checked<JSB_core_executeScript>, 1, kRP);
+  jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log>, 0, kRP);
+  jsb::defineNative(cx, global, "executeScript", jsb::checked<JSB_core_executeScript>, 1, kRP);
+  jsb::defineNative(cx, global, "forceGC", jsb::checked<JSB_core_forceGC>, 0, kRP);
+  jsb::defineNative(cx, global, "__getPlatform", jsb::checked<JSB_core_getPlatform>, 0, kRP);
+  jsb::defineNative(cx, global, "__getOS", jsb::checked<JSB_core_getOS>, 0, kRP);
+  jsb::defineNative(cx, global, "__getVersion", jsb::checked<JSB_core_getVersion>, 0, kRP);
+  jsb::defineNative(cx, global, "__restartVM", jsb::checked<JSB_core_restartVM>, 0, kERP);
+  jsb::defineNative(cx, global, "__cleanScript", jsb::checked<JSB_cleanScript>, 1, kRP);
+  jsb::defineNative(cx, global, "__isObjectValid", jsb::checked<JSB_core_isObjectValid>, 1, kRP);
   JS_ClearPendingException(cx);
 }

@@ -1,15 +1,17 @@
 // The host's calls of a script object's method or of a function value. A
 // failed method call leaves its exception pending for the caller; a function
 // value is called for the engine, so its failure is reported and cleared here.
+// Once the end has stopped a script, neither calls anything.
 #include <js/PropertyAndElement.h>
 
+#include "host/end_interrupt.h"
 #include "host/report.h"
 #include "host/scripting_core.h"
 
 bool ScriptingCore::callOwnerMethod(JS::HandleValue owner, const char* name,
                                     const JS::HandleValueArray& args,
                                     JS::MutableHandleValue result) {
-  if (!cx_ || !owner.isObject() || !name) return false;
+  if (!cx_ || !owner.isObject() || !name || jsb_end_interrupt_stopped()) return false;
   JS::RootedObject obj(cx_, &owner.toObject());
   JSAutoRealm realm(cx_, obj);
   jsb_silent_end_clear();
@@ -53,7 +55,7 @@ void ScriptingCore::callFunctionValue(JS::HandleValue thisValue, JS::HandleValue
                                       const JS::HandleValueArray& args,
                                       JS::MutableHandleValue result) {
   if (fn.isNullOrUndefined() && thisValue.isNullOrUndefined()) return;
-  if (!cx_ || !global_) return;
+  if (!cx_ || !global_ || jsb_end_interrupt_stopped()) return;
   JSAutoRealm realm(cx_, *global_);
   JS::RootedObject thisObj(cx_, thisValue.isObject() ? &thisValue.toObject() : nullptr);
   jsb_silent_end_clear();

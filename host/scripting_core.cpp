@@ -264,7 +264,7 @@ bool ScriptingCore::setObjectReservedSlot(uint32_t index, JSObject* obj, const J
 
 bool ScriptingCore::evalString(const char* source, JS::MutableHandleValue result,
                                const char* filename) {
-  if (!cx_ || !global_) return false;
+  if (!cx_ || !global_ || jsb_end_interrupt_stopped()) return false;
   JSAutoRealm realm(cx_, *global_);
   JS::CompileOptions options(cx_);
   options.setFileAndLine(filename, 1);

@@ -76,13 +76,15 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   void forgetCompiledScript(const std::string& path);
   size_t compiledScriptCount() const;
   // Runs source text in the global (tests and tools); reports on failure.
+  // False, running nothing, once the end has stopped a script.
   bool evalString(const char* source, JS::MutableHandleValue result,
                   const char* filename = "<eval>");
 
   // --- owner-method and function calls (exceptions stay pending)
   // Calls owner[name](args) inside owner's realm when owner has the property
   // (own or inherited) and it is not undefined. True only when the call was
-  // made and completed. owner must hold an object.
+  // made and completed. owner must hold an object. Neither these nor
+  // callFunctionValue call anything once the end has stopped a script.
   JSB_MUST_CHECK bool callOwnerMethod(JS::HandleValue owner, const char* name,
                                       const JS::HandleValueArray& args,
                                       JS::MutableHandleValue result);
@@ -107,7 +109,8 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   int dispatchNodeEvent(cocos2d::BasicScriptData* data);
   int dispatchComponentEvent(cocos2d::BasicScriptData* data);
   // True when obj[name] is readable, neither null nor undefined, and not the
-  // function of `native` (the bound base method).
+  // function of `native` (the bound base method as it is defined, a
+  // jsb::CheckedNative's).
   bool isScriptOverride(JS::HandleObject obj, const char* name, JSNative native);
   // The timers of the entry's script object, through the schedule hooks.
   void resumeScriptSchedules(JSProxyEntry* entry);

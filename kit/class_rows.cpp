@@ -11,7 +11,8 @@ namespace jsb {
 namespace {
 
 const JSPropertySpec nativeObjProperties[] = {
-    JS_PSG("__nativeObj", nativeObjGetter, JSPROP_ENUMERATE | JSPROP_PERMANENT), JS_PS_END};
+    JS_PSG("__nativeObj", checked<nativeObjGetter>.native(), JSPROP_ENUMERATE | JSPROP_PERMANENT),
+    JS_PS_END};
 
 // Constant-initialised: rows of any translation unit add themselves before main.
 const ListedClassRow* listedRows = nullptr;
@@ -55,7 +56,7 @@ bool registerClass(JSContext* cx, JS::HandleObject ns, ClassDef& def) {
   jsclass->cOps = &def.ops;
 
   JS::RootedObject parent(cx, def.parent.prototype());
-  JS::RootedObject proto(cx, JS_InitClass(cx, ns, parent, jsclass, def.constructor, 0,
+  JS::RootedObject proto(cx, JS_InitClass(cx, ns, parent, jsclass, def.constructor.native(), 0,
                                           nativeObjProperties, def.methods.specs(), nullptr,
                                           def.statics.specs()));
   if (!proto) {

@@ -34,7 +34,7 @@ struct ClassDef {
   ProtoSlot& prototype;
   JSClass*& jsclass;
   ParentOf parent;
-  JSNative constructor;
+  CheckedNative constructor;
   JSFinalizeOp finalize;
   Table& methods;
   Table& statics;
@@ -71,19 +71,22 @@ extern jsb::ProtoSlot js_cocos2dx_none_prototype;  // the parent of root classes
   bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp) {     \
     return jsb::construct<Type>(cx, argc, vp);                                       \
   }                                                                                  \
-  static constexpr JSNative jsb_constructor_##Name = prefix##Name##_constructor
+  static constexpr jsb::CheckedNative jsb_constructor_##Name =                       \
+      jsb::checked<prefix##Name##_constructor>
 #define JSB_CTOR_KIND_custom(prefix, Type, Name, script)                             \
   bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp);      \
-  static constexpr JSNative jsb_constructor_##Name = prefix##Name##_constructor
+  static constexpr jsb::CheckedNative jsb_constructor_##Name =                       \
+      jsb::checked<prefix##Name##_constructor>
 // The refusing constructor is the table's one (prefix##noConstructor); each
 // class has its own instance, so its failure can say which `new` it was.
 #define JSB_CTOR_KIND_refuses(prefix, Type, Name, script)                           \
   static bool jsb_refuse_##Name(JSContext*, unsigned, JS::Value*) {                 \
     return jsb::refuseConstructor(#prefix, script);                                 \
   }                                                                                 \
-  static constexpr JSNative jsb_constructor_##Name = jsb_refuse_##Name
-#define JSB_CTOR_KIND_unavailable(prefix, Type, Name, script) \
-  static constexpr JSNative jsb_constructor_##Name = jsb::unavailableConstructorFor<Type>
+  static constexpr jsb::CheckedNative jsb_constructor_##Name = jsb::checked<jsb_refuse_##Name>
+#define JSB_CTOR_KIND_unavailable(prefix, Type, Name, script)  \
+  static constexpr jsb::CheckedNative jsb_constructor_##Name = \
+      jsb::checked<jsb::unavailableConstructorFor<Type>>
 
 #define JSB_CLASS_ROW_(prefix, script, Type, Name, parentOf, Kind)                           \
   jsb::ProtoSlot prefix##Name##_prototype;                                                   \

@@ -14,7 +14,11 @@
 // becomes an object) takes it with computedThis<T> instead. Both take the
 // native's message form (reportUnboundThis, below). What a native resolved
 // it keeps with cocos2d::KeepAlive (KeepAlive.h) before converting anything
-// that may run script, which could remove or release it.
+// that may run script, which could remove or release it. Whatever it
+// returns, the check it is registered with (host/checked_native.h) fails it
+// once the end has stopped a script; a value that did not convert is read
+// as a missing one only when conversionEnded (below) says the stop was not
+// its cause.
 #pragma once
 
 #include <js/CallArgs.h>
@@ -22,6 +26,7 @@
 
 #include <type_traits>
 
+#include "host/checked_native.h"
 #include "host/end_interrupt.h"
 #include "host/proxy.h"
 #include "kit/site.h"
@@ -34,24 +39,18 @@ JSB_ALWAYS_INLINE T* boundNative(JS::HandleValue v) {
   return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
 }
 
-// A native's outcome once what it called is done: false with nothing
-// pending once the end has stopped a script (host/end_interrupt.h), so the
-// script that called the native stops too instead of going on after an
-// engine call whose script was stopped or refused. The generated shapes and
-// the returns below end through it: one load on the way out.
-JSB_ALWAYS_INLINE bool unlessStopped(JSContext* cx, bool ok) {
-  if (jsb_end_interrupt_stopped()) [[unlikely]] {
-    JS_ClearPendingException(cx);
-    return false;
-  }
-  return ok;
-}
-
 // Returns a result a conversion made; one it could not make (null, out of
 // memory) fails the native with the engine's report pending.
 inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
   args.rval().set(v);
-  return unlessStopped(cx, !(v.isNull() && JS_IsExceptionPending(cx)));
+  return !(v.isNull() && JS_IsExceptionPending(cx));
+}
+
+// After a conversion failed: true when that ends the native, because script
+// it ran threw (the exception pending) or the end stopped it; false when the
+// value only did not convert, which a native may read as a missing one.
+inline bool conversionEnded(JSContext* cx) {
+  return JS_IsExceptionPending(cx) || jsb_end_interrupt_stopped();
 }
 
 // How a native reports a `this` that is no T. Each native keeps the form
@@ -127,11 +126,10 @@ inline bool mayRunScript(const JS::CallArgs& args) {
   return false;
 }
 
-// Success with undefined as the result (unlessStopped's false once the end
-// has stopped a script; nothing is pending on success).
+// Success with undefined as the result.
 inline bool returnUndefined(const JS::CallArgs& args) {
   args.rval().setUndefined();
-  return !jsb_end_interrupt_stopped();
+  return true;
 }
 
 }  // namespace jsb

@@ -80,7 +80,6 @@ int dispatchLifecycle(BasicScriptData* data, LifecycleKind kind, const Lifecycle
     // Reading the override (a getter) may have failed before the call.
     jsb_report_silent_end(cx, completed, row.name);
   }
-  jsb_report_pending_exception(cx);
 
   // The override may have changed or ended the binding.
   JSProxyEntry* entry = jsb_find_proxy_by_native(native);
@@ -138,8 +137,10 @@ const RouteEngineEvents routes({routeNode, routeComponent, routeTouch, routeTouc
 
 }  // namespace
 
-LifecycleBase::LifecycleBase(LifecycleKind kind, int action, JSNative native) {
-  if (action >= 0 && action < kActions) baseNatives[static_cast<int>(kind)][action] = native;
+LifecycleBase::LifecycleBase(LifecycleKind kind, int action, CheckedNative native) {
+  if (action >= 0 && action < kActions) {
+    baseNatives[static_cast<int>(kind)][action] = native.native();
+  }
 }
 
 }  // namespace jsb

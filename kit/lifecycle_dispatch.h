@@ -2,20 +2,22 @@
 // methods bound under "onEnter", "onExit", ... (and a component's "update").
 // The binding that defines one names it with a static row:
 //
-//   static const jsb::LifecycleBase nodeOnEnter(jsb::LifecycleKind::Node,
-//                                               cocos2d::kNodeOnEnter, js_cocos2dx_CCNode_onEnter);
+//   static const jsb::LifecycleBase nodeOnEnter(jsb::LifecycleKind::Node, cocos2d::kNodeOnEnter,
+//                                               jsb::checked<js_cocos2dx_CCNode_onEnter>);
 #pragma once
 
 #include <jsapi.h>
 
 #include "ScriptSupport.h"  // the action codes a row names
+#include "host/checked_native.h"
 
 namespace jsb {
 
 enum class LifecycleKind { Node = 0, Component = 1 };
 
 struct LifecycleBase {
-  LifecycleBase(LifecycleKind kind, int action, JSNative native);
+  // The native as it is defined for script.
+  LifecycleBase(LifecycleKind kind, int action, CheckedNative native);
 };
 
 }  // namespace jsb

@@ -74,13 +74,13 @@ JSObject* targetOf(JSContext* cx, const Row& row, JS::HandleObject global, const
 // name. Its attributes cannot change, but a writable one can take the new
 // function: it is replaced keeping them.
 void defineFunction(JSContext* cx, JS::HandleObject target, const Fn& fn, unsigned attrs) {
-  if (JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, attrs)) return;
+  if (defineNative(cx, target, fn.name, fn.native, fn.nargs, attrs)) return;
   JS_ClearPendingException(cx);
   JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> existing(cx);
   if (JS_GetOwnPropertyDescriptor(cx, target, fn.name, &existing) && existing.isSome() &&
       existing->hasWritable() && existing->writable()) {
     unsigned kept = JSPROP_PERMANENT | (existing->enumerable() ? JSPROP_ENUMERATE : 0);
-    JS_DefineFunction(cx, target, fn.name, fn.native, fn.nargs, kept);
+    defineNative(cx, target, fn.name, fn.native, fn.nargs, kept);
   }
   JS_ClearPendingException(cx);
 }

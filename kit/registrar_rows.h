@@ -9,6 +9,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "host/checked_native.h"
+
 namespace jsb {
 
 // Read-only and permanent: constructors, namespaces, the global object.
@@ -26,8 +28,8 @@ enum class On {
 
 struct Fn {
   const char* name;
-  JSNative native;
-  unsigned nargs;  // the function's declared length
+  CheckedNative native;  // jsb::checked<js_…>
+  unsigned nargs;        // the function's declared length
 };
 
 struct Row {

@@ -17,7 +17,7 @@ bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs&
   JS::RootedValue ignored(cx);
   ScriptingCore* core = ScriptingCore::getInstance();
   if (core->callOwnerMethod(obj, "_ctor", JS::HandleValueArray(args), &ignored)) return true;
-  return unlessStopped(cx, !JS_IsExceptionPending(cx));
+  return !JS_IsExceptionPending(cx);
 }
 
 bool refuseConstructor(const char* prefix, const char* scriptName) {
@@ -45,13 +45,14 @@ bool unavailableConstructor(JSContext* cx, const JS::CallArgs& args, JSClassReco
   return false;
 }
 
-void Table::add(const char* name, JSNative native, unsigned nargs) {
-  rows_.push_back(JS_FN(name, native, uint16_t(nargs), JSPROP_ENUMERATE | JSPROP_PERMANENT));
+void Table::add(const char* name, CheckedNative native, unsigned nargs) {
+  rows_.push_back(
+      JS_FN(name, native.native(), uint16_t(nargs), JSPROP_ENUMERATE | JSPROP_PERMANENT));
   terminated_.clear();
 }
 
-void Table::setCtor(JSNative native) {
-  ctor_ = native;
+void Table::setCtor(CheckedNative native) {
+  ctor_ = native.native();
   terminated_.clear();
 }
 

@@ -117,13 +117,20 @@ struct CallInfo {
 };
 
 // One argument through its trait. An object not bound to an engine object of
-// the parameter's class is reported here and ends the native.
+// the parameter's class is reported here and ends the native, as does a
+// conversion the end stopped: no other argument, signature or engine call
+// follows it.
 template <class Trait>
 Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Storage& out) {
   Conv c = Trait::load(Load{ci.cx, ci.args.thisv()}, v, out);
-  if (c != Conv::Unbound) return c;
-  reportInvalidArgument(ci.cx, ci.site);
-  return Conv::Abort;
+  if (c == Conv::Ok) [[likely]] {
+    return c;
+  }
+  if (c == Conv::Unbound) {
+    reportInvalidArgument(ci.cx, ci.site);
+    return Conv::Abort;
+  }
+  return jsb_end_interrupt_stopped() ? Conv::Abort : c;
 }
 
 // `this` held through the call when converting an argument may run script;
@@ -333,8 +340,7 @@ struct Overloaded<C, Selector, Sig> {
 // ---- constructors ---------------------------------------------------------------
 
 // Calls obj._ctor(args) when obj has it. False when "_ctor" threw (the
-// exception stays pending, so the script's `new` or "ctor" call throws it)
-// or was stopped by the end.
+// exception stays pending, so the script's `new` or "ctor" call throws it).
 JSB_MUST_CHECK bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args);
 
 template <class T>
@@ -464,9 +470,9 @@ bool unavailableConstructorFor(JSContext* cx, unsigned argc, JS::Value* vp) {
 // A class's prototype or static table, filled by the rows' declarations.
 class Table {
  public:
-  void add(const char* name, JSNative native, unsigned nargs);
+  void add(const char* name, CheckedNative native, unsigned nargs);
   // "ctor" always comes last, whichever file declares it.
-  void setCtor(JSNative native);
+  void setCtor(CheckedNative native);
   // Null-terminated, for JS_InitClass; null when the table has no rows.
   const JSFunctionSpec* specs();
   size_t size() const { return rows_.size(); }
@@ -475,7 +481,7 @@ class Table {
  private:
   std::vector<JSFunctionSpec> rows_;
   std::vector<JSFunctionSpec> terminated_;
-  JSNative ctor_ = nullptr;
+  JSNative ctor_ = nullptr;  // a CheckedNative's
 };
 
 template <class C, bool isStatic>
@@ -486,7 +492,7 @@ Table& tableFor() {
 
 // A native's entry in a class's table, made as a static object.
 struct TableRow {
-  TableRow(Table& table, const char* name, JSNative native, unsigned nargs) {
+  TableRow(Table& table, const char* name, CheckedNative native, unsigned nargs) {
     table.add(name, native, nargs);
   }
 };
@@ -502,10 +508,11 @@ struct TableRow {
 #define JSB_DEFINE_NATIVE(fn, Type, script, ...)                                       \
   bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                               \
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
-    return jsb::unlessStopped(cx, __VA_ARGS__::call(site, cx, argc, vp));              \
+    return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
   static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
-      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, fn, __VA_ARGS__::nargs)
+      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn>,          \
+      __VA_ARGS__::nargs)
 
 // Selects the overload of Type::method whose signature is given.
 #define JSB_SELECTOR(Type, method) \
@@ -556,9 +563,10 @@ struct TableRow {
     return jsb::ctorNative<Type __VA_OPT__(, ) __VA_ARGS__>(cx, argc, vp);     \
   }                                                                            \
   static const bool JSB_CONCAT(jsb_ctor_row_, __COUNTER__) =                   \
-      (jsb::tableFor<Type, false>().setCtor(prefix##Name##_ctor), true)
+      (jsb::tableFor<Type, false>().setCtor(jsb::checked<prefix##Name##_ctor>), true)
 #define JSB_CTOR(Class, ...) JSB_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
 
 // A hand-written native placed in a class's table.
-#define JSB_ROW(Type, isStatic, script, fn, nargs) \
-  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(jsb::tableFor<Type, isStatic>(), script, fn, nargs)
+#define JSB_ROW(Type, isStatic, script, fn, nargs)                                      \
+  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                         \
+      jsb::tableFor<Type, isStatic>(), script, jsb::checked<fn>, nargs)

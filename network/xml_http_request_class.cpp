@@ -245,32 +245,32 @@ namespace {
 
 constexpr unsigned kAttrs = JSPROP_ENUMERATE | JSPROP_PERMANENT;
 
-#define XHR_RW(prop) JS_PSGS(#prop, js_MinXmlHttpRequest_get_##prop, js_MinXmlHttpRequest_set_##prop, kAttrs)
-#define XHR_RO(prop) JS_PSG(#prop, js_MinXmlHttpRequest_get_##prop, kAttrs)
+#define XHR_RW(prop)                                                       \
+  JS_PSGS(#prop, jsb::checked<js_MinXmlHttpRequest_get_##prop>.native(), \
+          jsb::checked<js_MinXmlHttpRequest_set_##prop>.native(), kAttrs)
+#define XHR_RO(prop) JS_PSG(#prop, jsb::checked<js_MinXmlHttpRequest_get_##prop>.native(), kAttrs)
+#define XHR_FN(name) JS_FN(#name, jsb::checked<js_MinXmlHttpRequest_##name>.native(), 0, kAttrs)
 const JSPropertySpec kProperties[] = {
     XHR_RW(onloadstart),  XHR_RW(onabort),         XHR_RW(onerror),        XHR_RW(onload),
     XHR_RW(onloadend),    XHR_RW(ontimeout),       XHR_RW(onreadystatechange),
     XHR_RW(responseType), XHR_RW(withCredentials), XHR_RW(timeout),        XHR_RO(readyState),
     XHR_RO(status),       XHR_RO(statusText),      XHR_RO(responseText),   XHR_RO(responseXML),
     XHR_RO(response),     JS_PS_END};
-#undef XHR_RW
-#undef XHR_RO
 
 const JSFunctionSpec kMethods[] = {
-    JS_FN("open", js_MinXmlHttpRequest_open, 0, kAttrs),
-    JS_FN("abort", js_MinXmlHttpRequest_abort, 0, kAttrs),
-    JS_FN("send", js_MinXmlHttpRequest_send, 0, kAttrs),
-    JS_FN("setRequestHeader", js_MinXmlHttpRequest_setRequestHeader, 0, kAttrs),
-    JS_FN("getAllResponseHeaders", js_MinXmlHttpRequest_getAllResponseHeaders, 0, kAttrs),
-    JS_FN("getResponseHeader", js_MinXmlHttpRequest_getResponseHeader, 0, kAttrs),
-    JS_FN("overrideMimeType", js_MinXmlHttpRequest_overrideMimeType, 0, kAttrs),
-    JS_FS_END};
+    XHR_FN(open),          XHR_FN(abort),
+    XHR_FN(send),          XHR_FN(setRequestHeader),
+    XHR_FN(getAllResponseHeaders), XHR_FN(getResponseHeader),
+    XHR_FN(overrideMimeType),      JS_FS_END};
+#undef XHR_RW
+#undef XHR_RO
+#undef XHR_FN
 
 }  // namespace
 
 void js_MinXmlHttpRequest_register(JSContext* cx, JS::HandleObject global) {
   JS::RootedObject proto(cx, JS_InitClass(cx, global, nullptr, &kClass,
-                                          js_MinXmlHttpRequest_constructor, 0, kProperties,
-                                          kMethods, nullptr, nullptr));
+                                          jsb::checked<js_MinXmlHttpRequest_constructor>.native(),
+                                          0, kProperties, kMethods, nullptr, nullptr));
   if (proto) prototype.root(proto, "XMLHttpRequest.prototype");
 }

@@ -77,9 +77,9 @@ void js_system_register(JSContext* cx, JS::HandleObject global) {
   JS_ClearPendingException(cx);
 
   constexpr unsigned attrs = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
-  JS_DefineFunction(cx, storage, "getItem", JSB_localStorageGetItem, 1, attrs);
-  JS_DefineFunction(cx, storage, "removeItem", JSB_localStorageRemoveItem, 1, attrs);
-  JS_DefineFunction(cx, storage, "setItem", JSB_localStorageSetItem, 2, attrs);
+  jsb::defineNative(cx, storage, "getItem", jsb::checked<JSB_localStorageGetItem>, 1, attrs);
+  jsb::defineNative(cx, storage, "removeItem", jsb::checked<JSB_localStorageRemoveItem>, 1, attrs);
+  jsb::defineNative(cx, storage, "setItem", jsb::checked<JSB_localStorageSetItem>, 2, attrs);
   JS_ClearPendingException(cx);
 
   // The writable path already ends with "/".

@@ -13,8 +13,8 @@ JSB_METHOD   (Component, setEnabled);
 JSB_METHOD   (Component, setName);
 JSB_METHOD   (Component, isEnabled);
 JSB_METHOD   (Component, update);
-static const jsb::LifecycleBase componentUpdate(jsb::LifecycleKind::Component,
-                                                kComponentOnUpdate, js_cocos2dx_Component_update);
+static const jsb::LifecycleBase componentUpdate(jsb::LifecycleKind::Component, kComponentOnUpdate,
+                                                jsb::checked<js_cocos2dx_Component_update>);
 JSB_METHOD   (Component, getOwner);
 JSB_METHOD   (Component, init);
 JSB_METHOD   (Component, setOwner);

@@ -18,7 +18,8 @@ bool writeKeptTextToFile(FileUtils* self, const jsb::KeptTextMap& dict, const st
 // A native of the shape without a table row. The hand-written registrar
 // defines the search-path functions on the prototype later, permanent but
 // not enumerable; a permanent property cannot change its attributes once
-// defined, so the generated ones must not be installed first.
+// defined, so the generated ones must not be installed first. Scripts reach
+// only those (defined, as every native, through jsb::checked).
 #define JSB_NATIVE_WITHOUT_ROW(Class, method)                                             \
   bool js_cocos2dx_##Class##_##method(JSContext* cx, unsigned argc, JS::Value* vp) {      \
     static constexpr jsb::Site site{"js_cocos2dx_" #Class "_" #method, __FILE__, __LINE__}; \

@@ -53,15 +53,18 @@ inline bool nativeTag(JSContext* cx, unsigned argc, JS::Value* vp) {
 inline void registrar(JSContext* cx, JS::HandleObject global) {
   constexpr unsigned attrs = JSPROP_ENUMERATE | JSPROP_PERMANENT;
   JS::RootedObject node(cx, jsb_class_record_of<cocos2d::Node>()->proto);
-  JS_DefineFunction(cx, node, "onEnter", js_cocos2dx_CCNode_onEnter, 0, attrs);
-  JS_DefineFunction(cx, node, "onExit", js_cocos2dx_CCNode_onExit, 0, attrs);
-  JS_DefineFunction(cx, node, "onEnterTransitionDidFinish",
-                    js_cocos2dx_CCNode_onEnterTransitionDidFinish, 0, attrs);
-  JS_DefineFunction(cx, node, "onExitTransitionDidStart",
-                    js_cocos2dx_CCNode_onExitTransitionDidStart, 0, attrs);
+  // As the game defines them: a lifecycle override is told from these.
+  jsb::defineNative(cx, node, "onEnter", jsb::checked<js_cocos2dx_CCNode_onEnter>, 0, attrs);
+  jsb::defineNative(cx, node, "onExit", jsb::checked<js_cocos2dx_CCNode_onExit>, 0, attrs);
+  jsb::defineNative(cx, node, "onEnterTransitionDidFinish",
+                    jsb::checked<js_cocos2dx_CCNode_onEnterTransitionDidFinish>, 0, attrs);
+  jsb::defineNative(cx, node, "onExitTransitionDidStart",
+                    jsb::checked<js_cocos2dx_CCNode_onExitTransitionDidStart>, 0, attrs);
   JS::RootedObject component(cx, jsb_class_record_of<cocos2d::Component>()->proto);
-  JS_DefineFunction(cx, component, "onEnter", js_cocos2dx_Component_onEnter, 0, attrs);
-  JS_DefineFunction(cx, component, "onExit", js_cocos2dx_Component_onExit, 0, attrs);
+  jsb::defineNative(cx, component, "onEnter", jsb::checked<js_cocos2dx_Component_onEnter>, 0,
+                    attrs);
+  jsb::defineNative(cx, component, "onExit", jsb::checked<js_cocos2dx_Component_onExit>, 0,
+                    attrs);
   JS_DefineFunction(cx, global, "nativeTag", nativeTag, 1, 0);
 }
 

@@ -93,7 +93,9 @@ TEST_F(HostCalls, ScriptOverrideMeansAnythingButTheBoundNative) {
     JSAutoRealm realm(cx(), global());
     JS::RootedValue n(cx(), value(src.c_str()));
     JS::RootedObject obj(cx(), &n.toObject());
-    EXPECT_EQ(core()->isScriptOverride(obj, "onEnter", js_cocos2dx_CCNode_onEnter), c.overrides)
+    EXPECT_EQ(core()->isScriptOverride(obj, "onEnter",
+                                       jsb::checked<js_cocos2dx_CCNode_onEnter>.native()),
+              c.overrides)
         << c.setup;
     JS_ClearPendingException(cx());
   }

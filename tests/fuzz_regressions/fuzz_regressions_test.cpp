@@ -12,28 +12,17 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Ref.h"
-#include "app/registrars.h"
 #include "fuzz/every_native.h"
+#include "support/game_host.h"
 #include "support/game_run.h"
-#include "support/js_fixture.h"
 
 namespace {
 
 using cocos2d::PoolManager;
 using cocos2d::Ref;
 
-class FuzzRegressions : public jstest::JsTest {
- protected:
-  void SetUp() override {
-    // The natives the fuzzer calls: those the game registers.
-    ScriptingCore* core = ScriptingCore::getInstance();
-    if (!core->isRunning()) {
-      for (sc_register_sth registrar : mv_app_registrars()) core->addRegistrar(registrar);
-      core->startRuntime();
-    }
-    JsTest::SetUp();
-  }
-};
+// The natives the fuzzer calls: those the game registers.
+using FuzzRegressions = jstest::GameHostTest;
 
 // cc.Node.prototype.release on a new node: its only reference was the
 // pool's, so the node dies at once, and the frame's drain released it again.

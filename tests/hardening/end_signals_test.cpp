@@ -189,6 +189,7 @@ TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
   struct Case {
     const char* where;
     std::string code;
+    const char* unwritten = nullptr;  // a file of the writable folder the stop keeps unmade
   };
   const Case cases[] = {
       {"a listener dispatchEvent ran",
@@ -275,6 +276,32 @@ TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
        "  try { node.setTag({valueOf: stuck}); }\n"
        "  catch (e) { store.setItem('state', 'half-done in the catch'); }\n"
        "});"},
+      // Natives that take an argument they could not convert as a missing
+      // one: the stop is no such value.
+      {"the toString log converted",
+       "inFrame(function () {\n"
+       "  log({toString: stuck});\n"
+       "  store.setItem('state', 'half-done after log');\n"
+       "});"},
+      {"the point's getter getTileFlagsAt converted",
+       "var layer = new cc.TMXLayer(); layer.retain();\n"
+       "inFrame(function () {\n"
+       "  layer.getTileFlagsAt({get x() { stuck(); }, y: 0});\n"
+       "  store.setItem('state', 'half-done after getTileFlagsAt');\n"
+       "});"},
+      {"the format's valueOf saveToFile converted",
+       "var texture = cc.RenderTexture.create(4, 2); texture.retain();\n"
+       "inFrame(function () {\n"
+       "  texture.saveToFile('shot.png', {valueOf: stuck});\n"
+       "  store.setItem('state', 'half-done after saveToFile');\n"
+       "});",
+       "shot.png"},
+      {"an element's getter setSearchPaths converted",
+       "var paths = ['a']; Object.defineProperty(paths, 1, {get: stuck});\n"
+       "inFrame(function () {\n"
+       "  cc.FileUtils.getInstance().setSearchPaths(paths);\n"
+       "  store.setItem('state', 'half-done after setSearchPaths');\n"
+       "});"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
@@ -297,6 +324,9 @@ TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
 
     RunResult next = gametest::runGame(game);
     EXPECT_NE(next.err.find("script: kept null"), std::string::npos) << next.err;
+    if (c.unwritten) {
+      EXPECT_FALSE(gametest::fs::exists(game.path() / "writable" / c.unwritten));
+    }
   }
 }
 

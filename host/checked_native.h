@@ -1,0 +1,67 @@
+// How every native reaches script: wrapped in the end's stop check. Once
+// the end has stopped a script (host/end_interrupt.h), a native runs nothing
+// and fails with nothing pending, and one whose work reached the stopped
+// script (a conversion's getter or valueOf, an engine call's callback)
+// fails the same way however it ended, so the script that called it stops
+// too instead of going on after it. Each form that defines natives for
+// script (defineNative below; the kit's tables, class rows and registrar
+// rows) takes a CheckedNative, which only `jsb::checked<fn>` makes:
+//
+//   jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log>, 0, attrs);
+//   {"retain", jsb::checked<js_cocos2dx_retain>, 0}   // a registrar row
+#pragma once
+
+#include <js/CallArgs.h>
+#include <js/PropertyAndElement.h>
+#include <jsapi.h>
+
+#include "host/end_interrupt.h"
+
+namespace jsb {
+
+// The check around fn: one load before and one after the call.
+template <JSNative fn>
+bool stopChecked(JSContext* cx, unsigned argc, JS::Value* vp) {
+  if (jsb_end_interrupt_stopped()) [[unlikely]] {
+    return false;
+  }
+  const bool ok = fn(cx, argc, vp);
+  if (jsb_end_interrupt_stopped()) [[unlikely]] {
+    JS_ClearPendingException(cx);
+    return false;
+  }
+  return ok;
+}
+
+template <JSNative fn>
+struct CheckedOf;
+
+// A native wrapped in the check; made only by jsb::checked<fn>.
+class CheckedNative {
+ public:
+  constexpr JSNative native() const { return native_; }
+
+ private:
+  template <JSNative fn>
+  friend struct CheckedOf;
+  constexpr explicit CheckedNative(JSNative native) : native_(native) {}
+  JSNative native_;
+};
+
+template <JSNative fn>
+struct CheckedOf {
+  static constexpr CheckedNative value{stopChecked<fn>};
+};
+
+// fn as script may call it.
+template <JSNative fn>
+inline constexpr CheckedNative checked = CheckedOf<fn>::value;
+
+// Defines the function name on obj; null (with the engine's error pending)
+// when it could not.
+inline JSFunction* defineNative(JSContext* cx, JS::HandleObject obj, const char* name,
+                                CheckedNative native, unsigned nargs, unsigned attrs) {
+  return JS_DefineFunction(cx, obj, name, native.native(), nargs, attrs);
+}
+
+}  // namespace jsb

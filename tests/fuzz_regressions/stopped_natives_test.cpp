@@ -1,0 +1,214 @@
+// Once the end has stopped a script, no native returns normally and the
+// host's entries run no script: every native the game defines, reached from
+// the global wherever a registrar put it (functions, getters, setters and
+// constructors), fails with nothing pending.
+#include <gtest/gtest.h>
+#include <js/Array.h>
+#include <js/CallAndConstruct.h>
+#include <jsfriendapi.h>
+
+#include <cstring>
+#include <string>
+
+#include "FileUtils.h"
+#include "fuzz/every_native.h"
+#include "host/end_interrupt.h"
+#include "support/game_host.h"
+#include "support/game_run.h"
+
+namespace {
+
+using StoppedNatives = jstest::GameHostTest;
+
+// Clears the end's stop when it goes: the test program goes on after it.
+struct StopClearedAfter {
+  StopClearedAfter() = default;
+  ~StopClearedAfter() { jsb_end_stopped_script = false; }
+  StopClearedAfter(const StopClearedAfter&) = delete;
+  StopClearedAfter& operator=(const StopClearedAfter&) = delete;
+};
+
+// The end's stop, as the interrupt callback sets it, for the scope only.
+struct Stopped : StopClearedAfter {
+  Stopped() { jsb_end_stopped_script = true; }
+};
+
+// stopHere(): the end stopping the script that called it, as the interrupt
+// callback does (the stop set, false with nothing pending), without a
+// signal.
+bool stopHere(JSContext*, unsigned, JS::Value*) {
+  jsb_end_stopped_script = true;
+  return false;
+}
+
+// The names a global has before any registrar: the engine's standard ones.
+std::string standardGlobalNames(JSContext* cx) {
+  static const JSClass plainGlobal = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps,
+                                     nullptr, nullptr, nullptr};
+  JS::RealmOptions options;
+  JS::RootedObject fresh(cx, JS_NewGlobalObject(cx, &plainGlobal, nullptr,
+                                                JS::FireOnNewGlobalHook, options));
+  if (!fresh) return "";
+  JSAutoRealm realm(cx, fresh);
+  const char* src = "Object.getOwnPropertyNames(globalThis).join('\\n')";
+  JS::CompileOptions compile(cx);
+  JS::SourceText<mozilla::Utf8Unit> text;
+  JS::RootedValue names(cx);
+  if (!text.init(cx, src, std::strlen(src), JS::SourceOwnership::Borrowed) ||
+      !JS::Evaluate(cx, compile, text, &names)) {
+    JS_ClearPendingException(cx);
+    return "";
+  }
+  return jstest::toUtf8(cx, names);
+}
+
+// Every function reachable through own properties (values, getters and
+// setters) from the global's names that are not standard, with a label; and
+// the labels of the fuzzer's natives the walk missed.
+constexpr const char* kWalk = R"JS(
+(function (standard, listed) {
+  var skip = new Set(standard.split('\n'));
+  var seen = new Set(), fns = [], labels = [], queue = [];
+  function visit(v, label) {
+    if (v === null || (typeof v !== 'object' && typeof v !== 'function') || seen.has(v)) return;
+    seen.add(v);
+    if (typeof v === 'function') { fns.push(v); labels.push(label); }
+    queue.push([v, label]);
+  }
+  function visitProperty(o, key, label) {
+    var d = Object.getOwnPropertyDescriptor(o, key);
+    if (!d) return;
+    if ('value' in d) visit(d.value, label);
+    if (d.get) visit(d.get, 'get ' + label);
+    if (d.set) visit(d.set, 'set ' + label);
+  }
+  Object.getOwnPropertyNames(globalThis).forEach(function (name) {
+    if (!skip.has(name)) visitProperty(globalThis, name, name);
+  });
+  while (queue.length) {
+    var [o, label] = queue.shift();
+    Object.getOwnPropertyNames(o).forEach(function (key) { visitProperty(o, key, label + '.' + key); });
+  }
+  var missed = listed.labels.filter(function (l, i) { return !seen.has(listed.natives[i]); });
+  return { fns: fns, labels: labels, missed: missed.join(' ') };
+})
+)JS";
+
+TEST_F(StoppedNatives, EveryNativeFailsWithNothingPendingOnceTheEndStoppedAScript) {
+  JSContext* c = cx();
+  JSAutoRealm realm(c, global());
+  const std::string standard = standardGlobalNames(c);
+  ASSERT_NE(standard.find("Object"), std::string::npos);
+
+  JS::RootedValue walk(c), listed(c), found(c);
+  ASSERT_TRUE(eval(kWalk, &walk));
+  ASSERT_TRUE(eval(every_native::kEnumerate, &listed));
+  JS::RootedValueArray<2> walkArgs(c);
+  walkArgs[0].setString(JS_NewStringCopyN(c, standard.data(), standard.size()));
+  walkArgs[1].set(listed);
+  ASSERT_TRUE(JS_CallFunctionValue(c, nullptr, walk, walkArgs, &found));
+  JS::RootedObject all(c, &found.toObject());
+  JS::RootedValue fnsValue(c), labelsValue(c), missed(c);
+  ASSERT_TRUE(JS_GetProperty(c, all, "fns", &fnsValue));
+  ASSERT_TRUE(JS_GetProperty(c, all, "labels", &labelsValue));
+  ASSERT_TRUE(JS_GetProperty(c, all, "missed", &missed));
+  EXPECT_EQ(jstest::toUtf8(c, missed), "") << "natives the walk did not reach";
+  JS::RootedObject fns(c, &fnsValue.toObject()), labels(c, &labelsValue.toObject());
+  uint32_t count = 0;
+  ASSERT_TRUE(JS::GetArrayLength(c, fns, &count));
+
+  std::string returned;
+  uint32_t natives = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    JS::RootedValue fn(c), label(c), rval(c);
+    ASSERT_TRUE(JS_GetElement(c, fns, i, &fn));
+    ASSERT_TRUE(JS_GetElement(c, labels, i, &label));
+    JS::RootedFunction fun(c, JS_GetObjectFunction(&fn.toObject()));
+    // Script functions a registrar made are no natives: what they call is.
+    if (!fun || JS_GetFunctionScript(c, fun)) continue;
+    ++natives;
+    bool ok;
+    bool pending;
+    {
+      Stopped stop;
+      ok = JS::Call(c, JS::UndefinedHandleValue, fn, JS::HandleValueArray::empty(), &rval);
+      pending = JS_IsExceptionPending(c);
+    }
+    JS_ClearPendingException(c);
+    if (ok || pending) returned += jstest::toUtf8(c, label) + (ok ? " returned\n" : " threw\n");
+  }
+  EXPECT_EQ(returned, "");
+  // cc, ccui, jsb, sys, cu, XMLHttpRequest and the host's globals.
+  EXPECT_GT(natives, 3000u);
+}
+
+// A conversion the end stopped ends the native there: no later argument is
+// converted, no other signature tried, and a hand-written native does not
+// take the value for a missing one (a save made with a default format).
+TEST_F(StoppedNatives, AConversionTheEndStoppedEndsTheNativeThere) {
+  gametest::WorkingDir dir;
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  const std::string writablePath = files->getWritablePath();
+  files->setWritablePath(dir.root() + "/");
+  {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedObject g(cx(), global());
+    JS_DefineFunction(cx(), g, "stopHere", stopHere, 0, 0);
+  }
+  EXPECT_EQ(evalText(
+      "var seen = [], stopped = {valueOf: stopHere, toString: stopHere};"
+      "var noted = {valueOf: function () { seen.push('next argument'); return 1; },"
+      "             toString: function () { seen.push('next signature'); return 'u'; }};"
+      "var layer = new cc.LayerColor(); layer.retain();"
+      "var point = {get x() { seen.push('x read'); return 1; }, y: 2};"
+      "Object.defineProperty(point, 'z', {get: stopHere});"
+      "var texture = cc.RenderTexture.create(4, 2); texture.retain();"),
+            "undefined");
+  struct Case {
+    const char* src;
+    const char* seen;  // what ran
+  };
+  const Case cases[] = {
+      {"layer.changeWidthAndHeight(stopped, noted); seen.push('went on');", ""},
+      // (float, Vec3), then (float, Vec2), which reads no z
+      {"cc.MoveBy.create(1, point); seen.push('went on');", "x read"},
+      {"texture.saveToFile('shot.png', stopped); seen.push('went on');", ""},
+  };
+  for (const Case& c : cases) {
+    std::string ran;
+    {
+      StopClearedAfter cleared;
+      ran = run(c.src);
+    }
+    EXPECT_EQ(ran, "<uncatchable>") << c.src;
+    EXPECT_EQ(evalText("seen.splice(0).join(' ')"), c.seen) << c.src;
+  }
+  EXPECT_FALSE(gametest::fs::exists(dir.root() + "/shot.png"));
+  evalText("layer.release(); texture.release();");
+  files->setWritablePath(writablePath);
+}
+
+// The host's entries that run script for the engine, tests and tools run
+// none once the end stopped a script, as the engine's calls do.
+TEST_F(StoppedNatives, TheHostsEntriesRunNoScriptOnceTheEndStoppedOne) {
+  ScriptingCore* core = ScriptingCore::getInstance();
+  JSContext* c = cx();
+  JSAutoRealm realm(c, global());
+  evalText("var ran = []; var owner = {method: function () { ran.push('method'); }};");
+  JS::RootedValue owner(c), method(c), ignored(c);
+  ASSERT_TRUE(eval("owner", &owner));
+  ASSERT_TRUE(eval("owner.method", &method));
+  {
+    Stopped stop;
+    EXPECT_FALSE(core->evalString("ran.push('evalString')", &ignored));
+    core->callFunctionValue(owner, method, JS::HandleValueArray::empty(), &ignored);
+    EXPECT_FALSE(core->callOwnerMethod(owner, "method", JS::HandleValueArray::empty(), &ignored));
+    EXPECT_FALSE(JS_IsExceptionPending(c));
+  }
+  EXPECT_EQ(evalText("ran.join(' ')"), "");
+  // Without the stop, as before it.
+  EXPECT_TRUE(core->evalString("ran.push('evalString')", &ignored));
+  EXPECT_EQ(evalText("ran.join(' ')"), "evalString");
+}
+
+}  // namespace
