@@ -15,6 +15,8 @@
 #include "convert/conversions.h"
 #include "host/report.h"
 #include "host/text.h"
+#include "Log.h"
+#include "shown.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;
@@ -25,28 +27,26 @@ namespace {
 
 // --- script to native
 
-// One conversion from script: the objects on the path being read catch a
-// structure that contains itself before the depth limit would.
+// One conversion from script. Every failure fails it whole: a structure
+// that contains itself (the objects on the path being read catch it before
+// the depth limit would), one nested too deep, and anything that cannot be
+// read (a getter or a proxy's trap that throws, its exception left pending;
+// nothing pending once the end has stopped the script). Dropped, what could
+// not be read would be written as if the script had never had it.
 class ReadGuard {
  public:
   explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
       : _path(cx), _lone(lone) {}
 
   // False when obj is already on the path, the path is too deep, or the path
-  // cannot grow: the whole conversion then fails.
+  // cannot grow.
   bool enter(JS::HandleObject obj) {
-    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return fail();
+    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return false;
     for (JSObject* o : _path)
-      if (o == obj) return fail();
-    if (!_path.append(obj)) return fail();
-    return true;
+      if (o == obj) return false;
+    return _path.append(obj);
   }
   void leave() { _path.popBack(); }
-  bool fail() {
-    _fatal = true;
-    return false;
-  }
-  bool fatal() const { return _fatal; }
   // The text of every key and string read.
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
@@ -55,43 +55,38 @@ class ReadGuard {
  private:
   JS::RootedObjectVector _path;
   jsb::LoneSurrogates _lone;
-  bool _fatal = false;
 };
 
-// A failure that drops one entry must not leave its exception behind.
-bool dropEntry(JSContext* cx) {
-  JS_ClearPendingException(cx);
-  return false;
-}
-
+// Converts one value by the container rule into *out, *made telling whether
+// a value came out (null, undefined, symbols and big integers give none).
+// False fails the whole conversion.
 bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made);
 
 bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVector* out) {
   if (!guard.enter(arr)) return false;
   uint32_t length = 0;
-  if (!JS::GetArrayLength(cx, arr, &length)) {
-    dropEntry(cx);
-    length = 0;
-  }
+  if (!JS::GetArrayLength(cx, arr, &length)) return false;
   JS::RootedValue element(cx);
   for (uint32_t i = 0; i < length; ++i) {
-    if (!JS_GetElement(cx, arr, i, &element)) {
-      dropEntry(cx);
-      continue;
-    }
+    if (!JS_GetElement(cx, arr, i, &element)) return false;
     Value item;
     bool made = false;
-    readValue(cx, guard, element, &item, &made);
-    if (guard.fatal()) return false;
+    if (!readValue(cx, guard, element, &item, &made)) return false;
     if (made) out->push_back(std::move(item));
   }
   guard.leave();
   return true;
 }
 
-// The key of a property of a string-keyed map: 1 use it, 0 skip it, -1 fail.
+// The key of a property of a string-keyed map: every own enumerable property
+// is one, a property named by an index under its decimal text. 1 use it, 0
+// skip it (a symbol), -1 fail.
 int stringKey(JSContext* cx, const ReadGuard& guard, JS::HandleId id, std::string* key) {
-  if (!id.isString()) return 0;  // index names and symbols
+  if (id.isInt()) {
+    *key = std::to_string(id.toInt());
+    return 1;
+  }
+  if (!id.isString()) return 0;
   JS::RootedString name(cx, id.toString());
   return guard.text(cx, name, key) ? 1 : -1;
 }
@@ -114,6 +109,8 @@ bool parseIntKey(std::string_view s, int* out) {
   return true;
 }
 
+// The key of an int-keyed map: properties named by an int's decimal text;
+// others are no key of it and are not read.
 int intKey(JSContext* cx, const ReadGuard&, JS::HandleId id, int* key) {
   if (id.isInt()) {
     *key = id.toInt();
@@ -130,65 +127,51 @@ template <class Map, class KeyOf>
 bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, KeyOf keyOf) {
   if (!guard.enter(obj)) return false;
   JS::Rooted<JS::IdVector> ids(cx, JS::IdVector(cx));
-  if (!JS_Enumerate(cx, obj, &ids)) {
-    guard.leave();
-    return false;
-  }
+  if (!JS_Enumerate(cx, obj, &ids)) return false;
   JS::RootedId id(cx);
   JS::RootedValue value(cx);
   for (size_t i = 0; i < ids.length(); ++i) {
     id = ids[i];
     typename Map::key_type key{};
     int use = keyOf(cx, guard, id, &key);
-    if (use < 0) return guard.fail();
+    if (use < 0) return false;
     if (use == 0) continue;
-    if (!JS_GetPropertyById(cx, obj, id, &value)) {
-      dropEntry(cx);
-      value.setUndefined();
-    }
+    if (!JS_GetPropertyById(cx, obj, id, &value)) return false;
     Value item;
     bool made = false;
-    readValue(cx, guard, value, &item, &made);
-    if (guard.fatal()) return false;
+    if (!readValue(cx, guard, value, &item, &made)) return false;
     if (made) out->insert({std::move(key), std::move(item)});
   }
   guard.leave();
   return true;
 }
 
-bool isArray(JSContext* cx, JS::HandleObject obj, bool* result) {
-  return JS::IsArrayObject(cx, obj, result);
-}
-
-// Converts one value by the container rule. *made tells whether a value came
-// out; false is returned for a dropped value, and guard.fatal() tells whether
-// the whole conversion must fail.
 bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made) {
   *made = false;
   if (v.isObject()) {
     JS::RootedObject obj(cx, &v.toObject());
     bool array = false;
-    if (!isArray(cx, obj, &array)) return dropEntry(cx);
+    if (!JS::IsArrayObject(cx, obj, &array)) return false;
     if (array) {
       ValueVector vec;
-      if (!readVector(cx, guard, obj, &vec)) return guard.fatal() ? false : dropEntry(cx);
+      if (!readVector(cx, guard, obj, &vec)) return false;
       *out = Value(std::move(vec));
     } else {
       ValueMap map;
-      if (!readMap(cx, guard, obj, &map, stringKey)) return guard.fatal() ? false : dropEntry(cx);
+      if (!readMap(cx, guard, obj, &map, stringKey)) return false;
       *out = Value(std::move(map));
     }
   } else if (v.isString()) {
     JS::RootedString str(cx, v.toString());
     std::string text;
-    if (!guard.text(cx, str, &text)) return guard.fail();
+    if (!guard.text(cx, str, &text)) return false;
     *out = Value(std::move(text));
   } else if (v.isNumber()) {
     *out = Value(v.toNumber());
   } else if (v.isBoolean()) {
     *out = Value(v.toBoolean());
   } else {
-    return false;
+    return true;
   }
   *made = true;
   return true;
@@ -253,18 +236,26 @@ bool writeVector(JSContext* cx, const ValueVector& vec, int depth, JS::MutableHa
   });
 }
 
-// Sets arr[key] by ordinary assignment, the key being UTF-8 text. A key that
-// is not valid UTF-8, or an assignment that fails (a "length" that is not a
-// valid length), is skipped with its exception cleared.
-bool setKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS::HandleValue value) {
+// A key the array a map comes as cannot carry: the line names it, and the
+// rest of the map goes on.
+void leaveOut(const std::string& key, const char* why) {
+  cocos2d::log("map given to script: key %s left out: %s", mv::shownText(key).c_str(), why);
+}
+
+// Defines arr[key] as an own data property, the key being UTF-8 text.
+// Defined, not assigned: a setter a script put on Array.prototype or
+// Object.prototype never runs in its place, and "__proto__" is a key like
+// any other. A key named by an index is an element (raising the length).
+bool defineKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS::HandleValue value) {
   JS::RootedValue name(cx);
   if (!writeString(cx, key, &name)) return false;
-  if (name.isNull()) return true;
+  if (name.isNull()) {
+    leaveOut(key, "it is not UTF-8 text");
+    return true;
+  }
   JS::RootedString nameStr(cx, name.toString());
   JS::RootedId id(cx);
-  if (!JS_StringToId(cx, nameStr, &id)) return false;
-  if (!JS_SetPropertyById(cx, arr, id, value)) JS_ClearPendingException(cx);
-  return true;
+  return JS_StringToId(cx, nameStr, &id) && JS_DefinePropertyById(cx, arr, id, value, JSPROP_ENUMERATE);
 }
 
 bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleValue out) {
@@ -273,9 +264,13 @@ bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleVa
   if (!arr) return false;
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {
-    if (key.empty()) continue;
+    // The array's own length, which no key can stand for.
+    if (key == "length") {
+      leaveOut(key, "the array the map comes as has a length of its own");
+      continue;
+    }
     if (!writeValue(cx, item, depth, &value)) return false;
-    if (!setKeyed(cx, arr, key, value)) return false;
+    if (!defineKeyed(cx, arr, key, value)) return false;
   }
   out.setObject(*arr);
   return true;
@@ -288,7 +283,7 @@ bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::Mut
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {
     if (!writeValue(cx, item, depth, &value)) return false;
-    if (!setKeyed(cx, arr, std::to_string(key), value)) return false;
+    if (!defineKeyed(cx, arr, std::to_string(key), value)) return false;
   }
   out.setObject(*arr);
   return true;
@@ -337,8 +332,7 @@ bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
     ReadGuard guard(cx);
     Value item;
     bool made = false;
-    readValue(cx, guard, v, &item, &made);
-    if (guard.fatal()) return false;
+    if (!readValue(cx, guard, v, &item, &made)) return false;
     if (made) *out = std::move(item);
     return true;
   });
@@ -360,7 +354,7 @@ bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
   if (!v.isObject()) return false;
   JS::RootedObject obj(cx, &v.toObject());
   bool array = false;
-  if (!isArray(cx, obj, &array) || !array) return false;
+  if (!JS::IsArrayObject(cx, obj, &array) || !array) return false;
   return guarded(cx, [&] {
     ReadGuard guard(cx);
     return readVector(cx, guard, obj, out);
@@ -375,8 +369,7 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
       arg = argv[i];
       Value item;
       bool made = false;
-      readValue(cx, guard, arg, &item, &made);
-      if (guard.fatal()) return false;
+      if (!readValue(cx, guard, arg, &item, &made)) return false;
       if (made) out->push_back(std::move(item));
     }
     return true;
@@ -385,24 +378,17 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
 
 namespace {
 
-// The strings of an array, in order; an element that cannot be read is
-// skipped. Any other element, and a string that cannot be encoded, is
-// skipped when lenient, and otherwise fails the whole read (the first with
-// "not supported type in array").
+// The strings of an array, in order. Any other element is skipped when
+// lenient, and otherwise fails the whole read with "not supported type in
+// array"; an element or length that cannot be read fails it with its error.
 bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* out, bool lenient) {
   return guarded(cx, [&] {
     uint32_t length = 0;
-    if (!JS::GetArrayLength(cx, arr, &length)) {
-      dropEntry(cx);
-      length = 0;
-    }
+    if (!JS::GetArrayLength(cx, arr, &length)) return false;
     JS::RootedValue element(cx);
     JS::RootedString str(cx);
     for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) {
-        dropEntry(cx);
-        continue;
-      }
+      if (!JS_GetElement(cx, arr, i, &element)) return false;
       if (!element.isString()) {
         if (lenient) continue;
         JS_ReportErrorUTF8(cx, "not supported type in array");
@@ -410,11 +396,7 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
       }
       str = element.toString();
       std::string text;
-      if (!jsb_string_to_utf8(cx, str, &text)) {
-        if (!lenient) return false;
-        dropEntry(cx);
-        continue;
-      }
+      if (!jsb_string_to_utf8(cx, str, &text)) return false;
       out->push_back(std::move(text));
     }
     return true;
@@ -427,7 +409,7 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
   if (!v.isObject()) return false;
   JS::RootedObject arr(cx, &v.toObject());
   bool array = false;
-  if (!isArray(cx, arr, &array) || !array) return false;
+  if (!JS::IsArrayObject(cx, arr, &array) || !array) return false;
   return readStrings(cx, arr, out, false);
 }
 
@@ -438,7 +420,7 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
     return false;
   }
   bool array = false;
-  if (!isArray(cx, arr, &array) || !array) {
+  if (!JS::IsArrayObject(cx, arr, &array) || !array) {
     JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
     return false;
   }
