@@ -35,7 +35,7 @@ class FuzzRegressions : public jstest::JsTest {
   }
 
   template <class Seen>
-  static uint32_t sweepEveryNative(JSContext* c, JS::HandleObject all, JS::HandleObject values, Seen&& seen);
+  uint32_t sweepEveryNative(const char* valuesSource, Seen&& seen);
 };
 
 // cc.Node.prototype.release on a new node: its only reference was the
@@ -220,14 +220,26 @@ bool callOnce(JSContext* cx, JS::HandleValue fn, JS::HandleValue thisv, bool con
 }
 
 // Every native the fuzzer calls, called deterministically on a fresh object
-// of its class with no arguments and then with each of `values` repeated for
-// every declared parameter (once for none). seen(i, label, called, rval, fn)
-// hears each call of native i, what it threw still pending, and returns true
-// when that native needs no more calls. The natives' log lines are dropped,
-// the pool drained after each native. Gives the number of natives.
+// of its class with no arguments and then with each of the values repeated
+// for every declared parameter (once for none). valuesSource gives {values,
+// release}: the values, and what ends the engine objects among them once the
+// sweep is over. seen(i, label, called, rval, fn) hears each call of native
+// i, what it threw still pending, and returns true when that native needs no
+// more calls. The natives' log lines are dropped, the pool drained after each
+// native, and the files' search and writable paths put back. Gives the
+// number of natives.
 template <class Seen>
-uint32_t FuzzRegressions::sweepEveryNative(JSContext* c, JS::HandleObject all, JS::HandleObject values,
-                                           Seen&& seen) {
+uint32_t FuzzRegressions::sweepEveryNative(const char* valuesSource, Seen&& seen) {
+  gametest::WorkingDir dir;  // natives may write files
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  const std::string writablePath = files->getWritablePath();
+  const std::vector<std::string> searchPaths = files->getSearchPaths();
+  JSContext* c = cx();
+  JSAutoRealm realm(c, global());
+  JS::RootedValue found(c), sweep(c);
+  if (!eval(every_native::kEnumerate, &found) || !eval(valuesSource, &sweep)) return 0;
+  JS::RootedObject all(c, &found.toObject()), sweepObj(c, &sweep.toObject());
+  JS::RootedObject values(c, objectProperty(c, sweepObj, "values"));
   JS::RootedObject natives(c, objectProperty(c, all, "natives"));
   JS::RootedObject labels(c, objectProperty(c, all, "labels"));
   JS::RootedObject owners(c, objectProperty(c, all, "owners"));
@@ -271,6 +283,13 @@ uint32_t FuzzRegressions::sweepEveryNative(JSContext* c, JS::HandleObject all, J
     if (gcStress() && i % 64 == 0) JS_GC(c);
   }
   (void)testing::internal::GetCapturedStdout();
+  JS::RootedValue release(c), ignored(c);
+  if (JS_GetProperty(c, sweepObj, "release", &release) && release.isObject()) {
+    EXPECT_TRUE(JS_CallFunctionValue(c, sweepObj, release, JS::HandleValueArray::empty(), &ignored));
+  }
+  drainPool();
+  files->setSearchPaths(searchPaths);
+  files->setWritablePath(writablePath);
   return count;
 }
 
@@ -278,22 +297,10 @@ uint32_t FuzzRegressions::sweepEveryNative(JSContext* c, JS::HandleObject all, J
 // sweep's values: one that succeeds must give a result of its own, never
 // itself.
 TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
-  gametest::WorkingDir dir;  // natives may write files
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  const std::string writablePath = files->getWritablePath();
-  const std::vector<std::string> searchPaths = files->getSearchPaths();
-  JSContext* c = cx();
-  JSAutoRealm realm(c, global());
-  JS::RootedValue found(c), sweep(c);
-  ASSERT_TRUE(eval(every_native::kEnumerate, &found));
-  ASSERT_TRUE(eval(kSweepValues, &sweep));
-  JS::RootedObject all(c, &found.toObject()), sweepObj(c, &sweep.toObject());
-  JS::RootedObject values(c, objectProperty(c, sweepObj, "values"));
-
   std::string gaveThemselves;
   uint32_t succeeded = 0, lastSucceeded = UINT32_MAX;
-  const uint32_t count = sweepEveryNative(c, all, values, [&](uint32_t i, const std::string& label, bool called,
-                                                              JS::HandleValue rval, JS::HandleValue fn) {
+  const uint32_t count = sweepEveryNative(kSweepValues, [&](uint32_t i, const std::string& label, bool called,
+                                                            JS::HandleValue rval, JS::HandleValue fn) {
     if (called && lastSucceeded != i) {
       succeeded++;
       lastSucceeded = i;
@@ -303,12 +310,6 @@ TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
     return itself;
   });
   ASSERT_GT(count, 0u);
-  JS::RootedValue ignored(c);
-  EXPECT_TRUE(JS_CallFunctionName(c, sweepObj, "release", JS::HandleValueArray::empty(), &ignored));
-  drainPool();
-  files->setSearchPaths(searchPaths);
-  files->setWritablePath(writablePath);
-
   EXPECT_EQ(gaveThemselves, "") << "natives whose result is the function itself";
   // The check says something only of natives that succeed: with these values
   // most do (a shorter list of classes or values would show here).
@@ -320,32 +321,21 @@ TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
 // it: a failure with neither ends the calling script without a word. Every
 // native, given such a value for every parameter.
 TEST_F(FuzzRegressions, ANestedArgumentNeverEndsTheScriptWithoutAWord) {
-  gametest::WorkingDir dir;  // natives may write files
-  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-  const std::string writablePath = files->getWritablePath();
-  const std::vector<std::string> searchPaths = files->getSearchPaths();
-  JSContext* c = cx();
-  JSAutoRealm realm(c, global());
-  JS::RootedValue found(c), nested(c);
-  ASSERT_TRUE(eval(every_native::kEnumerate, &found));
-  ASSERT_TRUE(eval("var list = [1]; list.push(list); var map = {a: 1}; map.self = map;"
-                   "var deep = 1; for (var i = 0; i < 200; i++) deep = [deep];"
-                   "var deepMap = {}; for (var i = 0; i < 200; i++) deepMap = {k: deepMap};"
-                   "[list, map, deep, deepMap, [map], {list: list}]",
-                   &nested));
-  JS::RootedObject all(c, &found.toObject()), values(c, &nested.toObject());
-
+  const char* nested =
+      "(function () {"
+      "  var list = [1]; list.push(list); var map = {a: 1}; map.self = map;"
+      "  var deep = 1; for (var i = 0; i < 200; i++) deep = [deep];"
+      "  var deepMap = {}; for (var i = 0; i < 200; i++) deepMap = {k: deepMap};"
+      "  return {values: [list, map, deep, deepMap, [map], {list: list}]};"
+      "})()";
   std::string wordless;
-  const uint32_t count = sweepEveryNative(c, all, values, [&](uint32_t, const std::string& label, bool called,
-                                                              JS::HandleValue, JS::HandleValue) {
-    const bool silent = !called && !JS_IsExceptionPending(c) && !*jsb_silent_end_native();
+  const uint32_t count = sweepEveryNative(nested, [&](uint32_t, const std::string& label, bool called,
+                                                      JS::HandleValue, JS::HandleValue) {
+    const bool silent = !called && !JS_IsExceptionPending(cx()) && !*jsb_silent_end_native();
     if (silent) wordless += label + "\n";
     return silent;
   });
   ASSERT_GT(count, 0u);
-  drainPool();
-  files->setSearchPaths(searchPaths);
-  files->setWritablePath(writablePath);
   EXPECT_EQ(wordless, "") << "natives that fail with nothing pending and name themselves nowhere";
 }
 
