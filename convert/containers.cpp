@@ -1,6 +1,7 @@
 // Engine value containers: cocos2d::Value, its maps and vectors, string vectors.
 #include <js/Array.h>
 #include <js/String.h>
+#include <js/Symbol.h>
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +28,20 @@ namespace {
 
 // --- script to native
 
+// The mark of an array a map came to script as (a key of its own that is no
+// key of the map: a symbol, neither enumerable nor removable): read back,
+// such an array is a map again, so a save loaded, changed and written back
+// keeps its nested maps instead of becoming lists of their elements. A
+// registered symbol, so each runtime finds its own without keeping it.
+bool mapMark(JSContext* cx, JS::MutableHandleId out) {
+  JS::RootedString name(cx, JS_AtomizeString(cx, "marrowvale.map"));
+  if (!name) return false;
+  JS::Symbol* symbol = JS::GetSymbolFor(cx, name);
+  if (!symbol) return false;
+  out.set(JS::PropertyKey::Symbol(symbol));
+  return true;
+}
+
 // One conversion from script. Every failure fails it whole: a structure
 // that contains itself (the objects on the path being read catch it before
 // the depth limit would), one nested too deep, and anything that cannot be
@@ -36,7 +51,7 @@ namespace {
 class ReadGuard {
  public:
   explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
-      : _path(cx), _lone(lone) {}
+      : _path(cx), _mark(cx), _lone(lone) {}
 
   // False when obj is already on the path, the path is too deep, or the path
   // cannot grow.
@@ -51,9 +66,15 @@ class ReadGuard {
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
+  // Whether an array carries the mark of a map (looked up once a conversion).
+  bool isMap(JSContext* cx, JS::HandleObject arr, bool* map) {
+    if (_mark.get().isVoid() && !mapMark(cx, &_mark)) return false;
+    return JS_HasOwnPropertyById(cx, arr, _mark, map);
+  }
 
  private:
   JS::RootedObjectVector _path;
+  JS::RootedId _mark;
   jsb::LoneSurrogates _lone;
 };
 
@@ -150,9 +171,10 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   *made = false;
   if (v.isObject()) {
     JS::RootedObject obj(cx, &v.toObject());
-    bool array = false;
+    bool array = false, map = false;
     if (!JS::IsArrayObject(cx, obj, &array)) return false;
-    if (array) {
+    if (array && !guard.isMap(cx, obj, &map)) return false;
+    if (array && !map) {
       ValueVector vec;
       if (!readVector(cx, guard, obj, &vec)) return false;
       *out = Value(std::move(vec));
@@ -258,9 +280,20 @@ bool defineKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS
   return JS_StringToId(cx, nameStr, &id) && JS_DefinePropertyById(cx, arr, id, value, JSPROP_ENUMERATE);
 }
 
+// A new array object marked as a map.
+JSObject* newMapArray(JSContext* cx) {
+  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  JS::RootedId mark(cx);
+  if (!arr || !mapMark(cx, &mark)) return nullptr;
+  if (!JS_DefinePropertyById(cx, arr, mark, JS::TrueHandleValue, JSPROP_READONLY | JSPROP_PERMANENT)) {
+    return nullptr;
+  }
+  return arr;
+}
+
 bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  JS::RootedObject arr(cx, newMapArray(cx));
   if (!arr) return false;
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {
@@ -278,7 +311,7 @@ bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleVa
 
 bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  JS::RootedObject arr(cx, newMapArray(cx));
   if (!arr) return false;
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {

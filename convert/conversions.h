@@ -166,7 +166,8 @@ JS::Value Mat4_to_jsval(JSContext* cx, const cocos2d::Mat4& v);
 
 // --- engine value containers ----------------------------------------------
 //
-// Script to native: arrays become vectors, other objects maps, strings
+// Script to native: arrays become vectors (but for an array a map came to
+// script as, which becomes a map again), other objects maps, strings
 // strings, numbers doubles, booleans booleans; null and undefined add nothing.
 // Entries are added to what the output holds. The whole conversion fails,
 // reporting nothing of its own, for a structure that contains itself or nests
@@ -207,7 +208,9 @@ JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std
 // Maps become array objects carrying each key as an own enumerable data
 // property (int keys in decimal), defined, never assigned; a key named by an
 // index is an element. The two keys such an array cannot carry, "length" and
-// a key that is not UTF-8 text, are left out with a line naming them. Values
+// a key that is not UTF-8 text, are left out with a line naming them. The
+// array is marked as a map (a permanent, read-only, non-enumerable property
+// under Symbol.for("marrowvale.map")), so it converts back as one. Values
 // without content give null here and undefined inside containers.
 JS::Value Value_to_jsval(JSContext* cx, const cocos2d::Value& v);
 JS::Value ValueMap_to_jsval(JSContext* cx, const cocos2d::ValueMap& v);

@@ -262,6 +262,43 @@ TEST_F(Containers, MapsToScriptGiveEachKeyAsAnOwnDataProperty) {
   EXPECT_EQ(evalText("own(o)"), "m=[]");
 }
 
+// A map that came to script as an array goes back as a map, nested ones
+// too, whatever the script added to it; a list stays a list. Read back as a
+// list of its elements, a save loaded and written again would lose every
+// nested map's keys.
+TEST_F(Containers, AMapGivenToScriptComesBackAsAMap) {
+  const Value save(ValueMap{
+      {"1", Value("cleared")},
+      {"slots", Value(ValueMap{{"0", Value("empty")}, {"1", Value(ValueMap{{"name", Value("Ann")}})}})},
+      {"options", Value(ValueMap{{"music", Value(true)}})},
+      {"empty", Value(ValueMap{})},
+      {"list", Value(ValueVector{Value(1.0), Value(ValueMap{{"a", Value(2.0)}})})},
+      {"byId", Value(ValueMapIntKey{{7, Value("seven")}})},
+  });
+  expose(Value_to_jsval(cx(), save));
+  EXPECT_EQ(evalText("JSON.stringify(o) + ' ' + Object.keys(o.options)"), "[null,\"cleared\"] music");
+  JS::RootedValue back(cx());
+  eval("o.best = 4; o.slots[2] = {name: 'Bo'}; o.list.push(3); o", &back);
+  Value again;
+  ASSERT_TRUE(jsval_to_Value(cx(), back, &again));
+  ValueMap expected = save.asValueMap();
+  expected["best"] = Value(4.0);
+  expected["slots"].asValueMap()["2"] = Value(ValueMap{{"name", Value("Bo")}});
+  expected["list"].asValueVector().push_back(Value(3.0));
+  expected["byId"] = Value(ValueMap{{"7", Value("seven")}});  // int keys come back as their text
+  EXPECT_EQ(again, Value(expected));
+  ValueMap top;
+  ASSERT_TRUE(jsval_to_ValueMap(cx(), back, &top));
+  EXPECT_EQ(Value(top), Value(expected));
+  // A copy the script made is what it is: an array copy a list, an object a map.
+  eval("[o.slots.slice(), Object.assign({}, o.slots)]", &back);
+  ASSERT_TRUE(jsval_to_Value(cx(), back, &again));
+  EXPECT_EQ(again, Value(ValueVector{Value(ValueVector{Value("empty"), Value(ValueMap{{"name", Value("Ann")}}),
+                                                       Value(ValueMap{{"name", Value("Bo")}})}),
+                                     Value(ValueMap{{"0", Value("empty")}, {"1", Value(ValueMap{{"name", Value("Ann")}})},
+                                                    {"2", Value(ValueMap{{"name", Value("Bo")}})}})}));
+}
+
 TEST_F(Containers, ValuesToScript) {
   EXPECT_TRUE(Value_to_jsval(cx(), Value()).isNull());
   EXPECT_TRUE(Value_to_jsval(cx(), Value(static_cast<unsigned char>(3))).isNull());

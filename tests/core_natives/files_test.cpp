@@ -297,6 +297,16 @@ TEST_F(Files, WriteToFileThenGetValueMapFromFileGivesBackEveryKey) {
     EXPECT_EQ(back, row.back) << row.map;
     EXPECT_EQ(log, row.log) << row.map;
   }
+  // A save read back, changed and written again keeps its nested maps.
+  EXPECT_EQ(run("fu.writeToFile({'1': 'cleared', slots: {0: 'empty', 1: {name: 'Ann'}}, options: {music: true},"
+                "  list: [1, {a: 2}], none: {}}, root + '/save.plist');"
+                "var loaded = fu.getValueMapFromFile(root + '/save.plist');"
+                "loaded.best = 4; loaded.slots[2] = {name: 'Bo'};"
+                "fu.writeToFile(loaded, root + '/save.plist') && roundTrip(fu.getValueMapFromFile(root + '/save.plist'))"),
+            "#2{\"1\":\"cleared\",\"best\":4,\"list\":#2{\"0\":1,\"1\":#0{\"a\":2}},\"none\":#0{},"
+            "\"options\":#0{\"music\":true},\"slots\":#3{\"0\":\"empty\",\"1\":#0{\"name\":\"Ann\"},"
+            "\"2\":#0{\"name\":\"Bo\"}}}");
+  EXPECT_EQ(run("fu.getStringFromFile(root + '/save.plist').match(/<dict\\/>|<array\\/>/g).join()"), "<dict/>");
   // The file holds what the script gave, "length" too.
   EXPECT_EQ(run("fu.writeToFile({length: 9}, root + '/save.plist') && "
                 "/<key>length<\\/key>\\s*<real>9<\\/real>/.test(fu.getStringFromFile(root + '/save.plist'))"),
