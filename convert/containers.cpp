@@ -32,15 +32,32 @@ namespace {
 // key of the map: a symbol, neither enumerable nor removable): read back,
 // such an array is a map again, so a save loaded, changed and written back
 // keeps its nested maps instead of becoming lists of their elements. A
-// registered symbol, so each runtime finds its own without keeping it.
-bool mapMark(JSContext* cx, JS::MutableHandleId out) {
-  JS::RootedString name(cx, JS_AtomizeString(cx, "marrowvale.map"));
-  if (!name) return false;
-  JS::Symbol* symbol = JS::GetSymbolFor(cx, name);
-  if (!symbol) return false;
-  out.set(JS::PropertyKey::Symbol(symbol));
-  return true;
-}
+// registered symbol, so each runtime finds its own without keeping it;
+// looked up once a conversion.
+class MapMark {
+ public:
+  explicit MapMark(JSContext* cx) : _id(cx) {}
+
+  // False, with the engine's error pending, when it cannot be made.
+  bool found(JSContext* cx) {
+    if (!_id.get().isVoid()) return true;
+    JS::RootedString name(cx, JS_AtomizeString(cx, "marrowvale.map"));
+    JS::Symbol* symbol = name ? JS::GetSymbolFor(cx, name) : nullptr;
+    if (!symbol) return false;
+    _id = JS::PropertyKey::Symbol(symbol);
+    return true;
+  }
+  bool on(JSContext* cx, JS::HandleObject arr, bool* marked) {
+    return found(cx) && JS_HasOwnPropertyById(cx, arr, _id, marked);
+  }
+  bool put(JSContext* cx, JS::HandleObject arr) {
+    return found(cx) &&
+           JS_DefinePropertyById(cx, arr, _id, JS::TrueHandleValue, JSPROP_READONLY | JSPROP_PERMANENT);
+  }
+
+ private:
+  JS::RootedId _id;
+};
 
 // One conversion from script. Every failure fails it whole: a structure
 // that contains itself (the objects on the path being read catch it before
@@ -66,15 +83,12 @@ class ReadGuard {
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
-  // Whether an array carries the mark of a map (looked up once a conversion).
-  bool isMap(JSContext* cx, JS::HandleObject arr, bool* map) {
-    if (_mark.get().isVoid() && !mapMark(cx, &_mark)) return false;
-    return JS_HasOwnPropertyById(cx, arr, _mark, map);
-  }
+  // Whether an array carries the mark of a map.
+  bool isMap(JSContext* cx, JS::HandleObject arr, bool* map) { return _mark.on(cx, arr, map); }
 
  private:
   JS::RootedObjectVector _path;
-  JS::RootedId _mark;
+  MapMark _mark;
   jsb::LoneSurrogates _lone;
 };
 
@@ -224,7 +238,7 @@ bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
 
 // --- native to script
 
-bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue out);
+bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out);
 
 // Strings made here may fail for bad UTF-8 (null, no report) or for memory
 // (null with the engine's report); only the second fails the conversion.
@@ -251,10 +265,11 @@ bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, W
   return true;
 }
 
-bool writeVector(JSContext* cx, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
+bool writeVector(JSContext* cx, MapMark& mark, const ValueVector& vec, int depth,
+                 JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
   return writeArray(cx, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
-    return writeValue(cx, item, depth, element);
+    return writeValue(cx, mark, item, depth, element);
   });
 }
 
@@ -280,43 +295,25 @@ bool defineKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS
   return JS_StringToId(cx, nameStr, &id) && JS_DefinePropertyById(cx, arr, id, value, JSPROP_ENUMERATE);
 }
 
-// A new array object marked as a map.
-JSObject* newMapArray(JSContext* cx) {
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  JS::RootedId mark(cx);
-  if (!arr || !mapMark(cx, &mark)) return nullptr;
-  if (!JS_DefinePropertyById(cx, arr, mark, JS::TrueHandleValue, JSPROP_READONLY | JSPROP_PERMANENT)) {
-    return nullptr;
-  }
-  return arr;
-}
+const std::string& keyText(const std::string& key) { return key; }
+std::string keyText(int key) { return std::to_string(key); }
 
-bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleValue out) {
+// A map (int keys in decimal) as a new array marked as a map.
+template <class Map>
+bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
-  JS::RootedObject arr(cx, newMapArray(cx));
-  if (!arr) return false;
+  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
+  if (!arr || !mark.put(cx, arr)) return false;
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {
+    const std::string& text = keyText(key);
     // The array's own length, which no key can stand for.
-    if (key == "length") {
-      leaveOut(key, "the array the map comes as has a length of its own");
+    if (text == "length") {
+      leaveOut(text, "the array the map comes as has a length of its own");
       continue;
     }
-    if (!writeValue(cx, item, depth, &value)) return false;
-    if (!defineKeyed(cx, arr, key, value)) return false;
-  }
-  out.setObject(*arr);
-  return true;
-}
-
-bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::MutableHandleValue out) {
-  if (depth > kJsbMaxValueDepth) return false;
-  JS::RootedObject arr(cx, newMapArray(cx));
-  if (!arr) return false;
-  JS::RootedValue value(cx);
-  for (const auto& [key, item] : map) {
-    if (!writeValue(cx, item, depth, &value)) return false;
-    if (!defineKeyed(cx, arr, std::to_string(key), value)) return false;
+    if (!writeValue(cx, mark, item, depth, &value)) return false;
+    if (!defineKeyed(cx, arr, text, value)) return false;
   }
   out.setObject(*arr);
   return true;
@@ -324,7 +321,7 @@ bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::Mut
 
 // False only when the conversion must give null: too deep, or the engine ran
 // out of memory (its report pending).
-bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue out) {
+bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out) {
   switch (v.getType()) {
     case Value::Type::INTEGER: out.setInt32(v.asInt()); return true;
     // Not a type the engine's plists make; converted as the unsigned number it is.
@@ -333,9 +330,9 @@ bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue
     case Value::Type::DOUBLE: out.set(jsb_double_value(v.asDouble())); return true;
     case Value::Type::BOOLEAN: out.setBoolean(v.asBool()); return true;
     case Value::Type::STRING: return writeString(cx, v.asString(), out);
-    case Value::Type::VECTOR: return writeVector(cx, v.asValueVector(), depth + 1, out);
-    case Value::Type::MAP: return writeMap(cx, v.asValueMap(), depth + 1, out);
-    case Value::Type::INT_KEY_MAP: return writeIntKeyMap(cx, v.asIntKeyMap(), depth + 1, out);
+    case Value::Type::VECTOR: return writeVector(cx, mark, v.asValueVector(), depth + 1, out);
+    case Value::Type::MAP: return writeMap(cx, mark, v.asValueMap(), depth + 1, out);
+    case Value::Type::INT_KEY_MAP: return writeMap(cx, mark, v.asIntKeyMap(), depth + 1, out);
     case Value::Type::NONE:
     case Value::Type::BYTE: out.setUndefined(); return true;
   }
@@ -347,8 +344,9 @@ bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue
 template <class F>
 JS::Value written(JSContext* cx, F&& body) {
   JS::RootedValue out(cx);
+  MapMark mark(cx);
   try {
-    if (!body(&out)) return JS::NullValue();
+    if (!body(mark, &out)) return JS::NullValue();
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return JS::NullValue();
@@ -464,23 +462,31 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
 
 JS::Value Value_to_jsval(JSContext* cx, const Value& v) {
   if (v.getType() == Value::Type::NONE || v.getType() == Value::Type::BYTE) return JS::NullValue();
-  return written(cx, [&](JS::MutableHandleValue out) { return writeValue(cx, v, 0, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeValue(cx, mark, v, 0, out);
+  });
 }
 
 JS::Value ValueMap_to_jsval(JSContext* cx, const ValueMap& v) {
-  return written(cx, [&](JS::MutableHandleValue out) { return writeMap(cx, v, 1, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeMap(cx, mark, v, 1, out);
+  });
 }
 
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const ValueMapIntKey& v) {
-  return written(cx, [&](JS::MutableHandleValue out) { return writeIntKeyMap(cx, v, 1, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeMap(cx, mark, v, 1, out);
+  });
 }
 
 JS::Value ValueVector_to_jsval(JSContext* cx, const ValueVector& v) {
-  return written(cx, [&](JS::MutableHandleValue out) { return writeVector(cx, v, 1, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeVector(cx, mark, v, 1, out);
+  });
 }
 
 JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
-  return written(cx, [&](JS::MutableHandleValue out) {
+  return written(cx, [&](MapMark&, JS::MutableHandleValue out) {
     return writeArray(cx, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
       return writeString(cx, item, element);
     });
