@@ -26,8 +26,6 @@ using cocos2d::ValueVector;
 
 namespace {
 
-// --- script to native
-
 // The mark of an array a map came to script as (a key of its own that is no
 // key of the map: a symbol, neither enumerable nor removable): read back,
 // such an array is a map again, so a save loaded, changed and written back
@@ -58,6 +56,8 @@ class MapMark {
  private:
   JS::RootedId _id;
 };
+
+// --- script to native
 
 // One conversion from script. Every failure fails it whole: a structure
 // that contains itself (the objects on the path being read catch it before
@@ -185,10 +185,10 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   *made = false;
   if (v.isObject()) {
     JS::RootedObject obj(cx, &v.toObject());
-    bool array = false, map = false;
+    bool array = false, marked = false;
     if (!JS::IsArrayObject(cx, obj, &array)) return false;
-    if (array && !guard.isMap(cx, obj, &map)) return false;
-    if (array && !map) {
+    if (array && !guard.isMap(cx, obj, &marked)) return false;
+    if (array && !marked) {
       ValueVector vec;
       if (!readVector(cx, guard, obj, &vec)) return false;
       *out = Value(std::move(vec));
