@@ -137,33 +137,20 @@ TEST_F(Containers, MapsFromScriptKeepEveryOwnEnumerableProperty) {
 // be written as if the script had never had it.
 TEST_F(Containers, AnythingThatCannotBeReadFailsTheWholeConversionWithItsError) {
   using Read = std::function<bool(JSContext*, JS::HandleValue)>;
-  const Read map = [](JSContext* cx, JS::HandleValue v) {
-    ValueMap out;
-    return jsval_to_ValueMap(cx, v, &out);
+  // A conversion into a fresh output of its own.
+  const auto into = []<class Out>(bool (*convert)(JSContext*, JS::HandleValue, Out*)) -> Read {
+    return [convert](JSContext* cx, JS::HandleValue v) {
+      Out out;
+      return convert(cx, v, &out);
+    };
   };
-  const Read ints = [](JSContext* cx, JS::HandleValue v) {
-    ValueMapIntKey out;
-    return jsval_to_ValueMapIntKey(cx, v, &out);
-  };
-  const Read single = [](JSContext* cx, JS::HandleValue v) {
-    Value out;
-    return jsval_to_Value(cx, v, &out);
-  };
-  const Read vector = [](JSContext* cx, JS::HandleValue v) {
-    ValueVector out;
-    return jsval_to_ValueVector(cx, v, &out);
-  };
+  const Read map = into(static_cast<bool (*)(JSContext*, JS::HandleValue, ValueMap*)>(jsval_to_ValueMap));
+  const Read ints = into(jsval_to_ValueMapIntKey), single = into(jsval_to_Value);
+  const Read vector = into(jsval_to_ValueVector);
+  const Read strings = into(jsval_to_vector_of_string), paths = into(jsval_to_string_vector);
   const Read args = [](JSContext* cx, JS::HandleValue v) {
     ValueVector out;
     return jsval_args_to_ValueVector(cx, v.address(), 1, &out);
-  };
-  const Read strings = [](JSContext* cx, JS::HandleValue v) {
-    std::vector<std::string> out;
-    return jsval_to_vector_of_string(cx, v, &out);
-  };
-  const Read paths = [](JSContext* cx, JS::HandleValue v) {
-    std::vector<std::string> out;
-    return jsval_to_string_vector(cx, v, &out);
   };
   evalText("function boom() { throw new Error('boom'); }"
            "function element(list, i) { Object.defineProperty(list, i, {get: boom}); return list; }");
