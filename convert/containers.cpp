@@ -1,6 +1,7 @@
 // Engine value containers: cocos2d::Value, its maps and vectors, string vectors.
 #include <js/Array.h>
 #include <js/String.h>
+#include <js/Symbol.h>
 
 #include <algorithm>
 #include <climits>
@@ -15,6 +16,8 @@
 #include "convert/conversions.h"
 #include "host/report.h"
 #include "host/text.h"
+#include "Log.h"
+#include "shown.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;
@@ -23,75 +26,102 @@ using cocos2d::ValueVector;
 
 namespace {
 
+// The mark of an array a map came to script as (a key of its own that is no
+// key of the map: a symbol, neither enumerable nor removable): read back,
+// such an array is a map again, so a save loaded, changed and written back
+// keeps its nested maps instead of becoming lists of their elements. A
+// registered symbol, so each runtime finds its own without keeping it;
+// looked up once a conversion.
+class MapMark {
+ public:
+  explicit MapMark(JSContext* cx) : _id(cx) {}
+
+  // False, with the engine's error pending, when it cannot be made.
+  bool found(JSContext* cx) {
+    if (!_id.get().isVoid()) return true;
+    JS::RootedString name(cx, JS_AtomizeString(cx, "marrowvale.map"));
+    JS::Symbol* symbol = name ? JS::GetSymbolFor(cx, name) : nullptr;
+    if (!symbol) return false;
+    _id = JS::PropertyKey::Symbol(symbol);
+    return true;
+  }
+  bool on(JSContext* cx, JS::HandleObject arr, bool* marked) {
+    return found(cx) && JS_HasOwnPropertyById(cx, arr, _id, marked);
+  }
+  bool put(JSContext* cx, JS::HandleObject arr) {
+    return found(cx) &&
+           JS_DefinePropertyById(cx, arr, _id, JS::TrueHandleValue, JSPROP_READONLY | JSPROP_PERMANENT);
+  }
+
+ private:
+  JS::RootedId _id;
+};
+
 // --- script to native
 
-// One conversion from script: the objects on the path being read catch a
-// structure that contains itself before the depth limit would.
+// One conversion from script. Every failure fails it whole: a structure
+// that contains itself (the objects on the path being read catch it before
+// the depth limit would), one nested too deep, and anything that cannot be
+// read (a getter or a proxy's trap that throws, its exception left pending;
+// nothing pending once the end has stopped the script). Dropped, what could
+// not be read would be written as if the script had never had it.
 class ReadGuard {
  public:
   explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
-      : _path(cx), _lone(lone) {}
+      : _path(cx), _mark(cx), _lone(lone) {}
 
   // False when obj is already on the path, the path is too deep, or the path
-  // cannot grow: the whole conversion then fails.
+  // cannot grow.
   bool enter(JS::HandleObject obj) {
-    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return fail();
+    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return false;
     for (JSObject* o : _path)
-      if (o == obj) return fail();
-    if (!_path.append(obj)) return fail();
-    return true;
+      if (o == obj) return false;
+    return _path.append(obj);
   }
   void leave() { _path.popBack(); }
-  bool fail() {
-    _fatal = true;
-    return false;
-  }
-  bool fatal() const { return _fatal; }
   // The text of every key and string read.
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
+  // Whether an array carries the mark of a map.
+  bool isMap(JSContext* cx, JS::HandleObject arr, bool* map) { return _mark.on(cx, arr, map); }
 
  private:
   JS::RootedObjectVector _path;
+  MapMark _mark;
   jsb::LoneSurrogates _lone;
-  bool _fatal = false;
 };
 
-// A failure that drops one entry must not leave its exception behind.
-bool dropEntry(JSContext* cx) {
-  JS_ClearPendingException(cx);
-  return false;
-}
-
+// Converts one value by the container rule into *out, *made telling whether
+// a value came out (null, undefined, symbols and big integers give none).
+// False fails the whole conversion.
 bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made);
 
 bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVector* out) {
   if (!guard.enter(arr)) return false;
   uint32_t length = 0;
-  if (!JS::GetArrayLength(cx, arr, &length)) {
-    dropEntry(cx);
-    length = 0;
-  }
+  if (!JS::GetArrayLength(cx, arr, &length)) return false;
   JS::RootedValue element(cx);
   for (uint32_t i = 0; i < length; ++i) {
-    if (!JS_GetElement(cx, arr, i, &element)) {
-      dropEntry(cx);
-      continue;
-    }
+    if (!JS_GetElement(cx, arr, i, &element)) return false;
     Value item;
     bool made = false;
-    readValue(cx, guard, element, &item, &made);
-    if (guard.fatal()) return false;
+    if (!readValue(cx, guard, element, &item, &made)) return false;
     if (made) out->push_back(std::move(item));
   }
   guard.leave();
   return true;
 }
 
-// The key of a property of a string-keyed map: 1 use it, 0 skip it, -1 fail.
+// The key of a property of a string-keyed map: every own enumerable property
+// is one, a property named by an index under its decimal text. 1 use it, 0
+// skip it (a symbol), -1 fail.
 int stringKey(JSContext* cx, const ReadGuard& guard, JS::HandleId id, std::string* key) {
-  if (!id.isString()) return 0;  // index names and symbols
+  if (id.isInt()) {
+    *key = std::to_string(id.toInt());
+    return 1;
+  }
+  if (!id.isString()) return 0;
   JS::RootedString name(cx, id.toString());
   return guard.text(cx, name, key) ? 1 : -1;
 }
@@ -114,6 +144,8 @@ bool parseIntKey(std::string_view s, int* out) {
   return true;
 }
 
+// The key of an int-keyed map: properties named by an int's decimal text;
+// others are no key of it and are not read.
 int intKey(JSContext* cx, const ReadGuard&, JS::HandleId id, int* key) {
   if (id.isInt()) {
     *key = id.toInt();
@@ -130,65 +162,52 @@ template <class Map, class KeyOf>
 bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, KeyOf keyOf) {
   if (!guard.enter(obj)) return false;
   JS::Rooted<JS::IdVector> ids(cx, JS::IdVector(cx));
-  if (!JS_Enumerate(cx, obj, &ids)) {
-    guard.leave();
-    return false;
-  }
+  if (!JS_Enumerate(cx, obj, &ids)) return false;
   JS::RootedId id(cx);
   JS::RootedValue value(cx);
   for (size_t i = 0; i < ids.length(); ++i) {
     id = ids[i];
     typename Map::key_type key{};
     int use = keyOf(cx, guard, id, &key);
-    if (use < 0) return guard.fail();
+    if (use < 0) return false;
     if (use == 0) continue;
-    if (!JS_GetPropertyById(cx, obj, id, &value)) {
-      dropEntry(cx);
-      value.setUndefined();
-    }
+    if (!JS_GetPropertyById(cx, obj, id, &value)) return false;
     Value item;
     bool made = false;
-    readValue(cx, guard, value, &item, &made);
-    if (guard.fatal()) return false;
+    if (!readValue(cx, guard, value, &item, &made)) return false;
     if (made) out->insert({std::move(key), std::move(item)});
   }
   guard.leave();
   return true;
 }
 
-bool isArray(JSContext* cx, JS::HandleObject obj, bool* result) {
-  return JS::IsArrayObject(cx, obj, result);
-}
-
-// Converts one value by the container rule. *made tells whether a value came
-// out; false is returned for a dropped value, and guard.fatal() tells whether
-// the whole conversion must fail.
 bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made) {
   *made = false;
   if (v.isObject()) {
     JS::RootedObject obj(cx, &v.toObject());
-    bool array = false;
-    if (!isArray(cx, obj, &array)) return dropEntry(cx);
-    if (array) {
+    bool array = false, marked = false;
+    if (!JS::IsArrayObject(cx, obj, &array)) return false;
+    if (array && !guard.isMap(cx, obj, &marked)) return false;
+    if (array && !marked) {
       ValueVector vec;
-      if (!readVector(cx, guard, obj, &vec)) return guard.fatal() ? false : dropEntry(cx);
+      if (!readVector(cx, guard, obj, &vec)) return false;
       *out = Value(std::move(vec));
     } else {
       ValueMap map;
-      if (!readMap(cx, guard, obj, &map, stringKey)) return guard.fatal() ? false : dropEntry(cx);
+      if (!readMap(cx, guard, obj, &map, stringKey)) return false;
       *out = Value(std::move(map));
     }
   } else if (v.isString()) {
     JS::RootedString str(cx, v.toString());
     std::string text;
-    if (!guard.text(cx, str, &text)) return guard.fail();
+    if (!guard.text(cx, str, &text)) return false;
     *out = Value(std::move(text));
   } else if (v.isNumber()) {
     *out = Value(v.toNumber());
   } else if (v.isBoolean()) {
     *out = Value(v.toBoolean());
   } else {
-    return false;
+    return true;
   }
   *made = true;
   return true;
@@ -219,7 +238,7 @@ bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
 
 // --- native to script
 
-bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue out);
+bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out);
 
 // Strings made here may fail for bad UTF-8 (null, no report) or for memory
 // (null with the engine's report); only the second fails the conversion.
@@ -246,49 +265,55 @@ bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, W
   return true;
 }
 
-bool writeVector(JSContext* cx, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
+bool writeVector(JSContext* cx, MapMark& mark, const ValueVector& vec, int depth,
+                 JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
   return writeArray(cx, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
-    return writeValue(cx, item, depth, element);
+    return writeValue(cx, mark, item, depth, element);
   });
 }
 
-// Sets arr[key] by ordinary assignment, the key being UTF-8 text. A key that
-// is not valid UTF-8, or an assignment that fails (a "length" that is not a
-// valid length), is skipped with its exception cleared.
-bool setKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS::HandleValue value) {
+// A key the array a map comes as cannot carry: the line names it, and the
+// rest of the map goes on.
+void leaveOut(const std::string& key, const char* why) {
+  cocos2d::log("map given to script: key %s left out: %s", mv::shownText(key).c_str(), why);
+}
+
+// Defines arr[key] as an own data property, the key being UTF-8 text.
+// Defined, not assigned: a setter a script put on Array.prototype or
+// Object.prototype never runs in its place, and "__proto__" is a key like
+// any other. A key named by an index is an element (raising the length).
+bool defineKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS::HandleValue value) {
   JS::RootedValue name(cx);
   if (!writeString(cx, key, &name)) return false;
-  if (name.isNull()) return true;
+  if (name.isNull()) {
+    leaveOut(key, "it is not UTF-8 text");
+    return true;
+  }
   JS::RootedString nameStr(cx, name.toString());
   JS::RootedId id(cx);
-  if (!JS_StringToId(cx, nameStr, &id)) return false;
-  if (!JS_SetPropertyById(cx, arr, id, value)) JS_ClearPendingException(cx);
-  return true;
+  return JS_StringToId(cx, nameStr, &id) && JS_DefinePropertyById(cx, arr, id, value, JSPROP_ENUMERATE);
 }
 
-bool writeMap(JSContext* cx, const ValueMap& map, int depth, JS::MutableHandleValue out) {
-  if (depth > kJsbMaxValueDepth) return false;
-  JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  if (!arr) return false;
-  JS::RootedValue value(cx);
-  for (const auto& [key, item] : map) {
-    if (key.empty()) continue;
-    if (!writeValue(cx, item, depth, &value)) return false;
-    if (!setKeyed(cx, arr, key, value)) return false;
-  }
-  out.setObject(*arr);
-  return true;
-}
+const std::string& keyText(const std::string& key) { return key; }
+std::string keyText(int key) { return std::to_string(key); }
 
-bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::MutableHandleValue out) {
+// A map (int keys in decimal) as a new array marked as a map.
+template <class Map>
+bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
   JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  if (!arr) return false;
+  if (!arr || !mark.put(cx, arr)) return false;
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {
-    if (!writeValue(cx, item, depth, &value)) return false;
-    if (!setKeyed(cx, arr, std::to_string(key), value)) return false;
+    const std::string& text = keyText(key);
+    // The array's own length, which no key can stand for.
+    if (text == "length") {
+      leaveOut(text, "the array the map comes as has a length of its own");
+      continue;
+    }
+    if (!writeValue(cx, mark, item, depth, &value)) return false;
+    if (!defineKeyed(cx, arr, text, value)) return false;
   }
   out.setObject(*arr);
   return true;
@@ -296,7 +321,7 @@ bool writeIntKeyMap(JSContext* cx, const ValueMapIntKey& map, int depth, JS::Mut
 
 // False only when the conversion must give null: too deep, or the engine ran
 // out of memory (its report pending).
-bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue out) {
+bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out) {
   switch (v.getType()) {
     case Value::Type::INTEGER: out.setInt32(v.asInt()); return true;
     // Not a type the engine's plists make; converted as the unsigned number it is.
@@ -305,9 +330,9 @@ bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue
     case Value::Type::DOUBLE: out.set(jsb_double_value(v.asDouble())); return true;
     case Value::Type::BOOLEAN: out.setBoolean(v.asBool()); return true;
     case Value::Type::STRING: return writeString(cx, v.asString(), out);
-    case Value::Type::VECTOR: return writeVector(cx, v.asValueVector(), depth + 1, out);
-    case Value::Type::MAP: return writeMap(cx, v.asValueMap(), depth + 1, out);
-    case Value::Type::INT_KEY_MAP: return writeIntKeyMap(cx, v.asIntKeyMap(), depth + 1, out);
+    case Value::Type::VECTOR: return writeVector(cx, mark, v.asValueVector(), depth + 1, out);
+    case Value::Type::MAP: return writeMap(cx, mark, v.asValueMap(), depth + 1, out);
+    case Value::Type::INT_KEY_MAP: return writeMap(cx, mark, v.asIntKeyMap(), depth + 1, out);
     case Value::Type::NONE:
     case Value::Type::BYTE: out.setUndefined(); return true;
   }
@@ -319,8 +344,9 @@ bool writeValue(JSContext* cx, const Value& v, int depth, JS::MutableHandleValue
 template <class F>
 JS::Value written(JSContext* cx, F&& body) {
   JS::RootedValue out(cx);
+  MapMark mark(cx);
   try {
-    if (!body(&out)) return JS::NullValue();
+    if (!body(mark, &out)) return JS::NullValue();
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return JS::NullValue();
@@ -337,8 +363,7 @@ bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
     ReadGuard guard(cx);
     Value item;
     bool made = false;
-    readValue(cx, guard, v, &item, &made);
-    if (guard.fatal()) return false;
+    if (!readValue(cx, guard, v, &item, &made)) return false;
     if (made) *out = std::move(item);
     return true;
   });
@@ -360,7 +385,7 @@ bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
   if (!v.isObject()) return false;
   JS::RootedObject obj(cx, &v.toObject());
   bool array = false;
-  if (!isArray(cx, obj, &array) || !array) return false;
+  if (!JS::IsArrayObject(cx, obj, &array) || !array) return false;
   return guarded(cx, [&] {
     ReadGuard guard(cx);
     return readVector(cx, guard, obj, out);
@@ -375,8 +400,7 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
       arg = argv[i];
       Value item;
       bool made = false;
-      readValue(cx, guard, arg, &item, &made);
-      if (guard.fatal()) return false;
+      if (!readValue(cx, guard, arg, &item, &made)) return false;
       if (made) out->push_back(std::move(item));
     }
     return true;
@@ -385,24 +409,17 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
 
 namespace {
 
-// The strings of an array, in order; an element that cannot be read is
-// skipped. Any other element, and a string that cannot be encoded, is
-// skipped when lenient, and otherwise fails the whole read (the first with
-// "not supported type in array").
+// The strings of an array, in order. Any other element is skipped when
+// lenient, and otherwise fails the whole read with "not supported type in
+// array"; an element or length that cannot be read fails it with its error.
 bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* out, bool lenient) {
   return guarded(cx, [&] {
     uint32_t length = 0;
-    if (!JS::GetArrayLength(cx, arr, &length)) {
-      dropEntry(cx);
-      length = 0;
-    }
+    if (!JS::GetArrayLength(cx, arr, &length)) return false;
     JS::RootedValue element(cx);
     JS::RootedString str(cx);
     for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) {
-        dropEntry(cx);
-        continue;
-      }
+      if (!JS_GetElement(cx, arr, i, &element)) return false;
       if (!element.isString()) {
         if (lenient) continue;
         JS_ReportErrorUTF8(cx, "not supported type in array");
@@ -410,11 +427,7 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
       }
       str = element.toString();
       std::string text;
-      if (!jsb_string_to_utf8(cx, str, &text)) {
-        if (!lenient) return false;
-        dropEntry(cx);
-        continue;
-      }
+      if (!jsb_string_to_utf8(cx, str, &text)) return false;
       out->push_back(std::move(text));
     }
     return true;
@@ -427,7 +440,7 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
   if (!v.isObject()) return false;
   JS::RootedObject arr(cx, &v.toObject());
   bool array = false;
-  if (!isArray(cx, arr, &array) || !array) return false;
+  if (!JS::IsArrayObject(cx, arr, &array) || !array) return false;
   return readStrings(cx, arr, out, false);
 }
 
@@ -438,7 +451,7 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
     return false;
   }
   bool array = false;
-  if (!isArray(cx, arr, &array) || !array) {
+  if (!JS::IsArrayObject(cx, arr, &array) || !array) {
     JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
     return false;
   }
@@ -449,23 +462,31 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
 
 JS::Value Value_to_jsval(JSContext* cx, const Value& v) {
   if (v.getType() == Value::Type::NONE || v.getType() == Value::Type::BYTE) return JS::NullValue();
-  return written(cx, [&](JS::MutableHandleValue out) { return writeValue(cx, v, 0, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeValue(cx, mark, v, 0, out);
+  });
 }
 
 JS::Value ValueMap_to_jsval(JSContext* cx, const ValueMap& v) {
-  return written(cx, [&](JS::MutableHandleValue out) { return writeMap(cx, v, 1, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeMap(cx, mark, v, 1, out);
+  });
 }
 
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const ValueMapIntKey& v) {
-  return written(cx, [&](JS::MutableHandleValue out) { return writeIntKeyMap(cx, v, 1, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeMap(cx, mark, v, 1, out);
+  });
 }
 
 JS::Value ValueVector_to_jsval(JSContext* cx, const ValueVector& v) {
-  return written(cx, [&](JS::MutableHandleValue out) { return writeVector(cx, v, 1, out); });
+  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
+    return writeVector(cx, mark, v, 1, out);
+  });
 }
 
 JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
-  return written(cx, [&](JS::MutableHandleValue out) {
+  return written(cx, [&](MapMark&, JS::MutableHandleValue out) {
     return writeArray(cx, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
       return writeString(cx, item, element);
     });

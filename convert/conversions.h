@@ -166,42 +166,52 @@ JS::Value Mat4_to_jsval(JSContext* cx, const cocos2d::Mat4& v);
 
 // --- engine value containers ----------------------------------------------
 //
-// Script to native: arrays become vectors, other objects maps, strings
+// Script to native: arrays become vectors (but for an array a map came to
+// script as, which becomes a map again), other objects maps, strings
 // strings, numbers doubles, booleans booleans; null and undefined add nothing.
-// Entries are added to what the output holds. A structure that contains
-// itself, or nests deeper than kJsbMaxValueDepth, fails the whole conversion.
+// Entries are added to what the output holds. The whole conversion fails,
+// reporting nothing of its own, for a structure that contains itself or nests
+// deeper than kJsbMaxValueDepth, and for anything that cannot be read (a
+// getter or a proxy's trap that throws: its exception stays pending; nothing
+// is pending once the end has stopped the script): a value dropped there
+// would be stored as if the script had never had it.
 
 constexpr int kJsbMaxValueDepth = 64;
 
-// Assigns the converted value when there is one; true unless a nested
-// structure was cyclic or too deep, or an allocation failed.
+// Assigns the converted value when there is one (null and undefined leave
+// *out as it was).
 JSB_MUST_CHECK bool jsval_to_Value(JSContext* cx, JS::HandleValue v, cocos2d::Value* out);
-// Own enumerable string-named properties (index names skipped); null and
-// undefined succeed with nothing added; other non-objects fail.
+// Every own enumerable property, one named by an index under its decimal
+// text; null and undefined succeed with nothing added; other non-objects
+// fail.
 JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
 // As above, lone surrogates in keys and texts as `lone` says (host/text.h).
 JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out,
                                       jsb::LoneSurrogates lone);
 // Properties named by the decimal text of an int (no sign "+", no leading
-// zeros); other names are skipped.
+// zeros); other names are skipped unread.
 JSB_MUST_CHECK bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
 // Arrays only; null and undefined elements leave no gap.
 JSB_MUST_CHECK bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, cocos2d::ValueVector* out);
-bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc,
-                               cocos2d::ValueVector* out);
+// Each argument by the same rule, as one conversion.
+JSB_MUST_CHECK bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc,
+                                              cocos2d::ValueVector* out);
 // Arrays of strings; another element reports "not supported type in array"
 // and fails, keeping the strings before it.
 JSB_MUST_CHECK bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
 // Search paths and resolution orders: the value made an object (else the
 // logged report "Error converting value to object") that must be an array
 // (else "Object must be an array"), both from "jsval_to_string_vector"; then
-// every element that is a string, in order. Other elements, and elements
-// that cannot be read, are skipped.
+// every element that is a string, in order; other elements are skipped.
 JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
 
-// Maps become array objects with one property per non-empty key (int keys in
-// decimal); values without content give null here and undefined inside
-// containers.
+// Maps become array objects carrying each key as an own enumerable data
+// property (int keys in decimal), defined, never assigned; a key named by an
+// index is an element. The two keys such an array cannot carry, "length" and
+// a key that is not UTF-8 text, are left out with a line naming them. The
+// array is marked as a map (a permanent, read-only, non-enumerable property
+// under Symbol.for("marrowvale.map")), so it converts back as one. Values
+// without content give null here and undefined inside containers.
 JS::Value Value_to_jsval(JSContext* cx, const cocos2d::Value& v);
 JS::Value ValueMap_to_jsval(JSContext* cx, const cocos2d::ValueMap& v);
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const cocos2d::ValueMapIntKey& v);

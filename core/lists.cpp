@@ -90,14 +90,17 @@ bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 namespace {
 
+// The counts as one value vector. An argument that does not convert (one
+// holding itself, nested too deep, a getter that throws) fails the layout:
+// its own error, or the native's "Error processing arguments".
 template <void (Menu::*align)(const ValueVector&)>
-bool menuAlign(JSContext* cx, unsigned argc, JS::Value* vp) {
+bool menuAlign(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Menu* menu = jsb::resolveThis<Menu>(cx, args, jsb::Bare::InvalidNativeObject);
   if (!menu) return false;
   cocos2d::KeepAlive alive(menu);
   ValueVector counts;
-  if (!jsval_args_to_ValueVector(cx, args.array(), argc, &counts)) return false;
+  if (!jsval_args_to_ValueVector(cx, args.array(), argc, &counts)) return jsb::reportBadArguments(cx, site);
   (menu->*align)(counts);
   return jsb::returnUndefined(args);
 }
@@ -105,9 +108,11 @@ bool menuAlign(JSContext* cx, unsigned argc, JS::Value* vp) {
 }  // namespace
 
 bool js_cocos2dx_CCMenu_alignItemsInColumns(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return menuAlign<&Menu::alignItemsInColumnsWithArray>(cx, argc, vp);
+  JSB_SITE("js_cocos2dx_CCMenu_alignItemsInColumns");
+  return menuAlign<&Menu::alignItemsInColumnsWithArray>(cx, argc, vp, site);
 }
 
 bool js_cocos2dx_CCMenu_alignItemsInRows(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return menuAlign<&Menu::alignItemsInRowsWithArray>(cx, argc, vp);
+  JSB_SITE("js_cocos2dx_CCMenu_alignItemsInRows");
+  return menuAlign<&Menu::alignItemsInRowsWithArray>(cx, argc, vp, site);
 }

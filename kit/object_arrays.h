@@ -12,8 +12,9 @@
 #include "kit/hand_native.h"
 
 // Appends the bound engine objects of an array that are T's (each retained
-// once by the vector); other elements are skipped. Fails, silently, only
-// when the value is not an array object.
+// once by the vector); other elements are skipped. Fails silently when the
+// value is not an array object, and with its error when an element cannot be
+// read (a getter that throws; nothing pending after the end's stop).
 template <class T>
 bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out) {
   if (!v.isObject()) return false;
@@ -21,17 +22,11 @@ bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out)
   bool isArray = false;
   if (!JS::IsArrayObject(cx, arr, &isArray) || !isArray) return false;
   uint32_t length = 0;
-  if (!JS::GetArrayLength(cx, arr, &length)) {
-    JS_ClearPendingException(cx);
-    length = 0;
-  }
+  if (!JS::GetArrayLength(cx, arr, &length)) return false;
   JS::RootedValue element(cx);
   try {
     for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) {
-        JS_ClearPendingException(cx);
-        continue;
-      }
+      if (!JS_GetElement(cx, arr, i, &element)) return false;
       if (T* native = jsb::boundNative<T>(element)) out->pushBack(native);
     }
   } catch (const std::bad_alloc&) {

@@ -71,15 +71,51 @@ TEST_F(Containers, ScriptValueRule) {
   EXPECT_EQ(fromArgs, (ValueVector{Value(1.0), Value("two"), Value(false)}));
 }
 
-TEST_F(Containers, MapsFromScript) {
+// Every own enumerable property is a key, one named by an index under its
+// decimal text: a save keyed by level or slot number keeps those keys.
+TEST_F(Containers, MapsFromScriptKeepEveryOwnEnumerableProperty) {
+  const struct {
+    const char* src;
+    ValueMap expected;
+  } rows[] = {
+      {"({'1': 'cleared', '2': 'locked', best: 3})",
+       {{"1", Value("cleared")}, {"2", Value("locked")}, {"best", Value(3.0)}}},
+      {"({0: 'zero'})", {{"0", Value("zero")}}},
+      {"({4294967294: 'a', 4294967295: 'b', 2147483648: 'c', '-1': 'd', '1.5': 'e', '01': 'f'})",
+       {{"4294967294", Value("a")}, {"4294967295", Value("b")}, {"2147483648", Value("c")},
+        {"-1", Value("d")}, {"1.5", Value("e")}, {"01", Value("f")}}},
+      // An array given as a map: its elements by index (holes have none),
+      // its named properties, never its length.
+      {"var a = ['x', , 'z']; a.name = 'n'; a", {{"0", Value("x")}, {"2", Value("z")}, {"name", Value("n")}}},
+      {"JSON.parse('{\"__proto__\": 1, \"constructor\": 2, \"length\": 3, \"\": 4}')",
+       {{"__proto__", Value(1.0)}, {"constructor", Value(2.0)}, {"length", Value(3.0)}, {"", Value(4.0)}}},
+      {"var s = {shown: 1}; s[Symbol('s')] = 2; Object.defineProperty(s, 'hidden', {value: 3}); s",
+       {{"shown", Value(1.0)}}},
+      {"Object.create({inherited: 1}, {own: {value: 2, enumerable: true}})", {{"own", Value(2.0)}}},
+      {"({levels: {7: 'seven', list: [{0: 'z'}]}})",
+       {{"levels", Value(ValueMap{{"7", Value("seven")},
+                                  {"list", Value(ValueVector{Value(ValueMap{{"0", Value("z")}})})}})}}},
+  };
   JS::RootedValue v(cx());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.src);
+    value(row.src, &v);
+    ValueMap map;
+    ASSERT_TRUE(jsval_to_ValueMap(cx(), v, &map));
+    EXPECT_EQ(Value(map), Value(row.expected));
+    Value single;
+    ASSERT_TRUE(jsval_to_Value(cx(), v, &single));  // an array is a list there
+    if (single.getType() == Value::Type::MAP) {
+      EXPECT_EQ(single, Value(row.expected));
+    }
+  }
+
   ValueMap map{{"name", Value("kept")}};
-  value("({0: 'index', name: 'new', 'cl\\u00e9': 1, get bad() { throw new Error('x') }, n: null})", &v);
+  value("({name: 'new', 'cl\\u00e9': 1, n: null, u: undefined})", &v);
   ASSERT_TRUE(jsval_to_ValueMap(cx(), v, &map));
   EXPECT_EQ(map.size(), 2u);
   EXPECT_EQ(map.at("name"), Value("kept"));  // an existing key keeps its value
   EXPECT_EQ(map.at("cl\xC3\xA9"), Value(1.0));
-  EXPECT_FALSE(JS_IsExceptionPending(cx()));  // the throwing getter was dropped
 
   for (const char* nothing : {"null", "undefined"}) {
     value(nothing, &v);
@@ -93,34 +129,161 @@ TEST_F(Containers, MapsFromScript) {
   ValueMapIntKey ints;
   value("({12: 'a', '-4': 'b', '007': 'skip', 'x': 'skip', '2147483648': 'skip', nested: {1: 2}})", &v);
   ASSERT_TRUE(jsval_to_ValueMapIntKey(cx(), v, &ints));
-  EXPECT_EQ(ints.size(), 2u);
-  EXPECT_EQ(ints.at(12), Value("a"));
-  EXPECT_EQ(ints.at(-4), Value("b"));
+  EXPECT_EQ(ints, (ValueMapIntKey{{12, Value("a")}, {-4, Value("b")}}));
 }
 
-TEST_F(Containers, MapsToScriptAreArrayObjects) {
-  expose(ValueMap_to_jsval(cx(), ValueMap{{"", Value(1)}, {"a", Value(2)}}));
-  EXPECT_EQ(evalText("Array.isArray(o) + ',' + o.length + ',' + Object.keys(o)"), "true,0,a");
+// A property, element or length that cannot be read (a getter that throws, a
+// proxy's trap) fails the whole conversion with its error: dropped, it would
+// be written as if the script had never had it.
+TEST_F(Containers, AnythingThatCannotBeReadFailsTheWholeConversionWithItsError) {
+  using Read = std::function<bool(JSContext*, JS::HandleValue)>;
+  // A conversion into a fresh output of its own.
+  const auto into = []<class Out>(bool (*convert)(JSContext*, JS::HandleValue, Out*)) -> Read {
+    return [convert](JSContext* cx, JS::HandleValue v) {
+      Out out;
+      return convert(cx, v, &out);
+    };
+  };
+  const Read map = into(static_cast<bool (*)(JSContext*, JS::HandleValue, ValueMap*)>(jsval_to_ValueMap));
+  const Read ints = into(jsval_to_ValueMapIntKey), single = into(jsval_to_Value);
+  const Read vector = into(jsval_to_ValueVector);
+  const Read strings = into(jsval_to_vector_of_string), paths = into(jsval_to_string_vector);
+  const Read args = [](JSContext* cx, JS::HandleValue v) {
+    ValueVector out;
+    return jsval_args_to_ValueVector(cx, v.address(), 1, &out);
+  };
+  evalText("function boom() { throw new Error('boom'); }"
+           "function element(list, i) { Object.defineProperty(list, i, {get: boom}); return list; }");
+  const char* const kRevoked = "illegal operation attempted on a revoked proxy";
+  const struct {
+    const char* src;
+    std::vector<Read> reads;
+    const char* error = "boom";
+  } rows[] = {
+      {"({a: 1, get b() { boom(); }, c: 3})", {map, single, args}},
+      {"({a: {get b() { boom(); }}})", {map, single, args}},
+      {"({list: element([1, 2], 1)})", {map, single, args}},
+      {"element([1, 2], 1)", {vector, single, args}},
+      {"[[element([1, 2], 0)]]", {vector, single, args}},
+      {"({1: 'a', get 2() { boom(); }})", {ints}},
+      {"({1: {get x() { boom(); }}})", {ints}},
+      {"new Proxy({a: 1}, {get: boom})", {map, single, args}},
+      {"({p: new Proxy({a: 1}, {ownKeys: boom})})", {map, single, args}},
+      {"new Proxy({1: 1}, {ownKeys: boom})", {map, ints, single, args}},
+      {"({p: new Proxy({a: 1}, {getOwnPropertyDescriptor: boom})})", {map, single, args}},
+      {"var r = Proxy.revocable({}, {}); r.revoke(); ({p: r.proxy})", {map, single, args}, kRevoked},
+      {"element(['a', 'b'], 1)", {strings, paths}},
+  };
+  JS::RootedValue v(cx());
+  for (const auto& row : rows) {
+    for (size_t i = 0; i < row.reads.size(); ++i) {
+      SCOPED_TRACE(std::string(row.src) + " read " + std::to_string(i));
+      value(row.src, &v);
+      EXPECT_FALSE(row.reads[i](cx(), v));
+      EXPECT_EQ(takeError(), row.error);
+    }
+  }
+}
 
-  expose(ValueMap_to_jsval(cx(), ValueMap{{"3", Value("x")}}));
-  EXPECT_EQ(evalText("o.length + ',' + o[3]"), "4,x");
-
-  expose(ValueMap_to_jsval(cx(), ValueMap{{"cl\xC3\xA9", Value(1)}}));
-  EXPECT_EQ(evalText("o['cl\\u00e9']"), "1");
-
-  // A "length" that cannot be assigned is skipped, and so is its exception.
-  expose(ValueMap_to_jsval(cx(), ValueMap{{"length", Value("abc")}, {"b", Value(2)}}));
-  EXPECT_EQ(evalText("o.length + ',' + o.b"), "0,2");
+// A map reaches script as an array object carrying each key as an own data
+// property, defined rather than assigned: no setter a script put on a
+// prototype runs, "__proto__" is a key like any other, and a key named by an
+// index is an element. "length", the array's own, is left out with a line.
+TEST_F(Containers, MapsToScriptGiveEachKeyAsAnOwnDataProperty) {
+  evalText("var trapped = [];"
+           "function trap(proto, key) { Object.defineProperty(proto, key, {configurable: true,"
+           "  set: function (v) { trapped.push(key); }, get: function () { return 'inherited'; }}); }"
+           "trap(Object.prototype, 'trap'); trap(Array.prototype, 'best'); trap(Array.prototype, '5');"
+           "trap(Array.prototype, '12');"
+           "function own(o) { return Object.keys(o).map(function (k) {"
+           "  var d = Object.getOwnPropertyDescriptor(o, k);"
+           "  return k + (d.writable && d.enumerable && d.configurable && !d.get ? '' : '?') + '='"
+           "      + (Array.isArray(d.value) ? '[' + own(d.value) + ']' : String(d.value)); }).join(' '); }");
+  expose(ValueMap_to_jsval(cx(), ValueMap{{"1", Value("cleared")},
+                                          {"2", Value("locked")},
+                                          {"best", Value(3)},
+                                          {"5", Value(5)},
+                                          {"trap", Value(true)},
+                                          {"__proto__", Value(ValueMap{{"inner", Value(1)}})},
+                                          {"constructor", Value("c")},
+                                          {"", Value("empty")}}));
+  EXPECT_EQ(evalText("[Array.isArray(o), Object.getPrototypeOf(o) === Array.prototype, o.length,"
+                     " o.inner, trapped.length].join()"),
+            "true,true,6,,0");
+  EXPECT_EQ(evalText("own(o).split(' ').sort().join(' ')"),
+            "1=cleared 2=locked 5=5 =empty __proto__=[inner=1] best=3 constructor=c trap=true");
 
   ValueMapIntKey ints{{12, Value(true)}, {-4, Value(2.5)}};
   expose(ValueMapIntKey_to_jsval(cx(), ints));
-  EXPECT_EQ(evalText("o.length + ',' + o[12] + ',' + o['-4']"), "13,true,2.5");
+  EXPECT_EQ(evalText("o.length + ' ' + own(o) + ' ' + trapped.length"), "13 12=true -4=2.5 0");
   JS::RootedValue back(cx());
   eval("o", &back);
   ValueMapIntKey again;
   ASSERT_TRUE(jsval_to_ValueMapIntKey(cx(), back, &again));
-  EXPECT_EQ(again.size(), 2u);
-  EXPECT_EQ(again.count(12) + again.count(-4), 2u);
+  EXPECT_EQ(again, ints);
+  evalText("['trap', 'best', '5', '12'].forEach(function (k) {"
+           "  delete Object.prototype[k]; delete Array.prototype[k]; })");
+
+  expose(ValueMap_to_jsval(cx(), ValueMap{{"3", Value("x")}}));
+  EXPECT_EQ(evalText("o.length + ',' + o[3]"), "4,x");
+  expose(ValueMap_to_jsval(cx(), ValueMap{{"cl\xC3\xA9", Value(1)}}));
+  EXPECT_EQ(evalText("o['cl\\u00e9']"), "1");
+
+  // What the array form cannot hold is left out, with a line naming it.
+  for (const Value& length : {Value("9"), Value(9), Value("text")}) {
+    testing::internal::CaptureStdout();
+    expose(ValueMap_to_jsval(cx(), ValueMap{{"length", length}, {"b", Value(2)}}));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "map given to script: key length left out: the array the map comes as has a length of its own\n");
+    EXPECT_EQ(evalText("o.length + ' ' + own(o)"), "0 b=2");
+  }
+  testing::internal::CaptureStdout();
+  expose(ValueMap_to_jsval(cx(), ValueMap{{"k\xFF", Value(1)}}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "map given to script: key k\\xff left out: it is not UTF-8 text\n");
+  EXPECT_EQ(evalText("own(o)"), "");
+  testing::internal::CaptureStdout();
+  expose(ValueMap_to_jsval(cx(), ValueMap{{"m", Value(ValueMap{{"length", Value(1)}})}}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "map given to script: key length left out: the array the map comes as has a length of its own\n");
+  EXPECT_EQ(evalText("own(o)"), "m=[]");
+}
+
+// A map that came to script as an array goes back as a map, nested ones
+// too, whatever the script added to it; a list stays a list. Read back as a
+// list of its elements, a save loaded and written again would lose every
+// nested map's keys.
+TEST_F(Containers, AMapGivenToScriptComesBackAsAMap) {
+  const Value save(ValueMap{
+      {"1", Value("cleared")},
+      {"slots", Value(ValueMap{{"0", Value("empty")}, {"1", Value(ValueMap{{"name", Value("Ann")}})}})},
+      {"options", Value(ValueMap{{"music", Value(true)}})},
+      {"empty", Value(ValueMap{})},
+      {"list", Value(ValueVector{Value(1.0), Value(ValueMap{{"a", Value(2.0)}})})},
+      {"byId", Value(ValueMapIntKey{{7, Value("seven")}})},
+  });
+  expose(Value_to_jsval(cx(), save));
+  EXPECT_EQ(evalText("JSON.stringify(o) + ' ' + Object.keys(o.options)"), "[null,\"cleared\"] music");
+  JS::RootedValue back(cx());
+  eval("o.best = 4; o.slots[2] = {name: 'Bo'}; o.list.push(3); o", &back);
+  Value again;
+  ASSERT_TRUE(jsval_to_Value(cx(), back, &again));
+  ValueMap expected = save.asValueMap();
+  expected["best"] = Value(4.0);
+  expected["slots"].asValueMap()["2"] = Value(ValueMap{{"name", Value("Bo")}});
+  expected["list"].asValueVector().push_back(Value(3.0));
+  expected["byId"] = Value(ValueMap{{"7", Value("seven")}});  // int keys come back as their text
+  EXPECT_EQ(again, Value(expected));
+  ValueMap top;
+  ASSERT_TRUE(jsval_to_ValueMap(cx(), back, &top));
+  EXPECT_EQ(Value(top), Value(expected));
+  // A copy the script made is what it is: an array copy a list, an object a map.
+  eval("[o.slots.slice(), Object.assign({}, o.slots)]", &back);
+  ASSERT_TRUE(jsval_to_Value(cx(), back, &again));
+  EXPECT_EQ(again, Value(ValueVector{Value(ValueVector{Value("empty"), Value(ValueMap{{"name", Value("Ann")}}),
+                                                       Value(ValueMap{{"name", Value("Bo")}})}),
+                                     Value(ValueMap{{"0", Value("empty")}, {"1", Value(ValueMap{{"name", Value("Ann")}})},
+                                                    {"2", Value(ValueMap{{"name", Value("Bo")}})}})}));
 }
 
 TEST_F(Containers, ValuesToScript) {

@@ -74,6 +74,12 @@ TEST_F(Vectors, ArrayKeepsOnlyBoundElementsOfTheType) {
     value(notArray, &v);
     EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &out));
   }
+  // An element that cannot be read fails the list with its error: skipped,
+  // the engine would be handed a list short of what the script gave.
+  value("Object.defineProperty([thing, thing], 1, {get: function () { throw new Error('boom'); }})", &v);
+  cocos2d::Vector<Thing*> partial;
+  EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &partial));
+  EXPECT_EQ(takeError(), "boom");
 
   JS::RootedValueArray<3> args(cx());
   args[0].set(scriptOf(other));

@@ -70,10 +70,12 @@ TEST_F(Files, SearchPathsRoundTripSkippingWhatIsNoString) {
             "a/," + root + "/,b/");
   expectCases({
       {"fu.getStringFromFile('x.txt')", "found"},
-      // an element whose getter throws is skipped, its exception dropped
+      // an element whose getter throws fails the call with its error, the
+      // paths left as they were
       {"var arr = ['c']; Object.defineProperty(arr, 1, {get: function () { throw new Error('no'); }});"
-       "fu.setSearchPaths(arr); fu.getSearchPaths().join()",
-       "c/"},
+       "fu.setSearchPaths(arr)",
+       "no"},
+      {"fu.getSearchPaths().length", "3"},
       {"fu.setSearchResolutionsOrder(['hd', true, 'sd']); fu.getSearchResolutionsOrder().join()", "hd/,sd/"},
       {"var holes = []; holes[2] = 'z'; fu.setSearchResolutionsOrder(holes); fu.getSearchResolutionsOrder().join()",
        "z/"},
@@ -248,6 +250,86 @@ TEST_F(Files, WriteToFileReadsBackTheSameText) {
       {"roundTrip({blank: '   ', empty: '', ' ': 'spaced key', vf: '\\v\\f'})", "same"},
       {"roundTrip({ctl: 'a\\x01b\\x1f'})", "same"},
   });
+}
+
+// writeToFile then getValueMapFromFile gives back every key and value a
+// property list holds: keys named by indices (elements of the array the map
+// comes as), "__proto__" and "constructor" as keys like any other, numbers
+// that are no finite number, nested maps and lists. "length", which that
+// array cannot carry, is written and left out when read, with a line.
+TEST_F(Files, WriteToFileThenGetValueMapFromFileGivesBackEveryKey) {
+  evalText(
+      "function shown(x) {"
+      "  if (typeof x === 'string') return JSON.stringify(x);"
+      "  if (typeof x !== 'object') return String(x);"
+      "  return (Array.isArray(x) ? '#' + x.length : 'not an array') + '{' + Object.keys(x).sort().map(function (k) {"
+      "    var d = Object.getOwnPropertyDescriptor(x, k);"
+      "    return JSON.stringify(k) + (d.writable && d.enumerable && d.configurable ? ':' : '?') + shown(d.value);"
+      "  }).join(',') + '}';"
+      "}"
+      "function roundTrip(m) {"
+      "  if (!fu.writeToFile(m, root + '/save.plist')) return 'not written';"
+      "  var r = fu.getValueMapFromFile(root + '/save.plist');"
+      "  return Object.getPrototypeOf(r) === Array.prototype ? shown(r) : 'another prototype';"
+      "}");
+  const struct {
+    const char* map;
+    const char* back;
+    const char* log = "";
+  } rows[] = {
+      {"{'1': 'cleared', '2': 'locked', best: 3}", "#3{\"1\":\"cleared\",\"2\":\"locked\",\"best\":3}"},
+      {"{0: 'zero'}", "#1{\"0\":\"zero\"}"},
+      {"{4294967294: 'last index', 4294967295: 'no index', '-1': 'n', '01': 'lead'}",
+       "#4294967295{\"-1\":\"n\",\"01\":\"lead\",\"4294967294\":\"last index\",\"4294967295\":\"no index\"}"},
+      {"{length: 9, a: 1}", "#0{\"a\":1}",
+       "map given to script: key length left out: the array the map comes as has a length of its own\n"},
+      {"JSON.parse('{\"__proto__\": {\"x\": 1}, \"constructor\": \"c\", \"toString\": \"t\", \"\": \"empty\"}')",
+       "#0{\"\":\"empty\",\"__proto__\":#0{\"x\":1},\"constructor\":\"c\",\"toString\":\"t\"}"},
+      {"{inf: Infinity, minus: -Infinity, nan: NaN, big: 1e300, tiny: 5e-324, third: 1 / 3, int: 7, yes: true}",
+       "#0{\"big\":1e+300,\"inf\":Infinity,\"int\":7,\"minus\":-Infinity,\"nan\":NaN,\"third\":0.3333333333333333,"
+       "\"tiny\":5e-324,\"yes\":true}"},
+      {"{m: {a: [1, 'two', {b: false}], 3: 'x'}, l: [[1, 2], []], e: {}}",
+       "#0{\"e\":#0{},\"l\":#2{\"0\":#2{\"0\":1,\"1\":2},\"1\":#0{}},"
+       "\"m\":#4{\"3\":\"x\",\"a\":#3{\"0\":1,\"1\":\"two\",\"2\":#0{\"b\":false}}}}"},
+  };
+  for (const auto& row : rows) {
+    auto [back, log] = runAndLog(("roundTrip(" + std::string(row.map) + ")").c_str());
+    EXPECT_EQ(back, row.back) << row.map;
+    EXPECT_EQ(log, row.log) << row.map;
+  }
+  // A save read back, changed and written again keeps its nested maps.
+  EXPECT_EQ(run("fu.writeToFile({'1': 'cleared', slots: {0: 'empty', 1: {name: 'Ann'}}, options: {music: true},"
+                "  list: [1, {a: 2}], none: {}}, root + '/save.plist');"
+                "var loaded = fu.getValueMapFromFile(root + '/save.plist');"
+                "loaded.best = 4; loaded.slots[2] = {name: 'Bo'};"
+                "fu.writeToFile(loaded, root + '/save.plist') && roundTrip(fu.getValueMapFromFile(root + '/save.plist'))"),
+            "#2{\"1\":\"cleared\",\"best\":4,\"list\":#2{\"0\":1,\"1\":#0{\"a\":2}},\"none\":#0{},"
+            "\"options\":#0{\"music\":true},\"slots\":#3{\"0\":\"empty\",\"1\":#0{\"name\":\"Ann\"},"
+            "\"2\":#0{\"name\":\"Bo\"}}}");
+  EXPECT_EQ(run("fu.getStringFromFile(root + '/save.plist').match(/<dict\\/>|<array\\/>/g).join()"), "<dict/>");
+  // The file holds what the script gave, "length" too.
+  EXPECT_EQ(run("fu.writeToFile({length: 9}, root + '/save.plist') && "
+                "/<key>length<\\/key>\\s*<real>9<\\/real>/.test(fu.getStringFromFile(root + '/save.plist'))"),
+            "true");
+}
+
+// A map holding what cannot be read (a getter or a proxy's trap that throws,
+// anywhere in it) is written not at all: the script gets that error, the file
+// under the name stays as it was.
+TEST_F(Files, WriteToFileOfAMapItCannotReadWritesNothing) {
+  evalText("function boom() { throw new Error('boom'); }");
+  write("save.plist", "the old save");
+  for (const char* map : {
+           "{a: 1, get b() { boom(); }, c: 3}",
+           "{best: 3, inventory: {get sword() { boom(); }}}",
+           "{list: Object.defineProperty(['a', 'b'], 1, {get: boom})}",
+           "new Proxy({a: 1}, {get: boom})",
+           "{nested: new Proxy({a: 1}, {ownKeys: boom})}",
+       }) {
+    const std::string call = "fu.writeToFile(" + std::string(map) + ", root + '/save.plist')";
+    EXPECT_EQ(run(call.c_str()), "boom") << map;
+  }
+  EXPECT_EQ(run("fu.getStringFromFile(root + '/save.plist')"), "the old save");
 }
 
 // ---- tile layers -------------------------------------------------------------------

@@ -22,7 +22,11 @@ using cocos2d::PoolManager;
 using cocos2d::Ref;
 
 // The natives the fuzzer calls: those the game registers.
-using FuzzRegressions = jstest::GameHostTest;
+class FuzzRegressions : public jstest::GameHostTest {
+ protected:
+  template <class Seen>
+  uint32_t sweepEveryNative(const char* valuesSource, Seen&& seen);
+};
 
 // cc.Node.prototype.release on a new node: its only reference was the
 // pool's, so the node dies at once, and the frame's drain released it again.
@@ -191,7 +195,7 @@ std::vector<int> receiverClasses(JSContext* cx, JS::HandleObject classes) {
 }
 
 // One call of the sweep: fn on thisv (or with `new`), the result left in
-// rval. Whatever it throws is dropped.
+// rval and what it throws pending.
 bool callOnce(JSContext* cx, JS::HandleValue fn, JS::HandleValue thisv, bool construct,
               const JS::HandleValueArray& args, JS::MutableHandleValue rval) {
   bool called;
@@ -202,14 +206,20 @@ bool callOnce(JSContext* cx, JS::HandleValue fn, JS::HandleValue thisv, bool con
   } else {
     called = JS::Call(cx, thisv, fn, args, rval);
   }
-  JS_ClearPendingException(cx);
   return called;
 }
 
-// Every native the fuzzer calls, called here deterministically on a fresh
-// object of its class with no arguments and with each of the sweep's values.
-// One that succeeds must give a result of its own, never itself.
-TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
+// Every native the fuzzer calls, called deterministically on a fresh object
+// of its class with no arguments and then with each of the values repeated
+// for every declared parameter (once for none). valuesSource gives {values,
+// release}: the values, and what ends the engine objects among them once the
+// sweep is over. seen(i, label, called, rval, fn) hears each call of native
+// i, what it threw still pending, and returns true when that native needs no
+// more calls. The natives' log lines are dropped, the pool drained after each
+// native, and the files' search and writable paths put back. Gives the
+// number of natives.
+template <class Seen>
+uint32_t FuzzRegressions::sweepEveryNative(const char* valuesSource, Seen&& seen) {
   gametest::WorkingDir dir;  // natives may write files
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   const std::string writablePath = files->getWritablePath();
@@ -217,23 +227,19 @@ TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
   JSContext* c = cx();
   JSAutoRealm realm(c, global());
   JS::RootedValue found(c), sweep(c);
-  ASSERT_TRUE(eval(every_native::kEnumerate, &found));
-  ASSERT_TRUE(eval(kSweepValues, &sweep));
+  if (!eval(every_native::kEnumerate, &found) || !eval(valuesSource, &sweep)) return 0;
   JS::RootedObject all(c, &found.toObject()), sweepObj(c, &sweep.toObject());
+  JS::RootedObject values(c, objectProperty(c, sweepObj, "values"));
   JS::RootedObject natives(c, objectProperty(c, all, "natives"));
   JS::RootedObject labels(c, objectProperty(c, all, "labels"));
   JS::RootedObject owners(c, objectProperty(c, all, "owners"));
   JS::RootedObject constructs(c, objectProperty(c, all, "constructs"));
   JS::RootedObject onPrototype(c, objectProperty(c, all, "onPrototype"));
   JS::RootedObject classes(c, objectProperty(c, all, "classes"));
-  JS::RootedObject values(c, objectProperty(c, sweepObj, "values"));
   const uint32_t count = lengthOf(c, natives), valueCount = lengthOf(c, values);
-  ASSERT_GT(count, 0u);
 
   testing::internal::CaptureStdout();  // the natives' log lines
   const std::vector<int> receivers = receiverClasses(c, classes);
-  std::string gaveThemselves;
-  uint32_t succeeded = 0;
   for (uint32_t i = 0; i < count; ++i) {
     JS::RootedValue fn(c), label(c), owner(c), ctor(c), length(c), value(c), thisv(c), rval(c);
     (void)JS_GetElement(c, natives, i, &fn);
@@ -247,9 +253,10 @@ TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
     JS::RootedObject fnObj(c, &fn.toObject());
     (void)JS_GetProperty(c, fnObj, "length", &length);
     const int arity = length.isInt32() && length.toInt32() > 0 ? length.toInt32() : 1;
+    const std::string name = jstest::toUtf8(c, label);
 
-    bool ok = false, itself = false;
-    for (uint32_t v = 0; v <= valueCount && !itself; ++v) {
+    bool done = false;
+    for (uint32_t v = 0; v <= valueCount && !done; ++v) {
       JS::RootedValueVector args(c);
       if (v > 0) {
         (void)JS_GetElement(c, values, v - 1, &value);
@@ -257,26 +264,69 @@ TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
       }
       thisv.setUndefined();
       if (ctor.isObject()) receiverOf(c, ctor, &thisv);  // a fresh one: natives may end it
-      bool called = callOnce(c, fn, thisv, construct, args, &rval);
-      ok = ok || called;
-      itself = called && every_native::returnedItself(rval, fn);
+      jsb_silent_end_clear();
+      const bool called = callOnce(c, fn, thisv, construct, args, &rval);
+      done = seen(i, name, called, rval, fn);
+      JS_ClearPendingException(c);
     }
-    if (ok) ++succeeded;
-    if (itself) gaveThemselves += jstest::toUtf8(c, label) + "\n";
     drainPool();
     if (gcStress() && i % 64 == 0) JS_GC(c);
   }
   (void)testing::internal::GetCapturedStdout();
-  JS::RootedValue ignored(c);
-  EXPECT_TRUE(JS_CallFunctionName(c, sweepObj, "release", JS::HandleValueArray::empty(), &ignored));
+  JS::RootedValue release(c), ignored(c);
+  if (JS_GetProperty(c, sweepObj, "release", &release) && release.isObject()) {
+    EXPECT_TRUE(JS_CallFunctionValue(c, sweepObj, release, JS::HandleValueArray::empty(), &ignored));
+  }
   drainPool();
   files->setSearchPaths(searchPaths);
   files->setWritablePath(writablePath);
+  return count;
+}
 
+// Every native the fuzzer calls, with no arguments and with each of the
+// sweep's values: one that succeeds must give a result of its own, never
+// itself.
+TEST_F(FuzzRegressions, NoNativeGivesItselfAsItsResult) {
+  std::string gaveThemselves;
+  uint32_t succeeded = 0, lastSucceeded = UINT32_MAX;
+  const uint32_t count = sweepEveryNative(kSweepValues, [&](uint32_t i, const std::string& label, bool called,
+                                                            JS::HandleValue rval, JS::HandleValue fn) {
+    if (called && lastSucceeded != i) {
+      succeeded++;
+      lastSucceeded = i;
+    }
+    const bool itself = called && every_native::returnedItself(rval, fn);
+    if (itself) gaveThemselves += label + "\n";
+    return itself;
+  });
+  ASSERT_GT(count, 0u);
   EXPECT_EQ(gaveThemselves, "") << "natives whose result is the function itself";
   // The check says something only of natives that succeed: with these values
   // most do (a shorter list of classes or values would show here).
   EXPECT_GT(succeeded * 4, count * 3) << succeeded << " of " << count << " natives succeeded";
+}
+
+// A value holding itself, or nested deeper than a conversion goes, fails a
+// native with an error the script can catch, or names the native that ended
+// it: a failure with neither ends the calling script without a word. Every
+// native, given such a value for every parameter.
+TEST_F(FuzzRegressions, ANestedArgumentNeverEndsTheScriptWithoutAWord) {
+  const char* nested =
+      "(function () {"
+      "  var list = [1]; list.push(list); var map = {a: 1}; map.self = map;"
+      "  var deep = 1; for (var i = 0; i < 200; i++) deep = [deep];"
+      "  var deepMap = {}; for (var i = 0; i < 200; i++) deepMap = {k: deepMap};"
+      "  return {values: [list, map, deep, deepMap, [map], {list: list}]};"
+      "})()";
+  std::string wordless;
+  const uint32_t count = sweepEveryNative(nested, [&](uint32_t, const std::string& label, bool called,
+                                                      JS::HandleValue, JS::HandleValue) {
+    const bool silent = !called && !JS_IsExceptionPending(cx()) && !*jsb_silent_end_native();
+    if (silent) wordless += label + "\n";
+    return silent;
+  });
+  ASSERT_GT(count, 0u);
+  EXPECT_EQ(wordless, "") << "natives that fail with nothing pending and name themselves nowhere";
 }
 
 }  // namespace

@@ -330,6 +330,34 @@ TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
   }
 }
 
+// A getter the end stopped while writeToFile converted its map fails the
+// conversion: nothing is written, so the save that stood under the name is
+// kept whole, not rewritten without what the getter held.
+TEST(EndSignals, AMapWhoseGetterTheEndStoppedIsNotWritten) {
+  GameDir game;
+  game.write("main.js",
+             "var fu = cc.FileUtils.getInstance(), path = fu.getWritablePath() + 'save.plist';\n"
+             "fu.writeToFile({best: 1, inventory: ['sword']}, path);\n"
+             "var director = cc.Director.getInstance();\n"
+             "director.runWithScene(new cc.Scene());\n"
+             "var stuck = function () { log('running'); for (;;) {} };\n"
+             "director.getScheduler().scheduleCallbackForTarget({}, function () {\n"
+             "  try { fu.writeToFile({best: 2, get inventory() { return stuck(); }}, path); }\n"
+             "  catch (e) { fu.writeToFile({best: 3}, path); }\n"
+             "});\n");
+  pid_t pid = gametest::startGame(game, {{"MARROWVALE_FRAMES", std::nullopt}});
+  const bool ran = waitForText(game.path() / ".stderr", "script: running", 30);
+  kill(pid, SIGTERM);
+  RunResult stopped = gametest::waitProgram(pid, game.path(), 15);
+  ASSERT_TRUE(ran) << stopped.out << stopped.err;
+  EXPECT_EQ(stopped.exitCode, 0) << stopped.out << stopped.err;
+  EXPECT_EQ(gametest::linesWith(stopped.out, kStoppedLine).size(), 1u) << stopped.out;
+  EXPECT_EQ(gametest::linesWith(stopped.out, "ERROR").size(), 0u) << stopped.out;
+  const std::string save = gametest::readFile(game.path() / "writable" / "save.plist");
+  EXPECT_NE(save.find("<string>sword</string>"), std::string::npos) << save;
+  EXPECT_NE(save.find("<real>1</real>"), std::string::npos) << save;
+}
+
 // Sends the signal count times, each once the one before was taken: two
 // pending at once would arrive as one.
 void sendSignals(pid_t pid, int signal, int count) {

@@ -192,6 +192,31 @@ TEST_F(Menus, AlignmentInColumnsDropsNullAndPlacesRows) {
   evalText("m = items = null");
 }
 
+// An argument holding itself, or nested past the conversion's depth, and
+// one whose getter throws, fail the layout with an error the script can
+// catch: the native's name, or the getter's own error.
+TEST_F(Menus, AlignmentWithAnArgumentItCannotConvertFailsWithAReason) {
+  evalText("var m = cc.Menu._create(new cc.MenuItem(), new cc.MenuItem());"
+           "var cyclic = [1]; cyclic.push(cyclic);"
+           "var deep = 1; for (var i = 0; i < 200; i++) deep = [deep];"
+           "var held = {}; held.self = held;"
+           "function caught(f) { try { f(); return 'no error'; } catch (e) { return e.message; } }");
+  for (const char* align : {"alignItemsInColumns", "alignItemsInRows"}) {
+    const std::string name = std::string("js_cocos2dx_CCMenu_") + align;
+    const std::string bad = name + " : Error processing arguments";
+    for (const char* arg : {"cyclic", "deep", "2, held", "[[{a: [cyclic]}]]"}) {
+      const std::string call = "caught(function () { m." + std::string(align) + "(" + arg + "); })";
+      auto [result, log] = runAndLog(call.c_str());
+      EXPECT_EQ(result, bad) << call;
+      EXPECT_NE(log.find(bad), std::string::npos) << call << log;
+    }
+    const std::string getter =
+        "caught(function () { m." + std::string(align) + "(1, {get x() { throw new Error('boom'); }}); })";
+    EXPECT_EQ(run(getter.c_str()), "boom");
+  }
+  evalText("m = cyclic = deep = held = null");
+}
+
 TEST_F(Menus, CallFuncCallsWithTheTargetAndExtraThroughAnActionManager) {
   evalText("var node = new cc.Node(); root.addChild(node);"
            "var am = new cc.ActionManager(); var self = {};"

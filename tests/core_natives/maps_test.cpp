@@ -1,0 +1,85 @@
+// Maps reach the engine and come back whole through every native that takes
+// or gives one: tile-map properties, animation frames' user info, tile
+// properties by id, object lists, the configuration's values, particle and
+// animation dictionaries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "natives_fixture.h"
+
+namespace {
+
+using nativestest::Natives;
+
+class MapNatives : public Natives {
+ protected:
+  void SetUp() override {
+    Natives::SetUp();
+    evalText(
+        "function boom() { throw new Error('boom'); }"
+        "function shown(x) {"
+        "  if (typeof x === 'string') return JSON.stringify(x);"
+        "  if (typeof x !== 'object' || x === null) return String(x);"
+        "  return '{' + Object.keys(x).sort().map(function (k) {"
+        "    return JSON.stringify(k) + ':' + shown(x[k]); }).join(',') + '}';"
+        "}"
+        "var save = {'1': 'cleared', 0: 'zero', best: 3, nested: {'2': 'x', list: [{7: 'y'}]}};"
+        "var unreadable = {best: 3, get inventory() { boom(); }};");
+  }
+};
+
+// Each pair: the setter and the getter of one map, through its native.
+TEST_F(MapNatives, EveryNativeThatTakesAMapKeepsEveryKeyAndRefusesWhatItCannotRead) {
+  const char* const kSaved = "{\"0\":\"zero\",\"1\":\"cleared\",\"best\":3,"
+                             "\"nested\":{\"2\":\"x\",\"list\":{\"0\":{\"7\":\"y\"}}}}";
+  const struct {
+    const char* make;
+    const char* set;
+    const char* get;
+  } pairs[] = {
+      {"new cc.TMXTiledMap()", "setProperties", "getProperties"},
+      {"new cc.TMXLayer()", "setProperties", "getProperties"},
+      {"new cc.TMXLayerInfo()", "setProperties", "getProperties"},
+      {"new cc.TMXMapInfo()", "setProperties", "getProperties"},
+      {"new cc.TMXObjectGroup()", "setProperties", "getProperties"},
+      {"new cc.AnimationFrame()", "setUserInfo", "getUserInfo"},
+  };
+  for (const auto& p : pairs) {
+    const std::string o = "(function () { var o = " + std::string(p.make) + "; ";
+    const std::string set = o + "o." + p.set + "(save); return shown(o." + p.get + "()); })()";
+    EXPECT_EQ(run(set.c_str()), kSaved) << p.make;
+    const std::string refused = o + "o." + p.set + "({kept: 1}); try { o." + p.set +
+                                "(unreadable); } catch (e) { return e.message + ' ' + shown(o." + p.get +
+                                "()); } })()";
+    EXPECT_EQ(run(refused.c_str()), "boom {\"kept\":1}") << p.make;
+  }
+  const std::string saved = kSaved;
+  const struct {
+    const char* src;
+    std::string expected;
+  } cases[] = {
+      {"var info = new cc.TMXMapInfo(); info.setTileProperties({3: save, '-4': {0: 'z'}, name: 'no id'});"
+       "shown(info.getTileProperties())",
+       "{\"-4\":{\"0\":\"z\"},\"3\":" + saved + "}"},
+      {"info.setTileProperties({3: unreadable})", "boom"},
+      {"var group = new cc.TMXObjectGroup(); group.setObjects([save, {5: 'five'}]); shown(group.getObjects())",
+       "{\"0\":" + saved + ",\"1\":{\"5\":\"five\"}}"},
+      {"group.setObjects([save, unreadable])", "boom"},
+      {"group.getObjects().length", "2"},
+      {"var config = cc.Configuration.getInstance(); config.setValue('game.save', save);"
+       "shown(config.getValue('game.save'))",
+       saved},
+      {"config.setValue('game.save', unreadable)", "boom"},
+      {"cc.AnimationCache.getInstance().addAnimationsWithDictionary(unreadable, 'a.plist')", "boom"},
+      // Overloaded: the error names the native; the system is left as it was.
+      {"var ps = new cc.ParticleSystem(); ps.initWithDictionary({maxParticles: 12});"
+       "var tries = [[{maxParticles: 40, get x() { boom(); }}], [{maxParticles: 40, get x() { boom(); }}, 'dir/']];"
+       "tries.map(function (args) { try { ps.initWithDictionary.apply(ps, args); return 'done'; }"
+       "  catch (e) { return 'threw ' + ps.getTotalParticles(); } }).join()",
+       "threw 12,threw 12"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
+}
+
+}  // namespace
