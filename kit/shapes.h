@@ -118,8 +118,9 @@ struct CallInfo {
 
 // One argument through its trait. An object not bound to an engine object of
 // the parameter's class is reported here and ends the native, as does a
-// conversion the end stopped: no other argument, signature or engine call
-// follows it.
+// conversion the end stopped, and one whose script threw (a getter, a
+// valueOf, a proxy's trap): no other argument, signature or engine call
+// follows it, and the script's own error stays pending under the report.
 template <class Trait>
 Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Storage& out) {
   Conv c = Trait::load(Load{ci.cx, ci.args.thisv()}, v, out);
@@ -130,7 +131,12 @@ Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Stor
     reportInvalidArgument(ci.cx, ci.site);
     return Conv::Abort;
   }
-  return jsb_end_interrupt_stopped() ? Conv::Abort : c;
+  if (jsb_end_interrupt_stopped()) return Conv::Abort;
+  if (c == Conv::Fail && JS_IsExceptionPending(ci.cx)) {
+    reportBadArguments(ci.cx, ci.site);
+    return Conv::Abort;
+  }
+  return c;
 }
 
 // `this` held through the call when converting an argument may run script;

@@ -60,6 +60,22 @@ TEST_F(Kit, OverloadFallsThroughToTheNextBlockOfTheSameCount) {
             "true");
 }
 
+// A conversion whose script threw ends the native there: no later argument
+// converts, no other signature is tried, the script's error is what it sees.
+TEST_F(Kit, AConversionThatThrewEndsTheNativeWithItsError) {
+  evalText("var calls = 0; var throws = { valueOf: function () { calls++; throw new Error('threw'); },"
+           "  toString: function () { calls++; return 'bee'; } };"
+           "var counted = { valueOf: function () { calls++; return 1; } };"
+           "function tried(f) { calls = 0; try { f(); return 'done ' + calls; }"
+           "  catch (e) { return e.message + ' ' + calls; } }");
+  expectCases({
+      {"tried(function () { new cc.LayerColor().changeWidthAndHeight(throws, counted); })", "threw 1"},
+      {"tried(function () { node.addChild(child, throws); })", "threw 1"},
+      {"tried(function () { node.addChild(new cc.Node(), 1, throws); })", "threw 1"},
+      {"tried(function () { cc.MoveBy.create(throws, {x: 1, y: 2}); })", "threw 1"},
+  });
+}
+
 TEST_F(Kit, DefaultsFillMissingArguments) {
   EXPECT_EQ(evalText("var p = new cc.Node(), c = new cc.Node(); p.addChild(c);"
                      "p.removeChild(c); p.getChildren().length"),
