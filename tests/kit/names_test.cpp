@@ -82,16 +82,27 @@ TEST_F(Names, TwoHalvesStayTwoNames) {
        "var cache = cc.SpriteFrameCache.getInstance();"
        "cache.addSpriteFrame(fa, a); cache.addSpriteFrame(fb, b);"
        "var s = cc.Sprite.createWithSpriteFrameName(b), t = new cc.Sprite(); t.setSpriteFrame(a);"
-       "var seen = [cache.getSpriteFrame(b) === fb, s.isFrameDisplayed(fb), t.isFrameDisplayed(fa)];"
+       "var nine = ccui.Scale9Sprite.createWithSpriteFrameName(a);"
+       "var seen = [cache.getSpriteFrame(b) === fb, s.isFrameDisplayed(fb), t.isFrameDisplayed(fa),"
+       "            nine.getSprite().isFrameDisplayed(fa)];"
        "cache.removeSpriteFrameByName(a); seen.push(cache.getSpriteFrame(b) === fb);"
        "cache.removeSpriteFrameByName(b); seen.join()",
-       "true,true,true,true"},
+       "true,true,true,true,true"},
       {"var animations = cc.AnimationCache.getInstance();"
-       "var na = cc.Animation.createWithSpriteFrames([], 1), nb = cc.Animation.createWithSpriteFrames([], 2);"
+       "var na = cc.Animation.createWithSpriteFrames([fa], 1), nb = cc.Animation.createWithSpriteFrames([fb], 2);"
        "animations.addAnimation(na, a); animations.addAnimation(nb, b);"
        "var seen = [animations.getAnimation(b) === nb, animations.getAnimation(a) === na];"
+       "var shown = new cc.Sprite(); shown.setDisplayFrameWithAnimationName(a, 0);"
+       "seen.push(shown.isFrameDisplayed(fa));"
        "animations.removeAnimation(a); seen.push(animations.getAnimation(b) === nb);"
        "animations.removeAnimation(b); seen.join()",
+       "true,true,true,true"},
+      // a tile map's layers and object groups
+      {"var m = new cc.TMXTiledMap(), la = new cc.TMXLayer(), lb = new cc.TMXLayer();"
+       "la.setLayerName(a); lb.setLayerName(b); m.addChild(la); m.addChild(lb);"
+       "var ga = new cc.TMXObjectGroup(), gb = new cc.TMXObjectGroup();"
+       "ga.setGroupName(a); gb.setGroupName(b); m.setObjectGroups([ga, gb]);"
+       "[m.getLayer(b) === lb, m.getLayer(a) === la, m.getObjectGroup(b) === gb].join()",
        "true,true,true"},
       // a relative layout places a widget beside the one its name names
       {"var r = ccui.Layout.create(); r.setLayoutType(3);"
@@ -138,6 +149,10 @@ TEST_F(Names, ANameComesBackUnitForUnit) {
        "true"},
       {"var w = ccui.Button.create();"
        "same(function (v) { w.setCallbackName(v); }, function () { return w.getCallbackName(); })",
+       "true"},
+      {"var l = new cc.TMXLayer(), g = new cc.TMXObjectGroup();"
+       "same(function (v) { l.setLayerName(v); }, function () { return l.getLayerName(); }) &&"
+       "same(function (v) { g.setGroupName(v); }, function () { return g.getGroupName(); })",
        "true"},
       {"var l = new ccui.RelativeLayoutParameter();"
        "same(function (v) { l.setRelativeName(v); }, function () { return l.getRelativeName(); }) &&"
