@@ -317,6 +317,25 @@ struct Convert<KeptTextMap> {
   static Storage& get(Storage& s) { return s; }
 };
 
+// A name the engine finds things by and gives back (a node's, a custom
+// event's, a timer's key): lone surrogates kept both ways, so the halves of
+// two emoji stay two names and a name comes back unit for unit. In, the text
+// the engine takes; out, an engine name wrapped as KeptText{name}.
+struct KeptText {
+  std::string text;
+};
+template <>
+struct Convert<KeptText> {
+  using Storage = std::string;
+  static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
+    return jsval_to_string(in.cx, v, &out, LoneSurrogates::Kept) ? Conv::Ok : Conv::Fail;
+  }
+  static const std::string& get(const Storage& s) { return s; }
+  static JS::Value toScript(JSContext* cx, const KeptText& name) {
+    return string_to_jsval(cx, name.text, LoneSurrogates::Kept);
+  }
+};
+
 // Script to native only: no engine method here returns these.
 template <>
 struct Convert<cocos2d::Vec4> {

@@ -8,6 +8,7 @@
 #include "core/registrar.h"
 #include "kit/hand_native.h"
 #include "kit/references.h"
+#include "shown.h"
 
 bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) {
   return jsb::retainThis(cx, argc, vp);
@@ -32,7 +33,7 @@ bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 1) return jsb::reportArgCount(cx, site);
   std::string text;
   if (!jsval_to_string(cx, args[0], &text)) return jsb::reportBadArguments(cx, site);
-  // Script text is data, never a format.
-  cocos2d::log("%s", text.c_str());
+  // Script text is data, never a format; a NUL would end the line's C text.
+  cocos2d::log("%s", mv::nulEscaped(text).c_str());
   return jsb::returnUndefined(args);
 }

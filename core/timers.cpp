@@ -203,7 +203,10 @@ bool readUpdate(JSContext* cx, JS::HandleObject obj, JS::MutableHandleValue out)
 // object moves at the next minor GC. So each target object gets a stand-in
 // that never moves, its entry here (found through a table that follows the
 // object), and the engine keys on the stand-in. The entry lists its timers
-// so that a runtime shutdown can end them.
+// so that a runtime shutdown can end them. A key is a name, as a node's is
+// (kit/names.h): the halves of two emoji key two timers.
+
+constexpr jsb::LoneSurrogates kTimerKey = jsb::LoneSurrogates::Kept;
 
 struct KeyedTarget : JSObjectKeyed {
   std::vector<std::pair<Scheduler*, std::string>> timers;  // schedulers retained
@@ -501,7 +504,7 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
             readFloat(cx, args, 2, &interval) && readRepeat(cx, args, 3, &repeat) &&
             readFloat(cx, args, 4, &delay);
   readFlag(args, 5, &paused);
-  if (ok && argc > 6) ok = jsval_to_string(cx, args[6], &key);
+  if (ok && argc > 6) ok = jsval_to_string(cx, args[6], &key, kTimerKey);
   if (!ok) return reportLogged(cx, site, Bare::BadArguments);
 
   KeyedTarget* stand = makeKeyedTarget(target);
@@ -570,7 +573,7 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
   // A string first is the key of a keyed timer; anything else a target.
   if (args[0].isString()) {
     std::string key;
-    if (!jsval_to_string(cx, args[0], &key)) {
+    if (!jsval_to_string(cx, args[0], &key, kTimerKey)) {
       return reportLogged(cx, site, "Error processing argument: key");
     }
     if (KeyedTarget* stand = findKeyedTarget(keyOf(args[1]))) {

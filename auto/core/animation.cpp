@@ -1,6 +1,7 @@
 // cc.Animation, cc.AnimationFrame, cc.AnimationCache, cc.Animate
 #include "Animation.h"
 #include "actions/Animate.h"
+#include "kit/names.h"
 #include "kit/shapes.h"
 #include "textures/SpriteFrame.h"
 #include "textures/Texture2D.h"
@@ -52,11 +53,11 @@ JSB_METHOD   (AnimationFrame, initWithSpriteFrame);
 JSB_METHOD   (AnimationFrame, create);
 
 // cc.AnimationCache — prototype table.
-JSB_METHOD   (AnimationCache, getAnimation);
-JSB_METHOD   (AnimationCache, addAnimation);
+JSB_NAMES    (AnimationCache, getAnimation);
+JSB_NAMES    (AnimationCache, addAnimation);
 JSB_METHOD   (AnimationCache, init);
 JSB_METHOD   (AnimationCache, addAnimationsWithDictionary);
-JSB_METHOD   (AnimationCache, removeAnimation);
+JSB_NAMES    (AnimationCache, removeAnimation);
 JSB_METHOD_AS(AnimationCache, "addAnimations", addAnimationsWithFile);
 
 // cc.AnimationCache — static table.

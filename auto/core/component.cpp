@@ -2,6 +2,7 @@
 #include "Component.h"
 #include "Node.h"
 #include "kit/lifecycle_dispatch.h"
+#include "kit/names.h"
 #include "kit/shapes.h"
 
 using namespace cocos2d;
@@ -10,7 +11,7 @@ using jsb::sig;
 // cc.Component — prototype table ("ctor" is with the class table). The host
 // calls a script's own "update" only when it is not this update native.
 JSB_METHOD   (Component, setEnabled);
-JSB_METHOD   (Component, setName);
+JSB_NAMES    (Component, setName);
 JSB_METHOD   (Component, isEnabled);
 JSB_METHOD   (Component, update);
 static const jsb::LifecycleBase componentUpdate(jsb::LifecycleKind::Component, kComponentOnUpdate,
@@ -18,16 +19,16 @@ static const jsb::LifecycleBase componentUpdate(jsb::LifecycleKind::Component, k
 JSB_METHOD   (Component, getOwner);
 JSB_METHOD   (Component, init);
 JSB_METHOD   (Component, setOwner);
-JSB_METHOD   (Component, getName);
+JSB_NAMES    (Component, getName);
 
 // cc.Component — static table
 JSB_METHOD   (Component, create);
 
 // cc.ComponentContainer — prototype table
 JSB_METHOD   (ComponentContainer, visit);
-JSB_OVERLOAD (ComponentContainer, remove,
-              sig<bool(Component*)>, sig<bool(const std::string&)>);
+JSB_NAMES_OVERLOAD (ComponentContainer, remove,
+                    sig<bool(Component*)>, sig<bool(const std::string&)>);
 JSB_METHOD   (ComponentContainer, removeAll);
 JSB_METHOD   (ComponentContainer, add);
 JSB_METHOD   (ComponentContainer, isEmpty);
-JSB_METHOD_AS(ComponentContainer, "getComponent", get);
+JSB_NAMES_AS(ComponentContainer, "getComponent", get);

@@ -18,6 +18,7 @@
 #include "events/EventListenerTouch.h"
 #include "events/EventMouse.h"
 #include "events/EventTouch.h"
+#include "kit/names.h"
 #include "kit/shapes.h"
 #include "math/Acceleration.h"
 #include "ui/Widget.h"
@@ -47,7 +48,7 @@ JSB_METHOD   (EventListenerAcceleration, create);
 JSB_METHOD   (EventListenerAcceleration, init);
 
 // cc.EventListenerCustom — static table
-JSB_METHOD   (EventListenerCustom, create);
+JSB_NAMES    (EventListenerCustom, create);
 
 // The touch, mouse, keyboard and focus listeners get their callbacks from the
 // hand-written create natives; here only their own rows.
@@ -74,7 +75,7 @@ struct RemoveListenersForms {
 JSB_METHOD   (EventDispatcher, setEnabled);
 JSB_METHOD_AS(EventDispatcher, "removeAllListeners", removeAllEventListeners);
 JSB_METHOD   (EventDispatcher, addEventListenerWithSceneGraphPriority);
-JSB_METHOD_AS(EventDispatcher, "addCustomListener", addCustomEventListener);
+JSB_NAMES_AS(EventDispatcher, "addCustomListener", addCustomEventListener);
 JSB_METHOD   (EventDispatcher, addEventListenerWithFixedPriority);
 JSB_DEFINE_NATIVE(js_cocos2dx_EventDispatcher_removeEventListenersForTarget, EventDispatcher,
                   "removeListeners",
@@ -87,7 +88,7 @@ JSB_METHOD   (EventDispatcher, setPriority);
 JSB_METHOD   (EventDispatcher, dispatchEvent);
 JSB_DEFAULTS_AS(EventDispatcher, "pauseTarget", pauseEventListenersForTarget,
                 void(Node*, bool), /*recursive*/ false);
-JSB_METHOD_AS(EventDispatcher, "removeCustomListeners", removeCustomEventListeners);
+JSB_NAMES_AS(EventDispatcher, "removeCustomListeners", removeCustomEventListeners);
 JSB_METHOD_AS(EventDispatcher, "removeListener", removeEventListener);
 JSB_METHOD   (EventDispatcher, isEnabled);
 
@@ -98,7 +99,7 @@ JSB_METHOD   (Event, getCurrentTarget);
 JSB_METHOD   (Event, stopPropagation);
 
 // cc.EventCustom — prototype table
-JSB_METHOD   (EventCustom, getEventName);
+JSB_NAMES    (EventCustom, getEventName);
 
 // cc.EventMouse — prototype table (five accessors under names of their own)
 JSB_METHOD_AS(EventMouse, "getButton", getMouseButton);
@@ -125,6 +126,6 @@ JSB_METHOD   (EventTouch, setEventCode);
 // constructor (cc.EventTouch has the plain one).
 JSB_CONVERTING_CTOR(Event, Event::Type);
 JSB_CONVERTING_CTOR(EventAcceleration, const Acceleration&);
-JSB_CONVERTING_CTOR(EventCustom, const std::string&);
+JSB_CONVERTING_CTOR(EventCustom, jsb::KeptText);
 JSB_CONVERTING_CTOR(EventFocus, ui::Widget*, ui::Widget*);
 JSB_CONVERTING_CTOR(EventMouse, EventMouse::MouseEventType);

@@ -12,6 +12,7 @@
 #include "Touch.h"
 #include "actions/Action.h"
 #include "actions/ActionManager.h"
+#include "kit/names.h"
 #include "kit/shapes.h"
 
 using namespace cocos2d;
@@ -31,10 +32,10 @@ using jsb::sig;
 
 // cc.Node — prototype table (the lifecycle-callback getters yield null: a
 // callable has no script form)
-JSB_OVERLOAD (Node, addChild,
-              sig<void(Node*, int)>, sig<void(Node*)>,
-              sig<void(Node*, int, int)>, sig<void(Node*, int, const std::string&)>);
-JSB_OVERLOAD (Node, removeComponent, sig<bool(Component*)>, sig<bool(const std::string&)>);
+JSB_NAMES_OVERLOAD (Node, addChild,
+                    sig<void(Node*, int)>, sig<void(Node*)>,
+                    sig<void(Node*, int, int)>, sig<void(Node*, int, const std::string&)>);
+JSB_NAMES_OVERLOAD (Node, removeComponent, sig<bool(Component*)>, sig<bool(const std::string&)>);
 JSB_METHOD   (Node, setPhysicsBody);
 JSB_METHOD_AS(Node, "getShaderProgram", getGLProgram);
 JSB_METHOD   (Node, updateTransformFromPhysics);
@@ -44,7 +45,7 @@ JSB_METHOD   (Node, setCascadeOpacityEnabled);
 JSB_OVERLOAD (Node, getChildren, sig<Vector<Node*>&()>);
 JSB_METHOD   (Node, setOnExitCallback);
 JSB_METHOD   (Node, isIgnoreAnchorPointForPosition);
-JSB_METHOD   (Node, getChildByName);
+JSB_NAMES    (Node, getChildByName);
 JSB_METHOD   (Node, updateDisplayedOpacity);
 JSB_METHOD   (Node, init);
 JSB_METHOD   (Node, getCameraMask);
@@ -78,7 +79,7 @@ JSB_METHOD_AS(Node, "getRotationY", getRotationSkewY);
 JSB_METHOD_AS(Node, "getNodeToWorldTransform3D", getNodeToWorldTransform);
 JSB_METHOD   (Node, isCascadeOpacityEnabled);
 JSB_METHOD   (Node, setParent);
-JSB_METHOD   (Node, getName);
+JSB_NAMES    (Node, getName);
 JSB_METHOD   (Node, getRotation3D);
 JSB_METHOD_AS(Node, "getNodeToParentTransform", getNodeToParentAffineTransform);
 JSB_METHOD   (Node, convertTouchToNodeSpaceAR);
@@ -105,19 +106,19 @@ JSB_METHOD_AS(Node, "setShaderProgram", setGLProgram);
 JSB_METHOD   (Node, getRotation);
 JSB_METHOD   (Node, getAnchorPointInPoints);
 JSB_METHOD   (Node, getRotationQuat);
-JSB_DEFAULTS (Node, removeChildByName, void(const std::string&, bool), /*cleanup*/ true);
+JSB_NAMES_DEFAULTS (Node, removeChildByName, void(const std::string&, bool), /*cleanup*/ true);
 JSB_METHOD_AS(Node, "setVertexZ", setPositionZ);
 JSB_METHOD   (Node, getGLProgramState);
 JSB_METHOD   (Node, setScheduler);
 JSB_METHOD   (Node, stopAllActions);
 JSB_METHOD   (Node, getSkewX);
 JSB_METHOD   (Node, getSkewY);
-JSB_METHOD   (Node, isScheduled);
+JSB_NAMES    (Node, isScheduled);
 JSB_METHOD   (Node, getDisplayedColor);
 JSB_METHOD   (Node, getActionByTag);
 JSB_METHOD_AS(Node, "setRotationX", setRotationSkewX);
 JSB_METHOD_AS(Node, "setRotationY", setRotationSkewY);
-JSB_METHOD   (Node, setName);
+JSB_NAMES    (Node, setName);
 JSB_METHOD   (Node, updatePhysicsBodyTransform);
 JSB_METHOD   (Node, getDisplayedOpacity);
 JSB_METHOD   (Node, getLocalZOrder);
@@ -148,7 +149,7 @@ JSB_METHOD   (Node, setLocalZOrder);
 JSB_METHOD   (Node, setCascadeColorEnabled);
 JSB_METHOD   (Node, setOpacity);
 JSB_METHOD   (Node, cleanup);
-JSB_METHOD   (Node, getComponent);
+JSB_NAMES    (Node, getComponent);
 JSB_METHOD   (Node, getContentSize);
 JSB_METHOD   (Node, stopAllActionsByTag);
 JSB_METHOD   (Node, getBoundingBox);
@@ -156,7 +157,7 @@ JSB_METHOD   (Node, setEventDispatcher);
 JSB_METHOD   (Node, getGlobalZOrder);
 JSB_OVERLOAD (Node, draw, sig<void()>, sig<void(Renderer*, const Mat4&, unsigned int)>);
 JSB_METHOD   (Node, setUserObject);
-JSB_METHOD   (Node, enumerateChildren);
+JSB_NAMES    (Node, enumerateChildren);
 JSB_METHOD   (Node, getonExitTransitionDidStartCallback);
 JSB_NODE_TWO_FORMS("removeFromParent", removeFromParentAndCleanup, removeFromParent);
 JSB_METHOD   (Node, setPosition3D);

@@ -1,4 +1,5 @@
 // cc.Sprite
+#include "kit/names.h"
 #include "kit/shapes.h"
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
@@ -13,7 +14,7 @@ using jsb::sig;
 // (unbound: the bare invalid-object message); anything else goes to the name form.
 // No script object can be bound to a texture atlas, so setTextureAtlas
 // always fails and getTextureAtlas always gives null.
-JSB_OVERLOAD (Sprite, setSpriteFrame, sig<void(SpriteFrame*)>, sig<void(const std::string&)>);
+JSB_NAMES_OVERLOAD (Sprite, setSpriteFrame, sig<void(SpriteFrame*)>, sig<void(const std::string&)>);
 JSB_OVERLOAD (Sprite, setTexture, sig<void(Texture2D*)>, sig<void(const std::string&)>);
 JSB_METHOD   (Sprite, getTexture);
 JSB_METHOD   (Sprite, setFlippedY);
@@ -26,12 +27,12 @@ JSB_METHOD   (Sprite, getBatchNode);
 JSB_METHOD   (Sprite, getOffsetPosition);
 JSB_METHOD   (Sprite, removeAllChildrenWithCleanup);
 JSB_OVERLOAD (Sprite, setTextureRect, sig<void(const Rect&, bool, const Size&)>, sig<void(const Rect&)>);
-JSB_METHOD   (Sprite, initWithSpriteFrameName);
+JSB_NAMES    (Sprite, initWithSpriteFrameName);
 JSB_METHOD   (Sprite, isFrameDisplayed);
 JSB_METHOD   (Sprite, getAtlasIndex);
 JSB_METHOD   (Sprite, setBatchNode);
 JSB_METHOD   (Sprite, getBlendFunc);
-JSB_METHOD   (Sprite, setDisplayFrameWithAnimationName);
+JSB_NAMES    (Sprite, setDisplayFrameWithAnimationName);
 JSB_METHOD   (Sprite, setTextureAtlas);
 JSB_METHOD   (Sprite, getSpriteFrame);
 JSB_METHOD   (Sprite, isDirty);
@@ -53,5 +54,5 @@ JSB_OVERLOAD (Sprite, create, sig<Sprite*(const std::string&)>, sig<Sprite*()>,
               sig<Sprite*(const std::string&, const Rect&)>);
 JSB_OVERLOAD (Sprite, createWithTexture, sig<Sprite*(Texture2D*, const Rect&, bool), /*rotated*/ false>,
               sig<Sprite*(Texture2D*)>);
-JSB_METHOD   (Sprite, createWithSpriteFrameName);
+JSB_NAMES    (Sprite, createWithSpriteFrameName);
 JSB_METHOD   (Sprite, createWithSpriteFrame);

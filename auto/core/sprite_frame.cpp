@@ -1,4 +1,5 @@
 // cc.SpriteFrame, cc.SpriteFrameCache
+#include "kit/names.h"
 #include "kit/shapes.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
@@ -44,17 +45,17 @@ JSB_OVERLOAD (SpriteFrame, createWithTexture,
 // argument as a texture file name first, so an object is always a texture
 // and null or a boolean matches no list.
 JSB_METHOD   (SpriteFrameCache, addSpriteFramesWithFileContent);
-JSB_METHOD   (SpriteFrameCache, addSpriteFrame);
+JSB_NAMES    (SpriteFrameCache, addSpriteFrame);
 JSB_OVERLOAD_AS(SpriteFrameCache, "addSpriteFrames", addSpriteFramesWithFile,
               sig<void(const std::string&, const std::string&)>, sig<void(const std::string&, Texture2D*)>,
               sig<void(const std::string&)>);
-JSB_METHOD_AS(SpriteFrameCache, "getSpriteFrame", getSpriteFrameByName);
+JSB_NAMES_AS(SpriteFrameCache, "getSpriteFrame", getSpriteFrameByName);
 JSB_METHOD   (SpriteFrameCache, removeSpriteFramesFromFile);
 JSB_METHOD   (SpriteFrameCache, init);
 JSB_METHOD   (SpriteFrameCache, removeSpriteFrames);
 JSB_METHOD   (SpriteFrameCache, removeUnusedSpriteFrames);
 JSB_METHOD   (SpriteFrameCache, removeSpriteFramesFromFileContent);
-JSB_METHOD   (SpriteFrameCache, removeSpriteFrameByName);
+JSB_NAMES    (SpriteFrameCache, removeSpriteFrameByName);
 JSB_METHOD   (SpriteFrameCache, isSpriteFramesWithFileLoaded);
 JSB_METHOD   (SpriteFrameCache, removeSpriteFramesFromTexture);
 

@@ -1,5 +1,6 @@
 // cc.TMXLayer, cc.TMXTiledMap
 #include "Value.h"
+#include "kit/names.h"
 #include "kit/shapes.h"
 #include "nodes/Sprite.h"
 #include "tilemap/TMX.h"
@@ -20,7 +21,7 @@ JSB_METHOD   (TMXLayer, getLayerSize);
 JSB_METHOD   (TMXLayer, setMapTileSize);
 JSB_METHOD   (TMXLayer, getLayerOrientation);
 JSB_METHOD   (TMXLayer, setProperties);
-JSB_METHOD   (TMXLayer, setLayerName);
+JSB_NAMES    (TMXLayer, setLayerName);
 JSB_METHOD   (TMXLayer, removeTileAt);
 JSB_METHOD   (TMXLayer, initWithTilesetInfo);
 JSB_METHOD   (TMXLayer, setupTiles);
@@ -28,7 +29,7 @@ JSB_OVERLOAD (TMXLayer, setTileGID, sig<void(uint32_t, const Vec2&, TMXTileFlags
 JSB_METHOD   (TMXLayer, getMapTileSize);
 JSB_METHOD   (TMXLayer, getProperty);
 JSB_METHOD   (TMXLayer, setLayerSize);
-JSB_METHOD   (TMXLayer, getLayerName);
+JSB_NAMES    (TMXLayer, getLayerName);
 JSB_METHOD   (TMXLayer, setTileSet);
 JSB_METHOD   (TMXLayer, getTileSet);
 JSB_OVERLOAD (TMXLayer, getProperties, sig<ValueMap&()>);
@@ -42,7 +43,7 @@ JSB_METHOD_SIG(TMXLayer, create, TMXLayer*(TMXTilesetInfo*, TMXLayerInfo*, TMXMa
 JSB_METHOD   (TMXTiledMap, setObjectGroups);
 JSB_METHOD   (TMXTiledMap, getProperty);
 JSB_METHOD   (TMXTiledMap, setMapSize);
-JSB_METHOD   (TMXTiledMap, getObjectGroup);
+JSB_NAMES    (TMXTiledMap, getObjectGroup);
 JSB_OVERLOAD (TMXTiledMap, getObjectGroups, sig<Vector<TMXObjectGroup*>&()>);
 JSB_METHOD   (TMXTiledMap, initWithXML);
 JSB_METHOD   (TMXTiledMap, initWithTMXFile);
@@ -52,7 +53,7 @@ JSB_METHOD   (TMXTiledMap, getProperties);
 JSB_OVERLOAD (TMXTiledMap, getPropertiesForGID, sig<bool(int, Value**)>, sig<Value(int) const>);
 JSB_METHOD   (TMXTiledMap, setTileSize);
 JSB_METHOD   (TMXTiledMap, setProperties);
-JSB_METHOD   (TMXTiledMap, getLayer);
+JSB_NAMES    (TMXTiledMap, getLayer);
 JSB_METHOD   (TMXTiledMap, getMapOrientation);
 JSB_METHOD   (TMXTiledMap, setMapOrientation);
 

@@ -1,4 +1,5 @@
 // cc.TMXMapInfo, cc.TMXLayerInfo, cc.TMXTilesetInfo, cc.TMXObjectGroup
+#include "kit/names.h"
 #include "kit/shapes.h"
 #include "tilemap/TMX.h"
 
@@ -57,8 +58,8 @@ JSB_METHOD   (TMXObjectGroup, getProperty);
 JSB_METHOD   (TMXObjectGroup, getPositionOffset);
 JSB_METHOD   (TMXObjectGroup, getObject);
 JSB_OVERLOAD (TMXObjectGroup, getObjects, sig<ValueVector&()>);
-JSB_METHOD   (TMXObjectGroup, setGroupName);
+JSB_NAMES    (TMXObjectGroup, setGroupName);
 JSB_OVERLOAD (TMXObjectGroup, getProperties, sig<ValueMap&()>);
-JSB_METHOD   (TMXObjectGroup, getGroupName);
+JSB_NAMES    (TMXObjectGroup, getGroupName);
 JSB_METHOD   (TMXObjectGroup, setProperties);
 JSB_METHOD   (TMXObjectGroup, setObjects);

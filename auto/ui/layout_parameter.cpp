@@ -14,9 +14,9 @@ JSB_UI_METHOD (LinearLayoutParameter, getGravity);
 JSB_UI_METHOD (LinearLayoutParameter, create);
 
 JSB_UI_METHOD (RelativeLayoutParameter, setAlign);
-JSB_UI_METHOD (RelativeLayoutParameter, setRelativeToWidgetName);
-JSB_UI_METHOD (RelativeLayoutParameter, getRelativeName);
-JSB_UI_METHOD (RelativeLayoutParameter, getRelativeToWidgetName);
-JSB_UI_METHOD (RelativeLayoutParameter, setRelativeName);
+JSB_UI_NAMES  (RelativeLayoutParameter, setRelativeToWidgetName);
+JSB_UI_NAMES  (RelativeLayoutParameter, getRelativeName);
+JSB_UI_NAMES  (RelativeLayoutParameter, getRelativeToWidgetName);
+JSB_UI_NAMES  (RelativeLayoutParameter, setRelativeName);
 JSB_UI_METHOD (RelativeLayoutParameter, getAlign);
 JSB_UI_METHOD (RelativeLayoutParameter, create);

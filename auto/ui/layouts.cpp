@@ -61,7 +61,7 @@ JSB_UI_OVERLOAD (RelativeBox, create, sig<RelativeBox*(const Size&)>, sig<Relati
 JSB_UI_METHOD   (Helper, getSubStringOfUTF8String);
 JSB_UI_METHOD   (Helper, changeLayoutSystemActiveState);
 JSB_UI_METHOD   (Helper, seekActionWidgetByActionTag);
-JSB_UI_METHOD   (Helper, seekWidgetByName);
+JSB_UI_NAMES    (Helper, seekWidgetByName);
 JSB_UI_METHOD   (Helper, seekWidgetByTag);
 JSB_UI_METHOD   (Helper, restrictCapInsetRect);
 JSB_UI_METHOD   (Helper, doLayout);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/class_rows.h"
+#include "kit/names.h"
 #include "kit/shapes.h"
 
 // Rows: a parent in the UI table, a parent of another table found by its
@@ -30,5 +31,10 @@
   JSB_OVERLOAD_T(js_cocos2dx_ui_, cocos2d::ui::Class, Class, #method, method, __VA_ARGS__)
 #define JSB_UI_OVERLOAD_AS(Class, script, method, ...) \
   JSB_OVERLOAD_T(js_cocos2dx_ui_, cocos2d::ui::Class, Class, script, method, __VA_ARGS__)
+// Natives whose texts are names (kit/names.h).
+#define JSB_UI_NAMES(Class, method) \
+  JSB_NAMES_T(js_cocos2dx_ui_, cocos2d::ui::Class, Class, #method, method)
+#define JSB_UI_NAMES_OVERLOAD(Class, method, ...) \
+  JSB_NAMES_OVERLOAD_T(js_cocos2dx_ui_, cocos2d::ui::Class, Class, #method, method, __VA_ARGS__)
 #define JSB_UI_CTOR(Class, ...) \
   JSB_CTOR_T(js_cocos2dx_ui_, cocos2d::ui::Class, Class, __VA_ARGS__)

@@ -21,8 +21,8 @@ JSB_UI_METHOD    (Scale9Sprite, resizableSpriteWithCapInsets);
 JSB_UI_METHOD    (Scale9Sprite, disableCascadeOpacity);
 JSB_UI_METHOD    (Scale9Sprite, setState);
 JSB_UI_METHOD    (Scale9Sprite, setInsetBottom);
-JSB_UI_OVERLOAD  (Scale9Sprite, initWithSpriteFrameName,
-                  sig<bool(const std::string&)>, sig<bool(const std::string&, const Rect&)>);
+JSB_UI_NAMES_OVERLOAD (Scale9Sprite, initWithSpriteFrameName,
+                       sig<bool(const std::string&)>, sig<bool(const std::string&, const Rect&)>);
 JSB_UI_METHOD    (Scale9Sprite, getSprite);
 JSB_UI_METHOD    (Scale9Sprite, setInsetTop);
 JSB_UI_OVERLOAD  (Scale9Sprite, init,
@@ -55,7 +55,7 @@ JSB_UI_OVERLOAD  (Scale9Sprite, create,
                   sig<Scale9Sprite*(const std::string&, const Rect&, const Rect&)>, sig<Scale9Sprite*()>,
                   sig<Scale9Sprite*(const Rect&, const std::string&)>,
                   sig<Scale9Sprite*(const std::string&, const Rect&)>, sig<Scale9Sprite*(const std::string&)>);
-JSB_UI_OVERLOAD  (Scale9Sprite, createWithSpriteFrameName,
-                  sig<Scale9Sprite*(const std::string&, const Rect&)>, sig<Scale9Sprite*(const std::string&)>);
+JSB_UI_NAMES_OVERLOAD (Scale9Sprite, createWithSpriteFrameName,
+                       sig<Scale9Sprite*(const std::string&, const Rect&)>, sig<Scale9Sprite*(const std::string&)>);
 JSB_UI_OVERLOAD  (Scale9Sprite, createWithSpriteFrame,
                   sig<Scale9Sprite*(SpriteFrame*, const Rect&)>, sig<Scale9Sprite*(SpriteFrame*)>);

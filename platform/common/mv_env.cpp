@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "shown.h"
+
 namespace mv {
 
 namespace {
@@ -76,21 +78,6 @@ bool takes(const NumberSwitch& s, const std::string& text) {
   return s.min < 0 ? parseWhole(text, s.min, signedMax(s), &n) : parseWhole(text, unsignedMin(s), s.max, &u);
 }
 
-// Control characters would break the one-line message.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 std::string env(const char* name, const std::string& fallback) {
@@ -146,7 +133,7 @@ std::vector<std::string> invalidNumberSwitches() {
   for (const NumberSwitch& s : kNumberSwitches) {
     const char* value = std::getenv(s.name);
     if (!value || takes(s, value)) continue;
-    lines.push_back(std::string(s.name) + "=" + quoted(value) +
+    lines.push_back(std::string(s.name) + "=\"" + shownText(value) + "\"" +
                     " is not valid: expected a whole number from " + std::to_string(s.min) +
                     " to " + std::to_string(s.max));
   }

@@ -33,12 +33,4 @@ inline bool hasNulByte(const std::string& path) { return path.find('\0') != std:
 // as the script wrote them; outside text goes through shownText.
 std::string nulEscaped(const std::string& text);
 
-// Whether a lone surrogate kept as its own 3-byte sequence (ED A0..BF
-// 80..BF, which no UTF-8 text holds) starts at text[i].
-inline bool keptSurrogateAt(std::string_view text, size_t i) {
-  return i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xED &&
-         (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0xA0 &&
-         (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80;
-}
-
 }  // namespace mv

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "shown.h"
+#include "utf8_decode.h"
 
 namespace cocos2d {
 
@@ -86,9 +86,16 @@ bool parseElement(const XMLElement* e, Value* out, int depth) {
 // has no character to stand for.
 // Written anyway, a key or text would read back cut or changed.
 const char* unholdable(const std::string& text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\0') return "a NUL byte";
-    if (mv::keptSurrogateAt(text, i)) return "a lone surrogate";
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size();) {
+    char32_t point = 0;
+    if (!mv::decodeUtf8(bytes, text.size(), i, point, /*surrogatesKept*/ true)) {
+      ++i;  // other bytes that are no UTF-8 are written as they are
+    } else if (point == 0) {
+      return "a NUL byte";
+    } else if (point >= 0xD800 && point <= 0xDFFF) {
+      return "a lone surrogate";
+    }
   }
   return nullptr;
 }

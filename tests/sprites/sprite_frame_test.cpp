@@ -14,7 +14,10 @@
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
+#include "extension/ControlHuePicker.h"
+#include "ui/Button.h"
 #include "ui/ImageView.h"
+#include "ui/Layout.h"
 #include "ui/Scale9Sprite.h"
 
 using namespace cocos2d;
@@ -270,6 +273,17 @@ TEST_F(SpriteFrames, EveryMissedFrameNameWritesOneLine) {
        [] { return ui::Scale9Sprite::createWithSpriteFrameName("nope") == nullptr; }},
       {"ImageView: \"nope\" does not load\n",
        [] { return ui::ImageView::create("nope", ui::Widget::TextureResType::PLIST) != nullptr; }},
+      {"Button::loadTextureNormal: no sprite frame 'nope'\n",
+       [] { return ui::Button::create("nope", "", "", ui::Widget::TextureResType::PLIST) != nullptr; }},
+      {"Layout::setBackGroundImage: no sprite frame 'nope'\n",
+       [] {
+         ui::Layout* layout = ui::Layout::create();
+         layout->setBackGroundImage("nope", ui::Widget::TextureResType::PLIST);
+         return layout != nullptr;
+       }},
+      {"ControlHuePicker::initWithTargetAndPos: no sprite frame 'huePickerBackground.png'\n"
+       "ControlHuePicker::initWithTargetAndPos: no sprite frame 'colourPicker.png'\n",
+       [] { return extension::ControlHuePicker::create(nullptr, Vec2::ZERO) != nullptr; }},
   };
   for (const auto& [line, call] : engineCalls) {
     testing::internal::CaptureStdout();

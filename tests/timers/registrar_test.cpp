@@ -86,6 +86,8 @@ TEST_F(TimersTest, ConsoleLogWritesOneLineOfScriptText) {
   const Case cases[] = {
       {"console.log('50% done %s %n')", "", "50% done %s %n\n"},
       {"console.log(42.5)", "", "42.5\n"},
+      // a NUL is escaped as log escapes it, never the end of the line's text
+      {"console.log('a\\u0000b\\u00e9')", "", "a\\u0000b\xc3\xa9\n"},
       {"console.log('a', 'b')", "js_console_log : wrong number of arguments", nullptr},
       {"console.log()", "js_console_log : wrong number of arguments", nullptr},
       {"console.log({})", "js_console_log : Error processing arguments",

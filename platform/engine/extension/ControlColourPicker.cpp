@@ -37,8 +37,8 @@ bool ControlColourPicker::init() {
   if (!cache->isSpriteFramesWithFileLoaded(kSheet) && FileUtils::getInstance()->isFileExist(kSheet)) {
     cache->addSpriteFramesWithFile(kSheet);
   }
-  setBackground(controlPickerSprite("menuColourPanelBackground.png", this, Vec2::ZERO,
-                                    Vec2(0.5f, 0.5f)));
+  setBackground(controlPickerSprite("menuColourPanelBackground.png", "ControlColourPicker::init", this,
+                                    Vec2::ZERO, Vec2(0.5f, 0.5f)));
   const Size size = _background ? _background->getContentSize() : Size();
   const Vec2 origin(-size.width * 0.5f, -size.height * 0.5f);
   // Offsets of the ring and the square inside the panel.

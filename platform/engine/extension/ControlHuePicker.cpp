@@ -12,8 +12,8 @@
 namespace cocos2d {
 namespace extension {
 
-Sprite* controlPickerSprite(const char* frameName, Node* target, Vec2 pos, Vec2 anchor) {
-  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+Sprite* controlPickerSprite(const char* frameName, const char* who, Node* target, Vec2 pos, Vec2 anchor) {
+  SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(frameName, who);
   Sprite* sprite = frame ? Sprite::createWithSpriteFrame(frame) : Sprite::create();
   if (!sprite) return nullptr;
   sprite->setPosition(pos);
@@ -41,8 +41,9 @@ ControlHuePicker::~ControlHuePicker() {
 
 bool ControlHuePicker::initWithTargetAndPos(Node* target, Vec2 pos) {
   if (!Control::init()) return false;
-  setBackground(controlPickerSprite("huePickerBackground.png", target, pos, Vec2::ZERO));
-  setSlider(controlPickerSprite("colourPicker.png", target, pos, Vec2(0.5f, 0.5f)));
+  const char* who = "ControlHuePicker::initWithTargetAndPos";
+  setBackground(controlPickerSprite("huePickerBackground.png", who, target, pos, Vec2::ZERO));
+  setSlider(controlPickerSprite("colourPicker.png", who, target, pos, Vec2(0.5f, 0.5f)));
   const Size size = _background ? _background->getContentSize() : Size();
   _startPos = pos;
   if (_slider) _slider->setPosition(Vec2(pos.x, pos.y + size.height * 0.5f));

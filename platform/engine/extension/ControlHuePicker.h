@@ -47,8 +47,9 @@ class ControlHuePicker : public Control {
 };
 
 // A sprite of the picker sheet, or an empty sprite when its frame is not
-// cached; added to target (when given) at pos with anchor.
-Sprite* controlPickerSprite(const char* frameName, Node* target, Vec2 pos, Vec2 anchor);
+// cached (a line naming who, the picker's call, says so); added to target
+// (when given) at pos with anchor.
+Sprite* controlPickerSprite(const char* frameName, const char* who, Node* target, Vec2 pos, Vec2 anchor);
 // For a picker's began: the touch in the picker's space, when the picker is
 // enabled and visible and the touch falls on the background placed at start.
 bool pickerTouchAt(Control* picker, Touch* touch, Vec2 start, Sprite* background, Vec2* location);

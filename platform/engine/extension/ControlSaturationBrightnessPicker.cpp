@@ -25,10 +25,11 @@ ControlSaturationBrightnessPicker::~ControlSaturationBrightnessPicker() {
 
 bool ControlSaturationBrightnessPicker::initWithTargetAndPos(Node* target, Vec2 pos) {
   if (!Control::init()) return false;
-  assignRetained(_background, controlPickerSprite("colourPickerBackground.png", target, pos, Vec2::ZERO));
-  assignRetained(_overlay, controlPickerSprite("colourPickerOverlay.png", target, pos, Vec2::ZERO));
-  assignRetained(_shadow, controlPickerSprite("colourPickerShadow.png", target, pos, Vec2::ZERO));
-  assignRetained(_slider, controlPickerSprite("colourPicker.png", target, pos, Vec2(0.5f, 0.5f)));
+  const char* who = "ControlSaturationBrightnessPicker::initWithTargetAndPos";
+  assignRetained(_background, controlPickerSprite("colourPickerBackground.png", who, target, pos, Vec2::ZERO));
+  assignRetained(_overlay, controlPickerSprite("colourPickerOverlay.png", who, target, pos, Vec2::ZERO));
+  assignRetained(_shadow, controlPickerSprite("colourPickerShadow.png", who, target, pos, Vec2::ZERO));
+  assignRetained(_slider, controlPickerSprite("colourPicker.png", who, target, pos, Vec2(0.5f, 0.5f)));
   _startPos = pos;
   setContentSize(_background ? _background->getContentSize() : Size());
   _saturation = 0;

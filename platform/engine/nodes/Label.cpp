@@ -9,6 +9,7 @@
 #include "Utf8.h"
 #include "Value.h"
 #include "shown.h"
+#include "utf8_decode.h"
 #include "nodes/Sprite.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
@@ -23,17 +24,6 @@ bool fontFound(const TTFConfig& config) {
 }
 
 float nonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
-
-// The next code point of valid UTF-8 at text[i], advancing i.
-char32_t nextCodePoint(const std::string& text, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t cp = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-  ++i;
-  for (; extra > 0 && i < text.size(); --extra, ++i) cp = (cp << 6) | (byte(i) & 0x3F);
-  return cp;
-}
 
 }  // namespace
 
@@ -63,7 +53,8 @@ Size measureLabelText(const std::string& text, const LabelMeasure& m, int* lines
   bool lineEmpty = true;
   for (size_t i = 0; i < text.size();) {
     const size_t start = i;
-    const char32_t cp = nextCodePoint(text, i);
+    char32_t cp = 0;
+    if (!mv::decodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, cp)) break;
     if (cp == '\n') {
       widest = std::max(widest, line);
       ++count;

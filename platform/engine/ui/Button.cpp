@@ -40,20 +40,20 @@ void Button::loadTextures(const std::string& normal, const std::string& selected
 void Button::loadTextureNormal(const std::string& normal, TextureResType texType) {
   _normalFile = normal;
   _normalType = texType;
-  _normalTextureSize = widgetTextureSize(normal, texType).value_or(Size::ZERO);
+  _normalTextureSize = widgetTextureSize(normal, texType, "Button::loadTextureNormal").value_or(Size::ZERO);
   adaptToNormalTexture();
 }
 
 void Button::loadTexturePressed(const std::string& selected, TextureResType texType) {
   _pressedFile = selected;
   _pressedType = texType;
-  loadWidgetTexture(selected, texType);
+  loadWidgetTexture(selected, texType, "Button::loadTexturePressed");
 }
 
 void Button::loadTextureDisabled(const std::string& disabled, TextureResType texType) {
   _disabledFile = disabled;
   _disabledType = texType;
-  loadWidgetTexture(disabled, texType);
+  loadWidgetTexture(disabled, texType, "Button::loadTextureDisabled");
 }
 
 void Button::adaptToNormalTexture() {
@@ -146,24 +146,24 @@ void CheckBox::loadTextures(const std::string& backGround, const std::string& ba
 void CheckBox::loadTextureBackGround(const std::string& name, TextureResType texType) {
   _backGroundFile = name;
   _backGroundType = texType;
-  if (auto size = widgetTextureSize(name, texType); size && isIgnoreContentAdaptWithSize())
-    ProtectedNode::setContentSize(*size);
+  const auto size = widgetTextureSize(name, texType, "CheckBox::loadTextureBackGround");
+  if (size && isIgnoreContentAdaptWithSize()) ProtectedNode::setContentSize(*size);
 }
 void CheckBox::loadTextureBackGroundSelected(const std::string& name, TextureResType texType) {
   _backGroundSelectedFile = name;
-  loadWidgetTexture(name, texType);
+  loadWidgetTexture(name, texType, "CheckBox::loadTextureBackGroundSelected");
 }
 void CheckBox::loadTextureFrontCross(const std::string& name, TextureResType texType) {
   _frontCrossFile = name;
-  loadWidgetTexture(name, texType);
+  loadWidgetTexture(name, texType, "CheckBox::loadTextureFrontCross");
 }
 void CheckBox::loadTextureBackGroundDisabled(const std::string& name, TextureResType texType) {
   _backGroundDisabledFile = name;
-  loadWidgetTexture(name, texType);
+  loadWidgetTexture(name, texType, "CheckBox::loadTextureBackGroundDisabled");
 }
 void CheckBox::loadTextureFrontCrossDisabled(const std::string& name, TextureResType texType) {
   _frontCrossDisabledFile = name;
-  loadWidgetTexture(name, texType);
+  loadWidgetTexture(name, texType, "CheckBox::loadTextureFrontCrossDisabled");
 }
 
 void CheckBox::releaseUpEvent() {

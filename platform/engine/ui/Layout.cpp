@@ -37,7 +37,7 @@ void Layout::setBackGroundImage(const std::string& fileName, TextureResType texT
   }
   _imageFile = fileName;
   _imageType = texType;
-  _imageTextureSize = widgetTextureSize(fileName, texType).value_or(Size());
+  _imageTextureSize = widgetTextureSize(fileName, texType, "Layout::setBackGroundImage").value_or(Size());
 }
 
 void Layout::removeBackGroundImage() {

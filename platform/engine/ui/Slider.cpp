@@ -25,12 +25,12 @@ Slider* Slider::create(const std::string& barTextureName, const std::string& nor
 void Slider::loadBarTexture(const std::string& fileName, TextureResType resType) {
   _barFile = fileName;
   _barType = resType;
-  if (auto size = widgetTextureSize(fileName, resType); size && isIgnoreContentAdaptWithSize())
-    ProtectedNode::setContentSize(*size);
+  const auto size = widgetTextureSize(fileName, resType, "Slider::loadBarTexture");
+  if (size && isIgnoreContentAdaptWithSize()) ProtectedNode::setContentSize(*size);
 }
 void Slider::loadProgressBarTexture(const std::string& fileName, TextureResType resType) {
   _progressBarFile = fileName;
-  loadWidgetTexture(fileName, resType);
+  loadWidgetTexture(fileName, resType, "Slider::loadProgressBarTexture");
 }
 
 void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed,
@@ -41,15 +41,15 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
 }
 void Slider::loadSlidBallTextureNormal(const std::string& normal, TextureResType texType) {
   _ballNormalFile = normal;
-  loadWidgetTexture(normal, texType);
+  loadWidgetTexture(normal, texType, "Slider::loadSlidBallTextureNormal");
 }
 void Slider::loadSlidBallTexturePressed(const std::string& pressed, TextureResType texType) {
   _ballPressedFile = pressed;
-  loadWidgetTexture(pressed, texType);
+  loadWidgetTexture(pressed, texType, "Slider::loadSlidBallTexturePressed");
 }
 void Slider::loadSlidBallTextureDisabled(const std::string& disabled, TextureResType texType) {
   _ballDisabledFile = disabled;
-  loadWidgetTexture(disabled, texType);
+  loadWidgetTexture(disabled, texType, "Slider::loadSlidBallTextureDisabled");
 }
 
 void Slider::setCapInsets(const Rect& capInsets) { _capInsetsBar = _capInsetsProgressBar = capInsets; }
@@ -123,8 +123,8 @@ LoadingBar* LoadingBar::create(const std::string& textureName, TextureResType te
 void LoadingBar::loadTexture(const std::string& texture, TextureResType texType) {
   _textureFile = texture;
   _textureType = texType;
-  if (auto size = widgetTextureSize(texture, texType); size && isIgnoreContentAdaptWithSize())
-    ProtectedNode::setContentSize(*size);
+  const auto size = widgetTextureSize(texture, texType, "LoadingBar::loadTexture");
+  if (size && isIgnoreContentAdaptWithSize()) ProtectedNode::setContentSize(*size);
 }
 
 void LoadingBar::setPercent(float percent) {

@@ -9,10 +9,10 @@
 namespace cocos2d {
 namespace ui {
 
-std::optional<Size> widgetTextureSize(const std::string& name, Widget::TextureResType type) {
+std::optional<Size> widgetTextureSize(const std::string& name, Widget::TextureResType type, const char* who) {
   if (name.empty()) return std::nullopt;
   if (type == Widget::TextureResType::PLIST) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name, who);
     if (!frame) return std::nullopt;
     return frame->getOriginalSize();
   }

@@ -12,12 +12,13 @@ namespace ui {
 
 // The texture's size in points, or nothing when the name is empty or names no
 // loadable image (LOCAL) or no cached frame (PLIST). A file is loaded into the
-// director's texture cache; one that does not load is named in the log.
-std::optional<Size> widgetTextureSize(const std::string& name, Widget::TextureResType type);
+// director's texture cache; one that does not load is named in the log, and
+// so is a missing frame, in a line naming who, the widget's call.
+std::optional<Size> widgetTextureSize(const std::string& name, Widget::TextureResType type, const char* who);
 // Loads a texture the widget only keeps the name of, as the engine would, so
 // a file that does not load is named in the log when it is given.
-inline void loadWidgetTexture(const std::string& name, Widget::TextureResType type) {
-  (void)widgetTextureSize(name, type);
+inline void loadWidgetTexture(const std::string& name, Widget::TextureResType type, const char* who) {
+  (void)widgetTextureSize(name, type, who);
 }
 
 }  // namespace ui
