@@ -118,9 +118,8 @@ struct CallInfo {
 
 // One argument through its trait. An object not bound to an engine object of
 // the parameter's class is reported here and ends the native, as does a
-// conversion the end stopped, and one whose script threw (a getter, a
-// valueOf, a proxy's trap): no other argument, signature or engine call
-// follows it, and the script's own error stays pending under the report.
+// conversion the end stopped: no other argument, signature or engine call
+// follows it.
 template <class Trait>
 Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Storage& out) {
   Conv c = Trait::load(Load{ci.cx, ci.args.thisv()}, v, out);
@@ -131,13 +130,14 @@ Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Stor
     reportInvalidArgument(ci.cx, ci.site);
     return Conv::Abort;
   }
-  if (jsb_end_interrupt_stopped()) return Conv::Abort;
-  if (c == Conv::Fail && JS_IsExceptionPending(ci.cx)) {
-    reportBadArguments(ci.cx, ci.site);
-    return Conv::Abort;
-  }
-  return c;
+  return jsb_end_interrupt_stopped() ? Conv::Abort : c;
 }
+
+// A failed conversion that left an error pending (a getter, valueOf or proxy
+// trap threw, or the conversion raised its own message): nothing more is
+// converted, since script would run under a pending error, and no other
+// signature is tried; the shape's own report follows.
+inline bool failedWithError(const CallInfo& ci) { return JS_IsExceptionPending(ci.cx); }
 
 // `this` held through the call when converting an argument may run script;
 // a native whose arguments are all primitives pays one test per argument.
@@ -190,13 +190,13 @@ struct Block {
                       std::index_sequence<I...>) {
     std::tuple<typename A<I>::Storage...> storage{};
     const unsigned argc = ci.args.length();
-    bool failed = false, aborted = false;
+    bool failed = false, aborted = false, threw = false;
     [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
-      if (aborted || (failed && !convertAll)) return;
+      if (aborted || threw || (failed && !convertAll)) return;
       if (K < argc) {
         Conv c = convertArgument<A<K>>(ci, ci.args[K], std::get<K>(storage));
         if (c == Conv::Abort) aborted = true;
-        else if (c == Conv::Fail) failed = true;
+        else if (c == Conv::Fail) failed = true, threw = failedWithError(ci);
       } else if constexpr (K >= minArgs) {
         setDefault(std::get<K>(storage), std::get<K - minArgs>(std::make_tuple(defaults...)));
       }
@@ -308,7 +308,7 @@ struct Overloaded {
     CallInfo ci{cx, args, site};
     JS::RootedValue rval(cx);
     Conv outcome = Conv::Fail;
-    ((outcome == Conv::Fail && BlockOf<Selector, Sigs>::type::accepts(argc)
+    ((outcome == Conv::Fail && !failedWithError(ci) && BlockOf<Selector, Sigs>::type::accepts(argc)
           ? (void)(outcome = BlockOf<Selector, Sigs>::type::template run<false>(ci, self, &rval))
           : (void)0),
      ...);
@@ -421,12 +421,12 @@ struct Converting {
   static bool run(const CallInfo& ci, JSClassRecord* record, JS::HandleObject proto,
                   std::index_sequence<I...>) {
     std::tuple<typename A<I>::Storage...> storage{};
-    bool failed = false, aborted = false;
+    bool failed = false, aborted = false, threw = false;
     [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
-      if (aborted) return;
+      if (aborted || threw) return;
       Conv c = convertArgument<A<K>>(ci, ci.args.get(K), std::get<K>(storage));
       if (c == Conv::Abort) aborted = true;
-      else if (c == Conv::Fail) failed = true;
+      else if (c == Conv::Fail) failed = true, threw = failedWithError(ci);
     };
     (convertOne(std::integral_constant<size_t, I>{}), ...);
     if (aborted) return false;
