@@ -1,7 +1,8 @@
 // Every script in the guide for script authors runs on the real executable.
 // The guide's fenced blocks:
 //   ```js            a snippet: run as main.js of a fresh game folder
-//   ```<any> <path>  a file of every such folder (the boot file, a font)
+//   ```<any> <path>  a file of every such folder (the boot file, a font); one
+//                    under writable/ is in the game's writable path (a save)
 //   ```log           what the snippet before it writes: each line must be
 //                    among the run's output lines, in order, and every line
 //                    of standard output (console.log, the engine's log) must
@@ -28,6 +29,8 @@ constexpr const char* kGuide = MV_SOURCE_DIR "/docs/scripting.md";
 constexpr const char* kArt = MV_SOURCE_DIR "/examples/harvest/res";
 // Enough game time for the snippets' timers and transitions.
 constexpr int kFrames = 240;
+// The game folder's writable path, as the guide says.
+constexpr const char* kWritable = "writable";
 
 struct Fence {
   int line = 0;  // the guide's line of the block's first line
@@ -161,7 +164,7 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     RunResult run = runProgram(gameBinary(), {}, game.path(),
                                {{"MARROWVALE_FRAMES", std::to_string(kFrames)},
                                 {"MARROWVALE_SCRIPT_LOG", "1"},
-                                {"MARROWVALE_WRITABLE_PATH", (game.path() / "writable").string()},
+                                {"MARROWVALE_WRITABLE_PATH", (game.path() / kWritable).string()},
                                 {"MARROWVALE_STEAM", "off"}});
     EXPECT_EQ(run.exitCode, 0) << where << "\n" << run.out << run.err;
     std::vector<const Fence*> sources = files;
