@@ -38,7 +38,9 @@
 // JIT's frames move after each collection: either made new stacks on every
 // input, about 2 KB an input, until libFuzzer's memory limit ended a long
 // run. The target unwinds from the unwind tables and runs scripts in the
-// interpreter only; what remains grows with new coverage.
+// interpreter only. What remains grows with new coverage, and the sanitizer
+// allocator's mapping creeps up slowly: fuzz/run.sh starts a new process
+// every million inputs.
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
 #include <js/CharacterEncoding.h>
