@@ -30,6 +30,17 @@
 // MARROWVALE_FUZZ_TRACE=1 writes the natives' indices, the plain corpus's
 // size and each call to standard error (to replay a saved input:
 // marrowvale-fuzz FILE).
+//
+// Memory: AddressSanitizer keeps every distinct allocation and free stack
+// for the life of the process, so an input run again must make the same
+// stacks. Its default frame-pointer walk reads whatever the stack holds above
+// a SpiderMonkey frame (the system library keeps no frame pointers), and the
+// JIT's frames move after each collection: either made new stacks on every
+// input, about 2 KB an input, until libFuzzer's memory limit ended a long
+// run. The target unwinds from the unwind tables and runs scripts in the
+// interpreter only. What remains grows with new coverage, and the sanitizer
+// allocator's mapping creeps up slowly: fuzz/run.sh starts a new process
+// every million inputs.
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
 #include <js/CharacterEncoding.h>
@@ -475,7 +486,21 @@ void shutdown() {
   delete ScriptingCore::peekInstance();
 }
 
+// Scripts run in the interpreter only (see Memory above); a native is the
+// same function whichever tier calls it.
+void interpretOnly(JSContext* cx) {
+  for (JSJitCompilerOption option :
+       {JSJITCOMPILER_BASELINE_INTERPRETER_ENABLE, JSJITCOMPILER_BASELINE_ENABLE,
+        JSJITCOMPILER_ION_ENABLE, JSJITCOMPILER_NATIVE_REGEXP_ENABLE}) {
+    JS_SetGlobalJitCompilerOption(cx, option, 0);
+  }
+}
+
 }  // namespace
+
+// Allocation and free stacks from the unwind tables (see Memory above); an
+// ASAN_OPTIONS setting still wins.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ScriptingCore* core = ScriptingCore::getInstance();
@@ -485,6 +510,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::exit(1);
   }
   JSContext* cx = core->getGlobalContext();
+  interpretOnly(cx);
   JSAutoRealm realm(cx, core->getGlobalObject());
 
   JS::RootedValue found(cx), fn(cx), makeReleasing(cx), releasing(cx);

@@ -1,10 +1,13 @@
 // Faults the boundary fuzzer found, kept as tests: each crashed the process
 // (a sanitizer report at least) before its fix. And the fuzzer's check of a
-// native's result, made over every native once.
+// native's result, made over every native once, and the fuzz target's memory
+// over a long run.
 #include <gtest/gtest.h>
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
 
+#include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -327,6 +330,47 @@ TEST_F(FuzzRegressions, ANestedArgumentNeverEndsTheScriptWithoutAWord) {
   });
   ASSERT_GT(count, 0u);
   EXPECT_EQ(wordless, "") << "natives that fail with nothing pending and name themselves nowhere";
+}
+
+// The fuzz target's memory holds level over a long run. AddressSanitizer keeps
+// every distinct allocation and free stack for the life of the process, so
+// the seeds run forty times over must leave about as many stacks as run
+// twice; with stacks that differed each time an input ran, the depot grew
+// until libFuzzer's memory limit ended the run. Only where the build has
+// the fuzz target.
+TEST(FuzzTarget, InputsRunAgainAddNoStacks) {
+#ifndef MV_FUZZ_TARGET
+  GTEST_SKIP() << "this build has no fuzz target";
+#else
+  gametest::GameDir dir;
+  std::vector<std::string> seeds;
+  for (const auto& seed : std::filesystem::directory_iterator(MV_SOURCE_DIR "/fuzz/corpus")) {
+    seeds.push_back(seed.path().string());
+  }
+  ASSERT_FALSE(seeds.empty());
+  const gametest::EnvList env = {
+      {"ASAN_OPTIONS", "atexit=1:print_stats=1:detect_leaks=0"},
+      {"MARROWVALE_WRITABLE_PATH", (dir.path() / "writable/").string()},
+      {"MARROWVALE_CACHE_PATH", (dir.path() / "cache/").string()},
+  };
+  // The stacks in the depot after each seed has run `runs` times.
+  auto stacksAfter = [&](int runs) -> long {
+    std::vector<std::string> args = {"-runs=" + std::to_string(runs), "-detect_leaks=0"};
+    args.insert(args.end(), seeds.begin(), seeds.end());
+    gametest::RunResult run = gametest::runProgram(MV_FUZZ_TARGET, args, dir.path(), env);
+    std::smatch m;
+    static const std::regex depot("StackDepot: ([0-9]+) ids");
+    if (run.exitCode != 0 || !std::regex_search(run.err, m, depot)) {
+      ADD_FAILURE() << "exit " << run.exitCode << "\n" << run.err.substr(0, 4000);
+      return -1;
+    }
+    return std::stol(m[1]);
+  };
+  stacksAfter(1);  // the first start writes the script engine's cache; the others read it
+  const long twice = stacksAfter(2), fortyTimes = stacksAfter(40);
+  ASSERT_GT(twice, 0);
+  EXPECT_LT(fortyTimes, twice + twice / 4) << "twice: " << twice << ", forty times: " << fortyTimes;
+#endif
 }
 
 }  // namespace
