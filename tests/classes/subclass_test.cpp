@@ -10,26 +10,17 @@
 #include "Node.h"
 #include "Scheduler.h"
 #include "ScriptSupport.h"
-#include "app/registrars.h"
 #include "events/EventKeyboard.h"
 #include "auto/core/register_all.h"
 #include "host/proxy.h"
 #include "host/root_registry.h"
-#include "support/js_fixture.h"
+#include "support/game_host.h"
 
 namespace {
 
-class Subclasses : public jstest::JsTest {
+// The game's registrars: ccui, the lifecycle and timer natives, XMLHttpRequest.
+class Subclasses : public jstest::GameRegistrarsSuite<js_cocos2dx_registerAll> {
  protected:
-  // The game's registrars: ccui, the lifecycle and timer natives, XMLHttpRequest.
-  static void SetUpTestSuite() {
-    EXPECT_TRUE(jstest::restartHost(mv_app_registrars()));
-    // Owned by the manager from here on; lifecycle events reach the host.
-    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
-  }
-  // Back to this program's own start for the tests after these.
-  static void TearDownTestSuite() { EXPECT_TRUE(jstest::restartHost({js_cocos2dx_registerAll})); }
-
   void SetUp() override {
     ScriptingCore::getInstance()->setInScriptCall(false);
     root = new cocos2d::Node();

@@ -9,26 +9,16 @@
 #include "Node.h"
 #include "Scheduler.h"
 #include "ScriptSupport.h"
-#include "app/registrars.h"
 #include "auto/core/register_all.h"
-#include "support/js_fixture.h"
+#include "support/game_host.h"
 
 void registerKitProbe(JSContext* cx, JS::HandleObject global);
 
 namespace {
 
-class Names : public jstest::JsTest {
+// The game's registrars: ccui and the timer natives with the core classes.
+class Names : public jstest::GameRegistrarsSuite<js_cocos2dx_registerAll, registerKitProbe> {
  protected:
-  // The game's registrars: ccui and the timer natives with the core classes.
-  static void SetUpTestSuite() {
-    EXPECT_TRUE(jstest::restartHost(mv_app_registrars()));
-    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
-  }
-  // Back to this program's own start for the tests after these.
-  static void TearDownTestSuite() {
-    EXPECT_TRUE(jstest::restartHost({js_cocos2dx_registerAll, registerKitProbe}));
-  }
-
   void SetUp() override {
     ScriptingCore::getInstance()->setInScriptCall(false);
     // a and b: the halves of two emoji after the same text.

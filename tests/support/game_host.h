@@ -2,6 +2,7 @@
 // started once per test program: the natives a game's scripts reach.
 #pragma once
 
+#include "ScriptSupport.h"
 #include "app/registrars.h"
 #include "support/js_fixture.h"
 
@@ -17,6 +18,20 @@ class GameHostTest : public JsTest {
     }
     JsTest::SetUp();
   }
+};
+
+// The same, for a suite of a program that starts with its own registrars
+// (own): the game's for the suite, lifecycle events reaching the host, and
+// the program's own again for the suites after it.
+template <sc_register_sth... own>
+class GameRegistrarsSuite : public JsTest {
+ protected:
+  static void SetUpTestSuite() {
+    EXPECT_TRUE(restartHost(mv_app_registrars()));
+    // Owned by the manager from here on.
+    cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(ScriptingCore::getInstance());
+  }
+  static void TearDownTestSuite() { EXPECT_TRUE(restartHost({own...})); }
 };
 
 }  // namespace jstest
