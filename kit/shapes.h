@@ -119,7 +119,10 @@ struct CallInfo {
 // One argument through its trait. An object not bound to an engine object of
 // the parameter's class is reported here and ends the native, as does a
 // conversion the end stopped: no other argument, signature or engine call
-// follows it.
+// follows it. A failed conversion that ended the conversions
+// (conversionEnded: a getter, valueOf or proxy trap threw, or the conversion
+// raised its own message) converts nothing more, since script would run under
+// a pending error, and tries no other signature; the shape's report follows.
 template <class Trait>
 Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Storage& out) {
   Conv c = Trait::load(Load{ci.cx, ci.args.thisv()}, v, out);
@@ -132,12 +135,6 @@ Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Stor
   }
   return jsb_end_interrupt_stopped() ? Conv::Abort : c;
 }
-
-// A failed conversion that left an error pending (a getter, valueOf or proxy
-// trap threw, or the conversion raised its own message): nothing more is
-// converted, since script would run under a pending error, and no other
-// signature is tried; the shape's own report follows.
-inline bool failedWithError(const CallInfo& ci) { return JS_IsExceptionPending(ci.cx); }
 
 // `this` held through the call when converting an argument may run script;
 // a native whose arguments are all primitives pays one test per argument.
@@ -196,7 +193,7 @@ struct Block {
       if (K < argc) {
         Conv c = convertArgument<A<K>>(ci, ci.args[K], std::get<K>(storage));
         if (c == Conv::Abort) aborted = true;
-        else if (c == Conv::Fail) failed = true, threw = failedWithError(ci);
+        else if (c == Conv::Fail) failed = true, threw = conversionEnded(ci.cx);
       } else if constexpr (K >= minArgs) {
         setDefault(std::get<K>(storage), std::get<K - minArgs>(std::make_tuple(defaults...)));
       }
@@ -308,7 +305,7 @@ struct Overloaded {
     CallInfo ci{cx, args, site};
     JS::RootedValue rval(cx);
     Conv outcome = Conv::Fail;
-    ((outcome == Conv::Fail && !failedWithError(ci) && BlockOf<Selector, Sigs>::type::accepts(argc)
+    ((outcome == Conv::Fail && !conversionEnded(cx) && BlockOf<Selector, Sigs>::type::accepts(argc)
           ? (void)(outcome = BlockOf<Selector, Sigs>::type::template run<false>(ci, self, &rval))
           : (void)0),
      ...);
@@ -426,7 +423,7 @@ struct Converting {
       if (aborted || threw) return;
       Conv c = convertArgument<A<K>>(ci, ci.args.get(K), std::get<K>(storage));
       if (c == Conv::Abort) aborted = true;
-      else if (c == Conv::Fail) failed = true, threw = failedWithError(ci);
+      else if (c == Conv::Fail) failed = true, threw = conversionEnded(ci.cx);
     };
     (convertOne(std::integral_constant<size_t, I>{}), ...);
     if (aborted) return false;
