@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "mv_env.h"
 #include "network/Curl.h"
@@ -222,14 +223,15 @@ std::string_view withoutUserInfo(std::string_view authority) {
   return at == std::string_view::npos ? authority : authority.substr(at + 1);
 }
 
-// url's host and port in its plain reading; nothing when they do not parse
-// as a host and a port.
+// url's host, as hostAddress spells it, and port in its plain reading;
+// nothing when they do not parse as a host and a port.
 std::optional<UrlTarget> plainReading(std::string_view url) {
   if (schemePrefix(url) == 0) return std::nullopt;
   UrlTarget target;
-  if (!splitHostAndPort(withoutUserInfo(plainAuthority(url)), &target) || !hostAddress(target.host)) {
-    return std::nullopt;
-  }
+  if (!splitHostAndPort(withoutUserInfo(plainAuthority(url)), &target)) return std::nullopt;
+  std::optional<std::string> address = hostAddress(target.host);
+  if (!address) return std::nullopt;
+  target.host = std::move(*address);
   return target;
 }
 
@@ -246,7 +248,7 @@ bool readsOneWay(const std::string& url) {
   const std::optional<UrlTarget> plainTarget = plainReading(url);
   if (!curlTarget || !plainTarget) return false;
   const std::optional<std::string> host = hostAddress(curlTarget->host);
-  return host && host == hostAddress(plainTarget->host) &&
+  return host && *host == plainTarget->host &&
          withoutLeadingZeros(curlTarget->port) == withoutLeadingZeros(plainTarget->port);
 }
 
