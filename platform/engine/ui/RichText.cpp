@@ -134,21 +134,21 @@ bool RichText::isContentLayoutStale() const {
   return false;
 }
 
+void RichText::formatIfStale(KeepAlive& alive) {
+  if (!isContentLayoutStale()) return;
+  alive.add(this);  // a renderer's enter or exit may let go of this widget
+  formatText();
+}
+
 void RichText::visit() {
-  KeepAlive alive;  // a renderer's enter or exit may let go of this widget
-  if (isContentLayoutStale()) {
-    alive.add(this);
-    formatText();
-  }
+  KeepAlive alive;
+  formatIfStale(alive);
   Widget::visit();
 }
 
 void RichText::visit(Renderer* renderer, const Mat4& parentTransform, unsigned int parentFlags) {
   KeepAlive alive;
-  if (isContentLayoutStale()) {
-    alive.add(this);
-    formatText();
-  }
+  formatIfStale(alive);
   Widget::visit(renderer, parentTransform, parentFlags);
 }
 

@@ -20,6 +20,9 @@
 #include "ui/Widget.h"
 
 namespace cocos2d {
+
+class KeepAlive;
+
 namespace ui {
 
 class RichElement : public Ref {
@@ -131,6 +134,9 @@ class RichText : public Widget {
 
  private:
   void clearRenderers();
+  // Formats when what it formats from changed, held by alive through the
+  // visit that follows.
+  void formatIfStale(KeepAlive& alive);
 
   // What the last format was made from.
   struct FormattedElement {
