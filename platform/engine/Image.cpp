@@ -210,7 +210,7 @@ bool encodeInto(const PngWriter& writer, unsigned char* pixels, int width, int h
 
 // The extension of a file name, in lower case: from its last dot after the
 // last slash; "" for none.
-std::string extensionOf(const std::string& filename) {
+std::string saveNameExtension(const std::string& filename) {
   size_t slash = filename.find_last_of('/');
   size_t dot = filename.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
@@ -296,7 +296,7 @@ int Image::getBitPerPixel() const {
 }
 
 std::string Image::refusedSave(const std::string& filename, Format format) {
-  const std::string ext = extensionOf(filename);
+  const std::string ext = saveNameExtension(filename);
   if (format == Format::JPG || ext == ".jpg" || ext == ".jpeg") return "only PNG is written, not JPEG";
   if (format != Format::PNG) return "only PNG is written, not format " + std::to_string(static_cast<int>(format));
   if (ext != ".png") return "the name does not end in .png";

@@ -264,7 +264,9 @@ TEST_F(ImageFiles, EveryFailedSaveSaysWhichFileAndWhyOnce) {
   const auto asFormat = [&](const char* name, int format) {
     return [=] { return texture->saveToFile(name, static_cast<Image::Format>(format), true, callback); };
   };
-  const auto byName = [&](const std::string& name) { return [=] { return texture->saveToFile(name, true, callback); }; };
+  const auto byName = [&](const std::string& name) {
+    return [=] { return texture->saveToFile(name, true, callback); };
+  };
   const struct {
     std::function<bool()> save;
     std::string line;

@@ -17,7 +17,7 @@ bool drawsBefore(const Node* a, const Node* b) {
 
 // Searched from the back: a widget that removes what it added, last first
 // (a rich text's renderers), finds each at once and shifts nothing.
-Vector<Node*>::reverse_iterator findFromBack(Vector<Node*>& list, Node* child) {
+Vector<Node*>::reverse_iterator findProtectedChildFromBack(Vector<Node*>& list, Node* child) {
   return std::find(list.rbegin(), list.rend(), child);
 }
 
@@ -72,12 +72,12 @@ void ProtectedNode::detachProtectedChild(Node* child, bool cleanup) {
   }
   if (cleanup) child->cleanup();
   if (child->getParent() == this) child->setParent(nullptr);
-  auto at = findFromBack(_protectedChildren, child);
+  auto at = findProtectedChildFromBack(_protectedChildren, child);
   if (at != _protectedChildren.rend()) _protectedChildren.erase(std::next(at).base());
 }
 
 void ProtectedNode::removeProtectedChild(Node* child, bool cleanup) {
-  if (!child || findFromBack(_protectedChildren, child) == _protectedChildren.rend()) return;
+  if (!child || findProtectedChildFromBack(_protectedChildren, child) == _protectedChildren.rend()) return;
   detachProtectedChild(child, cleanup);
 }
 
