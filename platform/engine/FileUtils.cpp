@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Application.h"
 #include "Log.h"
 #include "Plist.h"
 #include "file_writer.h"
@@ -36,7 +37,8 @@ bool exists(const std::string& path) {
 // replaced, never opened. A failure is the engine's one line.
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
-  if (!written.ok()) {
+  // A write the end's stop ended is the stop's, which has its own line.
+  if (!written.ok() && written.error != ECANCELED) {
     log("FileUtils: cannot write %s: %s", mv::shownText(path).c_str(), written.reason().c_str());
   }
   return written.ok();
@@ -49,6 +51,7 @@ bool writePlistFile(FileUtils* files, const char* call, const Value& root, const
   std::string xml;
   PlistRefusal refused;
   if (plistWrite(root, &xml, &refused)) return files->writeStringToFile(xml, path);
+  if (refused.ended) return false;
   log("FileUtils: %s cannot write %s: key %s holds %s, which a property list cannot hold", call,
       mv::shownText(path).c_str(), mv::shownText(refused.key).c_str(), refused.why.c_str());
   return false;
@@ -324,7 +327,8 @@ long FileUtils::getFileSize(const std::string& filepath) {
 
 void FileUtils::logUnreadFile(const char* who, const std::string& filename,
                               const mv::FileReadResult& read) const {
-  if (filename.empty() || !_popupNotify) return;
+  // A read the end's stop ended is the stop's, which has its own line.
+  if (filename.empty() || !_popupNotify || read.error == ECANCELED) return;
   log("%s: cannot read %s: %s", who, mv::shownText(filename).c_str(), read.reason().c_str());
 }
 
@@ -338,7 +342,10 @@ bool FileUtils::readFileForLoader(const char* who, const std::string& filename, 
 std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::string& filename) {
   std::string content;
   if (!readFileForLoader(who, filename, &content)) return std::nullopt;
-  return plistParse(content.data(), content.size());
+  Value root = plistParse(content.data(), content.size());
+  // Parsed as the stop fell due: no values, and no line about the file.
+  if (Application::isEndForced()) return std::nullopt;
+  return root;
 }
 
 std::optional<ValueMap> FileUtils::readValueMapForLoader(const char* who, const std::string& filename) {

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Application.h"
 #include "utf8_decode.h"
 
 namespace cocos2d {
@@ -122,7 +123,8 @@ class WholeTextPrinter : public tinyxml2::XMLPrinter {
   }
 };
 
-// Writes one document, or stops at the first text it cannot hold.
+// Writes one document, or stops at the first text it cannot hold, or when
+// the end's stop falls due while it writes (a big save takes seconds).
 class PlistWriter {
  public:
   PlistRefusal refusal;
@@ -188,7 +190,13 @@ class PlistWriter {
     return true;
   }
 
+  unsigned values = 0;
+
   bool writeValue(const Value& value, const std::string& key) {
+    if (++values % 4096 == 0 && Application::isEndForced()) {
+      refusal.ended = true;
+      return false;
+    }
     switch (value.getType()) {
       case Value::Type::NONE:
         return true;
@@ -231,6 +239,8 @@ Value plistParse(const char* xml, size_t size) {
   if (!xml || size == 0) return Value();
   tinyxml2::XMLDocument doc;
   if (doc.Parse(xml, size) != tinyxml2::XML_SUCCESS) return Value();
+  // A big document took seconds to parse: a due stop wants no values of it.
+  if (Application::isEndForced()) return Value();
   const XMLElement* top = doc.RootElement();
   if (top && named(top, "plist")) top = top->FirstChildElement();
   Value value;
