@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "Application.h"
 #include "Log.h"
@@ -47,7 +48,8 @@ bool writeBytes(const std::string& path, const void* bytes, size_t size) {
 // A value whose text a property list cannot hold whole is refused with one
 // line, and whatever stood under the name is kept: a save written cut would
 // read back as another save.
-bool writePlistFile(FileUtils* files, const char* call, const Value& root, const std::string& path) {
+template <class Root>
+bool writePlistFile(FileUtils* files, const char* call, const Root& root, const std::string& path) {
   std::string xml;
   PlistRefusal refused;
   if (plistWrite(root, &xml, &refused)) return files->writeStringToFile(xml, path);
@@ -209,15 +211,15 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
 }
 
 bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
-  return writePlistFile(this, "writeToFile", Value(dict), fullPath);
+  return writePlistFile(this, "writeToFile", dict, fullPath);
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) {
-  return writePlistFile(this, "writeValueMapToFile", Value(dict), fullPath);
+  return writePlistFile(this, "writeValueMapToFile", dict, fullPath);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath) {
-  return writePlistFile(this, "writeValueVectorToFile", Value(vecData), fullPath);
+  return writePlistFile(this, "writeValueVectorToFile", vecData, fullPath);
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -247,9 +249,20 @@ void FileUtils::setWritablePath(const std::string& writablePath) {
   _writablePath = withTrailingSlash(writablePath);
 }
 
+// A set keeps a list of a million folders linear: a search of the list for
+// each would take minutes.
+std::vector<std::string> FileUtils::uniqueFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> unique;
+  std::unordered_set<std::string> seen;
+  for (const std::string& folder : folders) {
+    std::string slashed = withTrailingSlash(folder);
+    if (seen.insert(slashed).second) unique.push_back(std::move(slashed));
+  }
+  return unique;
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
-  _searchPaths.clear();
-  for (const std::string& path : searchPaths) addUnique(_searchPaths, withTrailingSlash(path), false);
+  _searchPaths = uniqueFolders(searchPaths);
   _fullPathCache.clear();
 }
 
@@ -259,10 +272,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder) {
-  _searchResolutionsOrder.clear();
-  for (const std::string& order : searchResolutionsOrder) {
-    addUnique(_searchResolutionsOrder, withTrailingSlash(order), false);
-  }
+  _searchResolutionsOrder = uniqueFolders(searchResolutionsOrder);
   _fullPathCache.clear();
 }
 

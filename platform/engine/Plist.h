@@ -31,6 +31,9 @@ struct PlistRefusal {
 // lone surrogate: it would read back cut or changed. False with ended set
 // when the end's stop fell due while it was written.
 bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused);
+// The same for a map or a vector, written where it is.
+bool plistWrite(const ValueMap& root, std::string* xml, PlistRefusal* refused);
+bool plistWrite(const ValueVector& root, std::string* xml, PlistRefusal* refused);
 // As above; "" for a value that cannot be written.
 std::string plistWrite(const Value& root);
 
