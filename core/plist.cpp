@@ -168,6 +168,9 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
     JS_ReportOutOfMemory(cx);
     return false;
   }
+  // A big document's parse takes seconds: one the end's stop fell due in
+  // ends the call here.
+  if (jsb_end_interrupt_stopped()) return false;
   std::replace(json.begin(), json.end(), '\n', ' ');
 
   JS::RootedValue str(cx, string_to_jsval(cx, json));

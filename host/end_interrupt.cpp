@@ -15,15 +15,9 @@ namespace {
 std::mutex endAttachedLock;
 JSContext* endAttachedContext = nullptr;
 
-// The engine calls this for its own reasons too: only a forced end stops.
+// The engine calls this for its own reasons too: only a due stop stops.
 bool stopScriptForEnd(JSContext* cx) {
-  if (!cocos2d::Application::isEndForced()) return true;
-  if (!jsb_end_stopped_script) {
-    jsb_end_stopped_script = true;
-    const char* name = sigabbrev_np(cocos2d::Application::endSignal());
-    cocos2d::log("jsb: the game did not end in time after SIG%s: the running script was stopped",
-                 name ? name : "?");
-  }
+  if (!jsb_end_interrupt_stopped()) return true;
   // The promise queue would go on to its next job after a stopped one.
   js::StopDrainingJobQueue(cx);
   // Any script still reached stops at its next check too, so the end
@@ -39,8 +33,14 @@ void requestEndStop() {
 
 }  // namespace
 
-// Main thread only: the callback runs on the context's thread.
-bool jsb_end_stopped_script = false;
+std::atomic<bool> jsb_end_stopped_script{false};
+
+void jsb_end_serve_stop() {
+  if (jsb_end_stopped_script.exchange(true)) return;
+  const char* name = sigabbrev_np(cocos2d::Application::endSignal());
+  cocos2d::log("jsb: the game did not end in time after SIG%s: the running script was stopped",
+               name ? name : "?");
+}
 
 void jsb_end_interrupt_attach(JSContext* cx) {
   JS_AddInterruptCallback(cx, stopScriptForEnd);

@@ -18,6 +18,7 @@
 #include <utility>
 #include <unordered_map>
 
+#include "end_due.h"
 #include "shown.h"
 
 namespace mv {
@@ -116,10 +117,15 @@ int createTemporary(const std::string& folder, const std::string& prefix, mode_t
   return -1;
 }
 
+// A big file takes seconds to write: between chunks the write gives up when
+// the end's stop falls due, and the new file goes, so the name keeps what it had.
+constexpr size_t kChunk = size_t(1) << 20;
+
 int writeAll(int fd, const unsigned char* bytes, size_t size) {
   size_t done = 0;
   while (done < size) {
-    ssize_t n = ::write(fd, bytes + done, size - done);
+    if (endDue()) return ECANCELED;
+    ssize_t n = ::write(fd, bytes + done, std::min(size - done, kChunk));
     if (n > 0) {
       done += size_t(n);
     } else if (n < 0 && errno != EINTR) {
@@ -317,6 +323,8 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   int fd = createTemporary(place.folder, temporaryPrefix(place.name), options.mode, &temporary);
   if (fd < 0) return {errno};
   int error = writeAll(fd, static_cast<const unsigned char*>(bytes), size);
+  // The sync may take as long again: a due stop leaves the old file instead.
+  if (!error && options.durable && endDue()) error = ECANCELED;
   if (!error && options.durable && ::fsync(fd) != 0) error = errno;
   // Renamed while still locked, so no tidying start removes it first.
   if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;

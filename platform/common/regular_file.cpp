@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <new>
 
+#include "end_due.h"
 #include "shown.h"
 
 namespace mv {
@@ -53,7 +55,11 @@ FileReadResult openChecked(const std::string& path, const ReadLimits& limits, in
 }
 
 // Reads what fstat counted and no more, so a file that grows while it is
-// read cannot pass the limit; one that shrank ends where it ends.
+// read cannot pass the limit; one that shrank ends where it ends. A big file
+// takes seconds: between chunks the read gives up when the end's stop falls
+// due, and nothing is read.
+constexpr size_t kChunk = size_t(1) << 20;
+
 template <class Buffer>
 FileReadResult readChecked(const std::string& path, Buffer* out, const ReadLimits& limits) {
   int fd = -1;
@@ -70,7 +76,11 @@ FileReadResult readChecked(const std::string& path, Buffer* out, const ReadLimit
   size_t done = 0;
   int error = 0;
   while (done < content.size()) {
-    ssize_t n = ::read(fd, content.data() + done, content.size() - done);
+    if (endDue()) {
+      error = ECANCELED;
+      break;
+    }
+    ssize_t n = ::read(fd, content.data() + done, std::min(content.size() - done, kChunk));
     if (n > 0) {
       done += size_t(n);
     } else if (n == 0) {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "Director.h"
+#include "end_due.h"
 #include "mv_env.h"
 #include "os/mv_os.h"
 
@@ -28,7 +29,6 @@ using FrameClock = std::chrono::steady_clock;
 // The handler may run on any thread: only lock-free atomics and pipe writes.
 static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<int> g_endSignal{0};
-std::atomic<bool> g_endForced{false};
 std::atomic<void (*)()> g_scriptStopper{nullptr};
 // A byte per signal in each: one for the sleep between frames to poll, one
 // for the watcher.
@@ -111,7 +111,7 @@ void* watchEndSignals(void*) {
   if (!awaitEndSignal(nullptr)) return nullptr;
   const auto grace = FrameClock::now() + Application::kEndSignalGrace;
   awaitEndSignal(&grace);
-  g_endForced = true;
+  mv::gEndDue = true;
   if (auto stop = g_scriptStopper.load()) stop();
   // Further signals do not shorten the bound: the end is under way.
   const auto bound = FrameClock::now() + Application::kForcedEndBound;
@@ -200,8 +200,6 @@ void Application::endOnSignals() {
 }
 
 void Application::setScriptStopper(void (*stop)()) { g_scriptStopper = stop; }
-
-bool Application::isEndForced() { return g_endForced; }
 
 int Application::endSignal() { return g_endSignal; }
 

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
+#include "Application.h"
 #include "Log.h"
 #include "Plist.h"
 #include "file_writer.h"
@@ -36,7 +38,8 @@ bool exists(const std::string& path) {
 // replaced, never opened. A failure is the engine's one line.
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
-  if (!written.ok()) {
+  // A write the end's stop ended is the stop's, which has its own line.
+  if (!written.ok() && written.error != ECANCELED) {
     log("FileUtils: cannot write %s: %s", mv::shownText(path).c_str(), written.reason().c_str());
   }
   return written.ok();
@@ -45,10 +48,12 @@ bool writeBytes(const std::string& path, const void* bytes, size_t size) {
 // A value whose text a property list cannot hold whole is refused with one
 // line, and whatever stood under the name is kept: a save written cut would
 // read back as another save.
-bool writePlistFile(FileUtils* files, const char* call, const Value& root, const std::string& path) {
+template <class Root>
+bool writePlistFile(FileUtils* files, const char* call, const Root& root, const std::string& path) {
   std::string xml;
   PlistRefusal refused;
   if (plistWrite(root, &xml, &refused)) return files->writeStringToFile(xml, path);
+  if (refused.ended) return false;
   log("FileUtils: %s cannot write %s: key %s holds %s, which a property list cannot hold", call,
       mv::shownText(path).c_str(), mv::shownText(refused.key).c_str(), refused.why.c_str());
   return false;
@@ -206,15 +211,15 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
 }
 
 bool FileUtils::writeToFile(const ValueMap& dict, const std::string& fullPath) {
-  return writePlistFile(this, "writeToFile", Value(dict), fullPath);
+  return writePlistFile(this, "writeToFile", dict, fullPath);
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& dict, const std::string& fullPath) {
-  return writePlistFile(this, "writeValueMapToFile", Value(dict), fullPath);
+  return writePlistFile(this, "writeValueMapToFile", dict, fullPath);
 }
 
 bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath) {
-  return writePlistFile(this, "writeValueVectorToFile", Value(vecData), fullPath);
+  return writePlistFile(this, "writeValueVectorToFile", vecData, fullPath);
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -244,9 +249,20 @@ void FileUtils::setWritablePath(const std::string& writablePath) {
   _writablePath = withTrailingSlash(writablePath);
 }
 
+// A set keeps a list of a million folders linear: a search of the list for
+// each would take minutes.
+std::vector<std::string> FileUtils::uniqueFolders(const std::vector<std::string>& folders) {
+  std::vector<std::string> unique;
+  std::unordered_set<std::string> seen;
+  for (const std::string& folder : folders) {
+    std::string slashed = withTrailingSlash(folder);
+    if (seen.insert(slashed).second) unique.push_back(std::move(slashed));
+  }
+  return unique;
+}
+
 void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
-  _searchPaths.clear();
-  for (const std::string& path : searchPaths) addUnique(_searchPaths, withTrailingSlash(path), false);
+  _searchPaths = uniqueFolders(searchPaths);
   _fullPathCache.clear();
 }
 
@@ -256,10 +272,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& searchResolutionsOrder) {
-  _searchResolutionsOrder.clear();
-  for (const std::string& order : searchResolutionsOrder) {
-    addUnique(_searchResolutionsOrder, withTrailingSlash(order), false);
-  }
+  _searchResolutionsOrder = uniqueFolders(searchResolutionsOrder);
   _fullPathCache.clear();
 }
 
@@ -324,7 +337,8 @@ long FileUtils::getFileSize(const std::string& filepath) {
 
 void FileUtils::logUnreadFile(const char* who, const std::string& filename,
                               const mv::FileReadResult& read) const {
-  if (filename.empty() || !_popupNotify) return;
+  // A read the end's stop ended is the stop's, which has its own line.
+  if (filename.empty() || !_popupNotify || read.error == ECANCELED) return;
   log("%s: cannot read %s: %s", who, mv::shownText(filename).c_str(), read.reason().c_str());
 }
 
@@ -338,7 +352,10 @@ bool FileUtils::readFileForLoader(const char* who, const std::string& filename, 
 std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::string& filename) {
   std::string content;
   if (!readFileForLoader(who, filename, &content)) return std::nullopt;
-  return plistParse(content.data(), content.size());
+  Value root = plistParse(content.data(), content.size());
+  // Parsed as the stop fell due: no values, and no line about the file.
+  if (Application::isEndForced()) return std::nullopt;
+  return root;
 }
 
 std::optional<ValueMap> FileUtils::readValueMapForLoader(const char* who, const std::string& filename) {

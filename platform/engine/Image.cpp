@@ -9,6 +9,7 @@
 #include <new>
 #include <utility>
 
+#include "Application.h"
 #include "FileUtils.h"
 #include "Log.h"
 #include "file_writer.h"
@@ -38,6 +39,11 @@ constexpr size_t kPngMessageSize = 128;
   png_longjmp(png, 1);
 }
 void quietWarning(png_structp, png_const_charp) {}
+
+// After each row: a big image takes seconds to code, and a due end stops it.
+void stopWhenEndDue(png_structp png, png_uint_32, int) {
+  if (Application::isEndForced()) png_error(png, "the game is ending");
+}
 
 struct PngInput {
   const unsigned char* bytes;
@@ -95,6 +101,7 @@ bool decodeInto(const PngReader& reader, PngInput* in, Decoded* out) {
 
   png_set_user_limits(png, Image::kMaxSide, Image::kMaxSide);
   png_set_read_fn(png, in, readFromMemory);
+  png_set_read_status_fn(png, stopWhenEndDue);
   png_read_info(png, info);
 
   png_uint_32 width = 0, height = 0;
@@ -194,6 +201,7 @@ bool encodeInto(const PngWriter& writer, unsigned char* pixels, int width, int h
   if (setjmp(png_jmpbuf(png))) return false;
 
   png_set_write_fn(png, out, writeToMemory, flushNothing);
+  png_set_write_status_fn(png, stopWhenEndDue);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -242,6 +250,8 @@ bool Image::initWithImageFile(const std::string& path) {
 }
 
 void Image::logUndecoded(const std::string& path) {
+  // An image the end's stop ended is the stop's, which has its own line.
+  if (Application::isEndForced()) return;
   log("%s: %s is not a PNG image it can read", kLoader, mv::shownText(path).c_str());
 }
 
@@ -306,6 +316,8 @@ std::string Image::refusedSave(const std::string& filename, Format format) {
 bool Image::saveToFile(const std::string& filename, bool isToRGB) {
   const std::string why = saveOrSayWhyNot(filename, isToRGB);
   if (why.empty()) return true;
+  // A save the end's stop ended is the stop's, which has its own line.
+  if (Application::isEndForced()) return false;
   log("Image::saveToFile: cannot save %s: %s", mv::shownText(filename).c_str(), why.c_str());
   return false;
 }

@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <optional>
 #include <utility>
 
+#include "Application.h"
 #include "Log.h"
 #include "file_writer.h"
 #include "shown.h"
@@ -55,12 +58,37 @@ bool g_writeWaitRanOut = false;
 
 enum class Use { Read, Write };
 
-void beginUse(Use use) {
-  bool ranOut = use == Use::Read ? g_readWaitRanOut : g_writeWaitRanOut;
-  sqlite3_busy_timeout(g_db, ranOut ? 0 : kWaitMs);
+// Whether the use in hand waits for the lock at all.
+bool g_waitForLock = true;
+
+// Waits for the lock in short sleeps, up to kWaitMs, and gives up at once
+// when the end's stop falls due: the use then fails having changed nothing,
+// and the game ends without waiting out the rest. count is SQLite's: 0 at
+// the first try of a statement's step.
+int waitForLock(void*, int count) {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point since;
+  if (count == 0) since = Clock::now();
+  if (!g_waitForLock || Application::isEndForced()) return 0;
+  constexpr auto kLongest = std::chrono::milliseconds(kWaitMs);
+  const auto waited = Clock::now() - since;
+  if (waited >= kLongest) return 0;
+  // Short at first, for a lock held only for a moment; never long enough to
+  // keep a due stop waiting.
+  const auto nap = std::chrono::milliseconds(count < 4 ? 1 << count : 20);
+  std::this_thread::sleep_for(std::min<Clock::duration>(nap, kLongest - waited));
+  return !Application::isEndForced();
 }
 
+void beginUse(Use use) {
+  g_waitForLock = !(use == Use::Read ? g_readWaitRanOut : g_writeWaitRanOut);
+}
+
+// A use the end's stop gave up: the stop is its cause, not the lock.
+bool givenUpForEnd(int rc) { return rc == SQLITE_BUSY && Application::isEndForced(); }
+
 void endUse(Use use, int rc) {
+  if (givenUpForEnd(rc)) return;
   if (rc == SQLITE_BUSY) {
     g_writeWaitRanOut = true;
     if (use == Use::Read) g_readWaitRanOut = true;
@@ -212,6 +240,7 @@ bool openStore(std::string* error) {
     g_noteOpenedFile = !file.empty();
     int rc = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &g_db);
     g_noteOpenedFile = false;
+    if (g_db) sqlite3_busy_handler(g_db, waitForLock, nullptr);
     if (rc != SQLITE_OK || !createSchema()) {
       // A file refused while opening is named, as one seen before.
       reason = unusableFile(file);
@@ -326,6 +355,10 @@ void resetForNextUse(sqlite3_stmt* stmt) {
 bool endStep(sqlite3_stmt* stmt, const Stepped& stepped, const char* what, std::string* error) {
   resetForNextUse(stmt);
   if (stepped.ok()) return true;
+  if (givenUpForEnd(stepped.rc)) {
+    setError(error, "the game is ending");
+    return false;
+  }
   std::string cause = unusableFile(storePath());
   if (cause.empty()) {
     storeUseFailed(what, stepped.reason.c_str(), error);

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Application.h"
 #include "utf8_decode.h"
 
 namespace cocos2d {
@@ -122,19 +123,22 @@ class WholeTextPrinter : public tinyxml2::XMLPrinter {
   }
 };
 
-// Writes one document, or stops at the first text it cannot hold.
+// Writes one document, or stops at the first text it cannot hold, or when
+// the end's stop falls due while it writes (a big save takes seconds).
 class PlistWriter {
  public:
   PlistRefusal refusal;
 
-  bool write(const Value& root) {
+  // root: a Value, or the map or vector itself (a big save is not copied first).
+  template <class Root>
+  bool write(const Root& root) {
     printer.PushHeader(false, true);
     printer.PushUnknown(
         "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     printer.OpenElement("plist");
     printer.PushAttribute("version", "1.0");
-    if (!writeValue(root, "")) return false;
+    if (!writeRoot(root)) return false;
     printer.CloseElement();
     return true;
   }
@@ -188,7 +192,27 @@ class PlistWriter {
     return true;
   }
 
+  unsigned values = 0;
+
+  bool writeRoot(const Value& root) { return writeValue(root, ""); }
+  bool writeRoot(const ValueMap& root) { return writeDict(root); }
+  bool writeRoot(const ValueVector& root) { return writeArray(root, ""); }
+
+  bool writeArray(const ValueVector& items, const std::string& key) {
+    printer.OpenElement("array");
+    for (size_t i = 0; i < items.size(); ++i) {
+      // An element of a top-level array is named by its index.
+      if (!writeValue(items[i], key.empty() ? std::to_string(i) : key)) return false;
+    }
+    printer.CloseElement();
+    return true;
+  }
+
   bool writeValue(const Value& value, const std::string& key) {
+    if (++values % 4096 == 0 && Application::isEndForced()) {
+      refusal.ended = true;
+      return false;
+    }
     switch (value.getType()) {
       case Value::Type::NONE:
         return true;
@@ -206,16 +230,8 @@ class PlistWriter {
         return true;
       case Value::Type::STRING:
         return writeScalar("string", value.asString(), key);
-      case Value::Type::VECTOR: {
-        printer.OpenElement("array");
-        const ValueVector& items = value.asValueVector();
-        for (size_t i = 0; i < items.size(); ++i) {
-          // An element of a top-level array is named by its index.
-          if (!writeValue(items[i], key.empty() ? std::to_string(i) : key)) return false;
-        }
-        printer.CloseElement();
-        return true;
-      }
+      case Value::Type::VECTOR:
+        return writeArray(value.asValueVector(), key);
       case Value::Type::MAP:
         return writeDict(value.asValueMap());
       case Value::Type::INT_KEY_MAP:
@@ -231,6 +247,8 @@ Value plistParse(const char* xml, size_t size) {
   if (!xml || size == 0) return Value();
   tinyxml2::XMLDocument doc;
   if (doc.Parse(xml, size) != tinyxml2::XML_SUCCESS) return Value();
+  // A big document took seconds to parse: a due stop wants no values of it.
+  if (Application::isEndForced()) return Value();
   const XMLElement* top = doc.RootElement();
   if (top && named(top, "plist")) top = top->FirstChildElement();
   Value value;
@@ -238,12 +256,11 @@ Value plistParse(const char* xml, size_t size) {
   return value;
 }
 
-bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused) {
+namespace {
+
+template <class Root>
+bool writeDocument(const Root& root, std::string* xml, PlistRefusal* refused) {
   xml->clear();
-  if (root.getType() != Value::Type::MAP && root.getType() != Value::Type::VECTOR &&
-      root.getType() != Value::Type::INT_KEY_MAP) {
-    return true;
-  }
   PlistWriter writer;
   if (!writer.write(root)) {
     if (refused) *refused = std::move(writer.refusal);
@@ -251,6 +268,25 @@ bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused) {
   }
   *xml = writer.text();
   return true;
+}
+
+}  // namespace
+
+bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused) {
+  if (root.getType() != Value::Type::MAP && root.getType() != Value::Type::VECTOR &&
+      root.getType() != Value::Type::INT_KEY_MAP) {
+    xml->clear();
+    return true;
+  }
+  return writeDocument(root, xml, refused);
+}
+
+bool plistWrite(const ValueMap& root, std::string* xml, PlistRefusal* refused) {
+  return writeDocument(root, xml, refused);
+}
+
+bool plistWrite(const ValueVector& root, std::string* xml, PlistRefusal* refused) {
+  return writeDocument(root, xml, refused);
 }
 
 std::string plistWrite(const Value& root) {

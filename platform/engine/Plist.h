@@ -10,24 +10,30 @@ namespace cocos2d {
 
 // Parses `size` bytes of a property list (never more). The value of the
 // document's top element (inside <plist> when present): a dict gives a map,
-// an array a vector. Malformed XML gives the null value. Elements of types
+// an array a vector. Malformed XML gives the null value, as does a parse the
+// end's stop fell due in. Elements of types
 // we do not know are skipped; <date> and <data> keep their text.
 Value plistParse(const char* xml, size_t size);
 
 // Why a value was not written: the key of the entry whose key or text a
 // property list cannot hold (an element of a top-level array: its index),
-// and what it holds.
+// and what it holds; or that the end's stop fell due while it was written.
 struct PlistRefusal {
   std::string key;
   std::string why;
+  bool ended = false;
 };
 
 // The XML document of a map or a vector into *xml; "" for any other value.
 // Dict keys are written sorted, so the same value always gives the same
 // text. Null values are left out: a property list has no null. False, with
 // *xml empty and *refused filled, when a key or text holds a NUL byte or a
-// lone surrogate: it would read back cut or changed.
+// lone surrogate: it would read back cut or changed. False with ended set
+// when the end's stop fell due while it was written.
 bool plistWrite(const Value& root, std::string* xml, PlistRefusal* refused);
+// The same for a map or a vector, written where it is.
+bool plistWrite(const ValueMap& root, std::string* xml, PlistRefusal* refused);
+bool plistWrite(const ValueVector& root, std::string* xml, PlistRefusal* refused);
 // As above; "" for a value that cannot be written.
 std::string plistWrite(const Value& root);
 

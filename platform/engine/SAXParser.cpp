@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "Application.h"
 #include "Data.h"
 #include "FileUtils.h"
 
@@ -21,6 +22,8 @@ class EventWalker : public tinyxml2::XMLVisitor {
 
   bool VisitEnter(const tinyxml2::XMLElement& element,
                   const tinyxml2::XMLAttribute* first) override {
+    // A big document's walk takes seconds: it ends when the end's stop falls due.
+    if (++_elements % 4096 == 0 && Application::isEndForced()) return false;
     _atts.clear();
     for (const tinyxml2::XMLAttribute* a = first; a; a = a->Next()) {
       _atts.push_back(a->Name());
@@ -45,6 +48,7 @@ class EventWalker : public tinyxml2::XMLVisitor {
  private:
   SAXDelegator* _delegator;
   std::vector<const char*> _atts;
+  unsigned _elements = 0;
 };
 
 }  // namespace
@@ -58,11 +62,11 @@ bool SAXParser::parse(const char* xmlData, size_t length) {
   // White space is kept: a line feed inside a string reaches the handler.
   tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
   if (doc.Parse(xmlData, length) != tinyxml2::XML_SUCCESS) return false;
-  if (_delegator) {
+  if (_delegator && !Application::isEndForced()) {
     EventWalker walker(_delegator);
     doc.Accept(&walker);
   }
-  return true;
+  return !Application::isEndForced();
 }
 
 bool SAXParser::parse(const std::string& filename) {

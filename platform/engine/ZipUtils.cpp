@@ -6,6 +6,7 @@
 #include <climits>
 #include <new>
 
+#include "Application.h"
 #include "mv_env.h"
 
 namespace cocos2d {
@@ -113,6 +114,11 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t inLength,
   int rc = Z_OK;
   try {
     while (rc == Z_OK) {
+      // Big data takes seconds: a due end stops it, with nothing made.
+      if (Application::isEndForced()) {
+        rc = Z_DATA_ERROR;
+        break;
+      }
       size_t used = out.size();
       if (used >= maxOut) {
         // Full: one more byte of output would be over the cap.

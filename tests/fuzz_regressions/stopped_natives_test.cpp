@@ -1,7 +1,8 @@
-// Once the end has stopped a script, no native returns normally and the
-// host's entries run no script: every native the game defines, reached from
-// the global wherever a registrar put it (functions, getters, setters and
-// constructors), fails with nothing pending.
+// Once the end's stop is due, no native returns normally and the host's
+// entries run no script: every native the game defines, reached from the
+// global wherever a registrar put it (functions, getters, setters and
+// constructors), fails with nothing pending, whether or not a script was
+// stopped at an interrupt check before.
 #include <gtest/gtest.h>
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
@@ -23,21 +24,25 @@ using StoppedNatives = jstest::GameHostTest;
 // Clears the end's stop when it goes: the test program goes on after it.
 struct StopClearedAfter {
   StopClearedAfter() = default;
-  ~StopClearedAfter() { jsb_end_stopped_script = false; }
+  ~StopClearedAfter() {
+    mv::gEndDue = false;
+    jsb_end_stopped_script = false;
+  }
   StopClearedAfter(const StopClearedAfter&) = delete;
   StopClearedAfter& operator=(const StopClearedAfter&) = delete;
 };
 
-// The end's stop, as the interrupt callback sets it, for the scope only.
+// The end's stop due, as the watcher makes it when the grace is over, for
+// the scope only: no script has met an interrupt check since.
 struct Stopped : StopClearedAfter {
-  Stopped() { jsb_end_stopped_script = true; }
+  Stopped() { mv::gEndDue = true; }
 };
 
 // stopHere(): the end stopping the script that called it, as the interrupt
-// callback does (the stop set, false with nothing pending), without a
+// callback does (the stop due, false with nothing pending), without a
 // signal.
 bool stopHere(JSContext*, unsigned, JS::Value*) {
-  jsb_end_stopped_script = true;
+  mv::gEndDue = true;
   return false;
 }
 
@@ -119,6 +124,7 @@ TEST_F(StoppedNatives, EveryNativeFailsWithNothingPendingOnceTheEndStoppedAScrip
 
   std::string returned;
   uint32_t natives = 0;
+  testing::internal::CaptureStdout();
   for (uint32_t i = 0; i < count; ++i) {
     JS::RootedValue fn(c), label(c), rval(c);
     ASSERT_TRUE(JS_GetElement(c, fns, i, &fn));
@@ -137,7 +143,10 @@ TEST_F(StoppedNatives, EveryNativeFailsWithNothingPendingOnceTheEndStoppedAScrip
     JS_ClearPendingException(c);
     if (ok || pending) returned += jstest::toUtf8(c, label) + (ok ? " returned\n" : " threw\n");
   }
+  const std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(returned, "");
+  // Each native found the stop due and unserved: each wrote the stop's line.
+  EXPECT_EQ(gametest::linesWith(log, "the running script was stopped").size(), natives) << log;
   // cc, ccui, jsb, sys, cu, XMLHttpRequest and the host's globals.
   EXPECT_GT(natives, 3000u);
 }

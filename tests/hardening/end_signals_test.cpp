@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -358,25 +357,6 @@ TEST(EndSignals, AMapWhoseGetterTheEndStoppedIsNotWritten) {
   EXPECT_NE(save.find("<real>1</real>"), std::string::npos) << save;
 }
 
-// Sends the signal count times, each once the one before was taken: two
-// pending at once would arrive as one.
-void sendSignals(pid_t pid, int signal, int count) {
-  const unsigned long long bit = 1ULL << (signal - 1);
-  for (int i = 0; i < count; ++i) {
-    kill(pid, signal);
-    const auto deadline = SteadyClock::now() + std::chrono::seconds(5);
-    for (;;) {
-      std::istringstream status(gametest::readFile("/proc/" + std::to_string(pid) + "/status"));
-      unsigned long long pending = 0;
-      for (std::string line; std::getline(status, line);) {
-        if (line.rfind("ShdPnd:", 0) == 0) pending = std::stoull(line.substr(7), nullptr, 16);
-      }
-      if (!(pending & bit) || SteadyClock::now() > deadline) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-}
-
 // The watcher on its own, in a child process whose main thread never returns
 // to a frame, as a native that blocks for good: the script stopper is called
 // after the grace (or at once on a second signal), then the signal ends the
@@ -413,7 +393,7 @@ TEST(EndSignals, AGameThatNeverReturnsToItsFrameIsEndedByTheSignal) {
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     const auto signalled = SteadyClock::now();
-    sendSignals(pid, c.signal, c.count);
+    gametest::sendSignals(pid, c.signal, c.count);
     pollfd stop = {stopped[0], POLLIN, 0};
     const bool stopperCalled = poll(&stop, 1, 20000) == 1 && read(stopped[0], &byte, 1) == 1;
     const auto untilStopper = SteadyClock::now() - signalled;

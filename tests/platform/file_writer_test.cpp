@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 
+#include "common/end_due.h"
 #include "common/file_writer.h"
 #include "support/fifo_guard.h"
 #include "support/game_run.h"
@@ -215,6 +216,35 @@ TEST(FileWriter, AWriteKilledAtItsRenameIsClearedByTheNextWriteOfItsName) {
     const std::string bytes = "new " + std::to_string(round);
     ASSERT_TRUE(mv::writeWholeFile(save.string(), bytes).ok());
     EXPECT_EQ(gametest::readFile(save), bytes);
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"save.plist"});
+  }
+}
+
+// Once the end's stop is due, a write gives up before its bytes or its sync
+// (a big file takes seconds of either): the name keeps what it had, and no
+// new file is left beside it.
+TEST(FileWriter, AWriteTheStopFellDueInLeavesTheOldFile) {
+  struct Case {
+    const char* what;
+    size_t size;
+    bool durable;
+  } cases[] = {
+      {"a small save", 10, true},
+      {"a save of several chunks", 3 * 1024 * 1024 + 5, true},
+      {"a cache of several chunks", 3 * 1024 * 1024 + 5, false},
+  };
+  gametest::GameDir dir;
+  const fs::path save = dir.path() / "save.plist";
+  dir.write("save.plist", "old");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mv::gEndDue = true;
+    mv::WriteOptions options;
+    options.durable = c.durable;
+    const mv::FileWriteResult written = mv::writeWholeFile(save.string(), std::string(c.size, 'n'), options);
+    mv::gEndDue = false;
+    EXPECT_EQ(written.error, ECANCELED);
+    EXPECT_TRUE(gametest::readFile(save) == "old");
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"save.plist"});
   }
 }

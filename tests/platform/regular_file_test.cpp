@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/end_due.h"
 #include "common/regular_file.h"
 #include "support/fifo_guard.h"
 #include "support/game_run.h"
@@ -78,6 +79,23 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
 }
 
 // Where a reader asks for the player's own file, another user's is refused.
+// Once the end's stop is due, a read gives up before its bytes (a big file
+// takes seconds): nothing is read, and what the reader held stays.
+TEST(RegularFile, AReadTheStopFellDueInReadsNothing) {
+  gametest::GameDir dir;
+  dir.write("level.plist", std::string(3 * 1024 * 1024 + 5, 'l'));
+  std::string text = "held";
+  std::vector<uint8_t> bytes = {1, 2};
+  mv::gEndDue = true;
+  const mv::FileReadResult asText = mv::readRegularFile((dir.path() / "level.plist").string(), &text);
+  const mv::FileReadResult asBytes = mv::readRegularFile((dir.path() / "level.plist").string(), &bytes);
+  mv::gEndDue = false;
+  EXPECT_EQ(asText.error, ECANCELED);
+  EXPECT_EQ(asBytes.error, ECANCELED);
+  EXPECT_EQ(text, "held");
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2}));
+}
+
 TEST(RegularFile, AFileOfAnotherUserIsRefusedWhenAsked) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file away";
   gametest::GameDir dir;

@@ -162,6 +162,25 @@ inline pid_t startGame(const GameDir& dir, const EnvList& env = {}, int frames =
   return startProgram(gameBinary(), {}, dir.path(), gameEnv(dir, env, frames));
 }
 
+// Sends the signal count times, each once the one before was taken: two
+// pending at once would arrive as one.
+inline void sendSignals(pid_t pid, int signal, int count) {
+  const unsigned long long bit = 1ULL << (signal - 1);
+  for (int i = 0; i < count; ++i) {
+    kill(pid, signal);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+      std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status"));
+      unsigned long long pending = 0;
+      for (std::string line; std::getline(status, line);) {
+        if (line.rfind("ShdPnd:", 0) == 0) pending = std::stoull(line.substr(7), nullptr, 16);
+      }
+      if (!(pending & bit) || std::chrono::steady_clock::now() > deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+}
+
 // Lines of text that contain needle, in order.
 inline std::vector<std::string> linesWith(const std::string& text, const std::string& needle) {
   std::vector<std::string> found;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
 #include "Director.h"
 #include "FileUtils.h"
 #include "Image.h"
@@ -162,6 +163,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format
   }
   if (why.empty()) why = saveOrSayWhyNot(path, isRGBA);
   if (!why.empty()) {
+    // A save the end's stop ended is the stop's, which has its own line.
+    if (Application::isEndForced()) return false;
     log("RenderTexture::saveToFile: cannot save %s: %s", mv::shownText(path).c_str(), why.c_str());
     return false;
   }

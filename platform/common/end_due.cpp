@@ -1,0 +1,7 @@
+#include "end_due.h"
+
+namespace mv {
+
+std::atomic<bool> gEndDue{false};
+
+}  // namespace mv

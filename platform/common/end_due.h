@@ -1,0 +1,18 @@
+// The moment the end's stop falls due: an end signal's grace is over (or a
+// second signal came) and the game has still not ended. From then on the
+// game is to end as soon as it can: script runs no further, and work that
+// could go on for seconds (a wait for a lock, a big file read or written, a
+// big document made or parsed) gives up as it goes, whole or not at all.
+// Set once, by the end signals' watcher thread; read by anything, on any
+// thread, as one plain load.
+#pragma once
+
+#include <atomic>
+
+namespace mv {
+
+extern std::atomic<bool> gEndDue;
+
+inline bool endDue() { return gEndDue.load(std::memory_order_relaxed); }
+
+}  // namespace mv

@@ -1,0 +1,216 @@
+// A native that runs for seconds on its own (a wait for a store another
+// program holds, a big save or level, a long list, a big image) as the player
+// quits: once the stop is due, the native gives up as it goes, ends whole or
+// not at all, and returns the stop, so the statement after it never runs, and
+// the game ends soon after with the stop's one line. The stop falls due at
+// a second signal as it does when the grace is over, so each native needs to
+// outlast only the moment between the two, and the table stays fast.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application.h"
+#include "storage/lock_holder.h"
+#include "support/game_run.h"
+
+namespace {
+
+using gametest::GameDir;
+using gametest::RunResult;
+using SteadyClock = std::chrono::steady_clock;
+
+const char kStopLine[] = "the running script was stopped";
+// From the stop to the end: a margin for what cannot ask as it goes (a
+// parse inside the XML library, freeing what the native made, the end
+// itself), well below the forced bound.
+constexpr auto kEndedWithin = std::chrono::milliseconds(1500);
+static_assert(kEndedWithin <= cocos2d::Application::kForcedEndBound / 2);
+
+// Scripts the rows share: the store, the files, the writable folder.
+const char kPrelude[] =
+    "var store = sys.localStorage, fu = cc.FileUtils.getInstance();\n"
+    "var w = fu.getWritablePath();\n"
+    "var director = cc.Director.getInstance();\n";
+
+// A property list of a map of n keys, as a level the game ships.
+std::string bigLevel(int keys) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+  for (int i = 0; i < keys; ++i) {
+    xml += "<key>tile" + std::to_string(i) + "</key><string>grass " + std::to_string(i) +
+           "</string>\n";
+  }
+  return xml + "</dict>\n</plist>\n";
+}
+
+struct LongNative {
+  const char* what;
+  std::string prepare;  // the first run: the files the native reads or writes over
+  std::string setUp;    // the second run, before the signal: the native's input
+  std::string native;   // the second run, once the signal was sent
+  // A file of the writable folder the native writes: afterwards the one the
+  // first run left, or the native's whole, ending in `wholeEnd`.
+  const char* file = nullptr;
+  const char* wholeEnd = nullptr;
+  bool heldStore = false;  // another process holds the store while the native waits
+};
+
+struct LongRun {
+  explicit LongRun(const LongNative* native) : row(native) {}
+  const LongNative* row;
+  std::unique_ptr<GameDir> game = std::make_unique<GameDir>();
+  pid_t pid = -1;
+  std::optional<SteadyClock::time_point> signalled, ended;
+  int status = 0;
+  std::string before;  // the file as the first run left it
+};
+
+bool saidIn(const LongRun& run, const char* text) {
+  return gametest::readFile(run.game->path() / ".stderr").find(text) != std::string::npos;
+}
+
+// Runs every game in runs with its main.js to its end, side by side.
+void runToTheirEnd(std::vector<LongRun>& runs) {
+  for (LongRun& run : runs) run.pid = gametest::startGame(*run.game);
+  for (LongRun& run : runs) {
+    RunResult done = gametest::waitProgram(run.pid, run.game->path(), 120);
+    EXPECT_EQ(done.exitCode, 0) << run.row->what << "\n" << done.out << done.err;
+  }
+}
+
+TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
+  const LongNative rows[] = {
+      {"setItem waiting for the store another process holds", "", "",
+       "store.setItem('wanted', 'yes');", nullptr, nullptr, true},
+      {"writeToFile of a big map",
+       "fu.writeToFile({best: 1}, w + 'save.plist');",
+       "var save = {}; for (var i = 0; i < 50000; ++i) save['k' + i] = 'value ' + i;",
+       "fu.writeToFile(save, w + 'save.plist');", "save.plist", "</plist>\n"},
+      {"getValueMapFromFile of a big level", "", "", "fu.getValueMapFromFile(w + 'level.plist');"},
+      {"a 1,000,000-key save",
+       "fu.writeToFile({best: 1}, w + 'save.plist');",
+       "var save = {}; for (var i = 0; i < 1000000; ++i) save['k' + i] = i;",
+       "fu.writeToFile(save, w + 'save.plist');", "save.plist", "</plist>\n"},
+      {"setSearchPaths of a very long list", "",
+       "var paths = []; for (var i = 0; i < 1000000; ++i) paths.push('p' + i);",
+       "fu.setSearchPaths(paths);"},
+      {"cc.PlistParser's parse of a big level", "",
+       "var text = fu.getStringFromFile(w + 'level.plist');",
+       "cc.PlistParser.getInstance().parse(text);"},
+      {"saveToFile of a big image",
+       "cc.RenderTexture.create(4, 2).saveToFile('shot.png');",
+       "var texture = cc.RenderTexture.create(2048, 2048); texture.retain();\n"
+       "texture.clear(0.3, 0.5, 0.7, 1);",
+       "texture.saveToFile('shot.png');", "shot.png", "IEND\xae\x42\x60\x82"},
+      {"a big image loaded",
+       "var texture = cc.RenderTexture.create(2048, 2048);\n"
+       "texture.clear(0.3, 0.5, 0.7, 1);\n"
+       "texture.saveToFile('big.png');",
+       "", "director.getTextureCache().addImage(w + 'big.png');"},
+  };
+  std::vector<LongRun> runs;
+  for (const LongNative& row : rows) runs.emplace_back(&row);
+
+  const std::string level = bigLevel(50000);
+  for (LongRun& run : runs) {
+    if ((run.row->setUp + run.row->native).find("level.plist") != std::string::npos) {
+      run.game->write("writable/level.plist", level);
+    }
+    run.game->write("main.js", std::string(kPrelude) + run.row->prepare);
+  }
+  runToTheirEnd(runs);
+  for (LongRun& run : runs) {
+    if (run.row->file) run.before = gametest::readFile(run.game->path() / "writable" / run.row->file);
+    run.game->write("main.js", std::string(kPrelude) + run.row->setUp +
+                                   "\nlog('running');\n" + run.row->native +
+                                   "\nstore.setItem('state', 'half-done');\n");
+  }
+
+  // The store row's store is held from before its start until a moment
+  // after the stop fell due, when a wait that went on would get it.
+  const LongRun* held = nullptr;
+  std::optional<storagetest::LockHolder> holder;
+  for (LongRun& run : runs) {
+    if (!run.row->heldStore) continue;
+    held = &run;
+    holder.emplace((run.game->path() / "writable" / "jsb.sqlite").string(),
+                   storagetest::LockHolder::Kind::Reserved);
+    ASSERT_TRUE(holder->holding());
+  }
+  const auto letGoAfter = std::chrono::milliseconds(300);
+
+  for (LongRun& run : runs) run.pid = gametest::startGame(*run.game, {{"MARROWVALE_FRAMES", std::nullopt}});
+  // Each game gets the signal once it says it is in its native; none lives
+  // past the guard.
+  const auto guard = SteadyClock::now() + std::chrono::seconds(120);
+  for (size_t left = runs.size(); left > 0 && SteadyClock::now() < guard;) {
+    for (LongRun& run : runs) {
+      if (run.ended) continue;
+      if (!run.signalled && saidIn(run, "script: running")) {
+        gametest::sendSignals(run.pid, SIGTERM, 2);
+        run.signalled = SteadyClock::now();
+      }
+      if (waitpid(run.pid, &run.status, WNOHANG) == run.pid) {
+        run.ended = SteadyClock::now();
+        --left;
+      }
+      if (&run == held && holder && run.signalled && SteadyClock::now() > *run.signalled + letGoAfter) {
+        holder.reset();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  holder.reset();
+
+  for (LongRun& run : runs) {
+    SCOPED_TRACE(run.row->what);
+    if (!run.ended) {
+      kill(run.pid, SIGKILL);
+      waitpid(run.pid, &run.status, 0);
+    }
+    const std::string out = gametest::readFile(run.game->path() / ".stdout");
+    const std::string err = gametest::readFile(run.game->path() / ".stderr");
+    ASSERT_TRUE(run.signalled) << out << err;
+    ASSERT_TRUE(run.ended) << out << err;
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
+        << "status " << run.status << "\n" << out << err;
+    EXPECT_EQ(gametest::linesWith(out, kStopLine).size(), 1u) << out;
+    EXPECT_EQ(gametest::linesWith(out, "ERROR").size(), 0u) << out;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(*run.ended - *run.signalled);
+    EXPECT_LT(took, kEndedWithin) << out << err;
+
+    if (run.row->file) {
+      const gametest::fs::path file = run.game->path() / "writable" / run.row->file;
+      const std::string now = gametest::readFile(file);
+      const std::string end = run.row->wholeEnd;
+      const bool whole = now.size() > end.size() && now.compare(now.size() - end.size(), end.size(), end) == 0;
+      EXPECT_TRUE(now == run.before || whole) << now.size() << " bytes";
+    }
+    for (const auto& entry : gametest::fs::directory_iterator(run.game->path() / "writable")) {
+      EXPECT_EQ(entry.path().filename().string().find(".marrowvale-tmp."), std::string::npos)
+          << entry.path();
+    }
+  }
+
+  // What the second runs kept, read by a third.
+  for (LongRun& run : runs) {
+    run.game->write("main.js", std::string(kPrelude) +
+                                   "log('kept ' + store.getItem('state') + ' ' + store.getItem('wanted'));");
+  }
+  for (LongRun& run : runs) run.pid = gametest::startGame(*run.game);
+  for (LongRun& run : runs) {
+    SCOPED_TRACE(run.row->what);
+    RunResult next = gametest::waitProgram(run.pid, run.game->path(), 60);
+    EXPECT_NE(next.err.find("script: kept null null"), std::string::npos) << next.err;
+  }
+}
+
+}  // namespace
