@@ -15,6 +15,7 @@
 
 #include "Director.h"
 #include "mv_env.h"
+#include "os/mv_os.h"
 
 namespace cocos2d {
 
@@ -155,22 +156,8 @@ const LanguageEntry kLanguages[] = {
     {"bg", LanguageType::BULGARIAN},
 };
 
-// The language part of a locale name ("de_DE.UTF-8" -> "de"); "" for the
-// C/POSIX locale or an unset one.
-std::string localeLanguage() {
-  std::string locale;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    locale = mv::env(name);
-    if (!locale.empty()) break;
-  }
-  std::string code;
-  for (char c : locale) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  if (code == "c" || code == "posix") code.clear();
-  return code;
-}
+// The language of the user's locale, the one the country is read from too.
+std::string localeLanguage() { return mv::os::localeLanguage(mv::os::userLocaleName()); }
 
 const LanguageEntry* findLanguage(const std::string& code) {
   for (const auto& entry : kLanguages) {

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <utility>
 
-#include "Data.h"
 #include "FileUtils.h"
 #include "Log.h"
+#include "file_writer.h"
 #include "shown.h"
 
 namespace cocos2d {
@@ -27,7 +28,15 @@ bool g_pvrHavePremultipliedAlpha = false;
 // skips nothing that needs destroying; libpng's structs are freed by their
 // owners below whichever way the codec ends.
 
-[[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+// A writer gives a buffer for libpng's message, which its save's line shows.
+constexpr size_t kPngMessageSize = 128;
+
+[[noreturn]] void quietError(png_structp png, png_const_charp message) {
+  if (auto* kept = static_cast<char*>(png_get_error_ptr(png))) {
+    std::snprintf(kept, kPngMessageSize, "%s", message ? message : "");
+  }
+  png_longjmp(png, 1);
+}
 void quietWarning(png_structp, png_const_charp) {}
 
 struct PngInput {
@@ -160,7 +169,7 @@ void flushNothing(png_structp) {}
 class PngWriter {
  public:
   PngWriter() {
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
+    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, message_, quietError, quietWarning);
     if (png_) info_ = png_create_info_struct(png_);
   }
   ~PngWriter() { png_destroy_write_struct(&png_, info_ ? &info_ : nullptr); }
@@ -168,8 +177,11 @@ class PngWriter {
   PngWriter& operator=(const PngWriter&) = delete;
   png_structp png() const { return png_; }
   png_infop info() const { return info_; }
+  // libpng's message of a failed encode.
+  const char* message() const { return message_; }
 
  private:
+  char message_[kPngMessageSize] = {};
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };
@@ -196,14 +208,16 @@ bool encodeInto(const PngWriter& writer, unsigned char* pixels, int width, int h
   return true;
 }
 
-bool endsWithPng(const std::string& filename) {
+// The extension of a file name, in lower case: from its last dot after the
+// last slash; "" for none.
+std::string saveNameExtension(const std::string& filename) {
   size_t slash = filename.find_last_of('/');
   size_t dot = filename.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
   std::string ext = filename.substr(dot);
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == ".png";
+  return ext;
 }
 
 }  // namespace
@@ -281,23 +295,41 @@ int Image::getBitPerPixel() const {
   }
 }
 
+std::string Image::refusedSave(const std::string& filename, Format format) {
+  const std::string ext = saveNameExtension(filename);
+  if (format == Format::JPG || ext == ".jpg" || ext == ".jpeg") return "only PNG is written, not JPEG";
+  if (format != Format::PNG) return "only PNG is written, not format " + std::to_string(static_cast<int>(format));
+  if (ext != ".png") return "the name does not end in .png";
+  return "";
+}
+
 bool Image::saveToFile(const std::string& filename, bool isToRGB) {
-  if (_data.empty() || !endsWithPng(filename)) return false;
+  const std::string why = saveOrSayWhyNot(filename, isToRGB);
+  if (why.empty()) return true;
+  log("Image::saveToFile: cannot save %s: %s", mv::shownText(filename).c_str(), why.c_str());
+  return false;
+}
+
+std::string Image::saveOrSayWhyNot(const std::string& filename, bool isToRGB) {
+  if (std::string refused = refusedSave(filename); !refused.empty()) return refused;
+  if (_data.empty()) return "the image holds no pixels";
   PngWriter writer;
-  if (!writer.png() || !writer.info()) return false;
+  if (!writer.png() || !writer.info()) return "out of memory";
   Encoded encoded;
   try {
     encoded.rows.resize(static_cast<size_t>(_height));
   } catch (const std::bad_alloc&) {
-    return false;
+    return "out of memory";
   }
   if (!encodeInto(writer, _data.data(), _width, _height, hasAlpha(), hasAlpha() && !isToRGB,
                   &encoded)) {
-    return false;
+    return *writer.message() ? std::string("the PNG encoder failed: ") + writer.message()
+                             : std::string("the PNG encoder failed");
   }
-  Data file;
-  file.copy(encoded.bytes.data(), static_cast<ssize_t>(encoded.bytes.size()));
-  return !file.isNull() && FileUtils::getInstance()->writeDataToFile(file, filename);
+  // Written here rather than through FileUtils, whose failed write would be
+  // a second line for the same failure.
+  const mv::FileWriteResult written = mv::writeWholeFile(filename, encoded.bytes.data(), encoded.bytes.size());
+  return written.ok() ? "" : written.reason();
 }
 
 }  // namespace cocos2d

@@ -73,10 +73,18 @@ class Image : public Ref {
   bool isCompressed() const { return false; }
 
   // Writes a PNG when the name ends in ".png" (any case), to the path as
-  // given (relative: to the working directory), by plain file calls.
-  // isToRGB leaves the alpha channel out. False for other extensions, an
-  // image without pixels, or a failed write.
+  // given (relative: to the working directory), through the one file writer.
+  // isToRGB leaves the alpha channel out. Any failure (another name, an image
+  // without pixels, the encoder's, the writer's) is false with one line:
+  // "Image::saveToFile: cannot save <file>: <reason>".
   bool saveToFile(const std::string& filename, bool isToRGB = true);
+  // saveToFile without its line: "" once the file is written, else why not,
+  // for a caller that writes the line under its own name (a render texture).
+  std::string saveOrSayWhyNot(const std::string& filename, bool isToRGB);
+  // Why a save in format to filename is refused before anything is encoded,
+  // "" for PNG to a name ending in ".png". There is no JPEG encoder: a JPEG
+  // format or name is refused as such.
+  static std::string refusedSave(const std::string& filename, Format format = Format::PNG);
 
  private:
   std::vector<unsigned char> _data;

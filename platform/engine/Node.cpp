@@ -137,7 +137,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   if (!fitsDepthLimit(child, "Node::addChild")) return;
   child->_localZOrder = localZOrder;
   child->_tag = tag;
-  insertChild(child);
+  insertChild(_children, child);
   child->setParent(this);
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
@@ -353,10 +353,10 @@ constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
 
 }  // namespace
 
-void Node::insertChild(Node* child) {
+void Node::insertChild(Vector<Node*>& list, Node* child) {
   child->_orderOfArrival = g_orderOfArrival++;
-  auto pos = std::upper_bound(_children.begin(), _children.end(), child, drawsBefore);
-  _children.insert(pos - _children.begin(), child);
+  auto pos = std::upper_bound(list.begin(), list.end(), child, drawsBefore);
+  list.insert(pos - list.begin(), child);
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {

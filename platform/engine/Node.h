@@ -336,7 +336,10 @@ class Node : public Ref {
   void enterChild(Node* child);
   void detachChild(Node* child, bool cleanup);
   void scheduleComponentUpdate(bool paused);
-  void insertChild(Node* child);
+  // Stamps child with a fresh order of arrival and puts it in its drawing
+  // place in list: after every child it does not draw before, so adding
+  // costs a search, never a sort of the whole list.
+  static void insertChild(Vector<Node*>& list, Node* child);
   void transformChanged() { _customTransform = false; }
   void updateRotationQuat();
   void updateCascadeColor();

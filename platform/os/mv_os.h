@@ -5,7 +5,7 @@
 //   MARROWVALE_SCREEN_HEIGHT  primary screen height in pixels, 1 to 1000000
 //                             (default 1080, also for a value out of range)
 //   MARROWVALE_MAC            "001a2b3c4d5e" for a fixed address, "none" for no adapter
-//   MARROWVALE_LOCALE         a locale name such as "en-GB"
+//   MARROWVALE_LOCALE         a locale name such as "en-GB" or "fr_FR.UTF-8"
 //   MARROWVALE_TRACE=1        trace the calls on standard error; openUrl then
 //                             starts nothing and only traces
 #pragma once
@@ -34,11 +34,17 @@ bool cursorShown();
 // then in interface-index order. False when there is none.
 bool firstAdapterMac(unsigned char out[6]);
 
-// The user's locale as a language tag ("en-GB"), or "" when none is known.
+// The user's locale as a language tag ("en-GB"), or "" when none is known:
+// MARROWVALE_LOCALE when set, else the first of LC_ALL, LC_MESSAGES and LANG
+// that is, either written as a tag or as a POSIX name. The game's country
+// and its language are both read from it, so they never disagree.
 std::string userLocaleName();
 // Turns a POSIX locale name ("en_GB.UTF-8", "de_DE@euro") into a tag
-// ("en-GB"); "C", "POSIX" and "" give "".
+// ("en-GB"); "C", "POSIX" and "" give "". A tag is kept as it is.
 std::string localeTagFromPosix(const std::string& posixName);
+// The language of a tag, in lower case: its leading letters ("fr-FR" gives
+// "fr"); "" when it starts with none.
+std::string localeLanguage(const std::string& tag);
 
 // Hands the URL to the desktop's default handler (xdg-open) in a detached
 // process, passing it as one argument (never through a shell). Returns

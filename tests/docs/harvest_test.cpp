@@ -268,6 +268,8 @@ TEST(Harvest, EverySaveIsReadAsTheRecordItHoldsOrKeptAsideUnderAKeyOfItsOwn) {
        nullptr, R"({"best":120,"rounds":8})"},
       {"a best that is not whole", R"({"best":120.5,"rounds":7})", {}, R"({"best":120.5,"rounds":7})", nullptr,
        R"({"best":120.5,"rounds":8})"},
+      {"spaced keys, and text holding quotes", R"({ "best" : "\"120\"", "rounds" : 7 })", {},
+       R"({"best":120,"rounds":7})", nullptr, R"({"best":120,"rounds":8})"},
       {"text cut short, with copies earlier runs and builds kept", cutShort,
        {{"harvest.damaged", R"({"best": 300, "rou)"}, {"harvest.damaged.1", R"({"best": 200, "r)"}}, fresh,
        "harvest.damaged.2", freshAndRound},
@@ -285,6 +287,13 @@ TEST(Harvest, EverySaveIsReadAsTheRecordItHoldsOrKeptAsideUnderAKeyOfItsOwn) {
       {"a count in words", R"({"best":"lots","rounds":7})", {}, fresh, "harvest.damaged.1", freshAndRound},
       {"a count past the largest number", R"({"best":1e400,"rounds":7})", {}, fresh, "harvest.damaged.1",
        freshAndRound},
+      // JSON.parse keeps the last of a key named twice: no plain record.
+      {"a key named twice", R"({"best":120,"rounds":7,"best":3})", {}, fresh, "harvest.damaged.1",
+       freshAndRound},
+      {"a key named twice, once escaped", R"({"best":120,"rounds":7,"b\u0065st":3})", {}, fresh,
+       "harvest.damaged.1", freshAndRound},
+      {"a key named twice in a record encoded twice", R"("{\"best\":3,\"rounds\":7,\"best\":120}")", {},
+       fresh, "harvest.damaged.1", freshAndRound},
   };
   struct Row {
     const Case& c;

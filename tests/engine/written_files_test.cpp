@@ -42,6 +42,8 @@ TEST_F(WrittenFiles, EveryWriterReplacesWhatStandsUnderTheNameAndRefusesAFolder)
     const char* what;
     std::function<bool(const std::string& path)> write;
     std::function<bool(const std::string& bytes)> wrote;
+    // How its one line over a folder starts: the saves name their own call.
+    const char* refusal = "FileUtils: cannot write ";
   } writers[] = {
       {"writeStringToFile", [&](const std::string& p) { return files->writeStringToFile("new", p); },
        [](const std::string& b) { return b == "new"; }},
@@ -66,12 +68,12 @@ TEST_F(WrittenFiles, EveryWriterReplacesWhatStandsUnderTheNameAndRefusesAFolder)
          image->release();
          return ok;
        },
-       isPng},
+       isPng, "Image::saveToFile: cannot save "},
       {"RenderTexture::saveToFile",
        [](const std::string& p) {
          return RenderTexture::create(2, 2)->saveToFile(fs::path(p).filename().string());
        },
-       isPng},
+       isPng, "RenderTexture::saveToFile: cannot save "},
   };
   enum class Kind { Stale, Fifo, Link, Folder };
   const Kind kinds[] = {Kind::Stale, Kind::Fifo, Kind::Link, Kind::Folder};
@@ -102,7 +104,7 @@ TEST_F(WrittenFiles, EveryWriterReplacesWhatStandsUnderTheNameAndRefusesAFolder)
 
       if (kind == Kind::Folder) {
         EXPECT_FALSE(ok);
-        EXPECT_EQ(logged, "FileUtils: cannot write " + path.string() + ": Is a directory\n");
+        EXPECT_EQ(logged, w.refusal + path.string() + ": Is a directory\n");
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(path)));
       } else {
         EXPECT_TRUE(ok);

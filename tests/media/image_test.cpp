@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "FileUtils.h"
+#include "Director.h"
 #include "Image.h"
+#include "Scheduler.h"
+#include "nodes/RenderTexture.h"
 #include "auto/core/register_all.h"
 #include "kit/shapes.h"
 #include "media/png_fixtures.h"
@@ -232,6 +235,82 @@ TEST_F(ImageFiles, SaveToFileWritesPngByExtensionToThePathAsGiven) {
   EXPECT_TRUE(fs::exists(odd));
   EXPECT_FALSE(fs::exists(path("pwned")));
   EXPECT_FALSE(image.saveToFile(path("no-such-folder/x.png")));
+}
+
+// Every save that fails answers false with one line naming the file and
+// why: a format or name it does not write, a name that leaves the writable
+// path, nothing to save, or the writer's own failure (its line, not a
+// second one). No file is left and no callback runs.
+TEST_F(ImageFiles, EveryFailedSaveSaysWhichFileAndWhyOnce) {
+  FileUtils* files = FileUtils::getInstance();
+  const std::string writable = files->getWritablePath();
+  files->setWritablePath(dir.path().string() + "/");
+  fs::create_directory(dir.path() / "folder.png");
+  const std::string root = dir.path().string() + "/";
+  bool calledBack = false;
+  const RenderTexture::SaveCallback callback = [&](RenderTexture*, const std::string&) { calledBack = true; };
+  RenderTexture* texture = RenderTexture::create(2, 2);
+  texture->retain();
+  RenderTexture* sizeless = new RenderTexture();
+  Image pixels;
+  const unsigned char pixel[] = {1, 2, 3, 255};
+  ASSERT_TRUE(pixels.initWithRawData(pixel, 4, 1, 1, 8));
+  Image empty;
+
+  const std::string rt = "RenderTexture::saveToFile: cannot save ";
+  const std::string img = "Image::saveToFile: cannot save ";
+  const std::string jpeg = ": only PNG is written, not JPEG\n";
+  const std::string notPng = ": the name does not end in .png\n";
+  const auto asFormat = [&](const char* name, int format) {
+    return [=] { return texture->saveToFile(name, static_cast<Image::Format>(format), true, callback); };
+  };
+  const auto byName = [&](const std::string& name) {
+    return [=] { return texture->saveToFile(name, true, callback); };
+  };
+  const struct {
+    std::function<bool()> save;
+    std::string line;
+  } cases[] = {
+      {byName("shot.jpg"), rt + root + "shot.jpg" + jpeg},
+      {byName("shot.JPEG"), rt + root + "shot.JPEG" + jpeg},
+      {asFormat("shot.png", 0), rt + root + "shot.png" + jpeg},
+      {asFormat("shot.jpg", 1), rt + root + "shot.jpg" + jpeg},
+      {asFormat("shot.png", 2), rt + root + "shot.png: only PNG is written, not format 2\n"},
+      {asFormat("shot.png", 42), rt + root + "shot.png: only PNG is written, not format 42\n"},
+      {asFormat("shot.png", -1), rt + root + "shot.png: only PNG is written, not format -1\n"},
+      {byName("shot.bmp"), rt + root + "shot.bmp" + notPng},
+      {byName(""), rt + root + notPng},
+      {byName(root + "abs.png"),
+       rt + root + "abs.png: the name is absolute; saves go under the writable path\n"},
+      {byName("sub/../../up.png"),
+       rt + "sub/../../up.png: the name climbs out of the writable path with \"..\"\n"},
+      {byName("line\nbreak.png\x01"), rt + root + "line\\nbreak.png\\u0001" + notPng},
+      {byName("missing/shot.png"), rt + root + "missing/shot.png: No such file or directory\n"},
+      {byName("folder.png"), rt + root + "folder.png: Is a directory\n"},
+      {[&] { return sizeless->saveToFile("shot.png", true, callback); },
+       rt + root + "shot.png: it holds no texture: it was never given a size\n"},
+      {[&] { return pixels.saveToFile(root + "photo.jpeg"); }, img + root + "photo.jpeg" + jpeg},
+      {[&] { return pixels.saveToFile(root + "noextension"); }, img + root + "noextension" + notPng},
+      {[&] { return pixels.saveToFile(root + "missing/a.png"); },
+       img + root + "missing/a.png: No such file or directory\n"},
+      {[&] { return pixels.saveToFile(root + "folder.png"); }, img + root + "folder.png: Is a directory\n"},
+      {[&] { return empty.saveToFile(root + "empty.png"); }, img + root + "empty.png: the image holds no pixels\n"},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(c.save()) << c.line;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+  }
+  Director::getInstance()->getScheduler()->update(0.0f);
+  EXPECT_FALSE(calledBack);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"folder.png"});
+  EXPECT_FALSE(fs::exists(dir.path().parent_path() / "up.png"));
+
+  sizeless->release();
+  texture->release();
+  files->setWritablePath(writable);
 }
 
 TEST(ImageRaw, RawPixelsAreCopiedWhenTheyFit) {

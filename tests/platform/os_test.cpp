@@ -76,6 +76,10 @@ TEST(OsLocale, SwitchThenLcAllThenLcMessagesThenLang) {
     const char* name;
   } cases[] = {
       {"en-GB", "de_DE.UTF-8", nullptr, nullptr, "en-GB"},
+      // The switch takes a POSIX name too, and wins even naming no locale.
+      {"fr_FR.UTF-8", "de_DE.UTF-8", nullptr, nullptr, "fr-FR"},
+      {"C", "de_DE.UTF-8", nullptr, nullptr, ""},
+      {"", "de_DE.UTF-8", nullptr, nullptr, "de-DE"},
       {nullptr, "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT", "de-DE"},
       {nullptr, "", "fr_FR.UTF-8", "it_IT", "fr-FR"},
       {nullptr, nullptr, nullptr, "it_IT.UTF-8", "it-IT"},
@@ -86,6 +90,15 @@ TEST(OsLocale, SwitchThenLcAllThenLcMessagesThenLang) {
     env.set("MARROWVALE_LOCALE", c.forced).set("LC_ALL", c.lcAll).set("LC_MESSAGES", c.lcMessages).set("LANG", c.lang);
     EXPECT_EQ(mv::os::userLocaleName(), c.name);
   }
+}
+
+TEST(OsLocale, TheLanguageIsTheTagsLeadingLettersInLowerCase) {
+  struct Case {
+    const char* tag;
+    const char* language;
+  } cases[] = {{"fr-FR", "fr"}, {"PT-br", "pt"}, {"zh-Hant-TW", "zh"}, {"de", "de"}, {"", ""}, {"-x", ""},
+               {"12", ""}};
+  for (const Case& c : cases) EXPECT_EQ(mv::os::localeLanguage(c.tag), c.language) << c.tag;
 }
 
 TEST(OsUrl, TracedRunOnlyTracesTheUrl) {

@@ -183,4 +183,30 @@ TEST(ProtectedNodeEngine, DepthLimitCountsProtectedChildren) {
   top->release();
 }
 
+// Each protected child takes its drawing place as it is added: by local z
+// order, then order of arrival, as a reorder places it too.
+TEST(ProtectedNodeEngine, ProtectedChildrenAreKeptInDrawingOrder) {
+  ProtectedNode* pn = new ProtectedNode();
+  const auto tags = [pn] {
+    std::vector<int> out;
+    for (Node* child : pn->getProtectedChildren()) out.push_back(child->getTag());
+    return out;
+  };
+  const auto add = [pn](int tag, int z) {
+    Node* child = new Node();
+    pn->addProtectedChild(child, z, tag);
+    child->release();
+  };
+  const std::pair<int, int> adds[] = {{1, 0}, {2, 5}, {3, -2}, {4, 5}, {5, 0}, {6, -2}, {7, 0}};
+  for (const auto& [tag, z] : adds) add(tag, z);
+  EXPECT_EQ(tags(), (std::vector<int>{3, 6, 1, 5, 7, 2, 4}));
+  pn->reorderProtectedChild(pn->getProtectedChildByTag(1), 5);
+  add(8, 0);
+  EXPECT_EQ(tags(), (std::vector<int>{3, 6, 5, 7, 8, 2, 4, 1}));
+  pn->removeProtectedChildByTag(8);
+  pn->removeProtectedChild(pn->getProtectedChildByTag(3));
+  EXPECT_EQ(tags(), (std::vector<int>{6, 5, 7, 2, 4, 1}));
+  pn->release();
+}
+
 }  // namespace

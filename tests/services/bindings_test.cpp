@@ -10,6 +10,7 @@
 #include "AsyncTaskPool.h"
 #include "Configuration.h"
 #include "Device.h"
+#include "app/jsb_cu.h"
 #include "FileUtils.h"
 #include "GLView.h"
 #include "auto/core/register_all.h"
@@ -293,6 +294,47 @@ TEST_F(Services, ApplicationIsTheRunningDelegate) {
       {"app.getTargetPlatform()", "js_cocos2dx_Application_getTargetPlatform : Invalid Native Object"},
       {"cc.Application.getInstance()", "null"},
   });
+}
+
+// The country and the language are read from one locale: the switch first,
+// then LC_ALL, LC_MESSAGES and LANG, each a tag or a POSIX name.
+TEST_F(Services, CountryAndLanguageFollowTheOneLocale) {
+  {
+    JSAutoRealm realm(cx(), global());
+    JS::RootedObject g(cx(), global());
+    js_cu_register(cx(), g);
+  }
+  RecordingApp app;
+  struct Case {
+    const char* forced;  // MARROWVALE_LOCALE
+    const char* lcAll;
+    const char* lang;
+    const char* country;
+    const char* language;  // cc.LANGUAGE_*: 0 English, 2 French, 4 German, 11 Portuguese
+    const char* code;
+  } cases[] = {
+      {"fr-FR", nullptr, "en_GB.UTF-8", "FR", "2", "fr"},
+      {"de_DE.UTF-8", "fr_FR.UTF-8", nullptr, "DE", "4", "de"},
+      {"pt-BR", nullptr, nullptr, "BR", "11", "pt"},
+      // The switch wins even naming no locale; set empty, it is not set.
+      {"C", "fr_FR.UTF-8", nullptr, "", "0", "en"},
+      {"", "de_DE.UTF-8", "fr_FR", "DE", "4", "de"},
+      {nullptr, nullptr, "pt_BR.UTF-8", "BR", "11", "pt"},
+      {nullptr, nullptr, "C", "", "0", "en"},
+      {nullptr, nullptr, nullptr, "", "0", "en"},
+      // A language the engine does not know reads as English.
+      {"xx-YY", nullptr, "fr_FR", "YY", "0", "en"},
+      {"!", nullptr, "fr_FR", "", "0", "en"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.forced ? c.forced : "unset") + " / " + (c.lcAll ? c.lcAll : "unset") + " / " +
+                 (c.lang ? c.lang : "unset"));
+    mvtest::ScopedEnv env;
+    env.set("MARROWVALE_LOCALE", c.forced).set("LC_ALL", c.lcAll).set("LC_MESSAGES", nullptr).set("LANG", c.lang);
+    EXPECT_EQ(evalText("cu.getLocalCountryCode()"), c.country);
+    EXPECT_EQ(evalText("cc.Application.getInstance().getCurrentLanguage()"), c.language);
+    EXPECT_STREQ(app.getCurrentLanguageCode(), c.code);
+  }
 }
 
 TEST_F(Services, DeviceHasOnlyStaticFunctions) {

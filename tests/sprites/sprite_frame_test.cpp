@@ -266,12 +266,12 @@ TEST_F(SpriteFrames, EveryMissedFrameNameWritesOneLine) {
     EXPECT_EQ(runAndLog(row.src), std::make_pair(std::string(row.value), std::string(row.line))) << row.src;
   }
 
-  // The engine's own calls by frame name: one line each, naming the call the
-  // game made; the image view's own line is its only one.
+  // The engine's own calls by frame name: one line each, the lookup's,
+  // naming the call the game made.
   const std::pair<const char*, std::function<bool()>> engineCalls[] = {
       {"Scale9Sprite::initWithSpriteFrameName: no sprite frame 'nope'\n",
        [] { return ui::Scale9Sprite::createWithSpriteFrameName("nope") == nullptr; }},
-      {"ImageView: \"nope\" does not load\n",
+      {"ImageView::loadTexture: no sprite frame 'nope'\n",
        [] { return ui::ImageView::create("nope", ui::Widget::TextureResType::PLIST) != nullptr; }},
       {"Button::loadTextureNormal: no sprite frame 'nope'\n",
        [] { return ui::Button::create("nope", "", "", ui::Widget::TextureResType::PLIST) != nullptr; }},

@@ -3,6 +3,7 @@
 // the layouts and list views around it place it, and what follows it, by
 // that size.
 #include "stage_fixture.h"
+#include "ui/RichText.h"
 
 namespace {
 
@@ -80,6 +81,27 @@ TEST_F(RichTextFrames, LayoutsAndListsGiveItRoom) {
        "[list.getInnerContainerSize().height, item.getPositionX(), next.getPositionY()].join()",
        "68,54,10"},
   });
+}
+
+// Formatting n elements costs n: no renderer it adds sorts the ones before
+// it (a sort per renderer made 8,000 elements take a second).
+TEST(RichTextWork, FormattingSortsNoRenderers) {
+  struct Counting : cocos2d::ui::RichText {
+    int sorts = 0;
+    void sortAllProtectedChildren() override {
+      ++sorts;
+      RichText::sortAllProtectedChildren();
+    }
+  };
+  auto* rich = new Counting();
+  for (int i = 0; i < 50; ++i) {
+    rich->pushBackElement(cocos2d::ui::RichElementText::create(i, cocos2d::Color3B::WHITE, 255, "w", "Arial", 12));
+  }
+  rich->formatText();
+  rich->formatText();
+  EXPECT_EQ(rich->getRenderers().size(), 50);
+  EXPECT_EQ(rich->sorts, 0);
+  rich->release();
 }
 
 }  // namespace

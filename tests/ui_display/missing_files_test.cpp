@@ -50,7 +50,7 @@ TEST_F(MissingFiles, EachLoadSaysWhichFileAndWhyAndAnswersAsBefore) {
        "Image: cannot read " + dir + "a.png\\nImage: forged: No such file or directory\n"},
       // a frame name is no file, but a name all the same
       {"ccui.ImageView.create('f\\nImageView: forged\\u0085', 1) instanceof ccui.ImageView", "true",
-       "ImageView: \"f\\nImageView: forged\\u0085\" does not load\n"},
+       "ImageView::loadTexture: no sprite frame 'f\\nImageView: forged\\u0085'\n"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();

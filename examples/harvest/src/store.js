@@ -6,8 +6,9 @@
 // tool) or could not open for now, and the save itself is whole. So the game
 // plays on, keeps its rounds in memory, and writes only after a read that
 // succeeded, folding its rounds into what that read found. A save is read as
-// the record it plainly is, whatever its form; any other text is damaged: it
-// is kept under a key of its own, then a fresh save is written where it was.
+// the record it plainly is, whatever its form; any other text is damaged (a
+// save that names a key twice is no plain record): it is kept under a key of
+// its own, then a fresh save is written where it was.
 //
 // Each write follows a read of the save just before it, but the store has
 // no transaction: a save another copy of the game writes between the two
@@ -103,11 +104,51 @@ function recordIn(text) {
   return best === null || rounds === null ? null : { best: best, rounds: rounds };
 }
 
-// JSON text parsed, and again while what it holds is text.
+// JSON text parsed, and again while what it holds is text. Throws, as for
+// text that does not parse, when an object in any of it names a key twice.
 function parsed(text) {
-  var value = JSON.parse(text);
-  while (typeof value === "string") value = JSON.parse(value);
+  var value = parsedOnce(text);
+  while (typeof value === "string") value = parsedOnce(value);
   return value;
+}
+
+function parsedOnce(text) {
+  var value = JSON.parse(text);
+  var key = keyNamedTwice(text);
+  // JSON.parse keeps the last of the two: a key appended by hand or by a
+  // merge would be read as the record, and the round's save written over it.
+  if (key !== null) throw new Error("an object in it names the key " + JSON.stringify(key) + " twice");
+  return value;
+}
+
+// The first key that an object of JSON text (which parses) names twice, or
+// null. Outside strings only brackets matter; a string is a key when a colon
+// follows it, and keys are compared as JSON.parse reads them ("\u0062est"
+// is "best").
+function keyNamedTwice(text) {
+  var open = [];  // for each open object its keys so far, null for an array
+  for (var i = 0; i < text.length; i++) {
+    var c = text.charAt(i);
+    if (c === "{") {
+      open.push(Object.create(null));
+    } else if (c === "[") {
+      open.push(null);
+    } else if (c === "}" || c === "]") {
+      open.pop();
+    } else if (c === '"') {
+      var start = i;
+      for (i++; text.charAt(i) !== '"'; i++) {
+        if (text.charAt(i) === "\\") i++;
+      }
+      var next = i + 1;
+      while (next < text.length && " \t\n\r".indexOf(text.charAt(next)) >= 0) next++;
+      if (text.charAt(next) !== ":") continue;
+      var key = JSON.parse(text.slice(start, i + 1)), keys = open[open.length - 1];
+      if (key in keys) return key;
+      keys[key] = true;
+    }
+  }
+  return null;
 }
 
 // A number not below 0 (1e400 parses as Infinity), or text holding one; null

@@ -1,6 +1,7 @@
 #include "nodes/ProtectedNode.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "KeepAlive.h"
 #include "Log.h"
@@ -12,6 +13,12 @@ namespace {
 bool drawsBefore(const Node* a, const Node* b) {
   if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
   return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+
+// Searched from the back: a widget that removes what it added, last first
+// (a rich text's renderers), finds each at once and shifts nothing.
+Vector<Node*>::reverse_iterator findProtectedChildFromBack(Vector<Node*>& list, Node* child) {
+  return std::find(list.rbegin(), list.rend(), child);
 }
 
 }  // namespace
@@ -40,11 +47,10 @@ void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
   if (!fitsDepthLimit(child, "ProtectedNode::addProtectedChild")) return;
   child->setLocalZOrder(localZOrder);
   child->setTag(tag);
-  _protectedChildren.pushBack(child);
+  // In its place at once, with a fresh order of arrival, as ordinary children
+  // are: a widget adding thousands (a rich text's renderers) sorts nothing.
+  insertChild(_protectedChildren, child);
   child->setParent(this);
-  // A fresh order of arrival, as ordinary children get one: reorder stamps it.
-  Node::reorderChild(child, localZOrder);
-  sortAllProtectedChildren();
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
   enterChild(child);
@@ -66,11 +72,12 @@ void ProtectedNode::detachProtectedChild(Node* child, bool cleanup) {
   }
   if (cleanup) child->cleanup();
   if (child->getParent() == this) child->setParent(nullptr);
-  _protectedChildren.eraseObject(child);
+  auto at = findProtectedChildFromBack(_protectedChildren, child);
+  if (at != _protectedChildren.rend()) _protectedChildren.erase(std::next(at).base());
 }
 
 void ProtectedNode::removeProtectedChild(Node* child, bool cleanup) {
-  if (!child || !_protectedChildren.contains(child)) return;
+  if (!child || findProtectedChildFromBack(_protectedChildren, child) == _protectedChildren.rend()) return;
   detachProtectedChild(child, cleanup);
 }
 

@@ -8,8 +8,10 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Image.h"
+#include "Log.h"
 #include "Scheduler.h"
 #include "nodes/Sprite.h"
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -124,54 +126,62 @@ void RenderTexture::setSprite(Sprite* sprite) { assignRetained(_sprite, sprite);
 
 namespace {
 
-bool endsWithNoCase(const std::string& s, const char* suffix) {
-  size_t n = std::char_traits<char>::length(suffix);
-  if (s.size() < n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    char c = s[s.size() - n + i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != suffix[i]) return false;
+// Why a name does not stay under the writable path, or "".
+std::string leavesWritablePath(const std::string& name) {
+  if (!name.empty() && (name[0] == '/' || name[0] == '\\')) {
+    return "the name is absolute; saves go under the writable path";
   }
-  return true;
-}
-
-// A name that stays under the writable folder: relative, no ".." segment.
-bool staysInside(const std::string& name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
   size_t start = 0;
   while (start <= name.size()) {
     size_t end = name.find_first_of("/\\", start);
     if (end == std::string::npos) end = name.size();
-    if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+    if (end - start == 2 && name.compare(start, 2, "..") == 0) {
+      return "the name climbs out of the writable path with \"..\"";
+    }
     start = end + 1;
   }
-  return true;
+  return "";
 }
 
 }  // namespace
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, const SaveCallback& callback) {
-  Image::Format format =
-      endsWithNoCase(fileName, ".jpg") || endsWithNoCase(fileName, ".jpeg") ? Image::Format::JPG : Image::Format::PNG;
-  return saveToFile(fileName, format, isRGBA, callback);
+  // The name says the format: a JPEG name is refused as JPEG.
+  return saveToFile(fileName, Image::Format::PNG, isRGBA, callback);
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format, bool isRGBA,
                                const SaveCallback& callback) {
-  if (format != Image::Format::PNG || !staysInside(fileName)) return false;
-  Image* image = newImage(true);
-  if (!image) return false;
-  std::string path = FileUtils::getInstance()->getWritablePath() + fileName;
-  bool ok = image->saveToFile(path, !isRGBA);
-  image->release();
-  if (ok && callback) {
+  // The line names the file the save would write, or the name as given
+  // when it would leave the writable path.
+  std::string path = fileName;
+  std::string why = leavesWritablePath(fileName);
+  if (why.empty()) {
+    path = FileUtils::getInstance()->getWritablePath() + fileName;
+    why = Image::refusedSave(fileName, format);
+  }
+  if (why.empty()) why = saveOrSayWhyNot(path, isRGBA);
+  if (!why.empty()) {
+    log("RenderTexture::saveToFile: cannot save %s: %s", mv::shownText(path).c_str(), why.c_str());
+    return false;
+  }
+  if (callback) {
     // Kept until the call, or until the queue is dropped without it.
     retain();
     std::shared_ptr<RenderTexture> keep(this, [](RenderTexture* t) { t->release(); });
     Director::getInstance()->getScheduler()->performFunctionInCocosThread(
         [keep, callback, path] { callback(keep.get(), path); });
   }
-  return ok;
+  return true;
+}
+
+std::string RenderTexture::saveOrSayWhyNot(const std::string& path, bool isRGBA) {
+  if (!_texture) return "it holds no texture: it was never given a size";
+  Image* image = newImage(true);
+  if (!image) return "out of memory";
+  std::string why = image->saveOrSayWhyNot(path, !isRGBA);
+  image->release();
+  return why;
 }
 
 }  // namespace cocos2d

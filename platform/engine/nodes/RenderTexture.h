@@ -71,11 +71,12 @@ class RenderTexture : public Node {
   const Rect& getVirtualFullRect() const { return _fullRect; }
   const Rect& getVirtualFullViewport() const { return _fullViewport; }
 
-  // Writes the texture's image under the writable path: PNG, or by the name's
-  // extension in the first form (a JPEG save fails: there is no encoder). A
-  // name that is absolute or climbs out with ".." is refused. The callback,
-  // when there is one, hears of a written file on the main thread on a later
-  // frame.
+  // Writes the texture's image under the writable path as PNG, to a name
+  // ending in ".png" (a JPEG format or name fails: there is no encoder). A
+  // name that is absolute or climbs out with ".." is refused. Every failure
+  // is false with one line, "RenderTexture::saveToFile: cannot save <file>:
+  // <reason>", and no callback. The callback, when there is one, hears of a
+  // written file on the main thread on a later frame.
   using SaveCallback = std::function<void(RenderTexture*, const std::string&)>;
   bool saveToFile(const std::string& fileName, bool isRGBA = true, const SaveCallback& callback = nullptr);
   bool saveToFile(const std::string& fileName, Image::Format format, bool isRGBA = true,
@@ -87,6 +88,9 @@ class RenderTexture : public Node {
   Texture2D* getTexture() const { return _texture; }
 
  private:
+  // "" once the image is written to path, else why not.
+  std::string saveOrSayWhyNot(const std::string& path, bool isRGBA);
+
   Texture2D* _texture = nullptr;  // retained
   Sprite* _sprite = nullptr;      // retained
   Color4F _clearColor{0.0f, 0.0f, 0.0f, 0.0f};

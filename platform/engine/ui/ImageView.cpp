@@ -1,9 +1,7 @@
 #include "ui/ImageView.h"
 
 #include "Director.h"
-#include "Log.h"
 #include "nodes/Sprite.h"
-#include "shown.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
 #include "textures/Texture2D.h"
@@ -44,7 +42,7 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType texType)
   bool loaded = false;
   if (!fileName.empty()) {
     if (texType == TextureResType::PLIST) {
-      SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName, nullptr);
+      SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(fileName, "ImageView::loadTexture");
       loaded = frame && _renderer->initWithSpriteFrame(frame);
     } else if (texType == TextureResType::LOCAL) {
       TextureCache* cache = Director::getInstance()->getTextureCache();
@@ -54,11 +52,8 @@ void ImageView::loadTexture(const std::string& fileName, TextureResType texType)
   }
   _textureLoaded = loaded;
   if (!loaded) {
-    // A file that does not load is named by the image loader; a frame name
-    // is no file.
-    if (!fileName.empty() && texType == TextureResType::PLIST) {
-      log("ImageView: \"%s\" does not load", mv::shownText(fileName).c_str());
-    }
+    // The miss has its one line already: the image loader's for a file, the
+    // frame lookup's for a frame name.
     _renderer->setTexture(static_cast<Texture2D*>(nullptr));
     _renderer->setTextureRect(Rect::ZERO);
   }

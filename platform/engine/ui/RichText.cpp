@@ -111,8 +111,10 @@ void RichText::removeElement(RichElement* element) { _elements.eraseObject(eleme
 
 void RichText::clearRenderers() {
   const Vector<Node*> renderers = _renderers;  // exit callbacks may format again
-  for (Node* renderer : renderers) {
-    if (renderer->getParent() == this) removeProtectedChild(renderer);
+  // Last first: each is then at the back of the protected children, and
+  // clearing n of them costs n, not n².
+  for (auto it = renderers.rbegin(); it != renderers.rend(); ++it) {
+    if ((*it)->getParent() == this) removeProtectedChild(*it);
   }
   _renderers.clear();
 }
