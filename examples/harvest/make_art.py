@@ -80,6 +80,18 @@ def spark(x, y):
     return (255, 240, 160, a)
 
 
+def leaf(x, y):
+    # A pale leaf, pointed at both ends, with a darker midrib: particles tint
+    # it with their own colour, so it is drawn near white.
+    u, v = (x - 7.5) / 7.5, (y - 7.5) / 7.5
+    along, across = (u + v) / 1.414, (u - v) / 1.414  # the leaf lies diagonally
+    half_width = 0.45 * (1 - along * along)
+    if abs(along) > 1 or abs(across) > half_width:
+        return CLEAR
+    shade = 200 if abs(across) < 0.06 else 255 - 40 * abs(across) / max(half_width, 0.01)
+    return (shade, shade, shade, 255)
+
+
 def ripe_marrow(x, y):
     # The ripe one is golden: the marrow's shape in warmer colours.
     r, g, b, a = marrow(x, y)
@@ -125,6 +137,9 @@ def main():
     # For the guide's sprite sheet and bitmap font, which name these images.
     write_png("crops.png", 64, 48, sheet((0, 28, 48, marrow), (28, 28, 48, ripe_marrow)))
     write_png("digits.png", 64, 32, digit)
+    # For the guide's particle property list, res/particles/leaves.plist.
+    os.makedirs(os.path.join(HERE, "res", "particles"), exist_ok=True)
+    write_png("particles/leaf.png", 16, 16, leaf)
 
 
 if __name__ == "__main__":
