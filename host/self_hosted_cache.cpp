@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,47 +82,88 @@ enum class Marker { None, Stale, Busy, Unusable };
 
 // A marker found at start was left by a start that died while it ran the
 // file's code, unless a running start holds its lock right now. A folder
-// under its name can be neither removed nor made: the file goes unused.
-Marker findMarker(const std::string& marker) {
-  int fd = ::open(marker.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? Marker::None : Marker::Stale;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+// under its name can be neither removed nor made: the file goes unused. A
+// stale marker comes back open and locked in *staleFd, so no other start
+// takes it while it is removed.
+Marker findMarker(const std::string& marker, int* staleFd) {
+  for (int look = 0; look < 3; ++look) {
+    int fd = ::open(marker.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Marker::None : Marker::Stale;
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) == 0 && S_ISDIR(opened.st_mode)) {
+      ::close(fd);
+      reportUnusable(marker, std::strerror(EISDIR));
+      return Marker::Unusable;
+    }
+    if (mv::lockIfUnheld(fd) == mv::FileLock::Held) {
+      ::close(fd);
+      return Marker::Busy;
+    }
+    // Its start takes the name away before it lets go of the lock: a marker
+    // no longer under the name was given up by a start that ended.
+    if (::lstat(marker.c_str(), &named) == 0 && mv::sameFile(opened, named)) {
+      *staleFd = fd;
+      return Marker::Stale;
+    }
     ::close(fd);
-    reportUnusable(marker, std::strerror(EISDIR));
-    return Marker::Unusable;
   }
-  bool busy = mv::lockIfUnheld(fd) == mv::FileLock::Held;
-  ::close(fd);
-  return busy ? Marker::Busy : Marker::Stale;
+  // The name changed hands at every look: a start is under way there.
+  return Marker::Busy;
 }
 
 // The file goes unread. The marker goes only after it, so a file that
-// cannot be removed is never used by a later start either.
-void discardStale(const std::string& marker) {
+// cannot be removed is never used by a later start either; and only while
+// the name still leads to the one found, never a marker made since.
+void discardStale(const std::string& marker, int staleFd) {
   cocos2d::log("jsb: %s was in use by a start that did not end; it is made again",
                mv::shownText(selfHosted.filePath).c_str());
+  struct stat found {}, named {};
   if (::unlink(selfHosted.filePath.c_str()) != 0 && errno != ENOENT) {
     reportUnusable(selfHosted.filePath, std::strerror(errno));
-    return;
+  } else if (staleFd < 0 || (::fstat(staleFd, &found) == 0 &&
+                              ::lstat(marker.c_str(), &named) == 0 && mv::sameFile(found, named))) {
+    // Not opened (a link, say): nothing of a start's can be under the name.
+    if (::unlink(marker.c_str()) != 0 && errno != ENOENT) reportUnusable(marker, std::strerror(errno));
   }
-  if (::unlink(marker.c_str()) != 0 && errno != ENOENT) {
-    reportUnusable(marker, std::strerror(errno));
+  if (staleFd >= 0) ::close(staleFd);
+}
+
+// The marker, made already locked: an unnamed file, locked, then linked under
+// the name, so no other start ever finds a running start's marker unlocked.
+// Where the system cannot (no O_TMPFILE or /proc), made and then locked.
+// -1 with errno set; EEXIST when another start made one first.
+int createLockedMarker(const std::string& marker) {
+  const size_t slash = marker.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : marker.substr(0, slash + 1);
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    // A file system without locks leaves a plain marker, which still marks.
+    (void)mv::lockIfUnheld(fd);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, marker.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return fd;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error != ENOENT && error != EPERM && error != EXDEV) {
+      errno = error;
+      return -1;
+    }
   }
+  fd = ::open(marker.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd >= 0) (void)mv::lockIfUnheld(fd);
+  return fd;
 }
 
 // False when the marker cannot be made: the file is then not used.
 bool claimMarker(const std::string& marker) {
-  int fd = ::open(marker.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                  0600);
+  int fd = createLockedMarker(marker);
   if (fd < 0) {
     // EEXIST: another start made one since we looked; the file is its.
     if (errno == EEXIST) selfHosted.mayWrite = false;
     else reportUnusable(marker, std::strerror(errno));
     return false;
   }
-  // A file system without locks leaves a plain marker, which still marks.
-  (void)mv::lockIfUnheld(fd);
   selfHosted.markerFd = fd;
   return true;
 }
@@ -165,13 +207,14 @@ void loadFile() {
   mv::removeAbandonedWrites(file);
   selfHosted.mayWrite = true;
   const std::string marker = file + kMarkerSuffix;
-  switch (findMarker(marker)) {
+  int staleFd = -1;
+  switch (findMarker(marker, &staleFd)) {
     case Marker::Busy:
       // Another start runs this file's code now; it heals the file if need be.
       selfHosted.mayWrite = false;
       return;
     case Marker::Stale:
-      discardStale(marker);
+      discardStale(marker, staleFd);
       return;
     case Marker::Unusable:
       return;

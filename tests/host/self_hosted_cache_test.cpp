@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -386,6 +387,54 @@ TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
   EXPECT_NE(after.out.find("was in use by a start that did not end"), std::string::npos);
   EXPECT_TRUE(readFile(g.file()) == good);
   EXPECT_FALSE(fs::exists(g.marker()));
+}
+
+// Two starts that overlap: the first claims the marker and runs for a while;
+// the second looks at the marker meanwhile. It never takes a running start's
+// marker for a dead one's (which would remove the file), whichever of the two
+// is slow between its open of the marker and its lock: the first as it
+// claims it, or the second as it looks while the first ends.
+TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) {
+  struct Case {
+    const char* label;
+    bool firstSlow;  // else the second
+    int busyMs;      // how long the first start's script runs
+  };
+  const Case cases[] = {
+      {"the first start slow to lock the marker it made", true, 1500},
+      {"the second start slow to lock the marker it found", false, 300},
+  };
+  for (const Case& c : cases) {
+    GameDir a, b;
+    const fs::path cache = a.path() / "shared-cache";
+    const fs::path file = cache / "jsb.selfhosted", marker = cache / "jsb.selfhosted.in-use";
+    const std::string busy = "var until = Date.now() + " + std::to_string(c.busyMs) +
+                             "; while (Date.now() < until) {}\n";
+    a.write("main.js", busy);
+    b.write("main.js", "log('second ran');\n");
+    const EnvList shared = {{"MARROWVALE_CACHE_PATH", cache.string()}};
+    EnvList slow = shared;
+    slow.push_back({"LD_PRELOAD", MV_SLOW_MARKER_LOCK});
+    slow.push_back({"MV_SLOW_MARKER_LOCK_MS", "1000"});
+    ASSERT_EQ(runGame(b, shared, 1).exitCode, 0) << c.label << ": the start that makes the file";
+    ASSERT_TRUE(fs::exists(file)) << c.label;
+
+    const pid_t firstPid = startGame(a, c.firstSlow ? slow : shared, 1);
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(marker) && std::chrono::steady_clock::now() < guard) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    RunResult second = runGame(b, c.firstSlow ? shared : slow, 1);
+    RunResult firstEnd = waitProgram(firstPid, a.path(), 30);
+    EXPECT_EQ(firstEnd.exitCode, 0) << c.label << "\n" << firstEnd.out << firstEnd.err;
+    EXPECT_EQ(second.exitCode, 0) << c.label << "\n" << second.out << second.err;
+    EXPECT_NE(second.err.find("script: second ran"), std::string::npos) << c.label;
+    for (const RunResult* r : {&firstEnd, &second}) {
+      EXPECT_EQ(r->out.find("was in use"), std::string::npos) << c.label << ":\n" << r->out;
+    }
+    EXPECT_TRUE(fs::exists(file)) << c.label << ": the good file was removed";
+    EXPECT_FALSE(fs::exists(marker)) << c.label << ": a marker left behind";
+  }
 }
 
 // Files someone made: a valid header and checksum over a damaged payload.

@@ -1,0 +1,28 @@
+// Preloaded into a game by the self-hosted cache tests: every flock of a file
+// under the cache marker's name waits MV_SLOW_MARKER_LOCK_MS first, so the
+// moment between a start's open of a marker and its lock, which is
+// otherwise a few microseconds, is long enough for another start to act in.
+#include <dlfcn.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" int flock(int fd, int operation) {
+  using Flock = int (*)(int, int);
+  static const Flock real = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
+  char path[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(link.c_str(), path, sizeof path - 1);
+  const char suffix[] = "jsb.selfhosted.in-use";
+  const size_t suffixLength = sizeof suffix - 1;
+  if (n >= ssize_t(suffixLength) &&
+      std::memcmp(path + n - suffixLength, suffix, suffixLength) == 0) {
+    const char said[] = "slow marker lock\n";
+    (void)!::write(STDERR_FILENO, said, sizeof said - 1);
+    if (const char* ms = std::getenv("MV_SLOW_MARKER_LOCK_MS")) ::usleep(std::atoi(ms) * 1000);
+  }
+  return real(fd, operation);
+}
