@@ -1,7 +1,11 @@
 // Engine value containers: cocos2d::Value, its maps and vectors, string vectors.
 #include <js/Array.h>
+#include <js/CallAndConstruct.h>
+#include <js/Object.h>
+#include <js/Proxy.h>
 #include <js/String.h>
 #include <js/Symbol.h>
+#include <jsfriendapi.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "convert/array_elements.h"
 #include "convert/object_fields.h"
@@ -61,10 +66,12 @@ class MapMark {
 
 // One conversion from script. Every failure fails it whole: a structure
 // that contains itself (the objects on the path being read catch it before
-// the depth limit would), one nested too deep, and anything that cannot be
-// read (a getter or a proxy's trap that throws, its exception left pending;
-// nothing pending once the end has stopped the script). Dropped, what could
-// not be read would be written as if the script had never had it.
+// the depth limit would), one nested too deep, a value a property list
+// cannot hold as itself (raised with the path to it), and anything that
+// cannot be read (a getter or a proxy's trap that throws, its exception left
+// pending; nothing pending once the end has stopped the script). Dropped, or
+// written as something else, what could not be read would be stored as if
+// the script had never had it.
 class ReadGuard {
  public:
   explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
@@ -83,32 +90,101 @@ class ReadGuard {
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
-  // Whether an array carries the mark of a map.
-  bool isMap(JSContext* cx, JS::HandleObject arr, bool* map) { return _mark.on(cx, arr, map); }
+
+  enum class Shape { List, Map };
+  // What an object converts to: an array (a proxy of one too) a list, but
+  // for one marked as a map; a plain object, a class's instance or a proxy
+  // of one a map. Anything else (a function, a Map, a Set, a Date, a typed
+  // array, a boxed number, an engine object, ...) is refused: as a map of
+  // its own properties it would be written as something it never was.
+  bool shapeOf(JSContext* cx, JS::HandleObject obj, Shape* shape) {
+    if (JS::IsCallable(obj)) return refuse("a function");
+    bool array = false;
+    if (!JS::IsArray(cx, obj, &array)) return false;
+    if (array) {
+      bool marked = false;
+      if (!_mark.on(cx, obj, &marked)) return false;
+      *shape = marked ? Shape::Map : Shape::List;
+      return true;
+    }
+    JS::RootedObject inner(cx, obj);
+    while (js::IsProxy(inner) && js::GetProxyTargetObject(inner)) inner = js::GetProxyTargetObject(inner);
+    js::ESClass cls;
+    if (!JS::GetBuiltinClass(cx, inner, &cls)) return false;
+    if (cls != js::ESClass::Object) return refuse(objectOfClass(JS::GetClass(inner)->name));
+    *shape = Shape::Map;
+    return true;
+  }
+
+  // Fails the conversion for a value a property list cannot hold; `what`
+  // names it ("a BigInt"). Always false.
+  bool refuse(std::string what) {
+    _refused = std::move(what);
+    return false;
+  }
+  // While a refusal unwinds, each container adds the step to it. Always false.
+  bool onPath(const std::string& key) { return addStep(key, false); }
+  bool onPath(int key) { return !_refused.empty() && addStep(std::to_string(key), false); }
+  bool onPath(uint32_t index) { return !_refused.empty() && addStep(std::to_string(index), true); }
+  // Raises the refusal, when the conversion failed for one.
+  void raise(JSContext* cx) const {
+    if (_refused.empty()) return;
+    std::string path;
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
+      if (step->index) path += "[" + step->text + "]";
+      else path += (path.empty() ? "" : ".") + step->text;
+    }
+    std::string message;
+    if (_steps.empty()) {
+      message = "the value given is " + _refused;
+    } else {
+      message = std::string(_steps.front().index ? "element" : "key") + " '" + mv::shownText(path) +
+                "' holds " + _refused;
+    }
+    message += ", which a property list cannot hold";
+    JS_ReportErrorUTF8(cx, "%s", message.c_str());
+  }
 
  private:
+  struct Step {
+    std::string text;
+    bool index;
+  };
+
+  static std::string objectOfClass(const char* name) {
+    // "an Error", "an ArrayBuffer", but "a Uint8Array".
+    const bool vowel = name[0] && std::string_view("AEIOaeio").find(name[0]) != std::string_view::npos;
+    return std::string(vowel ? "an " : "a ") + name + " object";
+  }
+  bool addStep(const std::string& text, bool index) {
+    if (!_refused.empty()) _steps.push_back(Step{text, index});
+    return false;
+  }
+
   JS::RootedObjectVector _path;
   MapMark _mark;
   jsb::LoneSurrogates _lone;
+  std::string _refused;     // what the refused value is, once one is met
+  std::vector<Step> _steps;  // the path to it, innermost first
 };
 
 // Converts one value by the container rule into *out, *made telling whether
-// a value came out (null, undefined, symbols and big integers give none).
-// False fails the whole conversion.
+// a value came out (null and undefined give none). False fails the whole
+// conversion.
 bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made);
 
 bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVector* out) {
   if (!guard.enter(arr)) return false;
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
-  JS::RootedValue element(cx);
-  for (uint32_t i = 0; i < length; ++i) {
-    if (!JS_GetElement(cx, arr, i, &element)) return false;
+  const bool read = jsb::forEachElement(cx, arr, length, [&](uint32_t i, JS::HandleValue element) {
     Value item;
     bool made = false;
-    if (!readValue(cx, guard, element, &item, &made)) return false;
+    if (!readValue(cx, guard, element, &item, &made)) return guard.onPath(i);
     if (made) out->push_back(std::move(item));
-  }
+    return true;
+  });
+  if (!read) return false;
   guard.leave();
   return true;
 }
@@ -165,7 +241,9 @@ bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, Ke
   if (!JS_Enumerate(cx, obj, &ids)) return false;
   JS::RootedId id(cx);
   JS::RootedValue value(cx);
+  jsb::StopPoll poll;
   for (size_t i = 0; i < ids.length(); ++i) {
+    if (poll.due()) return false;
     id = ids[i];
     typename Map::key_type key{};
     int use = keyOf(cx, guard, id, &key);
@@ -174,7 +252,7 @@ bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, Ke
     if (!JS_GetPropertyById(cx, obj, id, &value)) return false;
     Value item;
     bool made = false;
-    if (!readValue(cx, guard, value, &item, &made)) return false;
+    if (!readValue(cx, guard, value, &item, &made)) return guard.onPath(key);
     if (made) out->insert({std::move(key), std::move(item)});
   }
   guard.leave();
@@ -185,10 +263,9 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   *made = false;
   if (v.isObject()) {
     JS::RootedObject obj(cx, &v.toObject());
-    bool array = false, marked = false;
-    if (!JS::IsArrayObject(cx, obj, &array)) return false;
-    if (array && !guard.isMap(cx, obj, &marked)) return false;
-    if (array && !marked) {
+    ReadGuard::Shape shape;
+    if (!guard.shapeOf(cx, obj, &shape)) return false;
+    if (shape == ReadGuard::Shape::List) {
       ValueVector vec;
       if (!readVector(cx, guard, obj, &vec)) return false;
       *out = Value(std::move(vec));
@@ -206,6 +283,10 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
     *out = Value(v.toNumber());
   } else if (v.isBoolean()) {
     *out = Value(v.toBoolean());
+  } else if (v.isBigInt()) {
+    return guard.refuse("a BigInt");
+  } else if (v.isSymbol()) {
+    return guard.refuse("a Symbol");
   } else {
     return true;
   }
@@ -213,7 +294,22 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   return true;
 }
 
-// Runs one conversion from script; an allocation failure fails it with a report.
+// Runs one conversion from script, body(guard); a refusal is raised, an
+// allocation failure reported.
+template <class F>
+bool guarded(JSContext* cx, jsb::LoneSurrogates lone, F&& body) {
+  try {
+    ReadGuard guard(cx, lone);
+    if (body(guard)) return true;
+    guard.raise(cx);
+    return false;
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+}
+
+// The conversions that read no nested values: an allocation failure reported.
 template <class F>
 bool guarded(JSContext* cx, F&& body) {
   try {
@@ -229,10 +325,11 @@ bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
            jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced) {
   if (v.isNullOrUndefined()) return true;
   if (!v.isObject()) return false;
-  return guarded(cx, [&] {
-    ReadGuard guard(cx, lone);
+  return guarded(cx, lone, [&](ReadGuard& guard) {
     JS::RootedObject obj(cx, &v.toObject());
-    return readMap(cx, guard, obj, out, keyOf);
+    // A list given whole is read as a map of its elements.
+    ReadGuard::Shape shape;
+    return guard.shapeOf(cx, obj, &shape) && readMap(cx, guard, obj, out, keyOf);
   });
 }
 
@@ -248,15 +345,17 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
 }
 
 // An array made in one step from its gathered elements. Only a failure to
-// make an element or the array (too deep, out of memory) fails it.
+// make an element or the array (too deep, out of memory) fails it, or the
+// end's stop falling due.
 template <class Items, class Write>
 bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, Write write) {
   size_t length = std::min<size_t>(items.size(), UINT32_MAX);
   jsb::ArrayElements values(cx);
   if (!values.reserve(length)) return false;
   JS::RootedValue element(cx);
+  jsb::StopPoll poll;
   for (size_t i = 0; i < length; ++i) {
-    if (!write(items[i], &element)) return false;
+    if (poll.due() || !write(items[i], &element)) return false;
     values.infallibleAppend(element);
   }
   JSObject* arr = JS::NewArrayObject(cx, values);
@@ -276,7 +375,7 @@ bool writeVector(JSContext* cx, MapMark& mark, const ValueVector& vec, int depth
 // A key the array a map comes as cannot carry: the line names it, and the
 // rest of the map goes on.
 void leaveOut(const std::string& key, const char* why) {
-  cocos2d::log("map given to script: key %s left out: %s", mv::shownText(key).c_str(), why);
+  cocos2d::log("map given to script: key '%s' left out: %s", mv::shownText(key).c_str(), why);
 }
 
 // Defines arr[key] as an own data property, the key being UTF-8 text.
@@ -305,7 +404,9 @@ bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::Mutab
   JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
   if (!arr || !mark.put(cx, arr)) return false;
   JS::RootedValue value(cx);
+  jsb::StopPoll poll;
   for (const auto& [key, item] : map) {
+    if (poll.due()) return false;
     const std::string& text = keyText(key);
     // The array's own length, which no key can stand for.
     if (text == "length") {
@@ -319,8 +420,8 @@ bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::Mutab
   return true;
 }
 
-// False only when the conversion must give null: too deep, or the engine ran
-// out of memory (its report pending).
+// False only when the conversion must give null: too deep, the engine ran
+// out of memory (its report pending), or the end's stop fell due.
 bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out) {
   switch (v.getType()) {
     case Value::Type::INTEGER: out.setInt32(v.asInt()); return true;
@@ -359,8 +460,7 @@ JS::Value written(JSContext* cx, F&& body) {
 // --- script to native
 
 bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
-  return guarded(cx, [&] {
-    ReadGuard guard(cx);
+  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     Value item;
     bool made = false;
     if (!readValue(cx, guard, v, &item, &made)) return false;
@@ -386,21 +486,21 @@ bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
   JS::RootedObject obj(cx, &v.toObject());
   bool array = false;
   if (!JS::IsArrayObject(cx, obj, &array) || !array) return false;
-  return guarded(cx, [&] {
-    ReadGuard guard(cx);
+  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     return readVector(cx, guard, obj, out);
   });
 }
 
 bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc, ValueVector* out) {
-  return guarded(cx, [&] {
-    ReadGuard guard(cx);
+  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     JS::RootedValue arg(cx);
+    jsb::StopPoll poll;
     for (unsigned i = 0; i < argc; ++i) {
+      if (poll.due()) return false;
       arg = argv[i];
       Value item;
       bool made = false;
-      if (!readValue(cx, guard, arg, &item, &made)) return false;
+      if (!readValue(cx, guard, arg, &item, &made)) return guard.onPath(uint32_t{i});
       if (made) out->push_back(std::move(item));
     }
     return true;
@@ -416,12 +516,10 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
   return guarded(cx, [&] {
     uint32_t length = 0;
     if (!JS::GetArrayLength(cx, arr, &length)) return false;
-    JS::RootedValue element(cx);
     JS::RootedString str(cx);
-    for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) return false;
+    return jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
       if (!element.isString()) {
-        if (lenient) continue;
+        if (lenient) return true;
         JS_ReportErrorUTF8(cx, "not supported type in array");
         return false;
       }
@@ -429,8 +527,8 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
       std::string text;
       if (!jsb_string_to_utf8(cx, str, &text)) return false;
       out->push_back(std::move(text));
-    }
-    return true;
+      return true;
+    });
   });
 }
 
