@@ -23,14 +23,14 @@ bool indexOf(JS::HandleId id, uint32_t* index) {
 
 }  // namespace
 
-bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, std::vector<uint32_t>* out) {
+bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll,
+                     std::vector<uint32_t>* out) {
   // Non-enumerable elements are elements too; a proxy answers through its trap.
   JS::RootedIdVector ids(cx);
   if (!js::GetPropertyKeys(cx, list, JSITER_OWNONLY | JSITER_HIDDEN, &ids)) return false;
   try {
     std::vector<uint32_t> held;
     held.reserve(ids.length());
-    StopPoll poll;
     JS::RootedId id(cx);
     for (size_t k = 0; k < ids.length(); ++k) {
       if (poll.due()) return false;

@@ -90,6 +90,8 @@ class ReadGuard {
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
+  // Asked at each key and element of the conversion, at every depth.
+  jsb::StopPoll& poll() { return _poll; }
 
   enum class Shape { List, Map };
   // What an object converts to: an array (a proxy of one too) a list, but
@@ -164,6 +166,7 @@ class ReadGuard {
   JS::RootedObjectVector _path;
   MapMark _mark;
   jsb::LoneSurrogates _lone;
+  jsb::StopPoll _poll;
   std::string _refused;     // what the refused value is, once one is met
   std::vector<Step> _steps;  // the path to it, innermost first
 };
@@ -177,7 +180,7 @@ bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVect
   if (!guard.enter(arr)) return false;
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
-  const bool read = jsb::forEachElement(cx, arr, length, [&](uint32_t i, JS::HandleValue element) {
+  const bool read = jsb::forEachElement(cx, arr, length, guard.poll(), [&](uint32_t i, JS::HandleValue element) {
     Value item;
     bool made = false;
     if (!readValue(cx, guard, element, &item, &made)) return guard.onPath(i);
@@ -241,9 +244,8 @@ bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, Ke
   if (!JS_Enumerate(cx, obj, &ids)) return false;
   JS::RootedId id(cx);
   JS::RootedValue value(cx);
-  jsb::StopPoll poll;
   for (size_t i = 0; i < ids.length(); ++i) {
-    if (poll.due()) return false;
+    if (guard.poll().due()) return false;
     id = ids[i];
     typename Map::key_type key{};
     int use = keyOf(cx, guard, id, &key);
@@ -335,7 +337,14 @@ bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
 
 // --- native to script
 
-bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out);
+// What one conversion to script keeps across its maps and lists.
+struct Writing {
+  explicit Writing(JSContext* cx) : mark(cx) {}
+  MapMark mark;
+  jsb::StopPoll poll;  // asked at each key and element, at every depth
+};
+
+bool writeValue(JSContext* cx, Writing& w, const Value& v, int depth, JS::MutableHandleValue out);
 
 // Strings made here may fail for bad UTF-8 (null, no report) or for memory
 // (null with the engine's report); only the second fails the conversion.
@@ -348,12 +357,11 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
 // make an element or the array (too deep, out of memory) fails it, or the
 // end's stop falling due.
 template <class Items, class Write>
-bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, Write write) {
+bool writeArray(JSContext* cx, jsb::StopPoll& poll, const Items& items, JS::MutableHandleValue out, Write write) {
   size_t length = std::min<size_t>(items.size(), UINT32_MAX);
   jsb::ArrayElements values(cx);
   if (!values.reserve(length)) return false;
   JS::RootedValue element(cx);
-  jsb::StopPoll poll;
   for (size_t i = 0; i < length; ++i) {
     if (poll.due() || !write(items[i], &element)) return false;
     values.infallibleAppend(element);
@@ -364,11 +372,10 @@ bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, W
   return true;
 }
 
-bool writeVector(JSContext* cx, MapMark& mark, const ValueVector& vec, int depth,
-                 JS::MutableHandleValue out) {
+bool writeVector(JSContext* cx, Writing& w, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
-  return writeArray(cx, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
-    return writeValue(cx, mark, item, depth, element);
+  return writeArray(cx, w.poll, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
+    return writeValue(cx, w, item, depth, element);
   });
 }
 
@@ -399,21 +406,20 @@ std::string keyText(int key) { return std::to_string(key); }
 
 // A map (int keys in decimal) as a new array marked as a map.
 template <class Map>
-bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::MutableHandleValue out) {
+bool writeMap(JSContext* cx, Writing& w, const Map& map, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
   JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  if (!arr || !mark.put(cx, arr)) return false;
+  if (!arr || !w.mark.put(cx, arr)) return false;
   JS::RootedValue value(cx);
-  jsb::StopPoll poll;
   for (const auto& [key, item] : map) {
-    if (poll.due()) return false;
+    if (w.poll.due()) return false;
     const std::string& text = keyText(key);
     // The array's own length, which no key can stand for.
     if (text == "length") {
       leaveOut(text, "the array the map comes as has a length of its own");
       continue;
     }
-    if (!writeValue(cx, mark, item, depth, &value)) return false;
+    if (!writeValue(cx, w, item, depth, &value)) return false;
     if (!defineKeyed(cx, arr, text, value)) return false;
   }
   out.setObject(*arr);
@@ -422,7 +428,7 @@ bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::Mutab
 
 // False only when the conversion must give null: too deep, the engine ran
 // out of memory (its report pending), or the end's stop fell due.
-bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out) {
+bool writeValue(JSContext* cx, Writing& w, const Value& v, int depth, JS::MutableHandleValue out) {
   switch (v.getType()) {
     case Value::Type::INTEGER: out.setInt32(v.asInt()); return true;
     // Not a type the engine's plists make; converted as the unsigned number it is.
@@ -431,9 +437,9 @@ bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::Mut
     case Value::Type::DOUBLE: out.set(jsb_double_value(v.asDouble())); return true;
     case Value::Type::BOOLEAN: out.setBoolean(v.asBool()); return true;
     case Value::Type::STRING: return writeString(cx, v.asString(), out);
-    case Value::Type::VECTOR: return writeVector(cx, mark, v.asValueVector(), depth + 1, out);
-    case Value::Type::MAP: return writeMap(cx, mark, v.asValueMap(), depth + 1, out);
-    case Value::Type::INT_KEY_MAP: return writeMap(cx, mark, v.asIntKeyMap(), depth + 1, out);
+    case Value::Type::VECTOR: return writeVector(cx, w, v.asValueVector(), depth + 1, out);
+    case Value::Type::MAP: return writeMap(cx, w, v.asValueMap(), depth + 1, out);
+    case Value::Type::INT_KEY_MAP: return writeMap(cx, w, v.asIntKeyMap(), depth + 1, out);
     case Value::Type::NONE:
     case Value::Type::BYTE: out.setUndefined(); return true;
   }
@@ -445,9 +451,9 @@ bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::Mut
 template <class F>
 JS::Value written(JSContext* cx, F&& body) {
   JS::RootedValue out(cx);
-  MapMark mark(cx);
+  Writing w(cx);
   try {
-    if (!body(mark, &out)) return JS::NullValue();
+    if (!body(w, &out)) return JS::NullValue();
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return JS::NullValue();
@@ -494,9 +500,8 @@ bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
 bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc, ValueVector* out) {
   return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     JS::RootedValue arg(cx);
-    jsb::StopPoll poll;
     for (unsigned i = 0; i < argc; ++i) {
-      if (poll.due()) return false;
+      if (guard.poll().due()) return false;
       arg = argv[i];
       Value item;
       bool made = false;
@@ -560,32 +565,32 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
 
 JS::Value Value_to_jsval(JSContext* cx, const Value& v) {
   if (v.getType() == Value::Type::NONE || v.getType() == Value::Type::BYTE) return JS::NullValue();
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeValue(cx, mark, v, 0, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeValue(cx, w, v, 0, out);
   });
 }
 
 JS::Value ValueMap_to_jsval(JSContext* cx, const ValueMap& v) {
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeMap(cx, mark, v, 1, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeMap(cx, w, v, 1, out);
   });
 }
 
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const ValueMapIntKey& v) {
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeMap(cx, mark, v, 1, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeMap(cx, w, v, 1, out);
   });
 }
 
 JS::Value ValueVector_to_jsval(JSContext* cx, const ValueVector& v) {
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeVector(cx, mark, v, 1, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeVector(cx, w, v, 1, out);
   });
 }
 
 JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
-  return written(cx, [&](MapMark&, JS::MutableHandleValue out) {
-    return writeArray(cx, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeArray(cx, w.poll, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
       return writeString(cx, item, element);
     });
   });

@@ -393,6 +393,10 @@ TEST_F(Containers, LongConversionsEndSoonAfterTheEndsStop) {
       {"counted({}, 20000, function (i) { return i; })", ints},
       {"counted([], 20000, function (i) { return i; })", vector},
       {"({save: counted([], 20000, function (i) { return i; })})", map},
+      // Many short maps count as one long one.
+      {"({saves: Array.from({length: 200}, function () {"
+       "  return counted({}, 200, function (k) { return 'k' + k; }); })})",
+       map},
       {"counted([], 20000, function (i) { return i; })", strings},
       {"Array.from({length: 20000}, function (_, i) {"
        "  return {get x() { if (i == 10) stopNow(); reads++; return 1; }}; })",
@@ -417,6 +421,7 @@ TEST_F(Containers, LongConversionsEndSoonAfterTheEndsStop) {
 
   // Engine to script: no script runs there, so the stop is set before.
   ValueVector items(20000, Value(1));
+  const Value shortLists(ValueVector(200, Value(ValueVector(200, Value(1)))));
   ValueMap keyed;
   for (int i = 0; i < 20000; ++i) keyed["k" + std::to_string(i)] = Value(i);
   const std::vector<std::string> names(20000, "n");
@@ -424,6 +429,7 @@ TEST_F(Containers, LongConversionsEndSoonAfterTheEndsStop) {
   jsb_end_stopped_script = true;
   for (const JS::Value made : {ValueVector_to_jsval(cx(), items), ValueMap_to_jsval(cx(), keyed),
                                Value_to_jsval(cx(), Value(ValueVector{Value(items)})),
+                               Value_to_jsval(cx(), shortLists),
                                vector_of_string_to_jsval(cx(), names)}) {
     EXPECT_TRUE(made.isNull());
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
