@@ -180,13 +180,14 @@ bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVect
   if (!guard.enter(arr)) return false;
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
-  const bool read = jsb::forEachElement(cx, arr, length, guard.poll(), [&](uint32_t i, JS::HandleValue element) {
+  const auto readElement = [&](uint32_t i, JS::HandleValue element) {
     Value item;
     bool made = false;
     if (!readValue(cx, guard, element, &item, &made)) return guard.onPath(i);
     if (made) out->push_back(std::move(item));
     return true;
-  });
+  };
+  const bool read = jsb::forEachElement(cx, arr, length, guard.poll(), readElement);
   if (!read) return false;
   guard.leave();
   return true;
@@ -357,7 +358,8 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
 // make an element or the array (too deep, out of memory) fails it, or the
 // end's stop falling due.
 template <class Items, class Write>
-bool writeArray(JSContext* cx, jsb::StopPoll& poll, const Items& items, JS::MutableHandleValue out, Write write) {
+bool writeArray(JSContext* cx, jsb::StopPoll& poll, const Items& items, JS::MutableHandleValue out,
+                Write write) {
   size_t length = std::min<size_t>(items.size(), UINT32_MAX);
   jsb::ArrayElements values(cx);
   if (!values.reserve(length)) return false;
