@@ -1,10 +1,16 @@
-// The elements of an array made in one step, gathered before the array.
+// The elements of script arrays: gathered to make one in a step, and read in
+// order at the cost of what the array holds, not of its length.
 #pragma once
 
 #include <js/GCVector.h>
 #include <js/RootingAPI.h>
 #include <js/ValueArray.h>
 #include <jsapi.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "host/end_interrupt.h"
 
 namespace jsb {
 
@@ -20,5 +26,78 @@ class ArrayElements : public JS::Rooted<JS::GCVector<JS::Value, 16, js::TempAllo
     return JS::HandleValueArray::fromMarkedLocation(length(), begin());
   }
 };
+
+// A long conversion loop asks for the end's stop every few thousand steps,
+// so a quit during a big map or list ends within the end's grace. When the
+// stop is due the loop fails with nothing pending, as a conversion the stop
+// ended does. One poll serves a whole conversion, its nested maps and lists
+// too, so many short ones count as one long one.
+class StopPoll {
+ public:
+  bool due() { return ++_steps % kEvery == 0 && jsb_end_interrupt_stopped(); }
+
+ private:
+  static constexpr uint32_t kEvery = 4096;
+  uint32_t _steps = 0;
+};
+
+// Lists up to this length are read index by index; longer ones by the
+// indices they hold.
+constexpr uint32_t kListReadByIndexUpTo = 4096;
+
+// Past kListReadByIndexUpTo: the own element indices of list below length,
+// and the first index of each run of holes, ascending. False with the
+// engine's error pending when the keys cannot be read (a proxy's trap that
+// throws) or memory runs out, and with nothing pending when the end's stop
+// falls due.
+bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll,
+                     std::vector<uint32_t>* out);
+
+// Calls visit(i) for the indices of list below length that a reader needs,
+// in order: every one up to kListReadByIndexUpTo; past it, each element the
+// list holds and the first hole of each run of holes. A hole reads as every
+// other hole of its run does, so a loop that skips holes skips them all and
+// one that fails at a hole fails at the first, as index by index; only what
+// a prototype would give at a later hole of a run in a long list is not
+// read. False when visit fails, the indices cannot be read, or the end's
+// stop falls due (poll: the conversion's, when the list is part of one).
+template <class Visit>
+bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll, Visit&& visit) {
+  if (length <= kListReadByIndexUpTo) {
+    for (uint32_t i = 0; i < length; ++i) {
+      if (poll.due() || !visit(i)) return false;
+    }
+    return true;
+  }
+  std::vector<uint32_t> indices;
+  if (!heldListIndices(cx, list, length, poll, &indices)) return false;
+  for (uint32_t i : indices) {
+    if (poll.due() || !visit(i)) return false;
+  }
+  return true;
+}
+
+template <class Visit>
+bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, Visit&& visit) {
+  StopPoll poll;
+  return forEachIndex(cx, list, length, poll, visit);
+}
+
+// forEachIndex with each element read: visit(i, element), a hole read as
+// undefined. An element that cannot be read (a getter that throws) fails the
+// loop with its error.
+template <class Visit>
+bool forEachElement(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll, Visit&& visit) {
+  JS::RootedValue element(cx);
+  return forEachIndex(cx, list, length, poll, [&](uint32_t i) {
+    return JS_GetElement(cx, list, i, &element) && visit(i, JS::HandleValue(element));
+  });
+}
+
+template <class Visit>
+bool forEachElement(JSContext* cx, JS::HandleObject list, uint32_t length, Visit&& visit) {
+  StopPoll poll;
+  return forEachElement(cx, list, length, poll, visit);
+}
 
 }  // namespace jsb

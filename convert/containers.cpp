@@ -1,7 +1,11 @@
 // Engine value containers: cocos2d::Value, its maps and vectors, string vectors.
 #include <js/Array.h>
+#include <js/CallAndConstruct.h>
+#include <js/Object.h>
+#include <js/Proxy.h>
 #include <js/String.h>
 #include <js/Symbol.h>
+#include <jsfriendapi.h>
 
 #include <algorithm>
 #include <climits>
@@ -10,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "convert/array_elements.h"
 #include "convert/object_fields.h"
@@ -61,10 +66,12 @@ class MapMark {
 
 // One conversion from script. Every failure fails it whole: a structure
 // that contains itself (the objects on the path being read catch it before
-// the depth limit would), one nested too deep, and anything that cannot be
-// read (a getter or a proxy's trap that throws, its exception left pending;
-// nothing pending once the end has stopped the script). Dropped, what could
-// not be read would be written as if the script had never had it.
+// the depth limit would), one nested too deep, a value a property list
+// cannot hold as itself (raised with the path to it), and anything that
+// cannot be read (a getter or a proxy's trap that throws, its exception left
+// pending; nothing pending once the end has stopped the script). Dropped, or
+// written as something else, what could not be read would be stored as if
+// the script had never had it.
 class ReadGuard {
  public:
   explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
@@ -83,32 +90,105 @@ class ReadGuard {
   bool text(JSContext* cx, JS::HandleString str, std::string* out) const {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
-  // Whether an array carries the mark of a map.
-  bool isMap(JSContext* cx, JS::HandleObject arr, bool* map) { return _mark.on(cx, arr, map); }
+  // Asked at each key and element of the conversion, at every depth.
+  jsb::StopPoll& poll() { return _poll; }
+
+  enum class Shape { List, Map };
+  // What an object converts to: an array (a proxy of one too) a list, but
+  // for one marked as a map; a plain object, a class's instance or a proxy
+  // of one a map. Anything else (a function, a Map, a Set, a Date, a typed
+  // array, a boxed number, an engine object, ...) is refused: as a map of
+  // its own properties it would be written as something it never was.
+  bool shapeOf(JSContext* cx, JS::HandleObject obj, Shape* shape) {
+    if (JS::IsCallable(obj)) return refuse("a function");
+    bool array = false;
+    if (!JS::IsArray(cx, obj, &array)) return false;
+    if (array) {
+      bool marked = false;
+      if (!_mark.on(cx, obj, &marked)) return false;
+      *shape = marked ? Shape::Map : Shape::List;
+      return true;
+    }
+    JS::RootedObject inner(cx, obj);
+    while (js::IsProxy(inner) && js::GetProxyTargetObject(inner)) inner = js::GetProxyTargetObject(inner);
+    js::ESClass cls;
+    if (!JS::GetBuiltinClass(cx, inner, &cls)) return false;
+    if (cls != js::ESClass::Object) return refuse(objectOfClass(JS::GetClass(inner)->name));
+    *shape = Shape::Map;
+    return true;
+  }
+
+  // Fails the conversion for a value a property list cannot hold; `what`
+  // names it ("a BigInt"). Always false.
+  bool refuse(std::string what) {
+    _refused = std::move(what);
+    return false;
+  }
+  // While a refusal unwinds, each container adds the step to it. Always false.
+  bool onPath(const std::string& key) { return addStep(key, false); }
+  bool onPath(int key) { return !_refused.empty() && addStep(std::to_string(key), false); }
+  bool onPath(uint32_t index) { return !_refused.empty() && addStep(std::to_string(index), true); }
+  // Raises the refusal, when the conversion failed for one.
+  void raise(JSContext* cx) const {
+    if (_refused.empty()) return;
+    std::string path;
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
+      if (step->index) path += "[" + step->text + "]";
+      else path += (path.empty() ? "" : ".") + step->text;
+    }
+    std::string message;
+    if (_steps.empty()) {
+      message = "the value given is " + _refused;
+    } else {
+      message = std::string(_steps.front().index ? "element" : "key") + " '" + mv::shownText(path) +
+                "' holds " + _refused;
+    }
+    message += ", which a property list cannot hold";
+    JS_ReportErrorUTF8(cx, "%s", message.c_str());
+  }
 
  private:
+  struct Step {
+    std::string text;
+    bool index;
+  };
+
+  static std::string objectOfClass(const char* name) {
+    // "an Error", "an ArrayBuffer", but "a Uint8Array".
+    const bool vowel = name[0] && std::string_view("AEIOaeio").find(name[0]) != std::string_view::npos;
+    return std::string(vowel ? "an " : "a ") + name + " object";
+  }
+  bool addStep(const std::string& text, bool index) {
+    if (!_refused.empty()) _steps.push_back(Step{text, index});
+    return false;
+  }
+
   JS::RootedObjectVector _path;
   MapMark _mark;
   jsb::LoneSurrogates _lone;
+  jsb::StopPoll _poll;
+  std::string _refused;     // what the refused value is, once one is met
+  std::vector<Step> _steps;  // the path to it, innermost first
 };
 
 // Converts one value by the container rule into *out, *made telling whether
-// a value came out (null, undefined, symbols and big integers give none).
-// False fails the whole conversion.
+// a value came out (null and undefined give none). False fails the whole
+// conversion.
 bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, bool* made);
 
 bool readVector(JSContext* cx, ReadGuard& guard, JS::HandleObject arr, ValueVector* out) {
   if (!guard.enter(arr)) return false;
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
-  JS::RootedValue element(cx);
-  for (uint32_t i = 0; i < length; ++i) {
-    if (!JS_GetElement(cx, arr, i, &element)) return false;
+  const auto readElement = [&](uint32_t i, JS::HandleValue element) {
     Value item;
     bool made = false;
-    if (!readValue(cx, guard, element, &item, &made)) return false;
+    if (!readValue(cx, guard, element, &item, &made)) return guard.onPath(i);
     if (made) out->push_back(std::move(item));
-  }
+    return true;
+  };
+  const bool read = jsb::forEachElement(cx, arr, length, guard.poll(), readElement);
+  if (!read) return false;
   guard.leave();
   return true;
 }
@@ -166,6 +246,7 @@ bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, Ke
   JS::RootedId id(cx);
   JS::RootedValue value(cx);
   for (size_t i = 0; i < ids.length(); ++i) {
+    if (guard.poll().due()) return false;
     id = ids[i];
     typename Map::key_type key{};
     int use = keyOf(cx, guard, id, &key);
@@ -174,7 +255,7 @@ bool readMap(JSContext* cx, ReadGuard& guard, JS::HandleObject obj, Map* out, Ke
     if (!JS_GetPropertyById(cx, obj, id, &value)) return false;
     Value item;
     bool made = false;
-    if (!readValue(cx, guard, value, &item, &made)) return false;
+    if (!readValue(cx, guard, value, &item, &made)) return guard.onPath(key);
     if (made) out->insert({std::move(key), std::move(item)});
   }
   guard.leave();
@@ -185,10 +266,9 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   *made = false;
   if (v.isObject()) {
     JS::RootedObject obj(cx, &v.toObject());
-    bool array = false, marked = false;
-    if (!JS::IsArrayObject(cx, obj, &array)) return false;
-    if (array && !guard.isMap(cx, obj, &marked)) return false;
-    if (array && !marked) {
+    ReadGuard::Shape shape;
+    if (!guard.shapeOf(cx, obj, &shape)) return false;
+    if (shape == ReadGuard::Shape::List) {
       ValueVector vec;
       if (!readVector(cx, guard, obj, &vec)) return false;
       *out = Value(std::move(vec));
@@ -206,6 +286,10 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
     *out = Value(v.toNumber());
   } else if (v.isBoolean()) {
     *out = Value(v.toBoolean());
+  } else if (v.isBigInt()) {
+    return guard.refuse("a BigInt");
+  } else if (v.isSymbol()) {
+    return guard.refuse("a Symbol");
   } else {
     return true;
   }
@@ -213,7 +297,22 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
   return true;
 }
 
-// Runs one conversion from script; an allocation failure fails it with a report.
+// Runs one conversion from script, body(guard); a refusal is raised, an
+// allocation failure reported.
+template <class F>
+bool guarded(JSContext* cx, jsb::LoneSurrogates lone, F&& body) {
+  try {
+    ReadGuard guard(cx, lone);
+    if (body(guard)) return true;
+    guard.raise(cx);
+    return false;
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+}
+
+// The conversions that read no nested values: an allocation failure reported.
 template <class F>
 bool guarded(JSContext* cx, F&& body) {
   try {
@@ -229,16 +328,24 @@ bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
            jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced) {
   if (v.isNullOrUndefined()) return true;
   if (!v.isObject()) return false;
-  return guarded(cx, [&] {
-    ReadGuard guard(cx, lone);
+  return guarded(cx, lone, [&](ReadGuard& guard) {
     JS::RootedObject obj(cx, &v.toObject());
-    return readMap(cx, guard, obj, out, keyOf);
+    // A list given whole is read as a map of its elements.
+    ReadGuard::Shape shape;
+    return guard.shapeOf(cx, obj, &shape) && readMap(cx, guard, obj, out, keyOf);
   });
 }
 
 // --- native to script
 
-bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out);
+// What one conversion to script keeps across its maps and lists.
+struct Writing {
+  explicit Writing(JSContext* cx) : mark(cx) {}
+  MapMark mark;
+  jsb::StopPoll poll;  // asked at each key and element, at every depth
+};
+
+bool writeValue(JSContext* cx, Writing& w, const Value& v, int depth, JS::MutableHandleValue out);
 
 // Strings made here may fail for bad UTF-8 (null, no report) or for memory
 // (null with the engine's report); only the second fails the conversion.
@@ -248,15 +355,17 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
 }
 
 // An array made in one step from its gathered elements. Only a failure to
-// make an element or the array (too deep, out of memory) fails it.
+// make an element or the array (too deep, out of memory) fails it, or the
+// end's stop falling due.
 template <class Items, class Write>
-bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, Write write) {
+bool writeArray(JSContext* cx, jsb::StopPoll& poll, const Items& items, JS::MutableHandleValue out,
+                Write write) {
   size_t length = std::min<size_t>(items.size(), UINT32_MAX);
   jsb::ArrayElements values(cx);
   if (!values.reserve(length)) return false;
   JS::RootedValue element(cx);
   for (size_t i = 0; i < length; ++i) {
-    if (!write(items[i], &element)) return false;
+    if (poll.due() || !write(items[i], &element)) return false;
     values.infallibleAppend(element);
   }
   JSObject* arr = JS::NewArrayObject(cx, values);
@@ -265,18 +374,17 @@ bool writeArray(JSContext* cx, const Items& items, JS::MutableHandleValue out, W
   return true;
 }
 
-bool writeVector(JSContext* cx, MapMark& mark, const ValueVector& vec, int depth,
-                 JS::MutableHandleValue out) {
+bool writeVector(JSContext* cx, Writing& w, const ValueVector& vec, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
-  return writeArray(cx, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
-    return writeValue(cx, mark, item, depth, element);
+  return writeArray(cx, w.poll, vec, out, [&](const Value& item, JS::MutableHandleValue element) {
+    return writeValue(cx, w, item, depth, element);
   });
 }
 
 // A key the array a map comes as cannot carry: the line names it, and the
 // rest of the map goes on.
 void leaveOut(const std::string& key, const char* why) {
-  cocos2d::log("map given to script: key %s left out: %s", mv::shownText(key).c_str(), why);
+  cocos2d::log("map given to script: key '%s' left out: %s", mv::shownText(key).c_str(), why);
 }
 
 // Defines arr[key] as an own data property, the key being UTF-8 text.
@@ -300,28 +408,29 @@ std::string keyText(int key) { return std::to_string(key); }
 
 // A map (int keys in decimal) as a new array marked as a map.
 template <class Map>
-bool writeMap(JSContext* cx, MapMark& mark, const Map& map, int depth, JS::MutableHandleValue out) {
+bool writeMap(JSContext* cx, Writing& w, const Map& map, int depth, JS::MutableHandleValue out) {
   if (depth > kJsbMaxValueDepth) return false;
   JS::RootedObject arr(cx, JS::NewArrayObject(cx, 0));
-  if (!arr || !mark.put(cx, arr)) return false;
+  if (!arr || !w.mark.put(cx, arr)) return false;
   JS::RootedValue value(cx);
   for (const auto& [key, item] : map) {
+    if (w.poll.due()) return false;
     const std::string& text = keyText(key);
     // The array's own length, which no key can stand for.
     if (text == "length") {
       leaveOut(text, "the array the map comes as has a length of its own");
       continue;
     }
-    if (!writeValue(cx, mark, item, depth, &value)) return false;
+    if (!writeValue(cx, w, item, depth, &value)) return false;
     if (!defineKeyed(cx, arr, text, value)) return false;
   }
   out.setObject(*arr);
   return true;
 }
 
-// False only when the conversion must give null: too deep, or the engine ran
-// out of memory (its report pending).
-bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::MutableHandleValue out) {
+// False only when the conversion must give null: too deep, the engine ran
+// out of memory (its report pending), or the end's stop fell due.
+bool writeValue(JSContext* cx, Writing& w, const Value& v, int depth, JS::MutableHandleValue out) {
   switch (v.getType()) {
     case Value::Type::INTEGER: out.setInt32(v.asInt()); return true;
     // Not a type the engine's plists make; converted as the unsigned number it is.
@@ -330,9 +439,9 @@ bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::Mut
     case Value::Type::DOUBLE: out.set(jsb_double_value(v.asDouble())); return true;
     case Value::Type::BOOLEAN: out.setBoolean(v.asBool()); return true;
     case Value::Type::STRING: return writeString(cx, v.asString(), out);
-    case Value::Type::VECTOR: return writeVector(cx, mark, v.asValueVector(), depth + 1, out);
-    case Value::Type::MAP: return writeMap(cx, mark, v.asValueMap(), depth + 1, out);
-    case Value::Type::INT_KEY_MAP: return writeMap(cx, mark, v.asIntKeyMap(), depth + 1, out);
+    case Value::Type::VECTOR: return writeVector(cx, w, v.asValueVector(), depth + 1, out);
+    case Value::Type::MAP: return writeMap(cx, w, v.asValueMap(), depth + 1, out);
+    case Value::Type::INT_KEY_MAP: return writeMap(cx, w, v.asIntKeyMap(), depth + 1, out);
     case Value::Type::NONE:
     case Value::Type::BYTE: out.setUndefined(); return true;
   }
@@ -344,9 +453,9 @@ bool writeValue(JSContext* cx, MapMark& mark, const Value& v, int depth, JS::Mut
 template <class F>
 JS::Value written(JSContext* cx, F&& body) {
   JS::RootedValue out(cx);
-  MapMark mark(cx);
+  Writing w(cx);
   try {
-    if (!body(mark, &out)) return JS::NullValue();
+    if (!body(w, &out)) return JS::NullValue();
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return JS::NullValue();
@@ -359,8 +468,7 @@ JS::Value written(JSContext* cx, F&& body) {
 // --- script to native
 
 bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
-  return guarded(cx, [&] {
-    ReadGuard guard(cx);
+  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     Value item;
     bool made = false;
     if (!readValue(cx, guard, v, &item, &made)) return false;
@@ -386,21 +494,20 @@ bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
   JS::RootedObject obj(cx, &v.toObject());
   bool array = false;
   if (!JS::IsArrayObject(cx, obj, &array) || !array) return false;
-  return guarded(cx, [&] {
-    ReadGuard guard(cx);
+  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     return readVector(cx, guard, obj, out);
   });
 }
 
 bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc, ValueVector* out) {
-  return guarded(cx, [&] {
-    ReadGuard guard(cx);
+  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     JS::RootedValue arg(cx);
     for (unsigned i = 0; i < argc; ++i) {
+      if (guard.poll().due()) return false;
       arg = argv[i];
       Value item;
       bool made = false;
-      if (!readValue(cx, guard, arg, &item, &made)) return false;
+      if (!readValue(cx, guard, arg, &item, &made)) return guard.onPath(uint32_t{i});
       if (made) out->push_back(std::move(item));
     }
     return true;
@@ -416,12 +523,10 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
   return guarded(cx, [&] {
     uint32_t length = 0;
     if (!JS::GetArrayLength(cx, arr, &length)) return false;
-    JS::RootedValue element(cx);
     JS::RootedString str(cx);
-    for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) return false;
+    return jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
       if (!element.isString()) {
-        if (lenient) continue;
+        if (lenient) return true;
         JS_ReportErrorUTF8(cx, "not supported type in array");
         return false;
       }
@@ -429,8 +534,8 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
       std::string text;
       if (!jsb_string_to_utf8(cx, str, &text)) return false;
       out->push_back(std::move(text));
-    }
-    return true;
+      return true;
+    });
   });
 }
 
@@ -462,32 +567,32 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
 
 JS::Value Value_to_jsval(JSContext* cx, const Value& v) {
   if (v.getType() == Value::Type::NONE || v.getType() == Value::Type::BYTE) return JS::NullValue();
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeValue(cx, mark, v, 0, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeValue(cx, w, v, 0, out);
   });
 }
 
 JS::Value ValueMap_to_jsval(JSContext* cx, const ValueMap& v) {
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeMap(cx, mark, v, 1, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeMap(cx, w, v, 1, out);
   });
 }
 
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const ValueMapIntKey& v) {
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeMap(cx, mark, v, 1, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeMap(cx, w, v, 1, out);
   });
 }
 
 JS::Value ValueVector_to_jsval(JSContext* cx, const ValueVector& v) {
-  return written(cx, [&](MapMark& mark, JS::MutableHandleValue out) {
-    return writeVector(cx, mark, v, 1, out);
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeVector(cx, w, v, 1, out);
   });
 }
 
 JS::Value vector_of_string_to_jsval(JSContext* cx, const std::vector<std::string>& v) {
-  return written(cx, [&](MapMark&, JS::MutableHandleValue out) {
-    return writeArray(cx, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
+  return written(cx, [&](Writing& w, JS::MutableHandleValue out) {
+    return writeArray(cx, w.poll, v, out, [&](const std::string& item, JS::MutableHandleValue element) {
       return writeString(cx, item, element);
     });
   });

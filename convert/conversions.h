@@ -23,6 +23,7 @@
 #include "Color.h"
 #include "FontDefinition.h"
 #include "Geometry.h"
+#include "Plist.h"
 #include "Value.h"
 #include "math/Acceleration.h"
 #include "math/Mat4.h"
@@ -167,16 +168,25 @@ JS::Value Mat4_to_jsval(JSContext* cx, const cocos2d::Mat4& v);
 // --- engine value containers ----------------------------------------------
 //
 // Script to native: arrays become vectors (but for an array a map came to
-// script as, which becomes a map again), other objects maps, strings
-// strings, numbers doubles, booleans booleans; null and undefined add nothing.
-// Entries are added to what the output holds. The whole conversion fails,
-// reporting nothing of its own, for a structure that contains itself or nests
-// deeper than kJsbMaxValueDepth, and for anything that cannot be read (a
-// getter or a proxy's trap that throws: its exception stays pending; nothing
-// is pending once the end has stopped the script): a value dropped there
-// would be stored as if the script had never had it.
+// script as, which becomes a map again), plain objects and class instances
+// maps, strings strings, numbers doubles, booleans booleans; null and
+// undefined add nothing. Entries are added to what the output holds. The
+// whole conversion fails for a structure that contains itself or nests
+// deeper than kJsbMaxValueDepth (reporting nothing of its own), for a value
+// a property list cannot hold as itself (a BigInt, a Symbol, a function, a
+// Map, a Set, a Date or any other object that is no plain one: raised as
+// "key 'a.b' holds a Map object, which a property list cannot hold"), and
+// for anything that cannot be read (a getter or a proxy's trap that throws:
+// its exception stays pending; nothing is pending once the end has stopped
+// the script): a value dropped, or stored as something else, would be kept
+// as if the script had never had it. Lists cost what they hold, not their
+// length (convert/array_elements.h), and every long loop, both ways, ends
+// with nothing pending when the end's stop falls due.
 
-constexpr int kJsbMaxValueDepth = 64;
+// The deepest nesting of maps and lists, the root counted: as deep as a
+// property list the engine reads may be, so every map a script gives is
+// written and read back whole, and every property list read converts whole.
+constexpr int kJsbMaxValueDepth = cocos2d::kPlistMaxDepth;
 
 // Assigns the converted value when there is one (null and undefined leave
 // *out as it was).
@@ -208,7 +218,8 @@ JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std
 // Maps become array objects carrying each key as an own enumerable data
 // property (int keys in decimal), defined, never assigned; a key named by an
 // index is an element. The two keys such an array cannot carry, "length" and
-// a key that is not UTF-8 text, are left out with a line naming them. The
+// a key that is not UTF-8 text, are left out with a line naming them
+// ("map given to script: key 'length' left out: ..."). The
 // array is marked as a map (a permanent, read-only, non-enumerable property
 // under Symbol.for("marrowvale.map")), so it converts back as one. Values
 // without content give null here and undefined inside containers.

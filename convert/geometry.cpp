@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "convert/array_elements.h"
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
@@ -204,15 +205,17 @@ bool jsval_to_Point_array(JSContext* cx, JS::HandleValue v, cocos2d::Vec2** poin
     JS_ReportOutOfMemory(cx);
     return false;
   }
-  // Grown as elements convert, so a long array of holes costs nothing.
+  // Grown as elements convert; a hole is no point and fails the array at the
+  // first one, whatever the length.
   std::vector<cocos2d::Vec2> read;
-  JS::RootedValue element(cx);
   try {
-    for (uint32_t i = 0; i < length; ++i) {
+    const bool all = jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
       cocos2d::Vec2 p;
-      if (!JS_GetElement(cx, arr, i, &element) || !jsval_to_Point(cx, element, &p)) return false;
+      if (!jsval_to_Point(cx, element, &p)) return false;
       read.push_back(p);
-    }
+      return true;
+    });
+    if (!all) return false;
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return false;

@@ -12,6 +12,7 @@
 #include "GLProgram.h"
 #include "KeepAlive.h"
 #include "PointArray.h"
+#include "convert/array_elements.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
 #include "core/registrar.h"
@@ -238,23 +239,31 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
   ok &= attempt(cx, [&] { return jsval_to_Color4F(cx, args[3], &border); });
   if (!ok) return jsb::reportLogged(cx, site, "Error parsing arguments");
 
-  // The length is read once; the list grows only as points convert, so a
-  // long sparse array costs nothing, and more points than any list may hold
-  // fail the call.
+  // The length is read once; the list grows only as points convert, a hole
+  // fails it at the first one whatever the length, and more points than any
+  // list may hold fail the call.
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, vertices, &length)) return false;
   if (length > kMaxPolygonPoints) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::vector<Vec2> points;
   JS::RootedValue element(cx);
-  for (uint32_t i = 0; i < length; ++i) {
-    if (!JS_GetElement(cx, vertices, i, &element)) return jsb::reportLogged(cx, site, "JS_GetElement fails.");
+  bool badPoint = false;  // else a read failed the loop
+  const bool read = jsb::forEachIndex(cx, vertices, length, [&](uint32_t i) {
+    if (!JS_GetElement(cx, vertices, i, &element)) return false;
     Vec2 point;
-    if (!jsval_to_Point(cx, element, &point)) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+    badPoint = !jsval_to_Point(cx, element, &point);
+    if (badPoint) return false;
     try {
       points.push_back(point);
     } catch (const std::bad_alloc&) {
-      return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
+      badPoint = true;
+      return false;
     }
+    return true;
+  });
+  if (!read) {
+    return badPoint ? jsb::reportLogged(cx, site, jsb::Bare::BadArguments)
+                    : jsb::reportLogged(cx, site, "JS_GetElement fails.");
   }
   node->drawPolygon(points.data(), static_cast<int>(points.size()), fill, jsb_double_to_float(width), border);
   return jsb::returnUndefined(args);

@@ -22,6 +22,7 @@
 #include "events/EventListenerTouch.h"
 #include "events/EventMouse.h"
 #include "events/EventTouch.h"
+#include "convert/array_elements.h"
 #include "convert/conversions.h"
 #include "core/registrar.h"
 #include "core/touch_delegate.h"
@@ -274,13 +275,15 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   if (!JS::GetArrayLength(cx, array, &length)) return false;
   Vector<Touch*> kept;  // retains each touch as it is read
   JS::RootedValue element(cx);
-  for (uint32_t i = 0; i < length; ++i) {
+  const bool read = jsb::forEachIndex(cx, array, length, [&](uint32_t i) {
     if (!JS_GetElement(cx, array, i, &element)) {
       JS_ClearPendingException(cx);  // an element that cannot be read is skipped
-      continue;
+      return true;
     }
     if (Touch* touch = jsb::boundNative<Touch>(element)) kept.pushBack(touch);
-  }
+    return true;
+  });
+  if (!read) return false;
   const std::vector<Touch*> touches(kept.begin(), kept.end());
   event->setTouches(touches);
   return jsb::returnUndefined(args);

@@ -14,7 +14,8 @@
 // Appends the bound engine objects of an array that are T's (each retained
 // once by the vector); other elements are skipped. Fails silently when the
 // value is not an array object, and with its error when an element cannot be
-// read (a getter that throws; nothing pending after the end's stop).
+// read (a getter that throws; nothing pending after the end's stop). Costs
+// what the array holds, not its length.
 template <class T>
 bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out) {
   if (!v.isObject()) return false;
@@ -23,25 +24,26 @@ bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out)
   if (!JS::IsArrayObject(cx, arr, &isArray) || !isArray) return false;
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
-  JS::RootedValue element(cx);
   try {
-    for (uint32_t i = 0; i < length; ++i) {
-      if (!JS_GetElement(cx, arr, i, &element)) return false;
+    return jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
       if (T* native = jsb::boundNative<T>(element)) out->pushBack(native);
-    }
+      return true;
+    });
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return false;
   }
-  return true;
 }
 
-// The same over a native's arguments, first to last; never fails but for memory.
+// The same over a native's arguments, first to last; never fails but for
+// memory and the end's stop.
 template <class T>
 bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, cocos2d::Vector<T*>* out) {
   JS::RootedValue arg(cx);
+  jsb::StopPoll poll;
   try {
     for (unsigned i = 0; i < argc; ++i) {
+      if (poll.due()) return false;
       arg = argv[i];
       if (T* native = jsb::boundNative<T>(arg)) out->pushBack(native);
     }
@@ -55,14 +57,17 @@ bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, c
 // An array of the elements' script objects, made (bound and rooted) on first
 // use; `missing` (undefined unless a caller says otherwise) for a null element
 // and where neither the element's class nor T is registered. Null, with the
-// engine's report pending, when memory runs out. Any list of T* serves.
+// engine's report pending, when memory runs out; null with nothing pending
+// when the end's stop falls due. Any list of T* serves.
 template <class T, class List>
 JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing = JS::UndefinedValue()) {
   jsb::ArrayElements values(cx);
   if (!values.reserve(list.size())) return JS::NullValue();
   // Most elements are bound already; only making a binding may collect.
   bool barrier = jsb::readBarrierNeeded(cx);
+  jsb::StopPoll poll;
   for (T* native : list) {
+    if (poll.due()) return JS::NullValue();
     JS::Value element = missing;
     JSProxyEntry* entry = jsb_find_proxy_by_native(native);
     if (!entry && native) {

@@ -54,9 +54,16 @@ bool writePlistFile(FileUtils* files, const char* call, const Root& root, const 
   PlistRefusal refused;
   if (plistWrite(root, &xml, &refused)) return files->writeStringToFile(xml, path);
   if (refused.ended) return false;
-  log("FileUtils: %s cannot write %s: key %s holds %s, which a property list cannot hold", call,
+  log("FileUtils: %s cannot write %s: key '%s' holds %s, which a property list cannot hold", call,
       mv::shownText(path).c_str(), mv::shownText(refused.key).c_str(), refused.why.c_str());
   return false;
+}
+
+// The line for a property list nested deeper than the engine reads: `what`
+// names the file or the data.
+void logTooDeep(const char* who, const std::string& what) {
+  log("%s: %s nests deeper than %d levels, the most a property list may", who, what.c_str(),
+      kPlistMaxDepth);
 }
 
 // Adds entry unless listed; at the front or the back.
@@ -195,7 +202,9 @@ ValueMap FileUtils::getValueMapFromData(const char* filedata, int filesize) {
   if (!filedata || filesize <= 0) return ValueMap();
   // Stops at the text's end even when the size says more.
   size_t size = strnlen(filedata, static_cast<size_t>(filesize));
-  Value root = plistParse(filedata, size);
+  bool tooDeep = false;
+  Value root = plistParse(filedata, size, &tooDeep);
+  if (tooDeep) logTooDeep("FileUtils", "the data given to getValueMapFromData");
   if (root.getType() != Value::Type::MAP) return ValueMap();
   return std::move(root.asValueMap());
 }
@@ -352,9 +361,15 @@ bool FileUtils::readFileForLoader(const char* who, const std::string& filename, 
 std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::string& filename) {
   std::string content;
   if (!readFileForLoader(who, filename, &content)) return std::nullopt;
-  Value root = plistParse(content.data(), content.size());
+  bool tooDeep = false;
+  Value root = plistParse(content.data(), content.size(), &tooDeep);
   // Parsed as the stop fell due: no values, and no line about the file.
   if (Application::isEndForced()) return std::nullopt;
+  // More than the engine reads of it: as a file that cannot be read.
+  if (tooDeep) {
+    if (_popupNotify) logTooDeep(who, mv::shownText(filename));
+    return std::nullopt;
+  }
   return root;
 }
 

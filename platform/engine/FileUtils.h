@@ -84,7 +84,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   virtual bool writeDataToFile(const Data& data, const std::string& fullPath);
 
   // XML property lists. A file that is missing, malformed, of the other
-  // kind or no regular file gives an empty map or vector.
+  // kind, nested deeper than kPlistMaxDepth or no regular file gives an
+  // empty map or vector.
   virtual ValueMap getValueMapFromFile(const std::string& filename);
   // Reads at most `size` bytes and never past the first NUL, so a size
   // larger than the text is harmless.
@@ -159,7 +160,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   // Each of folders once, with its trailing slash, in the order first given.
   static std::vector<std::string> uniqueFolders(const std::vector<std::string>& folders);
   // A property list file's top value (null when the text is none); nothing,
-  // after the loader's line, when the file cannot be read.
+  // after the loader's line, when the file cannot be read or nests deeper
+  // than a property list may ("<who>: <filename> nests deeper than 96 levels, ...").
   std::optional<Value> readPlistForLoader(const char* who, const std::string& filename);
 
   std::vector<std::string> _searchPaths;

@@ -36,34 +36,48 @@ Value integerValue(const std::string& text) {
   return Value(static_cast<int>(n));
 }
 
-bool parseElement(const XMLElement* e, Value* out, int depth);
+// tinyxml2 counts one level for the document, one for <plist>'s content, one
+// for each dict's or array's content and one for the text of a leaf in the
+// innermost, and fails a document whose count reaches its limit: that many
+// dicts and arrays less those three is the deepest nesting it always takes.
+static_assert(kPlistMaxDepth == TINYXML2_MAX_ELEMENT_DEPTH - 4,
+              "kPlistMaxDepth is the nesting tinyxml2 takes whatever the leaves");
 
-// Nesting deeper than this is refused rather than allowed to exhaust the stack.
-constexpr int kMaxDepth = 512;
+// Dicts and arrays nest at most kPlistMaxDepth deep; a deeper one fails the
+// whole parse rather than being dropped, as the document has more than we
+// read of it. depth: the dicts and arrays around e.
+enum class Parsed { kValue, kSkipped, kTooDeep };
 
-bool parseDict(const XMLElement* dict, ValueMap* out, int depth) {
+Parsed parseElement(const XMLElement* e, Value* out, int depth);
+
+Parsed parseDict(const XMLElement* dict, ValueMap* out, int depth) {
   for (const XMLElement* key = dict->FirstChildElement(); key; key = key->NextSiblingElement()) {
     if (!named(key, "key")) continue;
     const XMLElement* valueElement = key->NextSiblingElement();
     if (!valueElement) break;
     Value value;
-    if (parseElement(valueElement, &value, depth + 1)) (*out)[textOf(key)] = std::move(value);
+    const Parsed parsed = parseElement(valueElement, &value, depth);
+    if (parsed == Parsed::kTooDeep) return parsed;
+    if (parsed == Parsed::kValue) (*out)[textOf(key)] = std::move(value);
     key = valueElement;
   }
-  return true;
+  return Parsed::kValue;
 }
 
-bool parseElement(const XMLElement* e, Value* out, int depth) {
-  if (depth > kMaxDepth) return false;
+Parsed parseElement(const XMLElement* e, Value* out, int depth) {
+  const bool container = named(e, "dict") || named(e, "array");
+  if (container && depth >= kPlistMaxDepth) return Parsed::kTooDeep;
   if (named(e, "dict")) {
     ValueMap map;
-    parseDict(e, &map, depth);
+    if (parseDict(e, &map, depth + 1) == Parsed::kTooDeep) return Parsed::kTooDeep;
     *out = Value(std::move(map));
   } else if (named(e, "array")) {
     ValueVector vector;
     for (const XMLElement* item = e->FirstChildElement(); item; item = item->NextSiblingElement()) {
       Value value;
-      if (parseElement(item, &value, depth + 1)) vector.push_back(std::move(value));
+      const Parsed parsed = parseElement(item, &value, depth + 1);
+      if (parsed == Parsed::kTooDeep) return parsed;
+      if (parsed == Parsed::kValue) vector.push_back(std::move(value));
     }
     *out = Value(std::move(vector));
   } else if (named(e, "string") || named(e, "date") || named(e, "data")) {
@@ -77,9 +91,9 @@ bool parseElement(const XMLElement* e, Value* out, int depth) {
   } else if (named(e, "false")) {
     *out = Value(false);
   } else {
-    return false;
+    return Parsed::kSkipped;
   }
-  return true;
+  return Parsed::kValue;
 }
 
 // What a property list cannot hold: XML has no way to write a NUL, and a
@@ -243,17 +257,25 @@ class PlistWriter {
 
 }  // namespace
 
-Value plistParse(const char* xml, size_t size) {
+Value plistParse(const char* xml, size_t size, bool* tooDeep) {
+  if (tooDeep) *tooDeep = false;
   if (!xml || size == 0) return Value();
   tinyxml2::XMLDocument doc;
-  if (doc.Parse(xml, size) != tinyxml2::XML_SUCCESS) return Value();
+  const tinyxml2::XMLError error = doc.Parse(xml, size);
+  if (error != tinyxml2::XML_SUCCESS) {
+    if (tooDeep) *tooDeep = error == tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED;
+    return Value();
+  }
   // A big document took seconds to parse: a due stop wants no values of it.
   if (Application::isEndForced()) return Value();
   const XMLElement* top = doc.RootElement();
   if (top && named(top, "plist")) top = top->FirstChildElement();
   Value value;
-  if (!top || !parseElement(top, &value, 0)) return Value();
-  return value;
+  if (!top) return Value();
+  const Parsed parsed = parseElement(top, &value, 0);
+  if (parsed == Parsed::kValue) return value;
+  if (tooDeep) *tooDeep = parsed == Parsed::kTooDeep;
+  return Value();
 }
 
 namespace {

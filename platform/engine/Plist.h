@@ -8,12 +8,19 @@
 
 namespace cocos2d {
 
+// The deepest nesting of dicts and arrays, the top one counted, that a
+// property list may have: the deepest tinyxml2 takes whatever the innermost
+// holds (Plist.cpp derives it from tinyxml2's limit). The parser refuses
+// deeper documents; the script conversions take the same limit.
+constexpr int kPlistMaxDepth = 96;
+
 // Parses `size` bytes of a property list (never more). The value of the
 // document's top element (inside <plist> when present): a dict gives a map,
-// an array a vector. Malformed XML gives the null value, as does a parse the
-// end's stop fell due in. Elements of types
-// we do not know are skipped; <date> and <data> keep their text.
-Value plistParse(const char* xml, size_t size);
+// an array a vector. Malformed XML, a document nested deeper than
+// kPlistMaxDepth (*tooDeep set, when given) and a parse the end's stop fell
+// due in give the null value. Elements of types we do not know are skipped;
+// <date> and <data> keep their text.
+Value plistParse(const char* xml, size_t size, bool* tooDeep = nullptr);
 
 // Why a value was not written: the key of the entry whose key or text a
 // property list cannot hold (an element of a top-level array: its index),

@@ -1,5 +1,6 @@
 // Engine value containers.
 #include <js/GCAPI.h>
+#include <js/Proxy.h>
 
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "conv_fixture.h"
 #include "convert/conversions.h"
+#include "host/end_interrupt.h"
 
 using cocos2d::Value;
 using cocos2d::ValueMap;
@@ -45,21 +47,20 @@ TEST_F(Containers, ScriptValueRule) {
     EXPECT_EQ(out, Value(true));  // left as it was
   }
 
-  value("[1, null, 'a', [2], {k: false}, function f() {}]", &v);
+  value("[1, null, 'a', [2], {k: false}]", &v);
   ValueVector vec;
   ASSERT_TRUE(jsval_to_ValueVector(cx(), v, &vec));
-  ASSERT_EQ(vec.size(), 5u);  // the null leaves no gap
+  ASSERT_EQ(vec.size(), 4u);  // the null leaves no gap
   EXPECT_EQ(vec[0], Value(1.0));
   EXPECT_EQ(vec[1], Value("a"));
   EXPECT_EQ(vec[2], Value(ValueVector{Value(2.0)}));
   EXPECT_EQ(vec[3], Value(ValueMap{{"k", Value(false)}}));
-  EXPECT_EQ(vec[4], Value(ValueMap{}));  // a function is an object
 
   for (const char* notArray : {"({})", "'str'", "null"}) {
     value(notArray, &v);
     EXPECT_FALSE(jsval_to_ValueVector(cx(), v, &vec));
   }
-  EXPECT_EQ(vec.size(), 5u);
+  EXPECT_EQ(vec.size(), 4u);
 
   JS::RootedValueArray<4> args(cx());
   args[0].setInt32(1);
@@ -95,6 +96,11 @@ TEST_F(Containers, MapsFromScriptKeepEveryOwnEnumerableProperty) {
       {"({levels: {7: 'seven', list: [{0: 'z'}]}})",
        {{"levels", Value(ValueMap{{"7", Value("seven")},
                                   {"list", Value(ValueVector{Value(ValueMap{{"0", Value("z")}})})}})}}},
+      // A class's instance and a map without a prototype are maps; a proxy is what it stands for.
+      {"new (class Slot { constructor() { this.gold = 3; } })()", {{"gold", Value(3.0)}}},
+      {"Object.assign(Object.create(null), {k: 1})", {{"k", Value(1.0)}}},
+      {"({p: new Proxy({a: 1}, {}), l: new Proxy([1, 2], {})})",
+       {{"p", Value(ValueMap{{"a", Value(1.0)}})}, {"l", Value(ValueVector{Value(1.0), Value(2.0)})}}},
   };
   JS::RootedValue v(cx());
   for (const auto& row : rows) {
@@ -185,6 +191,254 @@ TEST_F(Containers, AnythingThatCannotBeReadFailsTheWholeConversionWithItsError) 
   }
 }
 
+// A value a property list cannot hold as itself fails the whole conversion
+// with the path to it, raised: stored as something else (a Map as an empty
+// map, a BigInt left out) a save would read back as another.
+TEST_F(Containers, ValuesAPropertyListCannotHoldFailTheConversionWithThePathToThem) {
+  using Read = std::function<bool(JSContext*, JS::HandleValue)>;
+  const Read map = [](JSContext* cx, JS::HandleValue v) {
+    ValueMap out;
+    return jsval_to_ValueMap(cx, v, &out);
+  };
+  const Read single = [](JSContext* cx, JS::HandleValue v) {
+    Value out;
+    return jsval_to_Value(cx, v, &out);
+  };
+  const Read ints = [](JSContext* cx, JS::HandleValue v) {
+    ValueMapIntKey out;
+    return jsval_to_ValueMapIntKey(cx, v, &out);
+  };
+  const Read vector = [](JSContext* cx, JS::HandleValue v) {
+    ValueVector out;
+    return jsval_to_ValueVector(cx, v, &out);
+  };
+  const Read args = [](JSContext* cx, JS::HandleValue v) {
+    ValueVector out;
+    return jsval_args_to_ValueVector(cx, v.address(), 1, &out);
+  };
+  const struct {
+    const char* src;
+    std::vector<Read> reads;
+    const char* error;  // before ", which a property list cannot hold"
+  } rows[] = {
+      {"({coins: 12345678901234567890n})", {map, single}, "key 'coins' holds a BigInt"},
+      {"({inventory: {potions: new Map([['red', 2]])}})", {map, single},
+       "key 'inventory.potions' holds a Map object"},
+      {"({visited: new Set(['town'])})", {map, single}, "key 'visited' holds a Set object"},
+      {"({saved: new Date(0)})", {map, single}, "key 'saved' holds a Date object"},
+      {"({onDone: function () {}})", {map, single}, "key 'onDone' holds a function"},
+      {"({id: Symbol('x')})", {map, single}, "key 'id' holds a Symbol"},
+      {"({bag: ['lamp', /key/]})", {map, single}, "element 'bag[1]' holds a RegExp object"},
+      {"({slots: [{gold: 1}, {at: new Date(0)}]})", {map, single}, "key 'slots[1].at' holds a Date object"},
+      {"({pixels: new Uint8Array(2)})", {map, single}, "key 'pixels' holds a Uint8Array object"},
+      {"({buffer: new ArrayBuffer(1)})", {map, single}, "key 'buffer' holds an ArrayBuffer object"},
+      {"({later: Promise.resolve(1)})", {map, single}, "key 'later' holds a Promise object"},
+      {"({failed: new Error('x')})", {map, single}, "key 'failed' holds an Error object"},
+      {"({n: new Number(1), s: 'fine'})", {map, single}, "key 'n' holds a Number object"},
+      {"({kept: new WeakMap()})", {map, single}, "key 'kept' holds a WeakMap object"},
+      {"({given: (function () { return arguments; })(1)})", {map, single},
+       "key 'given' holds an Arguments object"},
+      {"({hidden: new Proxy(new Map(), {})})", {map, single}, "key 'hidden' holds a Map object"},
+      {"({call: new Proxy(function () {}, {})})", {map, single}, "key 'call' holds a function"},
+      {"({'a\\nb': 1n})", {map, single}, "key 'a\\nb' holds a BigInt"},
+      {"({3: {saved: new Date(0)}})", {ints}, "key '3.saved' holds a Date object"},
+      {"[1, [2, 3n]]", {vector, single}, "element '[1][1]' holds a BigInt"},
+      {"({coins: 1n})", {args}, "key '[0].coins' holds a BigInt"},
+      {"7n", {single}, "the value given is a BigInt"},
+      {"7n", {args}, "element '[0]' holds a BigInt"},
+      {"new Map()", {map, ints, single}, "the value given is a Map object"},
+      {"(function () {})", {map, single}, "the value given is a function"},
+  };
+  JS::RootedValue v(cx());
+  for (const auto& row : rows) {
+    for (size_t i = 0; i < row.reads.size(); ++i) {
+      SCOPED_TRACE(std::string(row.src) + " read " + std::to_string(i));
+      value(row.src, &v);
+      EXPECT_FALSE(row.reads[i](cx(), v));
+      EXPECT_EQ(takeError(), std::string(row.error) + ", which a property list cannot hold");
+    }
+  }
+}
+
+// A list costs what it holds, not its length: a list keyed by a large id
+// converts at once. Past a few thousand only the indices it holds are read,
+// in order, and each run of holes once, so holes are left out, or fail the
+// list at the first, as when every index is read.
+TEST_F(Containers, ListsCostWhatTheyHoldNotTheirLength) {
+  evalText("function sparse(pairs) { var a = []; pairs.forEach(function (p) { a[p[0]] = p[1]; }); return a; }"
+           "function dense(n) { return Array.from({length: n}, function (_, i) { return 'e' + i; }); }");
+  const auto values = [](std::initializer_list<const char*> texts) {
+    ValueVector out;
+    for (const char* t : texts) out.push_back(Value(t));
+    return out;
+  };
+  const struct {
+    const char* src;
+    ValueVector expected;
+  } lists[] = {
+      {"sparse([[4294967294, 'owned']])", values({"owned"})},
+      {"sparse([[9000, 'c'], [2, 'a'], [5000, 'b']])", values({"a", "b", "c"})},
+      {"Object.defineProperty(sparse([[4294967294, 'z']]), 7000, {value: 'hidden', enumerable: false})",
+       values({"hidden", "z"})},
+      {"new Proxy(sparse([[4294967294, 'z'], [1, 'y']]), {})", values({"y", "z"})},
+      {"var order = []; Object.defineProperty(sparse([[4294967294, 'z']]), 1e6,"
+       "  {get: function () { order.push('read'); return 'got'; }})",
+       values({"got", "z"})},
+      {"sparse([[0, null], [4294967294, undefined], [5000, 'kept']])", values({"kept"})},
+  };
+  JS::RootedValue v(cx());
+  for (const auto& row : lists) {
+    SCOPED_TRACE(row.src);
+    value(row.src, &v);
+    Value out;
+    ASSERT_TRUE(jsval_to_Value(cx(), v, &out));
+    EXPECT_EQ(out, Value(row.expected));
+    if (js::IsProxy(&v.toObject())) continue;  // lists of strings are arrays only
+    std::vector<std::string> paths;
+    ASSERT_TRUE(jsval_to_string_vector(cx(), v, &paths));  // only strings: the same here
+    EXPECT_EQ(paths.size(), row.expected.size());
+  }
+  EXPECT_EQ(evalText("order.join()"), "read,read");
+
+  // Held whole past the edge, in order.
+  value("dense(10000)", &v);
+  std::vector<std::string> texts;
+  ASSERT_TRUE(jsval_to_vector_of_string(cx(), v, &texts));
+  ASSERT_EQ(texts.size(), 10000u);
+  EXPECT_EQ(texts[9999], "e9999");
+  // A hole fails a list of strings or points at once, after what came before it.
+  texts.clear();
+  value("sparse([[0, 'a'], [4294967294, 'b']])", &v);
+  EXPECT_FALSE(jsval_to_vector_of_string(cx(), v, &texts));
+  EXPECT_EQ(takeError(), "not supported type in array");
+  EXPECT_EQ(texts, std::vector<std::string>{"a"});
+  for (const char* points : {"sparse([[0, {x: 1, y: 2}], [8000, {x: 3, y: 4}]])",
+                             "sparse([[8000, {x: 3, y: 4}]])"}) {
+    value(points, &v);
+    cocos2d::Vec2* read = nullptr;
+    int count = -1;
+    EXPECT_FALSE(jsval_to_Point_array(cx(), v, &read, &count)) << points;
+    EXPECT_EQ(count, -1);
+  }
+  value("Array.from({length: 5000}, function (_, i) { return {x: i, y: -i}; })", &v);
+  cocos2d::Vec2* read = nullptr;
+  int count = 0;
+  ASSERT_TRUE(jsval_to_Point_array(cx(), v, &read, &count));
+  EXPECT_EQ(count, 5000);
+  EXPECT_EQ(read[4999], cocos2d::Vec2(4999, -4999));
+  delete[] read;
+}
+
+// The end's stop falling due, as the watcher makes it, from script, which
+// goes on; cleared when the scope ends.
+bool stopNow(JSContext*, unsigned argc, JS::Value* vp) {
+  mv::gEndDue = true;
+  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+  return true;
+}
+
+struct StopClearedAfter {
+  ~StopClearedAfter() {
+    mv::gEndDue = false;
+    jsb_end_stopped_script = false;
+  }
+};
+
+// A long conversion asks for the end's stop as it goes: once a getter early
+// in a list or map of 20,000 sets it, the conversion ends a few thousand
+// reads later, with nothing pending, rather than reading the rest.
+TEST_F(Containers, LongConversionsEndSoonAfterTheEndsStop) {
+  {
+    JS::RootedObject g(cx(), global());
+    ASSERT_TRUE(JS_DefineFunction(cx(), g, "stopNow", stopNow, 0, 0));
+  }
+  // n properties under key(i), each a getter counting its reads; the tenth stops.
+  evalText("var reads = 0;"
+           "function counted(o, n, key) {"
+           "  for (var i = 0; i < n; i++) Object.defineProperty(o, key(i), {enumerable: true,"
+           "    get: i == 10 ? function () { stopNow(); reads++; return 's'; }"
+           "                 : function () { reads++; return 's'; }});"
+           "  return o;"
+           "}");
+  using Read = std::function<bool(JSContext*, JS::HandleValue)>;
+  const Read map = [](JSContext* cx, JS::HandleValue v) {
+    ValueMap out;
+    return jsval_to_ValueMap(cx, v, &out);
+  };
+  const Read ints = [](JSContext* cx, JS::HandleValue v) {
+    ValueMapIntKey out;
+    return jsval_to_ValueMapIntKey(cx, v, &out);
+  };
+  const Read vector = [](JSContext* cx, JS::HandleValue v) {
+    ValueVector out;
+    return jsval_to_ValueVector(cx, v, &out);
+  };
+  const Read strings = [](JSContext* cx, JS::HandleValue v) {
+    std::vector<std::string> out;
+    return jsval_to_string_vector(cx, v, &out);
+  };
+  const Read args = [](JSContext* cx, JS::HandleValue v) {
+    // The elements of v as the arguments.
+    JS::RootedObject list(cx, &v.toObject());
+    JS::RootedValueVector argv(cx);
+    JS::RootedValue element(cx);
+    for (uint32_t i = 0; i < 20000; ++i) {
+      if (!JS_GetElement(cx, list, i, &element) || !argv.append(element)) return true;
+    }
+    ValueVector out;
+    return jsval_args_to_ValueVector(cx, argv.begin(), argv.length(), &out);
+  };
+  const struct {
+    const char* src;
+    Read read;
+  } rows[] = {
+      {"counted({}, 20000, function (i) { return 'k' + i; })", map},
+      {"counted({}, 20000, function (i) { return i; })", ints},
+      {"counted([], 20000, function (i) { return i; })", vector},
+      {"({save: counted([], 20000, function (i) { return i; })})", map},
+      // Many short maps count as one long one.
+      {"({saves: Array.from({length: 200}, function () {"
+       "  return counted({}, 200, function (k) { return 'k' + k; }); })})",
+       map},
+      {"counted([], 20000, function (i) { return i; })", strings},
+      {"Array.from({length: 20000}, function (_, i) {"
+       "  return {get x() { if (i == 10) stopNow(); reads++; return 1; }}; })",
+       args},
+  };
+  JS::RootedValue v(cx());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.src);
+    value(row.src, &v);
+    evalText("reads = 0");
+    bool ok;
+    {
+      StopClearedAfter cleared;
+      ok = row.read(cx(), v);
+      EXPECT_FALSE(JS_IsExceptionPending(cx()));
+    }
+    EXPECT_FALSE(ok);
+    const int reads = std::stoi(evalText("reads"));
+    EXPECT_GT(reads, 10);
+    EXPECT_LT(reads, 10000);
+  }
+
+  // Engine to script: no script runs there, so the stop is set before.
+  ValueVector items(20000, Value(1));
+  const Value shortLists(ValueVector(200, Value(ValueVector(200, Value(1)))));
+  ValueMap keyed;
+  for (int i = 0; i < 20000; ++i) keyed["k" + std::to_string(i)] = Value(i);
+  const std::vector<std::string> names(20000, "n");
+  StopClearedAfter cleared;
+  mv::gEndDue = true;
+  for (const JS::Value made : {ValueVector_to_jsval(cx(), items), ValueMap_to_jsval(cx(), keyed),
+                               Value_to_jsval(cx(), Value(ValueVector{Value(items)})),
+                               Value_to_jsval(cx(), shortLists),
+                               vector_of_string_to_jsval(cx(), names)}) {
+    EXPECT_TRUE(made.isNull());
+    EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  }
+}
+
 // A map reaches script as an array object carrying each key as an own data
 // property, defined rather than assigned: no setter a script put on a
 // prototype runs, "__proto__" is a key like any other, and a key named by an
@@ -234,18 +488,18 @@ TEST_F(Containers, MapsToScriptGiveEachKeyAsAnOwnDataProperty) {
     testing::internal::CaptureStdout();
     expose(ValueMap_to_jsval(cx(), ValueMap{{"length", length}, {"b", Value(2)}}));
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "map given to script: key length left out: the array the map comes as has a length of its own\n");
+              "map given to script: key 'length' left out: the array the map comes as has a length of its own\n");
     EXPECT_EQ(evalText("o.length + ' ' + own(o)"), "0 b=2");
   }
   testing::internal::CaptureStdout();
   expose(ValueMap_to_jsval(cx(), ValueMap{{"k\xFF", Value(1)}}));
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "map given to script: key k\\xff left out: it is not UTF-8 text\n");
+            "map given to script: key 'k\\xff' left out: it is not UTF-8 text\n");
   EXPECT_EQ(evalText("own(o)"), "");
   testing::internal::CaptureStdout();
   expose(ValueMap_to_jsval(cx(), ValueMap{{"m", Value(ValueMap{{"length", Value(1)}})}}));
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "map given to script: key length left out: the array the map comes as has a length of its own\n");
+            "map given to script: key 'length' left out: the array the map comes as has a length of its own\n");
   EXPECT_EQ(evalText("own(o)"), "m=[]");
 }
 

@@ -4,6 +4,7 @@
 
 #include "conv_fixture.h"
 #include "host/class_registry.h"
+#include "host/end_interrupt.h"
 #include "kit/object_arrays.h"
 
 namespace {
@@ -80,6 +81,12 @@ TEST_F(Vectors, ArrayKeepsOnlyBoundElementsOfTheType) {
   cocos2d::Vector<Thing*> partial;
   EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &partial));
   EXPECT_EQ(takeError(), "boom");
+  // A list keyed by a large id costs what it holds.
+  value("var owned = [thing]; owned[4294967294] = sub; owned", &v);
+  cocos2d::Vector<Thing*> sparse;
+  ASSERT_TRUE(jsval_to_Vector<Thing>(cx(), v, &sparse));
+  ASSERT_EQ(sparse.size(), 2);
+  EXPECT_EQ(sparse.at(1), sub);
 
   JS::RootedValueArray<3> args(cx());
   args[0].set(scriptOf(other));
@@ -116,6 +123,14 @@ TEST_F(Vectors, VectorBecomesTheElementsScriptObjects) {
   v = Vector_to_jsval(cx(), cocos2d::Vector<Thing*>());
   expose("empty", v);
   EXPECT_EQ(evalText("Array.isArray(empty) && empty.length"), "0");
+
+  // A long list asks for the end's stop as it goes: null, nothing pending.
+  mv::gEndDue = true;
+  v = objectList_to_jsval<Thing>(cx(), std::vector<Thing*>(20000, thing));
+  mv::gEndDue = false;
+  jsb_end_stopped_script = false;
+  EXPECT_TRUE(v.isNull());
+  EXPECT_FALSE(JS_IsExceptionPending(cx()));
 }
 
 }  // namespace

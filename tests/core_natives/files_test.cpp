@@ -223,7 +223,7 @@ TEST_F(Files, WriteToFileRefusesTextAPropertyListCannotHoldAndKeepsTheOldFile) {
     const std::string result = run(call.c_str());
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(result, "false") << c.map;
-    EXPECT_EQ(log, "FileUtils: writeToFile cannot write " + root + "/save.plist: key " + c.key + " holds " +
+    EXPECT_EQ(log, "FileUtils: writeToFile cannot write " + root + "/save.plist: key '" + c.key + "' holds " +
                        c.holds + ", which a property list cannot hold\n")
         << c.map;
   }
@@ -282,7 +282,7 @@ TEST_F(Files, WriteToFileThenGetValueMapFromFileGivesBackEveryKey) {
       {"{4294967294: 'last index', 4294967295: 'no index', '-1': 'n', '01': 'lead'}",
        "#4294967295{\"-1\":\"n\",\"01\":\"lead\",\"4294967294\":\"last index\",\"4294967295\":\"no index\"}"},
       {"{length: 9, a: 1}", "#0{\"a\":1}",
-       "map given to script: key length left out: the array the map comes as has a length of its own\n"},
+       "map given to script: key 'length' left out: the array the map comes as has a length of its own\n"},
       {"JSON.parse('{\"__proto__\": {\"x\": 1}, \"constructor\": \"c\", \"toString\": \"t\", \"\": \"empty\"}')",
        "#0{\"\":\"empty\",\"__proto__\":#0{\"x\":1},\"constructor\":\"c\",\"toString\":\"t\"}"},
       {"{inf: Infinity, minus: -Infinity, nan: NaN, big: 1e300, tiny: 5e-324, third: 1 / 3, int: 7, yes: true}",
@@ -330,6 +330,92 @@ TEST_F(Files, WriteToFileOfAMapItCannotReadWritesNothing) {
     EXPECT_EQ(run(call.c_str()), "boom") << map;
   }
   EXPECT_EQ(run("fu.getStringFromFile(root + '/save.plist')"), "the old save");
+}
+
+// A value a property list cannot hold as itself is refused, not written as
+// something else: the call throws, naming the key and what it holds, and
+// the file under the name stays as it was. A save read from a file,
+// changed and written back, likewise.
+TEST_F(Files, WriteToFileRefusesValuesAPropertyListCannotHoldAndKeepsTheOldFile) {
+  write("save.plist", "the old save");
+  const struct {
+    const char* map;
+    const char* error;  // before ", which a property list cannot hold"
+  } cases[] = {
+      {"{coins: 12345678901234567890n}", "key 'coins' holds a BigInt"},
+      {"{inventory: {potions: new Map([['red', 2]])}}", "key 'inventory.potions' holds a Map object"},
+      {"{visited: new Set(['town'])}", "key 'visited' holds a Set object"},
+      {"{saved: new Date(0)}", "key 'saved' holds a Date object"},
+      {"{onDone: function () {}}", "key 'onDone' holds a function"},
+      {"{id: Symbol('x')}", "key 'id' holds a Symbol"},
+      {"{bag: ['lamp', new Uint8Array(1)]}", "element 'bag[1]' holds a Uint8Array object"},
+      {"{hero: new cc.Node()}", "key 'hero' holds a Node object"},
+      {"new Map([['coins', 3]])", "the value given is a Map object"},
+  };
+  for (const auto& c : cases) {
+    auto [error, log] = errorAndLog(("fu.writeToFile(" + std::string(c.map) + ", root + '/save.plist')").c_str());
+    EXPECT_EQ(error, std::string(c.error) + ", which a property list cannot hold") << c.map;
+    EXPECT_NE(log.find("js_cocos2dx_FileUtils_writeToFile : Error processing arguments"), std::string::npos)
+        << c.map;
+  }
+  EXPECT_EQ(run("fu.getStringFromFile(root + '/save.plist')"), "the old save");
+
+  // Both ways: read, changed, written back.
+  EXPECT_EQ(run("fu.writeToFile({coins: 3, bag: ['lamp']}, root + '/save.plist');"
+                "var loaded = fu.getValueMapFromFile(root + '/save.plist');"
+                "loaded.bag.push(new Set(['key']));"
+                "try { fu.writeToFile(loaded, root + '/save.plist'); } catch (e) { e.message }"),
+            "element 'bag[1]' holds a Set object, which a property list cannot hold");
+  EXPECT_EQ(run("var back = fu.getValueMapFromFile(root + '/save.plist'); back.coins + ' ' + back.bag"), "3 lamp");
+}
+
+// A property list nested as deep as the engine reads (96 levels) reads
+// whole, each way a script reads one, and a save that deep is written; a
+// deeper file reads as an empty map or list with a line naming it and the
+// limit, never as null.
+TEST_F(Files, PropertyListsNestedToTheLimitReadWhole) {
+  evalText("function tower(n, leaf) { var o = leaf; for (var i = 0; i < n; i++) o = i % 2 ? {k: o} : [o];"
+           "  return o; }"
+           "function depth(o) { var n = 0; while (typeof o === 'object' && o !== null) { o = o.k || o[0]; n++; }"
+           "  return n; }");
+  EXPECT_EQ(run("var path = root + '/save.plist';"
+                "fu.writeToFile(tower(96, 'x'), path) && [depth(fu.getValueMapFromFile(path)),"
+                " depth(fu.createDictionaryWithContentsOfFile(path)),"
+                " depth(fu.getValueMapFromData(fu.getStringFromFile(path), 1e6)),"
+                " depth(cc.PlistParser.getInstance().parse(fu.getStringFromFile(path)))].join()"),
+            "96,96,96,96");
+  EXPECT_EQ(run("fu.writeToFile(tower(97, 'x'), path)"),
+            "js_cocos2dx_FileUtils_writeToFile : Error processing arguments");
+  // Files of lists, and of a map holding lists, n levels deep.
+  for (int n : {96, 97}) {
+    std::string open, close;
+    for (int i = 1; i < n; ++i) open += "<array>", close += "</array>";
+    const std::string inner = open + "<string>x</string>" + close;
+    write("list" + std::to_string(n) + ".plist", "<plist><array>" + inner + "</array></plist>");
+    write("map" + std::to_string(n) + ".plist", "<plist><dict><key>k</key>" + inner + "</dict></plist>");
+  }
+  EXPECT_EQ(run("[depth(fu.getValueVectorFromFile(root + '/list96.plist')),"
+                " depth(fu.getValueMapFromFile(root + '/map96.plist'))].join()"),
+            "96,96");
+  const std::string tail = " nests deeper than 96 levels, the most a property list may\n";
+  const struct {
+    const char* src;
+    std::string line;
+  } deeper[] = {
+      {"fu.getValueVectorFromFile(root + '/list97.plist')", "FileUtils: " + root + "/list97.plist" + tail},
+      {"fu.getValueMapFromFile(root + '/map97.plist')", "FileUtils: " + root + "/map97.plist" + tail},
+      {"fu.createDictionaryWithContentsOfFile(root + '/map97.plist')",
+       "FileUtils: " + root + "/map97.plist" + tail},
+      {"fu.getValueMapFromData(fu.getStringFromFile(root + '/map97.plist'), 1e6)",
+       "FileUtils: the data given to getValueMapFromData" + tail},
+  };
+  for (const auto& d : deeper) {
+    auto [shown, log] = runAndLog(("var r = " + std::string(d.src) +
+                                   "; Array.isArray(r) ? Object.keys(r).length : String(r)")
+                                      .c_str());
+    EXPECT_EQ(shown, "0") << d.src;
+    EXPECT_EQ(log, d.line) << d.src;
+  }
 }
 
 // ---- tile layers -------------------------------------------------------------------

@@ -82,4 +82,58 @@ TEST_F(MapNatives, EveryNativeThatTakesAMapKeepsEveryKeyAndRefusesWhatItCannotRe
   for (const auto& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
 }
 
+// What a property list cannot hold as itself is refused by the conversion,
+// so by every native that takes a map, a value or a list of them: the script
+// gets the error naming the key, and what the native kept stays as it was.
+TEST_F(MapNatives, EveryNativeThatTakesAMapRefusesWhatAPropertyListCannotHold) {
+  const std::string coins = "key 'coins' holds a BigInt, which a property list cannot hold";
+  const struct {
+    const char* make;
+    const char* set;
+    const char* get;
+  } pairs[] = {
+      {"new cc.TMXTiledMap()", "setProperties", "getProperties"},
+      {"new cc.TMXLayer()", "setProperties", "getProperties"},
+      {"new cc.TMXLayerInfo()", "setProperties", "getProperties"},
+      {"new cc.TMXMapInfo()", "setProperties", "getProperties"},
+      {"new cc.TMXObjectGroup()", "setProperties", "getProperties"},
+      {"new cc.AnimationFrame()", "setUserInfo", "getUserInfo"},
+  };
+  for (const auto& p : pairs) {
+    const std::string src = "(function () { var o = " + std::string(p.make) + "; o." + p.set +
+                            "({kept: 1}); try { o." + p.set + "({best: 3, coins: 5n}); return 'taken'; }" +
+                            " catch (e) { return e.message + ' ' + shown(o." + p.get + "()); } })()";
+    EXPECT_EQ(run(src.c_str()), coins + " {\"kept\":1}") << p.make;
+  }
+  const struct {
+    const char* src;
+    std::string expected;
+  } cases[] = {
+      {"var info = new cc.TMXMapInfo(); info.setTileProperties({3: {at: new Date(0)}})",
+       "key '3.at' holds a Date object, which a property list cannot hold"},
+      {"var group = new cc.TMXObjectGroup(); group.setObjects([{ok: 1}]);"
+       "group.setObjects([{ok: 2}, {onHit: function () {}}])",
+       "key '[1].onHit' holds a function, which a property list cannot hold"},
+      {"shown(group.getObjects())", "{\"0\":{\"ok\":1}}"},
+      {"var config = cc.Configuration.getInstance(); config.setValue('game.save', {coins: 1});"
+       "config.setValue('game.save', {coins: 5n})",
+       coins},
+      {"config.setValue('game.seen', new Set())", "the value given is a Set object, which a property list cannot hold"},
+      {"shown(config.getValue('game.save'))", "{\"coins\":1}"},
+      {"cc.AnimationCache.getInstance().addAnimationsWithDictionary({animations: new Map()}, 'a.plist')",
+       "key 'animations' holds a Map object, which a property list cannot hold"},
+      {"var menu = new cc.Menu(); menu.alignItemsInColumns(2, 3n)",
+       "element '[1]' holds a BigInt, which a property list cannot hold"},
+      // Overloaded: each signature refused, the system left as it was.
+      {"var ps = new cc.ParticleSystem(); ps.initWithDictionary({maxParticles: 12});"
+       "[[{maxParticles: 40, coins: 5n}], [{maxParticles: 40, coins: 5n}, 'dir/']].map(function (args) {"
+       "  try { ps.initWithDictionary.apply(ps, args); return 'done'; }"
+       "  catch (e) { return 'threw ' + ps.getTotalParticles(); } }).join()",
+       "threw 12,threw 12"},
+      {"try { cc.ParticleSystemQuad.create({maxParticles: 40, at: new Date(0)}); 'made' } catch (e) { 'threw' }",
+       "threw"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 // and property lists, configuration, device and the task pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "Scene.h"
 #include "Scheduler.h"
 #include "actions/ActionManager.h"
+#include "textures/SpriteFrameCache.h"
 #include "engine/engine_test_util.h"
 #include "support/game_run.h"
 
@@ -295,6 +298,89 @@ TEST_F(Files, PlistReading) {
     EXPECT_EQ(plistParse(c.xml.data(), c.xml.size()), c.expected);
   }
   EXPECT_EQ(plistWrite(Value(3)), "") << "only containers make a document";
+}
+
+// n dicts, or arrays, one in another, with `leaf` in the innermost; inside
+// <plist> or bare.
+std::string nestedPlist(int n, bool dicts, const std::string& leaf, bool inPlist) {
+  std::string xml = inPlist ? "<plist version=\"1.0\">" : "";
+  for (int i = 0; i < n; ++i) xml += dicts ? "<dict><key>k</key>" : "<array>";
+  xml += leaf;
+  for (int i = 0; i < n; ++i) xml += dicts ? "</dict>" : "</array>";
+  return xml + (inPlist ? "</plist>" : "");
+}
+
+int depthOf(const Value& v) {
+  if (v.getType() == Value::Type::MAP) {
+    int deepest = 0;
+    for (const auto& [key, item] : v.asValueMap()) deepest = std::max(deepest, depthOf(item));
+    return deepest + 1;
+  }
+  if (v.getType() == Value::Type::VECTOR) {
+    int deepest = 0;
+    for (const Value& item : v.asValueVector()) deepest = std::max(deepest, depthOf(item));
+    return deepest + 1;
+  }
+  return 0;
+}
+
+// One nesting limit for every property list: the parser reads each document
+// nested up to kPlistMaxDepth, whatever its innermost holds, and refuses a
+// deeper one whole, saying so; what the writer writes of the deepest reads
+// back. The loaders read a deeper file as one they cannot read, with a line
+// naming it and the limit.
+TEST_F(Files, PropertyListsNestUpToOneLimit) {
+  for (bool dicts : {true, false}) {
+    for (const std::string& leaf : {std::string(), std::string(dicts ? "<key>a</key>" : "") + "<string>x</string>"}) {
+      for (bool inPlist : {true, false}) {
+        SCOPED_TRACE(nestedPlist(1, dicts, leaf, inPlist));
+        for (int n : {kPlistMaxDepth, kPlistMaxDepth + 1, kPlistMaxDepth + 100}) {
+          const std::string xml = nestedPlist(n, dicts, leaf, inPlist);
+          bool tooDeep = true;
+          const Value read = plistParse(xml.data(), xml.size(), &tooDeep);
+          EXPECT_EQ(tooDeep, n > kPlistMaxDepth) << n;
+          EXPECT_EQ(depthOf(read), n > kPlistMaxDepth ? 0 : n) << n;
+        }
+      }
+    }
+  }
+  bool tooDeep = true;
+  EXPECT_TRUE(plistParse("<plist><dict>", 13, &tooDeep).isNull());
+  EXPECT_FALSE(tooDeep) << "malformed is not too deep";
+
+  Value deepest(ValueMap{{"leaf", Value("x")}});
+  for (int i = 1; i < kPlistMaxDepth; ++i) deepest = i % 2 ? Value(ValueVector{deepest}) : Value(ValueMap{{"k", deepest}});
+  const std::string written = plistWrite(deepest);
+  EXPECT_EQ(plistParse(written.data(), written.size()), deepest);
+
+  const std::string tooDeepMap = nestedPlist(kPlistMaxDepth + 1, true, "", true);
+  write("deep.plist", tooDeepMap);
+  write("deep-list.plist", nestedPlist(kPlistMaxDepth + 1, false, "", true));
+  const std::string tail = " nests deeper than 96 levels, the most a property list may\n";
+  const struct {
+    const char* name;
+    std::function<bool()> load;  // true when it read nothing
+    std::string line;
+  } loaders[] = {
+      {"getValueMapFromFile", [&] { return files->getValueMapFromFile("deep.plist").empty(); },
+       "FileUtils: deep.plist" + tail},
+      {"getValueVectorFromFile", [&] { return files->getValueVectorFromFile("deep-list.plist").empty(); },
+       "FileUtils: deep-list.plist" + tail},
+      {"getValueMapFromData",
+       [&] { return files->getValueMapFromData(tooDeepMap.data(), int(tooDeepMap.size())).empty(); },
+       "FileUtils: the data given to getValueMapFromData" + tail},
+      {"sprite frames",
+       [&] {
+         SpriteFrameCache::getInstance()->addSpriteFramesWithFile("deep.plist");
+         return true;
+       },
+       "SpriteFrameCache: deep.plist" + tail},
+  };
+  for (const auto& loader : loaders) {
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(loader.load()) << loader.name;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), loader.line) << loader.name;
+  }
 }
 
 TEST_F(Files, ValueMapFromDataReadsNoFurtherThanTheText) {
