@@ -14,6 +14,7 @@
 #include "convert/array_elements.h"
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
+#include "host/conversion_end.h"
 #include "host/report.h"
 #include "host/text.h"
 #include "Log.h"
@@ -422,7 +423,7 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
       if (!JS_GetElement(cx, arr, i, &element)) return false;
       if (!element.isString()) {
         if (lenient) continue;
-        JS_ReportErrorUTF8(cx, "not supported type in array");
+        jsb::raiseRefusal(cx, "not supported type in array");
         return false;
       }
       str = element.toString();

@@ -132,7 +132,9 @@ bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::V
       node->setAdditionalTransform(matrix);
       return jsb::returnUndefined(args);
     }
-    // The matrix form's own report gives way to the affine form.
+    // A matrix the conversion refused gives way to the affine form; what
+    // script threw while it was read is the call's error.
+    if (jsb::conversionEndedByScript(cx)) return false;
     JS_ClearPendingException(cx);
     AffineTransform affine;
     if (jsval_to_AffineTransform(cx, args[0], &affine)) {
@@ -140,7 +142,7 @@ bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::V
       return jsb::returnUndefined(args);
     }
   }
-  return jsb::reportArgCount(cx, site);
+  return jsb::reportNoSignature(cx, site);
 }
 
 bool js_cocos2dx_CCLayer_init(JSContext* cx, unsigned argc, JS::Value* vp) {
