@@ -165,7 +165,13 @@ TEST_F(StoppedNatives, AConversionTheEndStoppedEndsTheNativeThere) {
       "var texture = cc.RenderTexture.create(4, 2); texture.retain();"
       "var program = cc.GLProgram.createWithString('void main() {}', 'void main() {}');"
       "var config = {fontSize: stopped,"
-      "              get outlineSize() { seen.push('next field'); return 0; }};"),
+      "              get outlineSize() { seen.push('next field'); return 0; }};"
+      // a matrix stopped while read, whose affine form has fields too
+      "var node = new cc.Node(), matrix = [];"
+      "for (var i = 0; i < 16; ++i) matrix.push(0);"
+      "Object.defineProperty(matrix, 0, {get: stopHere});"
+      "void Object.defineProperty(matrix, 'a', {get: function () {"
+      "  seen.push('next signature'); return 1; }});"),
             "undefined");
   struct Case {
     const char* src;
@@ -176,6 +182,7 @@ TEST_F(StoppedNatives, AConversionTheEndStoppedEndsTheNativeThere) {
       // (float, Vec3), then (float, Vec2), which reads no z
       {"cc.MoveBy.create(1, point); seen.push('went on');", "x read"},
       {"texture.saveToFile('shot.png', stopped); seen.push('went on');", ""},
+      {"node.setAdditionalTransform(matrix); seen.push('went on');", ""},
       // hand-written natives converting every argument, and a conversion of many fields
       {"cc.Label.createWithTTF(config, 'x', noted); seen.push('went on');", ""},
       {"cc.pAdd({x: stopped, y: 1}, {x: noted, y: 1}); seen.push('went on');", ""},
