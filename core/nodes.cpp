@@ -203,7 +203,7 @@ bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc == 2) {
     Size viewport;
     bool ok = jsval_to_Size(cx, args[0], &viewport);
-    ok = jsval_to_Vec3(cx, args[1], &source) && ok;
+    ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, args[1], &source) && ok;
     if (!ok) return jsb::reportBadArguments(cx, site);
     Vec3 out;
     camera->unproject(viewport, &source, &out);
@@ -228,9 +228,9 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   JS::RootedValue min(cx), max(cx);
   Vec3 low, high;
   bool ok = JS_GetProperty(cx, box, "min", &min);
-  ok = JS_GetProperty(cx, box, "max", &max) && ok;
-  ok = jsval_to_Vec3(cx, min, &low) && ok;
-  ok = jsval_to_Vec3(cx, max, &high) && ok;
+  ok = !jsb::conversionEnded(cx) && JS_GetProperty(cx, box, "max", &max) && ok;
+  ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, min, &low) && ok;
+  ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, max, &high) && ok;
   if (!ok) return jsb::reportBadArguments(cx, site);
   // The box lives on this frame; the camera reads it and keeps nothing.
   AABB aabb(low, high);

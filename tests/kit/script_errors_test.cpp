@@ -1,7 +1,8 @@
-// A native that chooses among several signatures, generated or written by
-// hand: when script one of its conversions ran throws, the script catches
-// exactly its own error; the count message stays for a count no signature
-// takes and for a value none accepts.
+// What script a native's conversion ran threw is the call's error: the
+// script catches exactly its own, also from a native that chooses among
+// several signatures (generated or written by hand), where the count message
+// stays for a count no signature takes and for a value none accepts; and no
+// later argument's script runs under it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,7 +16,7 @@ void registerKitProbe(JSContext* cx, JS::HandleObject global);
 
 namespace {
 
-class OverloadedErrors
+class ScriptErrors
     : public jstest::GameRegistrarsSuite<js_cocos2dx_registerAll, registerKitProbe> {
  protected:
   void SetUp() override {
@@ -38,6 +39,7 @@ class OverloadedErrors
         "var program = cc.GLProgram.createWithString('void main() {}', 'void main() {}');"
         "program.link(); var st = cc.GLProgramState.create(program);"
         "var tex = new cc.Texture2D();"
+        "var camera = new cc.Camera(), margins = new ccui.LayoutParameter();"
         // A matrix whose element getter converts the thrower.
         "function matrix(t) { var m = [];"
         "  for (var i = 0; i < 16; ++i) m.push(0);"
@@ -45,7 +47,7 @@ class OverloadedErrors
   }
 };
 
-TEST_F(OverloadedErrors, WhatScriptThrewIsTheCallsError) {
+TEST_F(ScriptErrors, WhatScriptThrewIsTheCallsError) {
   struct Row {
     const char* call;  // a function of the throwing value t
     const char* ways;  // the throwers that reach script: getter, valueOf, proxy
@@ -77,7 +79,7 @@ TEST_F(OverloadedErrors, WhatScriptThrewIsTheCallsError) {
   }
 }
 
-TEST_F(OverloadedErrors, CountsAndTypesNoSignatureTakesGiveTheCountMessage) {
+TEST_F(ScriptErrors, CountsAndTypesNoSignatureTakesGiveTheCountMessage) {
   expectCases({
       {"node.setScale()", "js_cocos2dx_Node_setScale : wrong number of arguments"},
       {"node.setScale('x', 2)", "js_cocos2dx_Node_setScale : wrong number of arguments"},
@@ -97,6 +99,21 @@ TEST_F(OverloadedErrors, CountsAndTypesNoSignatureTakesGiveTheCountMessage) {
        "js_cocos2dx_Label_createWithTTF : wrong number of arguments"},
       {"st.setUniformVec4({}, {})",
        "js_cocos2dx_GLProgramState_setUniformVec4 : wrong number of arguments: 2, was expecting 2"},
+  });
+}
+
+// A native converting every argument stops at the first whose script threw.
+TEST_F(ScriptErrors, NoLaterArgumentRunsScriptUnderTheError) {
+  evalText("var seen = [];"
+           "var noted = {valueOf: function () { seen.push('next'); return 1; },"
+           "             get x() { seen.push('next'); return 1; }, y: 1, z: 1};"
+           "function threw(call) { try { call(); return 'no error'; }"
+           "  catch (e) { return (e === mine ? 'mine' : String(e)) + seen.splice(0).join(' '); } }");
+  expectCases({
+      {"threw(function () { camera.unproject({get width() { thrower(); }}, noted); })", "mine"},
+      {"threw(function () { camera.isVisibleInFrustum({get min() { thrower(); }, max: noted}); })",
+       "mine"},
+      {"threw(function () { margins.setMargin(throwers.valueOf(), noted, 1, 1); })", "mine"},
   });
 }
 
