@@ -19,6 +19,7 @@
 #include "convert/array_elements.h"
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
+#include "host/conversion_end.h"
 #include "host/report.h"
 #include "host/text.h"
 #include "Log.h"
@@ -527,7 +528,7 @@ bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* 
     return jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
       if (!element.isString()) {
         if (lenient) return true;
-        JS_ReportErrorUTF8(cx, "not supported type in array");
+        jsb::raiseRefusal(cx, "not supported type in array");
         return false;
       }
       str = element.toString();

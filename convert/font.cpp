@@ -7,6 +7,7 @@
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "host/conversion_end.h"
 #include "host/report.h"
 #include "host/text.h"
 
@@ -83,6 +84,8 @@ bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefi
   JS::RootedObject obj(cx);
   if (!JS_ValueToObject(cx, v, &obj)) return false;
   if (!obj) {
+    // The refusal is raised first: the logged form then writes only its lines.
+    jsb::raiseRefusal(cx, "Not a valid JS object");
     JSB_REPORT_LOGGED(cx, "jsval_to_FontDefinition", "%s", "Not a valid JS object");
     return false;
   }
@@ -180,7 +183,7 @@ bool jsval_to_TTFConfig(JSContext* cx, JS::HandleValue v, cocos2d::TTFConfig* ou
   // number conversion that throws ends it, so no later getter runs with an
   // exception pending.
   auto next = [&](const char* name) {
-    return !JS_IsExceptionPending(cx) && JS_GetProperty(cx, obj, name, &value);
+    return !jsb::conversionEnded(cx) && JS_GetProperty(cx, obj, name, &value);
   };
   auto integer = [&](int* field) {
     double d;

@@ -11,6 +11,7 @@
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "host/conversion_end.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ bool jsval_to_Mat4(JSContext* cx, JS::HandleValue v, cocos2d::Mat4* out) {
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
   if (length != 16) {
-    JS_ReportErrorUTF8(cx, "array length error: %d, was expecting 16", static_cast<int>(length));
+    jsb::raiseRefusal(cx, "array length error: %d, was expecting 16", static_cast<int>(length));
     return false;
   }
   float m[16];
@@ -187,7 +188,7 @@ bool jsval_to_Mat4(JSContext* cx, JS::HandleValue v, cocos2d::Mat4* out) {
   for (uint32_t i = 0; i < 16; ++i) {
     if (!JS_GetElement(cx, arr, i, &element)) return false;
     if (!element.isNumber()) {
-      JS_ReportErrorUTF8(cx, "not supported type in matrix");
+      jsb::raiseRefusal(cx, "not supported type in matrix");
       return false;
     }
     m[i] = f(element.toNumber());

@@ -144,11 +144,11 @@ struct Points {
 // A number conversion that may throw; only tried while nothing is pending,
 // so a throwing valueOf ends the native with its exception.
 bool toNumber(JSContext* cx, JS::HandleValue v, double* out) {
-  return !JS_IsExceptionPending(cx) && JS::ToNumber(cx, v, out);
+  return !jsb::conversionEnded(cx) && JS::ToNumber(cx, v, out);
 }
 
 bool readPoints(JSContext* cx, JS::HandleValue v, Points* out) {
-  return !JS_IsExceptionPending(cx) && out->read(cx, v);
+  return !jsb::conversionEnded(cx) && out->read(cx, v);
 }
 
 // A curve's duration, points and (splines) tension: every conversion is

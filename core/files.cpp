@@ -211,12 +211,12 @@ bool js_cocos2dx_Label_createWithTTF(JSContext* cx, unsigned argc, JS::Value* vp
   cocos2d::TTFConfig config;
   std::string text;
   bool ok = jsval_to_TTFConfig(cx, args[0], &config);
-  ok = !JS_IsExceptionPending(cx) && jsval_to_string(cx, args[1], &text) && ok;
-  if (argc > 4) return jsb::reportArgCount(cx, site);
+  ok = !jsb::conversionEnded(cx) && jsval_to_string(cx, args[1], &text) && ok;
+  if (argc > 4) return jsb::reportNoSignature(cx, site);
   int32_t alignment = static_cast<int32_t>(cocos2d::TextHAlignment::LEFT);
   int32_t maxLineWidth = 0;
-  if (argc >= 3) ok = !JS_IsExceptionPending(cx) && jsval_to_int(cx, args[2], &alignment) && ok;
-  if (argc == 4) ok = !JS_IsExceptionPending(cx) && jsval_to_int(cx, args[3], &maxLineWidth) && ok;
+  if (argc >= 3) ok = !jsb::conversionEnded(cx) && jsval_to_int(cx, args[2], &alignment) && ok;
+  if (argc == 4) ok = !jsb::conversionEnded(cx) && jsval_to_int(cx, args[3], &maxLineWidth) && ok;
   if (!ok) return jsb::reportBadArguments(cx, site);
   Label* label = Label::createWithTTF(config, text, static_cast<cocos2d::TextHAlignment>(alignment),
                                       maxLineWidth);

@@ -37,7 +37,7 @@ std::vector<GLProgram*>& programsKeptForever() {
 // the native fails with that exception and runs no more script.
 template <class F>
 bool attempt(JSContext* cx, F&& convert) {
-  return !JS_IsExceptionPending(cx) && convert();
+  return !jsb::conversionEnded(cx) && convert();
 }
 
 // The text of v, or "" when it does not convert.
@@ -152,6 +152,7 @@ bool js_cocos2dx_GLProgramState_setUniformVec4(JSContext* cx, unsigned argc, JS:
       state->setUniformVec4(static_cast<int>(location), value);
       return jsb::returnUndefined(args);
     }
+    if (jsb::conversionEndedByScript(cx)) return false;
   }
   return jsb::reportArgCount(cx, site, argc, 2);
 }

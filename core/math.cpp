@@ -82,7 +82,7 @@ bool mathNative(const jsb::Site& site, JSContext* cx, unsigned argc, JS::Value* 
   Args values;
   bool ok = true;
   [&]<size_t... I>(std::index_sequence<I...>) {
-    ((ok = !JS_IsExceptionPending(cx) && read(cx, args[I], &std::get<I>(values)) && ok), ...);
+    ((ok = !jsb::conversionEnded(cx) && read(cx, args[I], &std::get<I>(values)) && ok), ...);
   }(std::make_index_sequence<arity>());
   if (!ok) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   JS::RootedValue result(cx);

@@ -132,7 +132,9 @@ bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::V
       node->setAdditionalTransform(matrix);
       return jsb::returnUndefined(args);
     }
-    // The matrix form's own report gives way to the affine form.
+    // A matrix the conversion refused gives way to the affine form; what
+    // script threw while it was read is the call's error.
+    if (jsb::conversionEndedByScript(cx)) return false;
     JS_ClearPendingException(cx);
     AffineTransform affine;
     if (jsval_to_AffineTransform(cx, args[0], &affine)) {
@@ -140,7 +142,7 @@ bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::V
       return jsb::returnUndefined(args);
     }
   }
-  return jsb::reportArgCount(cx, site);
+  return jsb::reportNoSignature(cx, site);
 }
 
 bool js_cocos2dx_CCLayer_init(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -201,7 +203,7 @@ bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc == 2) {
     Size viewport;
     bool ok = jsval_to_Size(cx, args[0], &viewport);
-    ok = jsval_to_Vec3(cx, args[1], &source) && ok;
+    ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, args[1], &source) && ok;
     if (!ok) return jsb::reportBadArguments(cx, site);
     Vec3 out;
     camera->unproject(viewport, &source, &out);
@@ -226,9 +228,9 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   JS::RootedValue min(cx), max(cx);
   Vec3 low, high;
   bool ok = JS_GetProperty(cx, box, "min", &min);
-  ok = JS_GetProperty(cx, box, "max", &max) && ok;
-  ok = jsval_to_Vec3(cx, min, &low) && ok;
-  ok = jsval_to_Vec3(cx, max, &high) && ok;
+  ok = !jsb::conversionEnded(cx) && JS_GetProperty(cx, box, "max", &max) && ok;
+  ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, min, &low) && ok;
+  ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, max, &high) && ok;
   if (!ok) return jsb::reportBadArguments(cx, site);
   // The box lives on this frame; the camera reads it and keeps nothing.
   AABB aabb(low, high);

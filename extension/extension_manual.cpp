@@ -20,6 +20,7 @@ bool js_cocos2dx_extension_release(JSContext* cx, unsigned argc, JS::Value* vp) 
 
 namespace {
 
+using jsb::fn;
 using jsb::On;
 using jsb::Row;
 
@@ -28,30 +29,30 @@ const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
       {On::Prototype, "cc.AssetsManager.prototype", &typeid(cocos2d::extension::AssetsManagerEx),
        jsb::kRowProto,
-       {{"retain", jsb::checked<js_cocos2dx_extension_retain>, 0},
-        {"release", jsb::checked<js_cocos2dx_extension_release>, 0}}},
+       {fn<js_cocos2dx_extension_retain>("retain", 0),
+        fn<js_cocos2dx_extension_release>("release", 0)}},
       {On::Prototype, "cc.Manifest.prototype", &typeid(cocos2d::extension::Manifest),
        jsb::kRowProto,
-       {{"retain", jsb::checked<js_cocos2dx_extension_retain>, 0},
-        {"release", jsb::checked<js_cocos2dx_extension_release>, 0}}},
+       {fn<js_cocos2dx_extension_retain>("retain", 0),
+        fn<js_cocos2dx_extension_release>("release", 0)}},
       {On::Prototype, "cc.ScrollView.prototype", &typeid(cocos2d::extension::ScrollView),
        jsb::kRowProto,
-       {{"setDelegate", jsb::checked<js_cocos2dx_CCScrollView_setDelegate>, 1}}},
+       {fn<js_cocos2dx_CCScrollView_setDelegate>("setDelegate", 1)}},
       {On::Prototype, "cc.TableView.prototype", &typeid(cocos2d::extension::TableView),
        jsb::kRowProto,
-       {{"setDelegate", jsb::checked<js_cocos2dx_CCTableView_setDelegate>, 1},
-        {"setDataSource", jsb::checked<js_cocos2dx_CCTableView_setDataSource>, 1},
-        {"_init", jsb::checked<js_cocos2dx_CCTableView_init>, 1}}},
+       {fn<js_cocos2dx_CCTableView_setDelegate>("setDelegate", 1),
+        fn<js_cocos2dx_CCTableView_setDataSource>("setDataSource", 1),
+        fn<js_cocos2dx_CCTableView_init>("_init", 1)}},
       {On::Constructor, "TableView", nullptr, jsb::kRowFixed,
-       {{"create", jsb::checked<js_cocos2dx_CCTableView_create>, 3}}},
+       {fn<js_cocos2dx_CCTableView_create>("create", 3)}},
       {On::Object, "jsb", nullptr, jsb::kRowFixed,
-       {{"loadRemoteImg", jsb::checked<js_load_remote_image>, 2}}},
+       {fn<js_load_remote_image>("loadRemoteImg", 2)}},
       {On::Prototype, "cc.Control.prototype", &typeid(cocos2d::extension::Control),
        jsb::kRowProto,
-       {{"addTargetWithActionForControlEvents",
-         jsb::checked<js_cocos2dx_CCControl_addTargetWithActionForControlEvents>, 3},
-        {"removeTargetWithActionForControlEvents",
-         jsb::checked<js_cocos2dx_CCControl_removeTargetWithActionForControlEvents>, 3}}},
+       {fn<js_cocos2dx_CCControl_addTargetWithActionForControlEvents>(
+            "addTargetWithActionForControlEvents", 3),
+        fn<js_cocos2dx_CCControl_removeTargetWithActionForControlEvents>(
+            "removeTargetWithActionForControlEvents", 3)}},
   };
   return table;
 }

@@ -17,8 +17,8 @@
 // that may run script, which could remove or release it. Whatever it
 // returns, the check it is registered with (host/checked_native.h) fails it
 // once the end has stopped a script; a value that did not convert is read
-// as a missing one only when conversionEnded (below) says the stop was not
-// its cause.
+// as a missing one only when conversionEnded (host/conversion_end.h) says
+// neither a throw nor the stop was its cause.
 #pragma once
 
 #include <js/CallArgs.h>
@@ -27,6 +27,7 @@
 #include <type_traits>
 
 #include "host/checked_native.h"
+#include "host/conversion_end.h"
 #include "host/end_interrupt.h"
 #include "host/proxy.h"
 #include "kit/site.h"
@@ -46,11 +47,13 @@ inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
   return !(v.isNull() && JS_IsExceptionPending(cx));
 }
 
-// After a conversion failed: true when that ends the native, because script
-// it ran threw (the exception pending) or the end stopped it; false when the
-// value only did not convert, which a native may read as a missing one.
-inline bool conversionEnded(JSContext* cx) {
-  return JS_IsExceptionPending(cx) || jsb_end_interrupt_stopped();
+// The end of a native choosing among several signatures when none took the
+// call: "<name> : wrong number of arguments", for a count no signature takes
+// and for a value no signature accepts (a conversion's refusal included);
+// but what script a conversion ran threw is the call's error, passed on.
+inline bool reportNoSignature(JSContext* cx, const Site& site) {
+  if (conversionEndedByScript(cx)) return false;
+  return reportArgCount(cx, site);
 }
 
 // How a native reports a `this` that is no T. Each native keeps the form

@@ -26,11 +26,30 @@ enum class On {
   Global,
 };
 
+struct Fn;
+template <JSNative native>
+constexpr Fn fn(const char* name, unsigned nargs);
+
+// One function of a row, made only by fn<native>(name, nargs), which wraps
+// the native in the end's stop check (host/checked_native.h):
+//
+//   jsb::fn<js_cocos2dx_retain>("retain", 0)
 struct Fn {
   const char* name;
-  CheckedNative native;  // jsb::checked<js_…>
-  unsigned nargs;        // the function's declared length
+  CheckedNative native;
+  unsigned nargs;  // the function's declared length
+
+ private:
+  constexpr Fn(const char* n, CheckedNative checked, unsigned length)
+      : name(n), native(checked), nargs(length) {}
+  template <JSNative native>
+  friend constexpr Fn fn(const char* name, unsigned nargs);
 };
+
+template <JSNative native>
+constexpr Fn fn(const char* name, unsigned nargs) {
+  return Fn(name, checked<native>, nargs);
+}
 
 struct Row {
   On on;

@@ -314,13 +314,13 @@ struct Overloaded {
       return true;
     }
     if (outcome == Conv::Abort) return false;
-    return reportArgCount(cx, site);
+    return reportNoSignature(cx, site);
   }
 };
 
-// One signature reports as several do (a failed conversion reads as a wrong
-// count), without the dispatch: a block that fails writes no result, so the
-// call's own slot takes it.
+// One signature reports as several do (a value it does not accept reads as
+// a wrong count), without the dispatch: a block that fails writes no
+// result, so the call's own slot takes it.
 template <class C, class Selector, class Sig>
 struct Overloaded<C, Selector, Sig> {
   using B = typename BlockOf<Selector, Sig>::type;
@@ -335,7 +335,7 @@ struct Overloaded<C, Selector, Sig> {
     KeepThis keep(self, args);
     CallInfo ci{cx, args, site};
     Conv outcome = B::template run<false>(ci, self, args.rval());
-    if (outcome == Conv::Fail) return reportArgCount(cx, site);
+    if (outcome == Conv::Fail) return reportNoSignature(cx, site);
     return outcome == Conv::Ok;
   }
 };

@@ -198,7 +198,7 @@ bool MinXmlHttpRequest::send(JSContext* cx, const JS::CallArgs& args) {
   std::vector<char> body;
   // null and undefined are how browser code sends without a body.
   if (args.length() == 1 && !args[0].isNullOrUndefined() && !bodyBytes(cx, args[0], &body)) {
-    return JS_IsExceptionPending(cx) ? false : jsb::failSilently(site);
+    return jsb::conversionEnded(cx) ? false : jsb::failSilently(site);
   }
   HttpRequest* request = freshEngineRequest();
   if (!request) {

@@ -62,9 +62,10 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
       sides[i] = sideValue(v);
     }
   } else if (argc == 4) {
-    bool ok = true;
-    for (size_t i = 0; i < 4; ++i) ok = JS::ToNumber(cx, args[i], &sides[i]) && ok;
-    if (!ok) return false;
+    // A number fails only by a throw or the stop, which ends the reading.
+    for (size_t i = 0; i < 4; ++i) {
+      if (!JS::ToNumber(cx, args[i], &sides[i])) return false;
+    }
   } else {
     return jsb::reportPlain(cx, jsb::Bare::InvalidNumberOfArguments);
   }

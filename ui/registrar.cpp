@@ -15,29 +15,30 @@
 
 namespace ui = cocos2d::ui;
 using jsb::kRowProto;
+using jsb::fn;
 using jsb::On;
 
 void js_cocos2dx_ui_manual_registerAll(JSContext* cx, JS::HandleObject global) {
   static const std::vector<jsb::Row> rows = {
       {On::Prototype, "ccui.Widget.prototype", &typeid(ui::Widget), kRowProto,
-       {{"addTouchEventListener", jsb::checked<js_cocos2dx_UIWidget_addTouchEventListener>, 2}}},
+       {fn<js_cocos2dx_UIWidget_addTouchEventListener>("addTouchEventListener", 2)}},
       {On::Prototype, "ccui.CheckBox.prototype", &typeid(ui::CheckBox), kRowProto,
-       {{"addEventListener", jsb::checked<js_cocos2dx_UICheckBox_addEventListener>, 2}}},
+       {fn<js_cocos2dx_UICheckBox_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.Slider.prototype", &typeid(ui::Slider), kRowProto,
-       {{"addEventListener", jsb::checked<js_cocos2dx_UISlider_addEventListener>, 2}}},
+       {fn<js_cocos2dx_UISlider_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.TextField.prototype", &typeid(ui::TextField), kRowProto,
-       {{"addEventListener", jsb::checked<js_cocos2dx_UITextField_addEventListener>, 2}}},
+       {fn<js_cocos2dx_UITextField_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.PageView.prototype", &typeid(ui::PageView), kRowProto,
-       {{"addEventListener", jsb::checked<js_cocos2dx_UIPageView_addEventListener>, 2}}},
+       {fn<js_cocos2dx_UIPageView_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.ScrollView.prototype", &typeid(ui::ScrollView), kRowProto,
-       {{"addEventListener", jsb::checked<js_cocos2dx_UIScrollView_addEventListener>, 2}}},
+       {fn<js_cocos2dx_UIScrollView_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.ListView.prototype", &typeid(ui::ListView), kRowProto,
-       {{"addEventListener", jsb::checked<js_cocos2dx_UIListView_addEventListener>, 2}}},
+       {fn<js_cocos2dx_UIListView_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.LayoutParameter.prototype", &typeid(ui::LayoutParameter), kRowProto,
-       {{"setMargin", jsb::checked<js_cocos2dx_LayoutParameter_setMargin>, 1},
-        {"getMargin", jsb::checked<js_cocos2dx_LayoutParameter_getMargin>, 0}}},
+       {fn<js_cocos2dx_LayoutParameter_setMargin>("setMargin", 1),
+        fn<js_cocos2dx_LayoutParameter_getMargin>("getMargin", 0)}},
       {On::Prototype, "ccui.EditBox.prototype", &typeid(ui::EditBox), kRowProto,
-       {{"setDelegate", jsb::checked<js_cocos2dx_CCEditBox_setDelegate>, 1}}},
+       {fn<js_cocos2dx_CCEditBox_setDelegate>("setDelegate", 1)}},
   };
   jsb::defineRows(cx, global, "ccui", rows);
 }

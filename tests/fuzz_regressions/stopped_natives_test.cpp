@@ -171,7 +171,16 @@ TEST_F(StoppedNatives, AConversionTheEndStoppedEndsTheNativeThere) {
       "var layer = new cc.LayerColor(); layer.retain();"
       "var point = {get x() { seen.push('x read'); return 1; }, y: 2};"
       "Object.defineProperty(point, 'z', {get: stopHere});"
-      "var texture = cc.RenderTexture.create(4, 2); texture.retain();"),
+      "var texture = cc.RenderTexture.create(4, 2); texture.retain();"
+      "var program = cc.GLProgram.createWithString('void main() {}', 'void main() {}');"
+      "var config = {fontSize: stopped,"
+      "              get outlineSize() { seen.push('next field'); return 0; }};"
+      // a matrix stopped while read, whose affine form has fields too
+      "var node = new cc.Node(), matrix = [];"
+      "for (var i = 0; i < 16; ++i) matrix.push(0);"
+      "Object.defineProperty(matrix, 0, {get: stopHere});"
+      "void Object.defineProperty(matrix, 'a', {get: function () {"
+      "  seen.push('next signature'); return 1; }});"),
             "undefined");
   struct Case {
     const char* src;
@@ -182,6 +191,12 @@ TEST_F(StoppedNatives, AConversionTheEndStoppedEndsTheNativeThere) {
       // (float, Vec3), then (float, Vec2), which reads no z
       {"cc.MoveBy.create(1, point); seen.push('went on');", "x read"},
       {"texture.saveToFile('shot.png', stopped); seen.push('went on');", ""},
+      {"node.setAdditionalTransform(matrix); seen.push('went on');", ""},
+      // hand-written natives converting every argument, and a conversion of many fields
+      {"cc.Label.createWithTTF(config, 'x', noted); seen.push('went on');", ""},
+      {"cc.pAdd({x: stopped, y: 1}, {x: noted, y: 1}); seen.push('went on');", ""},
+      {"program.setUniformLocationF32(stopped, noted); seen.push('went on');", ""},
+      {"cc.CardinalSplineBy.create(stopped, [{x: 0, y: 0}], noted); seen.push('went on');", ""},
   };
   for (const Case& c : cases) {
     std::string ran;

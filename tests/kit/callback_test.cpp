@@ -19,7 +19,9 @@ struct Keeper : cocos2d::Ref {
   bool hasHandler() const { return static_cast<bool>(_handler); }
   // The engine never invokes an empty callable.
   bool fire(int n) { return _handler ? _handler(n, this) : false; }
+  void setLimit(int limit) { _limit = limit; }
   std::function<bool(int, cocos2d::Ref*)> _handler;
+  int _limit = 0;
 };
 
 }  // namespace probe
@@ -29,6 +31,8 @@ JSB_CLASS_T(js_probe_, "Keeper", probe::Keeper, Keeper, none, generated)
 JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "setHandler", setHandler);
 JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "hasHandler", hasHandler);
 JSB_METHOD_T(js_probe_, probe::Keeper, Keeper, "fire", fire);
+// One signature reporting as several do.
+JSB_OVERLOAD_T(js_probe_, probe::Keeper, Keeper, "setLimit", setLimit, jsb::sig<void(int)>);
 
 #include "auto/core/register_all.h"
 

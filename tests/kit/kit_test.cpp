@@ -61,7 +61,7 @@ TEST_F(Kit, OverloadFallsThroughToTheNextBlockOfTheSameCount) {
 }
 
 // A conversion whose script threw ends the conversions there: no later
-// argument converts and no other signature is tried, under the shape's report.
+// argument converts, no other signature is tried, and the call throws its error.
 TEST_F(Kit, AConversionThatThrewEndsTheNativeWithItsError) {
   evalText("var calls = 0; var throws = { valueOf: function () { calls++; throw new Error('threw'); },"
            "  toString: function () { calls++; return 'bee'; } };"
@@ -70,10 +70,11 @@ TEST_F(Kit, AConversionThatThrewEndsTheNativeWithItsError) {
            "  catch (e) { return e.message + ' ' + calls; } }");
   expectCases({
       {"tried(function () { new cc.LayerColor().changeWidthAndHeight(throws, counted); })", "threw 1"},
-      {"tried(function () { node.addChild(new cc.Node(), 1, throws); })",
-       "js_cocos2dx_Node_addChild : wrong number of arguments 1"},
-      {"tried(function () { cc.MoveBy.create(throws, {x: 1, y: 2}); })",
-       "js_cocos2dx_MoveBy_create : wrong number of arguments 1"},
+      {"tried(function () { node.addChild(new cc.Node(), 1, throws); })", "threw 1"},
+      {"tried(function () { cc.MoveBy.create(throws, {x: 1, y: 2}); })", "threw 1"},
+      {"tried(function () { new Keeper().setLimit(throws); })", "threw 1"},
+      {"tried(function () { new Keeper().setLimit('x'); })",
+       "js_probe_Keeper_setLimit : wrong number of arguments 0"},
   });
 }
 
