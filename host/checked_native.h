@@ -1,5 +1,5 @@
 // How every native reaches script: wrapped in the end's stop check. Once
-// the end has stopped a script (host/end_interrupt.h), a native runs nothing
+// the end's stop is due (host/end_interrupt.h), a native runs nothing
 // and fails with nothing pending, and one whose work reached the stopped
 // script (a conversion's getter or valueOf, an engine call's callback)
 // fails the same way however it ended, so the script that called it stops
@@ -8,7 +8,7 @@
 // rows) takes a CheckedNative, which only `jsb::checked<fn>` makes:
 //
 //   jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log>, 0, attrs);
-//   {"retain", jsb::checked<js_cocos2dx_retain>, 0}   // a registrar row
+//   jsb::fn<js_cocos2dx_retain>("retain", 0)   // a registrar row, checked by its form
 #pragma once
 
 #include <js/CallArgs.h>
