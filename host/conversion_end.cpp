@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "host/report.h"
+
 namespace jsb {
 
 namespace {
@@ -21,14 +23,10 @@ const JSErrorFormatString* refusalFormat(void*, const unsigned) { return &kRefus
 
 void raiseRefusal(JSContext* cx, const char* format, ...) {
   if (jsb_end_interrupt_stopped()) return;
-  va_list args, again;
+  va_list args;
   va_start(args, format);
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
+  const std::string message = jsb_vformat(format, args);
   va_end(args);
-  std::string message(length > 0 ? size_t(length) : 0, '\0');
-  std::vsnprintf(message.data(), message.size() + 1, format, again);
-  va_end(again);
   JS_ReportErrorNumberUTF8(cx, refusalFormat, nullptr, 0, message.c_str());
 }
 

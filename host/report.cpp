@@ -23,6 +23,16 @@ bool mirrorScriptLog() {
 
 }  // namespace
 
+std::string jsb_vformat(const char* format, va_list args) {
+  va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  std::string text(length > 0 ? size_t(length) : 0, '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
+
 void jsb_log_format(const char* format, ...) {
   if (!logBuffer) {
     logBuffer = static_cast<char*>(std::calloc(kLogBufferSize, 1));

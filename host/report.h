@@ -3,6 +3,12 @@
 
 #include <jsapi.h>
 
+#include <cstdarg>
+#include <string>
+
+// The whole text of a printf format and its arguments, however long.
+std::string jsb_vformat(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
+
 // Formats into the host's one reused 16,385-byte buffer (longer text is cut,
 // always terminated). The text reaches no output unless MARROWVALE_SCRIPT_LOG=1
 // mirrors it to standard error as "script: <text>".

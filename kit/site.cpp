@@ -30,14 +30,10 @@ const char* bareText(Bare message) {
 // converted): nothing is raised for a catch block of the caller to take.
 __attribute__((format(printf, 2, 3))) void raiseMessage(JSContext* cx, const char* format, ...) {
   if (jsb_end_interrupt_stopped()) return;
-  va_list args, again;
+  va_list args;
   va_start(args, format);
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
+  const std::string message = jsb_vformat(format, args);
   va_end(args);
-  std::string message(length > 0 ? size_t(length) : 0, '\0');
-  std::vsnprintf(message.data(), message.size() + 1, format, again);
-  va_end(again);
   JS_ReportErrorUTF8(cx, "%s", message.c_str());
 }
 

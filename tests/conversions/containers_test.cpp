@@ -18,6 +18,34 @@ using cocos2d::ValueVector;
 
 namespace {
 
+// Each container conversion from script, into a fresh output of its own;
+// true when it converted.
+using ContainerRead = std::function<bool(JSContext*, JS::HandleValue)>;
+struct ContainerReads {
+  ContainerRead map, ints, single, vector, strings, paths, args;
+};
+ContainerReads containerReads() {
+  const auto into = []<class Out>(bool (*convert)(JSContext*, JS::HandleValue, Out*)) -> ContainerRead {
+    return [convert](JSContext* cx, JS::HandleValue v) {
+      Out out;
+      return convert(cx, v, &out);
+    };
+  };
+  return {
+      into(static_cast<bool (*)(JSContext*, JS::HandleValue, ValueMap*)>(jsval_to_ValueMap)),
+      into(jsval_to_ValueMapIntKey),
+      into(jsval_to_Value),
+      into(jsval_to_ValueVector),
+      into(jsval_to_vector_of_string),
+      into(jsval_to_string_vector),
+      // v as the one argument.
+      [](JSContext* cx, JS::HandleValue v) {
+        ValueVector out;
+        return jsval_args_to_ValueVector(cx, v.address(), 1, &out);
+      },
+  };
+}
+
 class Containers : public Conv {
  protected:
   using Conv::expose;
@@ -142,22 +170,8 @@ TEST_F(Containers, MapsFromScriptKeepEveryOwnEnumerableProperty) {
 // proxy's trap) fails the whole conversion with its error: dropped, it would
 // be written as if the script had never had it.
 TEST_F(Containers, AnythingThatCannotBeReadFailsTheWholeConversionWithItsError) {
-  using Read = std::function<bool(JSContext*, JS::HandleValue)>;
-  // A conversion into a fresh output of its own.
-  const auto into = []<class Out>(bool (*convert)(JSContext*, JS::HandleValue, Out*)) -> Read {
-    return [convert](JSContext* cx, JS::HandleValue v) {
-      Out out;
-      return convert(cx, v, &out);
-    };
-  };
-  const Read map = into(static_cast<bool (*)(JSContext*, JS::HandleValue, ValueMap*)>(jsval_to_ValueMap));
-  const Read ints = into(jsval_to_ValueMapIntKey), single = into(jsval_to_Value);
-  const Read vector = into(jsval_to_ValueVector);
-  const Read strings = into(jsval_to_vector_of_string), paths = into(jsval_to_string_vector);
-  const Read args = [](JSContext* cx, JS::HandleValue v) {
-    ValueVector out;
-    return jsval_args_to_ValueVector(cx, v.address(), 1, &out);
-  };
+  using Read = ContainerRead;
+  const auto [map, ints, single, vector, strings, paths, args] = containerReads();
   evalText("function boom() { throw new Error('boom'); }"
            "function element(list, i) { Object.defineProperty(list, i, {get: boom}); return list; }");
   const char* const kRevoked = "illegal operation attempted on a revoked proxy";
@@ -195,27 +209,8 @@ TEST_F(Containers, AnythingThatCannotBeReadFailsTheWholeConversionWithItsError) 
 // with the path to it, raised: stored as something else (a Map as an empty
 // map, a BigInt left out) a save would read back as another.
 TEST_F(Containers, ValuesAPropertyListCannotHoldFailTheConversionWithThePathToThem) {
-  using Read = std::function<bool(JSContext*, JS::HandleValue)>;
-  const Read map = [](JSContext* cx, JS::HandleValue v) {
-    ValueMap out;
-    return jsval_to_ValueMap(cx, v, &out);
-  };
-  const Read single = [](JSContext* cx, JS::HandleValue v) {
-    Value out;
-    return jsval_to_Value(cx, v, &out);
-  };
-  const Read ints = [](JSContext* cx, JS::HandleValue v) {
-    ValueMapIntKey out;
-    return jsval_to_ValueMapIntKey(cx, v, &out);
-  };
-  const Read vector = [](JSContext* cx, JS::HandleValue v) {
-    ValueVector out;
-    return jsval_to_ValueVector(cx, v, &out);
-  };
-  const Read args = [](JSContext* cx, JS::HandleValue v) {
-    ValueVector out;
-    return jsval_args_to_ValueVector(cx, v.address(), 1, &out);
-  };
+  using Read = ContainerRead;
+  [[maybe_unused]] const auto [map, ints, single, vector, strings, paths, args] = containerReads();
   const struct {
     const char* src;
     std::vector<Read> reads;
@@ -360,23 +355,9 @@ TEST_F(Containers, LongConversionsEndSoonAfterTheEndsStop) {
            "                 : function () { reads++; return 's'; }});"
            "  return o;"
            "}");
-  using Read = std::function<bool(JSContext*, JS::HandleValue)>;
-  const Read map = [](JSContext* cx, JS::HandleValue v) {
-    ValueMap out;
-    return jsval_to_ValueMap(cx, v, &out);
-  };
-  const Read ints = [](JSContext* cx, JS::HandleValue v) {
-    ValueMapIntKey out;
-    return jsval_to_ValueMapIntKey(cx, v, &out);
-  };
-  const Read vector = [](JSContext* cx, JS::HandleValue v) {
-    ValueVector out;
-    return jsval_to_ValueVector(cx, v, &out);
-  };
-  const Read strings = [](JSContext* cx, JS::HandleValue v) {
-    std::vector<std::string> out;
-    return jsval_to_string_vector(cx, v, &out);
-  };
+  using Read = ContainerRead;
+  [[maybe_unused]] const auto [map, ints, single, vector, listOfStrings, strings, one] =
+      containerReads();
   const Read args = [](JSContext* cx, JS::HandleValue v) {
     // The elements of v as the arguments.
     JS::RootedObject list(cx, &v.toObject());

@@ -29,23 +29,25 @@ class MapNatives : public Natives {
   }
 };
 
-// Each pair: the setter and the getter of one map, through its native.
+// The setter and the getter of one map, through its native.
+struct MapPair {
+  const char* make;
+  const char* set;
+  const char* get;
+};
+const MapPair kMapPairs[] = {
+    {"new cc.TMXTiledMap()", "setProperties", "getProperties"},
+    {"new cc.TMXLayer()", "setProperties", "getProperties"},
+    {"new cc.TMXLayerInfo()", "setProperties", "getProperties"},
+    {"new cc.TMXMapInfo()", "setProperties", "getProperties"},
+    {"new cc.TMXObjectGroup()", "setProperties", "getProperties"},
+    {"new cc.AnimationFrame()", "setUserInfo", "getUserInfo"},
+};
+
 TEST_F(MapNatives, EveryNativeThatTakesAMapKeepsEveryKeyAndRefusesWhatItCannotRead) {
   const char* const kSaved = "{\"0\":\"zero\",\"1\":\"cleared\",\"best\":3,"
                              "\"nested\":{\"2\":\"x\",\"list\":{\"0\":{\"7\":\"y\"}}}}";
-  const struct {
-    const char* make;
-    const char* set;
-    const char* get;
-  } pairs[] = {
-      {"new cc.TMXTiledMap()", "setProperties", "getProperties"},
-      {"new cc.TMXLayer()", "setProperties", "getProperties"},
-      {"new cc.TMXLayerInfo()", "setProperties", "getProperties"},
-      {"new cc.TMXMapInfo()", "setProperties", "getProperties"},
-      {"new cc.TMXObjectGroup()", "setProperties", "getProperties"},
-      {"new cc.AnimationFrame()", "setUserInfo", "getUserInfo"},
-  };
-  for (const auto& p : pairs) {
+  for (const auto& p : kMapPairs) {
     const std::string o = "(function () { var o = " + std::string(p.make) + "; ";
     const std::string set = o + "o." + p.set + "(save); return shown(o." + p.get + "()); })()";
     EXPECT_EQ(run(set.c_str()), kSaved) << p.make;
@@ -87,19 +89,7 @@ TEST_F(MapNatives, EveryNativeThatTakesAMapKeepsEveryKeyAndRefusesWhatItCannotRe
 // gets the error naming the key, and what the native kept stays as it was.
 TEST_F(MapNatives, EveryNativeThatTakesAMapRefusesWhatAPropertyListCannotHold) {
   const std::string coins = "key 'coins' holds a BigInt, which a property list cannot hold";
-  const struct {
-    const char* make;
-    const char* set;
-    const char* get;
-  } pairs[] = {
-      {"new cc.TMXTiledMap()", "setProperties", "getProperties"},
-      {"new cc.TMXLayer()", "setProperties", "getProperties"},
-      {"new cc.TMXLayerInfo()", "setProperties", "getProperties"},
-      {"new cc.TMXMapInfo()", "setProperties", "getProperties"},
-      {"new cc.TMXObjectGroup()", "setProperties", "getProperties"},
-      {"new cc.AnimationFrame()", "setUserInfo", "getUserInfo"},
-  };
-  for (const auto& p : pairs) {
+  for (const auto& p : kMapPairs) {
     const std::string src = "(function () { var o = " + std::string(p.make) + "; o." + p.set +
                             "({kept: 1}); try { o." + p.set + "({best: 3, coins: 5n}); return 'taken'; }" +
                             " catch (e) { return e.message + ' ' + shown(o." + p.get + "()); } })()";
