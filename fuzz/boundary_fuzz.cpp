@@ -33,14 +33,18 @@
 //
 // Memory: AddressSanitizer keeps every distinct allocation and free stack
 // for the life of the process, so an input run again must make the same
-// stacks. Its default frame-pointer walk reads whatever the stack holds above
-// a SpiderMonkey frame (the system library keeps no frame pointers), and the
-// JIT's frames move after each collection: either made new stacks on every
-// input, about 2 KB an input, until libFuzzer's memory limit ended a long
-// run. The target unwinds from the unwind tables and runs scripts in the
-// interpreter only. What remains grows with new coverage, and the sanitizer
-// allocator's mapping creeps up slowly: fuzz/run.sh starts a new process
-// every million inputs.
+// stacks. Its frame-pointer walk reads whatever the stack holds above a
+// SpiderMonkey frame (the system library keeps no frame pointers), and the
+// JIT's frames move after each collection: full stacks made new ones on
+// every input, about 2 KB an input, until libFuzzer's memory limit ended a
+// long run. The target keeps two frames of each stack, the allocator and
+// its caller, which the walk reads from the allocator's own frame, and runs
+// scripts in the interpreter only, which is also faster here than the JIT
+// (every input is new code). What remains grows with new coverage, and the
+// sanitizer allocator's mapping creeps up slowly: fuzz/run.sh starts a new
+// process every million inputs. A report's own stack is unwound in full;
+// for full allocation and free stacks, run the input again with
+// ASAN_OPTIONS=fast_unwind_on_malloc=0:malloc_context_size=30.
 #include <js/Array.h>
 #include <js/CallAndConstruct.h>
 #include <js/CharacterEncoding.h>
@@ -498,9 +502,9 @@ void interpretOnly(JSContext* cx) {
 
 }  // namespace
 
-// Allocation and free stacks from the unwind tables (see Memory above); an
+// Allocation and free stacks of two frames (see Memory above); an
 // ASAN_OPTIONS setting still wins.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ScriptingCore* core = ScriptingCore::getInstance();

@@ -6,11 +6,15 @@
 # true with an exception pending, or with itself as its result, fails the run
 # and leaves the input in the build's artifacts/ folder. 0 seconds: no limit.
 #
-# One fuzzing process runs at most a million inputs (about an hour); a longer
-# run goes on in a new process from the corpus the last one left. After its
-# coverage levels off a process's memory still creeps up (AddressSanitizer's
-# allocator keeps what its quarantine made it map, about 150 MB an hour at
-# 225 inputs a second); a new process starts level.
+# One fuzzing process runs at most a million inputs (about an hour and a
+# half); a longer run goes on in a new process from the corpus the last one
+# left. After its coverage levels off a process's memory still creeps up
+# (AddressSanitizer's allocator keeps what its quarantine made it map); a new
+# process starts level.
+#
+# libFuzzer's plain schedule: its entropic one keeps counts for every input
+# of the corpus, and with the tens of thousands of inputs this target's
+# coverage makes, that bookkeeping took over half of each input's time.
 #
 #   MARROWVALE_FUZZ_BUILD=dir   build folder (default build-fuzz); an existing
 #                               fuzz-enabled build is reused as configured
@@ -51,7 +55,7 @@ while :; do
   MARROWVALE_CACHE_PATH="$work/cache/" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
     "$root/$build/marrowvale-fuzz" -max_total_time="$left" -runs="$process_inputs" -timeout=10 \
-      -detect_leaks=0 -close_fd_mask=1 -print_final_stats=1 \
+      -detect_leaks=0 -close_fd_mask=1 -print_final_stats=1 -entropic=0 \
       -artifact_prefix="$root/$build/artifacts/" "$@" \
       "$root/$build/corpus" "$root/fuzz/corpus"
 done
