@@ -29,7 +29,7 @@
 //
 // MARROWVALE_FUZZ_TRACE=1 writes the natives' indices, the plain corpus's
 // size and each call to standard error (to replay a saved input:
-// marrowvale-fuzz FILE).
+// marrowvale-fuzz -detect_leaks=0 FILE).
 //
 // Memory: AddressSanitizer keeps every distinct allocation and free stack
 // for the life of the process, so an input run again must make the same
