@@ -7,7 +7,7 @@
 # and leaves the input in the build's artifacts/ folder. 0 seconds: no limit.
 #
 # One fuzzing process runs at most a million inputs (about an hour and a
-# half); a longer run goes on in a new process from the corpus the last one
+# quarter); a longer run goes on in a new process from the corpus the last one
 # left. After its coverage levels off a process's memory still creeps up
 # (AddressSanitizer's allocator keeps what its quarantine made it map); a new
 # process starts level.
