@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/end_interrupt.h"
+#include "end_due.h"
 
 namespace jsb {
 
@@ -27,19 +27,11 @@ class ArrayElements : public JS::Rooted<JS::GCVector<JS::Value, 16, js::TempAllo
   }
 };
 
-// A long conversion loop asks for the end's stop every few thousand steps,
-// so a quit during a big map or list ends within the end's grace. When the
+// A conversion loop asks for the end's stop as it goes (end_due.h); when the
 // stop is due the loop fails with nothing pending, as a conversion the stop
-// ended does. One poll serves a whole conversion, its nested maps and lists
-// too, so many short ones count as one long one.
-class StopPoll {
- public:
-  bool due() { return ++_steps % kEvery == 0 && jsb_end_interrupt_stopped(); }
-
- private:
-  static constexpr uint32_t kEvery = 4096;
-  uint32_t _steps = 0;
-};
+// ended does, and the native's return check writes the stop's line. One
+// poll serves a whole conversion, its nested maps and lists too.
+using StopPoll = mv::EndPoll;
 
 // Lists up to this length are read index by index; longer ones by the
 // indices they hold.

@@ -247,10 +247,8 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
   if (!JS::GetArrayLength(cx, vertices, &length)) return false;
   if (length > kMaxPolygonPoints) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::vector<Vec2> points;
-  JS::RootedValue element(cx);
   bool badPoint = false;  // else a read failed the loop
-  const bool read = jsb::forEachIndex(cx, vertices, length, [&](uint32_t i) {
-    if (!JS_GetElement(cx, vertices, i, &element)) return false;
+  const bool read = jsb::forEachElement(cx, vertices, length, [&](uint32_t, JS::HandleValue element) {
     Vec2 point;
     badPoint = !jsval_to_Point(cx, element, &point);
     if (badPoint) return false;

@@ -8,11 +8,25 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 namespace mv {
 
 extern std::atomic<bool> gEndDue;
 
 inline bool endDue() { return gEndDue.load(std::memory_order_relaxed); }
+
+// A long loop's way to ask: due() looks at the stop every few thousand
+// steps, so a step costs a count and a quit during a big document, map or
+// list still ends within the end's grace. One poll can serve nested loops,
+// so many short ones count as one long one.
+class EndPoll {
+ public:
+  bool due() { return ++_steps % kEvery == 0 && endDue(); }
+
+ private:
+  static constexpr uint32_t kEvery = 4096;
+  uint32_t _steps = 0;
+};
 
 }  // namespace mv

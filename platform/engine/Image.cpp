@@ -313,13 +313,16 @@ std::string Image::refusedSave(const std::string& filename, Format format) {
   return "";
 }
 
+bool Image::saveFailed(const char* call, const std::string& filename, const std::string& why) {
+  if (!Application::isEndForced()) {
+    log("%s: cannot save %s: %s", call, mv::shownText(filename).c_str(), why.c_str());
+  }
+  return false;
+}
+
 bool Image::saveToFile(const std::string& filename, bool isToRGB) {
   const std::string why = saveOrSayWhyNot(filename, isToRGB);
-  if (why.empty()) return true;
-  // A save the end's stop ended is the stop's, which has its own line.
-  if (Application::isEndForced()) return false;
-  log("Image::saveToFile: cannot save %s: %s", mv::shownText(filename).c_str(), why.c_str());
-  return false;
+  return why.empty() || saveFailed("Image::saveToFile", filename, why);
 }
 
 std::string Image::saveOrSayWhyNot(const std::string& filename, bool isToRGB) {

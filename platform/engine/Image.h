@@ -85,6 +85,9 @@ class Image : public Ref {
   // "" for PNG to a name ending in ".png". There is no JPEG encoder: a JPEG
   // format or name is refused as such.
   static std::string refusedSave(const std::string& filename, Format format = Format::PNG);
+  // A failed save's one line, "<call>: cannot save <file>: <why>", and false;
+  // no line for a save the end's stop ended, which the stop's line explains.
+  static bool saveFailed(const char* call, const std::string& filename, const std::string& why);
 
  private:
   std::vector<unsigned char> _data;

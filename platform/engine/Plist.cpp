@@ -206,7 +206,7 @@ class PlistWriter {
     return true;
   }
 
-  unsigned values = 0;
+  mv::EndPoll poll;
 
   bool writeRoot(const Value& root) { return writeValue(root, ""); }
   bool writeRoot(const ValueMap& root) { return writeDict(root); }
@@ -223,7 +223,7 @@ class PlistWriter {
   }
 
   bool writeValue(const Value& value, const std::string& key) {
-    if (++values % 4096 == 0 && Application::isEndForced()) {
+    if (poll.due()) {
       refusal.ended = true;
       return false;
     }

@@ -23,7 +23,7 @@ class EventWalker : public tinyxml2::XMLVisitor {
   bool VisitEnter(const tinyxml2::XMLElement& element,
                   const tinyxml2::XMLAttribute* first) override {
     // A big document's walk takes seconds: it ends when the end's stop falls due.
-    if (++_elements % 4096 == 0 && Application::isEndForced()) return false;
+    if (_poll.due()) return false;
     _atts.clear();
     for (const tinyxml2::XMLAttribute* a = first; a; a = a->Next()) {
       _atts.push_back(a->Name());
@@ -48,7 +48,7 @@ class EventWalker : public tinyxml2::XMLVisitor {
  private:
   SAXDelegator* _delegator;
   std::vector<const char*> _atts;
-  unsigned _elements = 0;
+  mv::EndPoll _poll;
 };
 
 }  // namespace

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
 #include "Director.h"
 #include "FileUtils.h"
 #include "Image.h"
-#include "Log.h"
 #include "Scheduler.h"
 #include "nodes/Sprite.h"
-#include "shown.h"
 
 namespace cocos2d {
 
@@ -162,12 +159,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format
     why = Image::refusedSave(fileName, format);
   }
   if (why.empty()) why = saveOrSayWhyNot(path, isRGBA);
-  if (!why.empty()) {
-    // A save the end's stop ended is the stop's, which has its own line.
-    if (Application::isEndForced()) return false;
-    log("RenderTexture::saveToFile: cannot save %s: %s", mv::shownText(path).c_str(), why.c_str());
-    return false;
-  }
+  if (!why.empty()) return Image::saveFailed("RenderTexture::saveToFile", path, why);
   if (callback) {
     // Kept until the call, or until the queue is dropped without it.
     retain();
