@@ -128,36 +128,11 @@ void discardStale(const std::string& marker, int staleFd) {
   if (staleFd >= 0) ::close(staleFd);
 }
 
-// The marker, made already locked: an unnamed file, locked, then linked under
-// the name, so no other start ever finds a running start's marker unlocked.
-// Where the system cannot (no O_TMPFILE or /proc), made and then locked.
-// -1 with errno set; EEXIST when another start made one first.
-int createLockedMarker(const std::string& marker) {
-  const size_t slash = marker.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : marker.substr(0, slash + 1);
-  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) {
-    // A file system without locks leaves a plain marker, which still marks.
-    (void)mv::lockIfUnheld(fd);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, marker.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return fd;
-    }
-    const int error = errno;
-    ::close(fd);
-    if (error != ENOENT && error != EPERM && error != EXDEV) {
-      errno = error;
-      return -1;
-    }
-  }
-  fd = ::open(marker.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-  if (fd >= 0) (void)mv::lockIfUnheld(fd);
-  return fd;
-}
-
 // False when the marker cannot be made: the file is then not used.
 bool claimMarker(const std::string& marker) {
-  int fd = createLockedMarker(marker);
+  // Made already locked: no other start ever finds a running start's
+  // marker unlocked.
+  int fd = mv::createLockedFile(marker, 0600);
   if (fd < 0) {
     // EEXIST: another start made one since we looked; the file is its.
     if (errno == EEXIST) selfHosted.mayWrite = false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -351,6 +352,52 @@ FileWriteResult writeWholeFile(const std::string& path, const std::string& bytes
 FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_t>& bytes,
                                const WriteOptions& options) {
   return writeWholeFile(path, bytes.data(), bytes.size(), options);
+}
+
+int createLockedFile(const std::string& path, mode_t mode) {
+  const Place place = placeOf(path);
+  if (path.empty() || hasNulByte(path) || place.name.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
+  int fd = ::open(folderOrHere(place.folder), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+  if (fd >= 0) {
+    // A file system without locks leaves a plain file, which still marks.
+    (void)lockIfUnheld(fd);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
+    const int error = errno;
+    ::close(fd);
+    if (error != ENOENT && error != EPERM && error != EXDEV) {
+      errno = error;
+      return -1;
+    }
+  }
+  // A start killed before the move left its new file: it goes first.
+  const std::optional<FolderStamp> listed = removeLeftovers(place);
+  std::string temporary;
+  fd = createTemporary(place.folder, temporaryPrefix(place.name), mode, &temporary);
+  if (fd < 0) return -1;
+  const bool moved =
+      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
+  const int error = errno;
+  if (!moved) {
+    struct stat mine {}, named {};
+    if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && sameFile(mine, named)) {
+      ::unlink(temporary.c_str());
+    }
+    ::close(fd);
+    fd = -1;
+  }
+  if (listed) noteOwnChanges(place.folder, *listed);
+  if (moved) return fd;
+  if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP) {
+    errno = error;
+    return -1;
+  }
+  fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+  if (fd >= 0) (void)lockIfUnheld(fd);
+  return fd;
 }
 
 std::string newFileNameOf(const std::string& path, std::string_view unique) {

@@ -393,16 +393,19 @@ TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
 // the second looks at the marker meanwhile. It never takes a running start's
 // marker for a dead one's (which would remove the file), whichever of the two
 // is slow between its open of the marker and its lock: the first as it
-// claims it, or the second as it looks while the first ends.
+// claims it, or the second as it looks while the first ends; also where
+// the first cannot make its marker as an unnamed file.
 TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) {
   struct Case {
     const char* label;
     bool firstSlow;  // else the second
     int busyMs;      // how long the first start's script runs
+    bool noUnnamedFiles = false;
   };
   const Case cases[] = {
       {"the first start slow to lock the marker it made", true, 1500},
       {"the second start slow to lock the marker it found", false, 300},
+      {"the first start slow to lock, without unnamed files", true, 1500, true},
   };
   for (const Case& c : cases) {
     GameDir a, b;
@@ -416,6 +419,7 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     EnvList slow = shared;
     slow.push_back({"LD_PRELOAD", MV_SLOW_MARKER_LOCK});
     slow.push_back({"MV_SLOW_MARKER_LOCK_MS", "1000"});
+    if (c.noUnnamedFiles) slow.push_back({"MV_NO_UNNAMED_FILES", "1"});
     ASSERT_EQ(runGame(b, shared, 1).exitCode, 0) << c.label << ": the start that makes the file";
     ASSERT_TRUE(fs::exists(file)) << c.label;
 
@@ -429,11 +433,16 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     EXPECT_EQ(firstEnd.exitCode, 0) << c.label << "\n" << firstEnd.out << firstEnd.err;
     EXPECT_EQ(second.exitCode, 0) << c.label << "\n" << second.out << second.err;
     EXPECT_NE(second.err.find("script: second ran"), std::string::npos) << c.label;
+    if (c.noUnnamedFiles) {
+      EXPECT_NE(firstEnd.err.find("no unnamed files"), std::string::npos) << c.label;
+    }
     for (const RunResult* r : {&firstEnd, &second}) {
       EXPECT_EQ(r->out.find("was in use"), std::string::npos) << c.label << ":\n" << r->out;
     }
     EXPECT_TRUE(fs::exists(file)) << c.label << ": the good file was removed";
-    EXPECT_FALSE(fs::exists(marker)) << c.label << ": a marker left behind";
+    for (const auto& entry : fs::directory_iterator(cache)) {
+      EXPECT_EQ(entry.path().filename(), "jsb.selfhosted") << c.label << ": left behind";
+    }
   }
 }
 

@@ -2,7 +2,11 @@
 // under the cache marker's name waits MV_SLOW_MARKER_LOCK_MS first, so the
 // moment between a start's open of a marker and its lock, which is
 // otherwise a few microseconds, is long enough for another start to act in.
+// With MV_NO_UNNAMED_FILES set, an unnamed file cannot be linked under a
+// name, as where /proc is not mounted or the file system has no such files.
 #include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -25,4 +29,16 @@ extern "C" int flock(int fd, int operation) {
     if (const char* ms = std::getenv("MV_SLOW_MARKER_LOCK_MS")) ::usleep(std::atoi(ms) * 1000);
   }
   return real(fd, operation);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  using Linkat = int (*)(int, const char*, int, const char*, int);
+  static const Linkat real = reinterpret_cast<Linkat>(dlsym(RTLD_NEXT, "linkat"));
+  if (std::getenv("MV_NO_UNNAMED_FILES") && std::strncmp(from, "/proc/self/fd/", 14) == 0) {
+    const char said[] = "no unnamed files\n";
+    (void)!::write(STDERR_FILENO, said, sizeof said - 1);
+    errno = ENOENT;
+    return -1;
+  }
+  return real(fromFolder, from, toFolder, to, flags);
 }
