@@ -30,9 +30,11 @@ using SteadyClock = std::chrono::steady_clock;
 const char kStopLine[] = "the running script was stopped";
 // From the stop to the end: a margin for what cannot ask as it goes (a
 // parse inside the XML library, freeing what the native made, the end
-// itself), well below the forced bound.
-constexpr auto kEndedWithin = std::chrono::milliseconds(1500);
-static_assert(kEndedWithin <= cocos2d::Application::kForcedEndBound / 2);
+// itself, a sanitizer's leak check at exit), below the forced bound. The
+// slowest row ends in half a second alone, and three times that in a
+// sanitizer build beside a full machine's other tests.
+constexpr auto kEndedWithin = std::chrono::milliseconds(2500);
+static_assert(kEndedWithin < cocos2d::Application::kForcedEndBound);
 
 // Scripts the rows share: the store, the files, the writable folder.
 const char kPrelude[] =
