@@ -118,6 +118,14 @@ int createTemporary(const std::string& folder, const std::string& prefix, mode_t
   return -1;
 }
 
+// A new file's name goes only while it still leads to the file made here.
+void removeIfStillMine(const std::string& temporary, int fd) {
+  struct stat mine {}, named {};
+  if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && sameFile(mine, named)) {
+    ::unlink(temporary.c_str());
+  }
+}
+
 // A big file takes seconds to write: between chunks the write gives up when
 // the end's stop falls due, and the new file goes, so the name keeps what it had.
 constexpr size_t kChunk = size_t(1) << 20;
@@ -329,13 +337,7 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   if (!error && options.durable && ::fsync(fd) != 0) error = errno;
   // Renamed while still locked, so no tidying start removes it first.
   if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error) {
-    // Only while the name still leads to the file written here.
-    struct stat mine {}, named {};
-    if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && sameFile(mine, named)) {
-      ::unlink(temporary.c_str());
-    }
-  }
+  if (error) removeIfStillMine(temporary, fd);
   // After fsync a close has nothing left to report; a file that is not
   // durable is one its reader checks.
   ::close(fd);
@@ -378,23 +380,23 @@ int createLockedFile(const std::string& path, mode_t mode) {
   std::string temporary;
   fd = createTemporary(place.folder, temporaryPrefix(place.name), mode, &temporary);
   if (fd < 0) return -1;
-  const bool moved =
-      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0;
-  const int error = errno;
-  if (!moved) {
-    struct stat mine {}, named {};
-    if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && sameFile(mine, named)) {
-      ::unlink(temporary.c_str());
+  int error = 0;
+  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+    error = errno;
+    // No such move (NFS, 9p): a second link, which never replaces either.
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+      error = ::link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
     }
-    ::close(fd);
-    fd = -1;
   }
+  removeIfStillMine(temporary, fd);
   if (listed) noteOwnChanges(place.folder, *listed);
-  if (moved) return fd;
-  if (error != EINVAL && error != ENOSYS && error != EOPNOTSUPP) {
+  if (error == 0) return fd;
+  ::close(fd);
+  if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS) {
     errno = error;
     return -1;
   }
+  // Neither (FAT): made, then locked.
   fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
   if (fd >= 0) (void)lockIfUnheld(fd);
   return fd;

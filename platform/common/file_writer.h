@@ -73,9 +73,10 @@ FileLock lockIfUnheld(int fd);
 // Makes path as a new file that is already locked when it appears under its
 // name, so no other process ever finds it there unheld: an unnamed file
 // linked there, or, where the file system has none (or no /proc), one of the
-// writer's new files moved there without replacing anything. Only where
-// neither exists is it made and then locked. The descriptor holds the lock
-// until closed; -1 with errno set, EEXIST when something stands under the name.
+// writer's new files moved or linked there without replacing anything. Only
+// where it has none of these (FAT) is it made and then locked. The
+// descriptor holds the lock until closed; -1 with errno set, EEXIST when
+// something stands under the name.
 int createLockedFile(const std::string& path, mode_t mode);
 
 // Removes the new files that writes of path left behind when their process

@@ -394,18 +394,22 @@ TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
 // marker for a dead one's (which would remove the file), whichever of the two
 // is slow between its open of the marker and its lock: the first as it
 // claims it, or the second as it looks while the first ends; also where
-// the first cannot make its marker as an unnamed file.
+// the first cannot make its marker as an unnamed file, nor move it under
+// its name without replacing.
 TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) {
   struct Case {
     const char* label;
     bool firstSlow;  // else the second
     int busyMs;      // how long the first start's script runs
     bool noUnnamedFiles = false;
+    bool noKeepingMoves = false;
   };
   const Case cases[] = {
       {"the first start slow to lock the marker it made", true, 1500},
       {"the second start slow to lock the marker it found", false, 300},
       {"the first start slow to lock, without unnamed files", true, 1500, true},
+      {"the first start slow to lock, without unnamed files or keeping moves", true, 1500, true,
+       true},
   };
   for (const Case& c : cases) {
     GameDir a, b;
@@ -420,6 +424,7 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     slow.push_back({"LD_PRELOAD", MV_SLOW_MARKER_LOCK});
     slow.push_back({"MV_SLOW_MARKER_LOCK_MS", "1000"});
     if (c.noUnnamedFiles) slow.push_back({"MV_NO_UNNAMED_FILES", "1"});
+    if (c.noKeepingMoves) slow.push_back({"MV_NO_KEEPING_MOVES", "1"});
     ASSERT_EQ(runGame(b, shared, 1).exitCode, 0) << c.label << ": the start that makes the file";
     ASSERT_TRUE(fs::exists(file)) << c.label;
 
@@ -435,6 +440,9 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     EXPECT_NE(second.err.find("script: second ran"), std::string::npos) << c.label;
     if (c.noUnnamedFiles) {
       EXPECT_NE(firstEnd.err.find("no unnamed files"), std::string::npos) << c.label;
+    }
+    if (c.noKeepingMoves) {
+      EXPECT_NE(firstEnd.err.find("no keeping moves"), std::string::npos) << c.label;
     }
     for (const RunResult* r : {&firstEnd, &second}) {
       EXPECT_EQ(r->out.find("was in use"), std::string::npos) << c.label << ":\n" << r->out;

@@ -3,13 +3,16 @@
 // moment between a start's open of a marker and its lock, which is
 // otherwise a few microseconds, is long enough for another start to act in.
 // With MV_NO_UNNAMED_FILES set, an unnamed file cannot be linked under a
-// name, as where /proc is not mounted or the file system has no such files.
+// name, as where /proc is not mounted or the file system has no such files;
+// with MV_NO_KEEPING_MOVES set too, no move keeps what stands under a name,
+// as on NFS.
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,6 +41,19 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     const char said[] = "no unnamed files\n";
     (void)!::write(STDERR_FILENO, said, sizeof said - 1);
     errno = ENOENT;
+    return -1;
+  }
+  return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) {
+  using Renameat2 = int (*)(int, const char*, int, const char*, unsigned);
+  static const Renameat2 real = reinterpret_cast<Renameat2>(dlsym(RTLD_NEXT, "renameat2"));
+  if (std::getenv("MV_NO_KEEPING_MOVES") && (flags & RENAME_NOREPLACE)) {
+    const char said[] = "no keeping moves\n";
+    (void)!::write(STDERR_FILENO, said, sizeof said - 1);
+    errno = EINVAL;
     return -1;
   }
   return real(fromFolder, from, toFolder, to, flags);
