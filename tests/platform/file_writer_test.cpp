@@ -376,8 +376,6 @@ TEST(FileWriter, TwoProcessesWritingOneNameEachWriteWholeFiles) {
   EXPECT_EQ(namesIn(dir.path()), std::set<std::string>{"save.plist"});
 }
 
-}  // namespace
-
 // A file made locked: whoever finds it under its name finds it held, and
 // nothing that stands under the name (a file, a link, a FIFO) is replaced
 // or opened.
@@ -404,3 +402,5 @@ TEST(FileWriter, ALockedFileIsHeldFromItsFirstMomentAndNeverReplacesWhatStandsTh
   EXPECT_EQ(gametest::readFile(dir.path() / "file"), "kept");
   ::close(fd);
 }
+
+}  // namespace

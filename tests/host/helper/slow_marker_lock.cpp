@@ -8,7 +8,6 @@
 // as on NFS.
 #include <dlfcn.h>
 #include <errno.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
