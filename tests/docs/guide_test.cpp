@@ -7,7 +7,8 @@
 //                    among the run's output lines, in order, and every line
 //                    of standard output (console.log, the engine's log) must
 //                    be among its lines; a native's error message it lists
-//                    is what the snippet shows
+//                    is what the snippet shows. A line ending in "\" goes on
+//                    in the next, so the guide keeps within 100 columns
 // Any other fence (```sh, ```text) is not run.
 #include <gtest/gtest.h>
 
@@ -70,21 +71,37 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// A ```log block's lines, each "\" at a line's end joining it to the next.
+std::vector<std::string> loggedLinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  bool goesOn = false;
+  for (std::string line : linesOf(text)) {
+    const bool continued = !line.empty() && line.back() == '\\';
+    if (continued) line.pop_back();
+    if (goesOn) lines.back() += line;
+    else lines.push_back(line);
+    goesOn = continued;
+  }
+  return lines;
+}
+
 // Whether line is want, where each "…" of want stands for any text.
 bool lineMatches(const std::string& want, const std::string& line) {
   static const std::string any = "…";
   size_t from = 0, at = 0;
   for (size_t gap = want.find(any); gap != std::string::npos; gap = want.find(any, from)) {
     const std::string piece = want.substr(from, gap - from);
-    const size_t found = from == 0 ? (line.compare(0, piece.size(), piece) == 0 ? 0 : std::string::npos)
-                                   : line.find(piece, at);
+    const size_t found =
+        from == 0 ? (line.compare(0, piece.size(), piece) == 0 ? 0 : std::string::npos)
+                  : line.find(piece, at);
     if (found == std::string::npos) return false;
     at = found + piece.size();
     from = gap + any.size();
   }
   if (from == 0) return want == line;
   const std::string last = want.substr(from);
-  return line.size() >= at + last.size() && line.compare(line.size() - last.size(), last.size(), last) == 0;
+  return line.size() >= at + last.size() &&
+         line.compare(line.size() - last.size(), last.size(), last) == 0;
 }
 
 // Each expected line in order among the lines of out or of err (the two
@@ -130,7 +147,8 @@ std::string whereInGuide(const std::string& report, const std::vector<const Fenc
   for (const Fence* f : files) {
     const std::string& name = f->path.empty() ? std::string("main.js") : f->path;
     const std::string file = m[1].str();
-    if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0) {
+    if (file.size() >= name.size() &&
+        file.compare(file.size() - name.size(), name.size(), name) == 0) {
       return "docs/scripting.md:" + std::to_string(f->line + std::stoi(m[2].str()) - 1);
     }
   }
@@ -147,7 +165,7 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     if (f.lang == "log") {
       ASSERT_TRUE(i > 0 && fences[i - 1].lang == "js" && fences[i - 1].path.empty())
           << "docs/scripting.md:" << f.line << ": a ```log block follows no snippet";
-      fences[i - 1].expected = linesOf(f.text);
+      fences[i - 1].expected = loggedLinesOf(f.text);
     }
   }
   ASSERT_TRUE(std::any_of(files.begin(), files.end(),
