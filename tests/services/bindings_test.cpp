@@ -325,6 +325,12 @@ TEST_F(Services, CountryAndLanguageFollowTheOneLocale) {
       // A language the engine does not know reads as English.
       {"xx-YY", nullptr, "fr_FR", "YY", "0", "en"},
       {"!", nullptr, "fr_FR", "", "0", "en"},
+      // A script or an area before or instead of the region.
+      {"zh-Hans-CN", nullptr, nullptr, "CN", "1", "zh"},
+      {"es-419", nullptr, nullptr, "", "5", "es"},
+      // A damaged name gives neither: both read it the same way.
+      {" fr-FR", nullptr, "de_DE", "", "0", "en"},
+      {"fr\x01-FR", nullptr, nullptr, "", "0", "en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.forced ? c.forced : "unset") + " / " + (c.lcAll ? c.lcAll : "unset") + " / " +
