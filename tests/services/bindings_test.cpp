@@ -14,6 +14,7 @@
 #include "FileUtils.h"
 #include "GLView.h"
 #include "auto/core/register_all.h"
+#include "common/shown.h"
 #include "engine/engine_test_util.h"
 #include "kit/shapes.h"
 #include "support/game_run.h"
@@ -333,8 +334,8 @@ TEST_F(Services, CountryAndLanguageFollowTheOneLocale) {
       {"fr\x01-FR", nullptr, nullptr, "", "0", "en"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.forced ? c.forced : "unset") + " / " + (c.lcAll ? c.lcAll : "unset") + " / " +
-                 (c.lang ? c.lang : "unset"));
+    SCOPED_TRACE(mv::shownText(std::string(c.forced ? c.forced : "unset") + " / " +
+                               (c.lcAll ? c.lcAll : "unset") + " / " + (c.lang ? c.lang : "unset")));
     mvtest::ScopedEnv env;
     env.set("MARROWVALE_LOCALE", c.forced).set("LC_ALL", c.lcAll).set("LC_MESSAGES", nullptr).set("LANG", c.lang);
     EXPECT_EQ(evalText("cu.getLocalCountryCode()"), c.country);
