@@ -78,12 +78,7 @@ std::string CommonUtils::queryMacAddress() {
 }
 
 std::string CommonUtils::queryCountryCode() {
-  // The region sits at positions 3 and 4 of a "ll-RR" name; shorter names
-  // give what is there, cut at a terminator.
-  const std::string name = mv::os::userLocaleName();
-  if (name.size() <= 3) return "";
-  std::string code = name.substr(3, 2);
-  return code.substr(0, code.find('\0'));
+  return mv::os::localeRegion(mv::os::userLocaleName());
 }
 
 std::string CommonUtils::querySteamUserId() {

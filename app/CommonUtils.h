@@ -20,7 +20,8 @@ class CommonUtils : public cocos2d::Ref {
   // "%02x" per address byte of the first adapter, 12 characters; "" when the
   // machine has no adapter.
   static std::string queryMacAddress();
-  // The region of the user's locale ("GB" for "en-GB"); "" when unknown.
+  // The region of the user's locale, two upper-case letters ("GB" for
+  // "en-GB", "en_gb.UTF-8" and "en-Latn-GB"); "" when it names none.
   static std::string queryCountryCode();
   // The current user's 64-bit Steam id in decimal; "0" without Steam.
   static std::string querySteamUserId();

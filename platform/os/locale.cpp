@@ -1,10 +1,79 @@
 #include "mv_os.h"
 
-#include <cctype>
+#include <string_view>
+#include <vector>
 
 #include "common/mv_env.h"
 
 namespace mv::os {
+
+namespace {
+
+bool isLocaleLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLocaleDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool allLetters(std::string_view text) {
+  for (char c : text) {
+    if (!isLocaleLetter(c)) return false;
+  }
+  return true;
+}
+
+// ASCII only: the game's locale must not follow the C library's.
+std::string inCase(std::string_view text, bool upper) {
+  std::string out(text);
+  for (char& c : out) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+struct LocaleParts {
+  std::string language;
+  std::string region;
+};
+
+// A tag's language and region, laid out as language (2 to 8 letters), up to
+// three extended languages of 3 letters after a short one, a script of 4
+// letters, then the region, which is read only when it is 2 letters.
+// Anything but subtags of 1 to 8 ASCII letters and digits joined by single
+// dashes is a damaged name, of which nothing is read, so the language and
+// the country never come from different readings and neither ever carries
+// a control byte or text that is not UTF-8.
+LocaleParts localeParts(std::string_view tag) {
+  std::vector<std::string_view> subtags;
+  for (size_t start = 0;;) {
+    const size_t dash = tag.find('-', start);
+    const size_t end = dash == std::string_view::npos ? tag.size() : dash;
+    const std::string_view subtag = tag.substr(start, end - start);
+    if (subtag.empty() || subtag.size() > 8) return {};
+    for (char c : subtag) {
+      if (!isLocaleLetter(c) && !isLocaleDigit(c)) return {};
+    }
+    subtags.push_back(subtag);
+    if (dash == std::string_view::npos) break;
+    start = dash + 1;
+  }
+  const std::string_view language = subtags[0];
+  // One letter is a private ("x-...") or old ("i-...") tag: no language.
+  if (language.size() < 2 || !allLetters(language)) return {};
+  LocaleParts parts{inCase(language, false), ""};
+  size_t i = 1;
+  auto lettersAt = [&](size_t at, size_t count) {
+    return at < subtags.size() && subtags[at].size() == count && allLetters(subtags[at]);
+  };
+  if (language.size() <= 3) {
+    while (i <= 3 && lettersAt(i, 3)) ++i;
+  }
+  if (lettersAt(i, 4)) ++i;
+  // A region of 3 digits ("419", Latin America) is an area, not a country:
+  // a game maps the code to a country, so it reads as none.
+  if (lettersAt(i, 2)) parts.region = inCase(subtags[i], true);
+  return parts;
+}
+
+}  // namespace
 
 std::string localeTagFromPosix(const std::string& posixName) {
   std::string name = posixName.substr(0, posixName.find_first_of(".@"));
@@ -27,13 +96,8 @@ std::string userLocaleName() {
   return "";
 }
 
-std::string localeLanguage(const std::string& tag) {
-  std::string language;
-  for (char c : tag) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return language;
-}
+std::string localeLanguage(const std::string& tag) { return localeParts(tag).language; }
+
+std::string localeRegion(const std::string& tag) { return localeParts(tag).region; }
 
 }  // namespace mv::os

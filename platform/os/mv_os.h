@@ -42,9 +42,15 @@ std::string userLocaleName();
 // Turns a POSIX locale name ("en_GB.UTF-8", "de_DE@euro") into a tag
 // ("en-GB"); "C", "POSIX" and "" give "". A tag is kept as it is.
 std::string localeTagFromPosix(const std::string& posixName);
-// The language of a tag, in lower case: its leading letters ("fr-FR" gives
-// "fr"); "" when it starts with none.
+// The language of a tag, in lower case ("fr" of "fr-FR" and "FR-fr"); "" when
+// the tag is damaged (a blank, a control byte, a byte that is not ASCII, an
+// empty part) or starts with no language.
 std::string localeLanguage(const std::string& tag);
+// The region of a tag, two letters in upper case, after the language, its
+// extended languages and its script: "GB" of "en-gb", "CN" of
+// "zh-Hans-CN", "RS" of "sr-Latn-RS". "" when the tag names none, or names
+// an area of three digits ("es-419"), or is damaged, as for the language.
+std::string localeRegion(const std::string& tag);
 
 // Hands the URL to the desktop's default handler (xdg-open) in a detached
 // process, passing it as one argument (never through a shell). Returns

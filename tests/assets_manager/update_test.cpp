@@ -287,15 +287,10 @@ TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
   std::vector<Case> cases = {
       {url("none.manifest"), url("none.manifest"), "the server refused (HTTP 404)"},
       {"http://" + closed + "/x", "http://" + closed + "/x", ""},
-      {"file:///etc/passwd", "file:///etc/passwd", "the URL is not fetched"},
       {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
-      // libcurl takes no control byte; it would take the password here, a slash too many.
-      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
-       "the URL is not valid"},
-      {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "the URL is not valid"},
   };
-  for (const nettest::RefusedUrl& r : nettest::refusedUrlsWithSecrets(closed)) {
-    cases.push_back({r.literal, r.shown, "the URL is not valid"});
+  for (const nettest::UnfetchedUrl& u : nettest::unfetchedUrls(closed)) {
+    cases.push_back({u.literal, u.shown, u.why});
   }
   int n = 0;
   for (const Case& c : cases) {
@@ -312,7 +307,9 @@ TEST_F(Update, FailedTransfersSayWhyInTheEvent) {
       EXPECT_GT(message.size(), (prefix + c.shown + ": ").size()) << "a reason";
       EXPECT_NE(curleCodes_.back(), 0) << "the network library's code, as a download's";
     } else {
-      EXPECT_EQ(message, prefix + c.shown + ": " + c.why);
+      ASSERT_EQ(message.rfind(prefix + c.shown + ": ", 0), 0u) << message;
+      const std::string why = message.substr((prefix + c.shown + ": ").size());
+      EXPECT_TRUE(nettest::saysWhy(why, c.why)) << why;
     }
     forget(m);
   }

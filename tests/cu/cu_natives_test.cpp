@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/shown.h"
 #include "cu/cu_fixture.h"
 
 namespace {
@@ -46,19 +47,37 @@ TEST_F(CuTest, MacAddressIsTwelveLowercaseHexDigits) {
   }
 }
 
-TEST_F(CuTest, CountryCodeIsTheLocaleNamesFourthAndFifthCharacters) {
+// The region of the locale's name as a tag or a POSIX name lays it out, two
+// upper-case letters, else "": always a text, whatever the name holds.
+TEST_F(CuTest, CountryCodeIsTheLocalesRegionAndAlwaysAText) {
   struct Case {
-    const char* locale;
+    const char* locale;  // MARROWVALE_LOCALE
     const char* lang;
     const char* code;
   } cases[] = {
-      {"en-GB", nullptr, "GB"}, {"pt-BR", nullptr, "BR"}, {"zh-Hant-TW", nullptr, "Ha"}, {"abcd", nullptr, "d"},
-      {"abc", nullptr, ""},     {"de", nullptr, ""},      {nullptr, "fr_CA.UTF-8", "CA"}, {nullptr, "C", ""},
+      {"en-GB", nullptr, "GB"},
+      {"pt_BR", nullptr, "BR"},
+      {nullptr, "fr_CA.UTF-8", "CA"},
+      {"en-gb", nullptr, "GB"},
+      {"zh-Hans-CN", nullptr, "CN"},
+      {"sr-Latn-RS", nullptr, "RS"},
+      {nullptr, "sr_RS.UTF-8@latin", "RS"},
+      {nullptr, "de_DE@euro", "DE"},
+      {"es-419", nullptr, ""},
+      {" fr-FR", nullptr, ""},
+      {"en-\x01\x1b", nullptr, ""},
+      {"en-\xff\xfe", nullptr, ""},
+      {"abcd", nullptr, ""},
+      {"abc", nullptr, ""},
+      {"de", nullptr, ""},
+      {nullptr, "C", ""},
   };
   for (const Case& c : cases) {
     ScopedEnv env;
     env.set("MARROWVALE_LOCALE", c.locale).set("LC_ALL", nullptr).set("LC_MESSAGES", nullptr).set("LANG", c.lang);
-    EXPECT_EQ(evalText("cu.getLocalCountryCode()"), c.code) << (c.locale ? c.locale : c.lang);
+    EXPECT_EQ(evalText("var code = cu.getLocalCountryCode(); typeof code + ' ' + code"),
+              std::string("string ") + c.code)
+        << mv::shownText(c.locale ? c.locale : c.lang);
   }
 }
 

@@ -51,10 +51,12 @@ TEST(Downloader, ContentSize) {
       {server.url("/big?bytes=" + over), -1, "the length is more than 33554432 bytes"},
       {server.url("/big?bytes=10&length=0"), -1, "the server did not state the length"},
       {"http://127.0.0.1:" + std::to_string(nettest::LocalServer::closedPort()) + "/text", -1, ""},  // refused
-      {server.url("/text").substr(7), -1, "the URL is not fetched"},  // no scheme
-      {"file:///etc/passwd", -1, "the URL is not fetched"},
+      {server.url("/text").substr(7), -1,  // no scheme
+       "the URL has no http:// or https:// scheme; only those are fetched"},
+      {"file:///etc/passwd", -1, "the URL's scheme is not http or https; only those are fetched"},
       // libcurl would skip the third slash and send the password.
-      {"http:///u:pw@" + server.url("/text?body=hello").substr(7), -1, "the URL is not valid"},
+      {"http:///u:pw@" + server.url("/text?body=hello").substr(7), -1,
+       "the URL reads two ways: libcurl would send it to another host or port than its text names"},
   };
   for (const Case& c : cases) {
     Downloader::Error error;

@@ -2,6 +2,7 @@
 // bytes that are not one, failures, the texture cache, and restarts with a
 // load under way.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,10 +87,10 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
     std::string url;
     std::string shown;
     const char* expected;
-    const char* reason;  // of the log line; null: none, "": any
+    std::optional<std::string> reason;  // of the log line; none: no line, "": any
   };
   std::vector<Case> cases = {
-      {server.url("/png?w=5&h=7"), "", "true,2,true,5x7", nullptr},
+      {server.url("/png?w=5&h=7"), "", "true,2,true,5x7", std::nullopt},
       {server.url("/text?body=not%20an%20image"), server.url("/text"), "true,2,false,null",
        "the bytes are not an image"},
       // above the cap: nothing fetched
@@ -98,22 +99,17 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
       {server.url("/status/404?body=gone"), server.url("/status/404"), "true,1,false,-",
        "the server refused (HTTP 404)"},
       {"http://" + closed + "/x.png", "http://" + closed + "/x.png", "true,1,false,-", ""},
-      {"file:///etc/passwd", "file:///etc/passwd", "true,1,false,-", "the URL is not fetched"},
       {"http://user:s3cret@" + closed + "/x.png?token=s3cret#s3cret", "http://" + closed + "/x.png",
        "true,1,false,-", ""},
-      // libcurl takes no control byte; it would take the password here, a slash too many.
-      {"http://u:s3cret@" + closed + "/a\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
-       "true,1,false,-", "the URL is not valid"},
-      {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "true,1,false,-",
-       "the URL is not valid"},
       {"http://u:s3cret@" + closed + "/a\u0085b\u202e", "http://" + closed + "/a\\u0085b\\u202e",
        "true,1,false,-", ""},
   };
-  for (const nettest::RefusedUrl& r : nettest::refusedUrlsWithSecrets(closed)) {
-    cases.push_back({r.literal, r.shown, "true,1,false,-", "the URL is not valid"});
+  for (const nettest::UnfetchedUrl& u : nettest::unfetchedUrls(closed)) {
+    cases.push_back({u.literal, u.shown, "true,1,false,-", u.why});
   }
   for (const nettest::AddressForm& form : nettest::addressForms(server)) {
-    cases.push_back({"http://" + form.written + "/png?w=3&h=2", "", "true,2,true,3x2", nullptr});
+    cases.push_back(
+        {"http://" + form.written + "/png?w=3&h=2", "", "true,2,true,3x2", std::nullopt});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -127,12 +123,15 @@ TEST_F(RemoteImage, OutcomesReachTheCallbackWithTheGlobalAsThis) {
     const std::string line = "jsb.loadRemoteImg: cannot load " + c.shown + ": ";
     if (!c.reason) {
       EXPECT_EQ(logged, "");
-    } else if (!*c.reason) {
+    } else if (c.reason->empty()) {
       EXPECT_EQ(logged.rfind(line, 0), 0u) << logged;
       EXPECT_GT(logged.size(), line.size() + 1) << "a reason";
       EXPECT_EQ(logged.find('\n'), logged.size() - 1) << "one line";
     } else {
-      EXPECT_EQ(logged, line + c.reason + "\n");
+      ASSERT_EQ(logged.rfind(line, 0), 0u) << logged;
+      ASSERT_EQ(logged.back(), '\n') << logged;
+      const std::string why = logged.substr(line.size(), logged.size() - line.size() - 1);
+      EXPECT_TRUE(nettest::saysWhy(why, *c.reason)) << why;
     }
   }
   EXPECT_EQ(hits(server, "/length"), 1) << "only the HEAD request";

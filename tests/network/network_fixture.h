@@ -152,26 +152,56 @@ inline std::vector<AddressForm> addressForms(const LocalServer& server) {
   return forms;
 }
 
-// URLs libcurl refuses ("the URL is not valid") with a user name or
-// password somewhere in them, as a script string literal writes them, each
-// with the URL as lines show it: its scheme, and its host and port only
-// where they parse as such. hostPort is where nothing listens.
-struct RefusedUrl {
+// URLs that are not fetched, one or more of each kind, as a script string
+// literal (and a JSON string) writes them, each with the URL as lines show it
+// and why it is not fetched, a reason that quotes none of it. A user name or
+// password in one is "s3cret"; hostPort is where nothing listens.
+struct UnfetchedUrl {
   std::string literal, shown;
+  std::string why;  // ending in ": ", libcurl's own words follow
 };
-inline std::vector<RefusedUrl> refusedUrlsWithSecrets(const std::string& hostPort) {
+inline std::vector<UnfetchedUrl> unfetchedUrls(const std::string& hostPort) {
+  const std::string noScheme = "the URL has no http:// or https:// scheme; only those are fetched";
+  const std::string otherScheme = "the URL's scheme is not http or https; only those are fetched";
+  const std::string twoWays =
+      "the URL reads two ways: libcurl would send it to another host or port than its text names";
+  const std::string invalid = "the URL is not valid: ";
   return {
-      {"http://news.example.com:9@s3cret-user:s3cret-password/news.txt", "http://"},
-      {"http://s3cret-user:s3cret-password%40" + hostPort + "/news.txt", "http://"},
-      {"http://s3cret-user%40" + hostPort + "/news.txt", "http://"},
-      {"http://s3cret-user%3As3cret-password%40" + hostPort + "/news.txt", "http://"},
-      {"http://s3cret-user:s3cret-password/news.txt", "http://"},
-      {"http://s3cret-user:1234567/s3cret-password@" + hostPort + "/", "http://"},
-      {"http://[s3cret-user:s3cret-password]/news.txt", "http://"},
-      {"http://s3cret-user:s3cret-password@" + hostPort + "\\\\news.txt", "http://"},
-      {"http://s3cret-user:s3cret-password@127.0.0.1:99999/news.txt", "http://"},
-      {"http://s3cret-user:s3cret-password@" + hostPort + "/news .txt", "http://" + hostPort},
+      {"", "(no scheme)", "the URL is empty"},
+      {"res/card.png", "(no scheme)", noScheme},
+      {hostPort + "/card.png", "(no scheme)", noScheme},  // libcurl would guess http://
+      {"s3cret-user:s3cret-password@" + hostPort + "/card.png", "(no scheme)", noScheme},
+      {"mailto:s3cret@example.org", "(no scheme)", noScheme},
+      {"file:///etc/passwd", "file:///etc/passwd", otherScheme},
+      {"ftp://s3cret-user:s3cret-password@" + hostPort + "/card.png",
+       "ftp://" + hostPort + "/card.png", otherScheme},
+      {"http://" + hostPort + "/card\\u0000.png", "http://" + hostPort, "the URL holds a NUL byte"},
+      // libcurl skips the third slash, and would send the password.
+      {"http:///s3cret-user:s3cret-password@" + hostPort + "/news.txt",
+       "http://" + hostPort + "/news.txt", twoWays},
+      // libcurl takes no control byte; it would take the password here.
+      {"http://u:s3cret@" + hostPort + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret",
+       "http://" + hostPort, invalid},
+      {"http://news.example.com:9@s3cret-user:s3cret-password/news.txt", "http://", invalid},
+      {"http://s3cret-user:s3cret-password%40" + hostPort + "/news.txt", "http://", invalid},
+      {"http://s3cret-user%40" + hostPort + "/news.txt", "http://", invalid},
+      {"http://s3cret-user%3As3cret-password%40" + hostPort + "/news.txt", "http://", invalid},
+      {"http://s3cret-user:s3cret-password/news.txt", "http://", invalid},
+      {"http://s3cret-user:1234567/s3cret-password@" + hostPort + "/", "http://", invalid},
+      {"http://[s3cret-user:s3cret-password]/news.txt", "http://", invalid},
+      {"http://s3cret-user:s3cret-password@" + hostPort + "\\\\news.txt", "http://", invalid},
+      {"http://s3cret-user:s3cret-password@127.0.0.1:99999/news.txt", "http://", invalid},
+      {"http://s3cret-user:s3cret-password@" + hostPort + "/news .txt", "http://" + hostPort,
+       invalid},
   };
+}
+
+// Whether said is why: why itself, or, for a why that ends in ": ", why
+// followed by words of libcurl's.
+inline bool saysWhy(const std::string& said, const std::string& why) {
+  if (why.size() < 2 || why.compare(why.size() - 2, 2, ": ") != 0) return said == why;
+  return said.size() > why.size() && said.compare(0, why.size(), why) == 0 &&
+         said.find_first_of("\r\n") == std::string::npos;
 }
 
 // The root names of the seven handlers, in the order of their properties.

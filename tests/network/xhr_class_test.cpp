@@ -185,7 +185,7 @@ TEST_F(XhrTest, OpenWritesOneLineWithoutTheUrlsSecrets) {
        "[XMLHttpRequest] GET\\u0085[XMLHttpRequest] GET\\u202e http://host/\n"},
       {"GET", "http://host/a\\u0000b", std::string("http://host/a\0b", 15),
        "[XMLHttpRequest] GET http://host\n"},
-      {"GET", "relative/u@x?k=v", "relative/u@x?k=v", "[XMLHttpRequest] GET \n"},
+      {"GET", "relative/u@x?k=v", "relative/u@x?k=v", "[XMLHttpRequest] GET (no scheme)\n"},
   };
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,30 +81,27 @@ TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
   struct Case {
     std::string url;     // as a script string literal writes it
     std::string shown;   // in both lines
-    const char* reason;  // null: no failure line; "": any, as the network library words it
+    // none: no failure line; "": any, as the network library words it
+    std::optional<std::string> reason;
     const char* then = "";  // script run after send
   };
   std::vector<Case> cases = {
       {"http://user:s3cret@" + closed + "/x?token=s3cret#s3cret", "http://" + closed + "/x", ""},
-      // libcurl takes no control byte; it would take the password here, a slash too many.
-      {"http://u:s3cret@" + closed + "/a\\n[XMLHttpRequest] GET http://forged/?s3cret", "http://" + closed,
-       "the URL is not valid"},
-      {"http:///player:s3cret@" + closed + "/news.txt", "http://" + closed + "/news.txt", "the URL is not valid"},
       {"http://u:s3cret@" + closed + "/a\\u0085b\\u202e", "http://" + closed + "/a\\u0085b\\u202e", ""},
       {tls.tlsUrl("/text"), tls.tlsUrl("/text"), ""},
-      {"file:///etc/passwd", "file:///etc/passwd", "only http:// and https:// URLs are fetched"},
       {server.url("/redirect?n=6"), server.url("/redirect"), ""},
       {server.url("/big?bytes=67108865"), server.url("/big"), "the response body is larger than 67108864 bytes"},
       {server.url("/big?bytes=67108865&length=0"), server.url("/big"),
        "the response body is larger than 67108864 bytes"},
       {server.url("/bigheaders?bytes=300000"), server.url("/bigheaders"),
        "the response headers are larger than 262144 bytes"},
-      {server.url("/status/500"), server.url("/status/500"), nullptr},
-      {"http://" + closed + "/aborted", "http://" + closed + "/aborted", nullptr, "x.abort();"},
-      {server.url("/delay?ms=300"), server.url("/delay"), nullptr, "x.timeout = 1;"},
+      {server.url("/status/500"), server.url("/status/500"), std::nullopt},
+      {"http://" + closed + "/aborted", "http://" + closed + "/aborted", std::nullopt,
+       "x.abort();"},
+      {server.url("/delay?ms=300"), server.url("/delay"), std::nullopt, "x.timeout = 1;"},
   };
-  for (const nettest::RefusedUrl& r : nettest::refusedUrlsWithSecrets(closed)) {
-    cases.push_back({r.literal, r.shown, "the URL is not valid"});
+  for (const nettest::UnfetchedUrl& u : nettest::unfetchedUrls(closed)) {
+    cases.push_back({u.literal, u.shown, u.why});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -117,12 +115,16 @@ TEST_F(XhrTest, AFailedRequestWritesOneLineWithItsReason) {
     const std::string failed = "[XMLHttpRequest] GET " + c.shown + " failed: ";
     if (!c.reason) {
       EXPECT_EQ(out, opened);
-    } else if (!*c.reason) {
+    } else if (c.reason->empty()) {
       EXPECT_EQ(out.rfind(opened + failed, 0), 0u) << out;
       EXPECT_GT(out.size(), (opened + failed).size() + 1) << "a reason";
       EXPECT_EQ(out.find('\n', opened.size()), out.size() - 1) << "one line";
     } else {
-      EXPECT_EQ(out, opened + failed + c.reason + "\n");
+      ASSERT_EQ(out.rfind(opened + failed, 0), 0u) << out;
+      ASSERT_EQ(out.back(), '\n') << out;
+      const size_t start = (opened + failed).size();
+      const std::string why = out.substr(start, out.size() - start - 1);
+      EXPECT_TRUE(nettest::saysWhy(why, *c.reason)) << why;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/shown.h"
 #include "os/mv_os.h"
 #include "platform/scoped_env.h"
 #include "support/fifo_guard.h"
@@ -92,13 +93,50 @@ TEST(OsLocale, SwitchThenLcAllThenLcMessagesThenLang) {
   }
 }
 
-TEST(OsLocale, TheLanguageIsTheTagsLeadingLettersInLowerCase) {
+// The language and the region come from one reading of the tag: a damaged
+// one gives neither, so they never disagree and never carry its bytes.
+TEST(OsLocale, LanguageAndRegionAreReadAsATagLaysThemOut) {
   struct Case {
-    const char* tag;
+    std::string tag;
     const char* language;
-  } cases[] = {{"fr-FR", "fr"}, {"PT-br", "pt"}, {"zh-Hant-TW", "zh"}, {"de", "de"}, {"", ""}, {"-x", ""},
-               {"12", ""}};
-  for (const Case& c : cases) EXPECT_EQ(mv::os::localeLanguage(c.tag), c.language) << c.tag;
+    const char* region;
+  } cases[] = {
+      {"fr-FR", "fr", "FR"},
+      {"PT-br", "pt", "BR"},
+      {"en-gb", "en", "GB"},
+      {"de", "de", ""},
+      {"zh-Hant-TW", "zh", "TW"},
+      {"zh-Hans-CN", "zh", "CN"},
+      {"sr-Latn-RS", "sr", "RS"},
+      {"zh-yue-HK", "zh", "HK"},
+      {"haw-US", "haw", "US"},
+      {"en-US-POSIX", "en", "US"},
+      {"de-DE-u-co-phonebk", "de", "DE"},
+      {"en-Latn", "en", ""},
+      // Three digits are an area ("419", Latin America), not a country.
+      {"es-419", "es", ""},
+      {"en-oxendict", "en", ""},
+      {"x-private", "", ""},
+      {"i-klingon", "", ""},
+      // Damaged: nothing is read.
+      {"", "", ""},
+      {"-x", "", ""},
+      {"12", "", ""},
+      {"abcd", "abcd", ""},
+      {" fr-FR", "", ""},
+      {"fr-FR ", "", ""},
+      {"fr--FR", "", ""},
+      {"fr-FR-", "", ""},
+      {"en-\x01\x1b", "", ""},
+      {"fr\x01-FR", "", ""},
+      {"en-\xff\xfe", "", ""},
+      {"de-\xc3\x9c", "", ""},
+      {"en-GB-toolongsubtag", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mv::os::localeLanguage(c.tag), c.language) << mv::shownText(c.tag);
+    EXPECT_EQ(mv::os::localeRegion(c.tag), c.region) << mv::shownText(c.tag);
+  }
 }
 
 TEST(OsUrl, TracedRunOnlyTracesTheUrl) {

@@ -116,7 +116,7 @@ TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
       {"http://user:SE#CRET@host/x", "http://"},
       {"http://user:SE?CRET@host/x", "http://"},
       {"http://u:SECRET@host\\x", "http://"},
-      {"http:\\\\u:SECRET@host\\x", ""},
+      {"http:\\\\u:SECRET@host\\x", "(no scheme)"},
       {"http:u:SECRET@host/x", "http://host/x"},
       // Queries and fragments.
       {"http://host/x?token=SECRET#SECRET", "http://host/x"},
@@ -157,14 +157,14 @@ TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
       {std::string("http://host\0.evil/x", 19), "http://"},
       {std::string("http://u:SECRET@host/\0@x", 24), "http://"},
       {"http://exa mple.com/x", "http://"},
-      // No scheme of its own.
-      {"//u:SECRET@host/x", ""},
-      {"player:SECRET@host/x", ""},
-      {"relative/u@x?k=v", ""},
-      {"mailto:SECRET@example.org", ""},
+      // No scheme of its own: a line's URL place is never empty.
+      {"//u:SECRET@host/x", "(no scheme)"},
+      {"player:SECRET@host/x", "(no scheme)"},
+      {"relative/u@x?k=v", "(no scheme)"},
+      {"mailto:SECRET@example.org", "(no scheme)"},
       {"1http://u:SECRET@host/x", "1http://host/x"},
-      {std::string("ht\0tp://host/x", 14), ""},
-      {"", ""},
+      {std::string("ht\0tp://host/x", 14), "(no scheme)"},
+      {"", "(no scheme)"},
   };
   for (const auto& c : cases) {
     const std::string shown = cocos2d::network::shownUrl(c.in);
@@ -216,7 +216,47 @@ TEST(ClientSettings, FetchesAUrlOnlyWhereItsTextSends) {
   for (const auto& c : cases) {
     CURL* easy = api->easy_init();
     ASSERT_NE(easy, nullptr);
-    EXPECT_EQ(cocos2d::network::applyClientSettings(easy, c.url, {}), c.fetched) << c.url;
+    std::string why;
+    EXPECT_EQ(cocos2d::network::applyClientSettings(easy, c.url, {}, &why), c.fetched) << c.url;
+    EXPECT_EQ(why, cocos2d::network::whyNotFetched(c.url)) << c.url;
     api->easy_cleanup(easy);
+  }
+}
+
+// Every refusal says what is wrong with the URL and quotes none of it, so a
+// line whose URL place cannot show the text ("(no scheme)") still says why.
+TEST(ClientSettings, SaysWhyAUrlIsNotFetchedWithoutQuotingIt) {
+  const std::string noScheme = "the URL has no http:// or https:// scheme; only those are fetched";
+  const std::string otherScheme = "the URL's scheme is not http or https; only those are fetched";
+  const std::string twoWays =
+      "the URL reads two ways: libcurl would send it to another host or port than its text names";
+  const struct {
+    std::string url, why;
+  } cases[] = {
+      {"http://127.1:9/x?k=SECRET", ""},
+      {"HTTPS://example.org/", ""},
+      {"", "the URL is empty"},
+      {"res/card.png", noScheme},
+      {"127.0.0.1:9/x", noScheme},
+      {"player:SECRET@host/x", noScheme},
+      {"http:/u:SECRET@127.0.0.1/x", noScheme},
+      {"file:///etc/passwd", otherScheme},
+      {"ftp://u:SECRET@host/x", otherScheme},
+      {std::string("http://host/\0SECRET", 19), "the URL holds a NUL byte"},
+      {"http:///u:SECRET@127.1/x", twoWays},
+      {"http://u:SECRET@host:99999/x", "the URL is not valid: "},
+      {"http://exa mple.com/SECRET", "the URL is not valid: "},
+      {"http://[SECRET]/x", "the URL is not valid: "},
+  };
+  for (const auto& c : cases) {
+    const std::string why = cocos2d::network::whyNotFetched(c.url);
+    EXPECT_EQ(why.find("SECRET"), std::string::npos) << why;
+    if (c.why.size() > 2 && c.why.compare(c.why.size() - 2, 2, ": ") == 0) {
+      // libcurl's own words follow.
+      EXPECT_EQ(why.rfind(c.why, 0), 0u) << mv::shownText(c.url) << ": " << why;
+      EXPECT_GT(why.size(), c.why.size()) << mv::shownText(c.url);
+    } else {
+      EXPECT_EQ(why, c.why) << mv::shownText(c.url);
+    }
   }
 }

@@ -14,6 +14,7 @@
 #include "FileUtils.h"
 #include "GLView.h"
 #include "auto/core/register_all.h"
+#include "common/shown.h"
 #include "engine/engine_test_util.h"
 #include "kit/shapes.h"
 #include "support/game_run.h"
@@ -325,10 +326,16 @@ TEST_F(Services, CountryAndLanguageFollowTheOneLocale) {
       // A language the engine does not know reads as English.
       {"xx-YY", nullptr, "fr_FR", "YY", "0", "en"},
       {"!", nullptr, "fr_FR", "", "0", "en"},
+      // A script or an area before or instead of the region.
+      {"zh-Hans-CN", nullptr, nullptr, "CN", "1", "zh"},
+      {"es-419", nullptr, nullptr, "", "5", "es"},
+      // A damaged name gives neither: both read it the same way.
+      {" fr-FR", nullptr, "de_DE", "", "0", "en"},
+      {"fr\x01-FR", nullptr, nullptr, "", "0", "en"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.forced ? c.forced : "unset") + " / " + (c.lcAll ? c.lcAll : "unset") + " / " +
-                 (c.lang ? c.lang : "unset"));
+    SCOPED_TRACE(mv::shownText(std::string(c.forced ? c.forced : "unset") + " / " +
+                               (c.lcAll ? c.lcAll : "unset") + " / " + (c.lang ? c.lang : "unset")));
     mvtest::ScopedEnv env;
     env.set("MARROWVALE_LOCALE", c.forced).set("LC_ALL", c.lcAll).set("LC_MESSAGES", nullptr).set("LANG", c.lang);
     EXPECT_EQ(evalText("cu.getLocalCountryCode()"), c.country);

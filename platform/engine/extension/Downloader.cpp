@@ -53,6 +53,24 @@ network::ClientSettings settingsFor(int connectTimeout) {
 
 bool success(long httpCode) { return httpCode >= 200 && httpCode < 300; }
 
+// Sets the transfer up; "" when it can start, else why not, with the
+// network library's code where it has one.
+std::string setUpTransfer(const Easy& easy, const std::string& url, int connectTimeout,
+                          int* curleCode) {
+  *curleCode = 0;
+  if (!easy.api) {
+    *curleCode = CURLE_FAILED_INIT;
+    return network::curlFailure();
+  }
+  if (!easy.handle) {
+    *curleCode = CURLE_FAILED_INIT;
+    return "libcurl cannot start a transfer";
+  }
+  std::string why;
+  network::applyClientSettings(easy.handle, url, settingsFor(connectTimeout), &why);
+  return why;
+}
+
 }  // namespace
 
 long Downloader::getContentSize(const std::string& url, Error* error) {
@@ -60,11 +78,10 @@ long Downloader::getContentSize(const std::string& url, Error* error) {
     if (error) *error = Error{curleCode, httpCode, std::move(message), url, ""};
     return -1L;
   };
-  if (!network::fetchableUrl(url)) return refuse(0, 0, "the URL is not fetched");
   Easy easy;
-  if (!easy.api) return refuse(CURLE_FAILED_INIT, 0, network::curlFailure());
-  if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
-    return refuse(0, 0, "the URL is not valid");
+  int setUpCode = 0;
+  if (std::string why = setUpTransfer(easy, url, _connectTimeout, &setUpCode); !why.empty()) {
+    return refuse(setUpCode, 0, std::move(why));
   }
   const network::Curl& api = *easy.api;
   char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -89,14 +106,13 @@ long Downloader::getContentSize(const std::string& url, Error* error) {
 
 void Downloader::downloadToBufferSync(const std::string& url, unsigned char* buffer, long size,
                                       const std::string& customId) {
-  if (!network::fetchableUrl(url)) return fail(url, customId, 0, 0, "the URL is not fetched");
+  Easy easy;
+  int setUpCode = 0;
+  if (std::string why = setUpTransfer(easy, url, _connectTimeout, &setUpCode); !why.empty()) {
+    return fail(url, customId, setUpCode, 0, why);
+  }
   if (size < 0 || size > kMaxBodyBytes || (size > 0 && !buffer)) {
     return fail(url, customId, 0, 0, "no buffer for the download");
-  }
-  Easy easy;
-  if (!easy.api) return fail(url, customId, CURLE_FAILED_INIT, 0, network::curlFailure());
-  if (!easy.handle || !network::applyClientSettings(easy.handle, url, settingsFor(_connectTimeout))) {
-    return fail(url, customId, 0, 0, "the URL is not valid");
   }
   const network::Curl& api = *easy.api;
   Sink sink{buffer, size};

@@ -43,15 +43,16 @@ struct UrlTarget {
 // CURLOPT_DISALLOW_USERNAME_IN_URL nor CURLOPT_PATH_AS_IS.
 constexpr unsigned int kTransferUrlFlags = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
 
-// url as libcurl reads it for a transfer; nothing when it refuses it, or
-// cannot be opened.
-std::optional<UrlTarget> curlReading(const std::string& url) {
+// url as libcurl reads it for a transfer; nothing when it refuses it (with
+// code set, when given), or cannot be opened.
+std::optional<UrlTarget> curlReading(const std::string& url, CURLUcode* code = nullptr) {
   const Curl* api = curl();
   if (!api) return std::nullopt;
   std::unique_ptr<CURLU, decltype(api->url_cleanup)> handle(api->url(), api->url_cleanup);
-  if (!handle || api->url_set(handle.get(), CURLUPART_URL, url.c_str(), kTransferUrlFlags) != CURLUE_OK) {
-    return std::nullopt;
-  }
+  CURLUcode set = CURLUE_OUT_OF_MEMORY;
+  if (handle) set = api->url_set(handle.get(), CURLUPART_URL, url.c_str(), kTransferUrlFlags);
+  if (code) *code = set;
+  if (set != CURLUE_OK) return std::nullopt;
   auto part = [&](CURLUPart which) {
     char* text = nullptr;
     std::string value;
@@ -240,24 +241,13 @@ std::string_view withoutLeadingZeros(std::string_view port) {
   return port;
 }
 
-// True when libcurl takes url and sends it to the host and port its plain
-// reading names, compared as hosts: libcurl writes an address its own way.
-bool readsOneWay(const std::string& url) {
-  if (mv::hasNulByte(url)) return false;
-  const std::optional<UrlTarget> curlTarget = curlReading(url);
-  const std::optional<UrlTarget> plainTarget = plainReading(url);
-  if (!curlTarget || !plainTarget) return false;
-  const std::optional<std::string> host = hostAddress(curlTarget->host);
-  return host && *host == plainTarget->host &&
-         withoutLeadingZeros(curlTarget->port) == withoutLeadingZeros(plainTarget->port);
-}
-
 // A URL libcurl does not take: its scheme, and its host and port only where
 // they parse as such, never more; a password or token could stand anywhere
 // else ("http://host:9@user:password/").
 std::string guessedSchemeAndHost(std::string_view url) {
   const size_t start = schemePrefix(url);
-  if (start == 0) return {};
+  // Text before a lone ':' may be a user name ("player:password@host").
+  if (start == 0) return "(no scheme)";
   size_t end = 0;
   std::string_view hostPort = withoutUserInfo(plainAuthority(url, &end));
   // "http:///user:password@host/": the host is not where it seems.
@@ -279,8 +269,32 @@ int abortWhenWorkersStop(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) 
 
 }  // namespace
 
-bool fetchableUrl(const std::string& url) {
-  return (startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://")) && !mv::hasNulByte(url);
+std::string whyNotFetched(const std::string& url) {
+  if (url.empty()) return "the URL is empty";
+  if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
+    if (schemePrefix(url) == 0) {
+      return "the URL has no http:// or https:// scheme; only those are fetched";
+    }
+    return "the URL's scheme is not http or https; only those are fetched";
+  }
+  if (mv::hasNulByte(url)) return "the URL holds a NUL byte";
+  const Curl* api = curl();
+  if (!api) return curlFailure();
+  CURLUcode code = CURLUE_OK;
+  const std::optional<UrlTarget> curlTarget = curlReading(url, &code);
+  if (!curlTarget) {
+    const char* words = api->url_strerror(code);
+    return "the URL is not valid: " + (words ? std::string(words) : std::to_string(code));
+  }
+  // Compared as hosts: libcurl writes an address its own way.
+  const std::optional<UrlTarget> plainTarget = plainReading(url);
+  const std::optional<std::string> host = hostAddress(curlTarget->host);
+  if (!plainTarget || !host || *host != plainTarget->host ||
+      withoutLeadingZeros(curlTarget->port) != withoutLeadingZeros(plainTarget->port)) {
+    return "the URL reads two ways: libcurl would send it to another host or port than its "
+           "text names";
+  }
+  return "";
 }
 
 std::string shownUrl(std::string_view url) {
@@ -292,11 +306,19 @@ std::string shownUrl(std::string_view url) {
   return mv::shownText(target->scheme + "://" + target->host + port + target->path);
 }
 
-bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& s) {
+bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& s,
+                         std::string* why) {
+  std::string refused = whyNotFetched(url);
+  // Past whyNotFetched, libcurl is open.
   const Curl* api = curl();
-  if (!api || !readsOneWay(url)) return false;
   CURL* e = static_cast<CURL*>(easy);
-  if (api->easy_setopt(e, CURLOPT_URL, url.c_str()) != CURLE_OK) return false;
+  if (refused.empty() && api->easy_setopt(e, CURLOPT_URL, url.c_str()) != CURLE_OK) {
+    refused = "libcurl cannot take the URL";
+  }
+  if (!refused.empty()) {
+    if (why) *why = std::move(refused);
+    return false;
+  }
   api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

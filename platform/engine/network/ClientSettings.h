@@ -10,9 +10,13 @@
 
 namespace cocos2d::network {
 
-// libcurl would guess a scheme for a bare host (and look it up): only an
-// explicit http:// or https:// URL is fetched.
-bool fetchableUrl(const std::string& url);
+// Why url is not fetched, in words that quote none of it; "" when it is:
+// an explicit http:// or https:// URL (libcurl would guess a scheme for a
+// bare host, and look it up) that libcurl reads and sends to the host and
+// port its text names. Every refusal of a URL says this, so a line whose
+// URL shows as "(no scheme)" still says what is wrong. Any thread; opens
+// libcurl once the scheme passes.
+std::string whyNotFetched(const std::string& url);
 
 // A URL as every line and message shows it: scheme://host[:port]/path as
 // libcurl reads it for a transfer (an address as libcurl writes it, the one
@@ -23,7 +27,9 @@ bool fetchableUrl(const std::string& url);
 // as such (after "://" and anything up to the last '@', up to the next '/',
 // '?' or '#'), with no '@' further on: anything else could be a user name or
 // password ("http://host:9@user:password/", "user:password%40host"). Text
-// with no scheme of its own shows as nothing. Any thread; opens libcurl.
+// with no scheme of its own ("res/card.png", "user:password@host", "") shows
+// as "(no scheme)": never the text, never an empty place in a line. Any
+// thread; opens libcurl.
 std::string shownUrl(std::string_view url);
 
 struct ClientSettings {
@@ -37,15 +43,17 @@ struct ClientSettings {
 constexpr long kMaxRedirects = 5;
 
 // Sets the URL and the shared options on a libcurl easy handle (a CURL*,
-// made once curl() has opened the library). False when libcurl refuses the URL,
-// or sends it to another host or port than the text's plain reading names
-// ("scheme://", the user information up to the last '@', host and port up to
-// the next '/', '?' or '#'): in "http:///user:password@host/" libcurl skips
-// the third slash and sends the password. Hosts are compared as hosts: an
-// address in any form libcurl reads ("127.1", "2130706433", "0x7f.0.0.1",
-// "[0:0:0:0:0:0:0:1]") is that address, a name's percent escapes are
-// decoded, and case does not count. A URL that reads two ways is not fetched.
-bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& settings);
+// made once curl() has opened the library). False, with why set when given,
+// for a URL whyNotFetched refuses: one libcurl refuses, or sends to another
+// host or port than the text's plain reading names ("scheme://", the user
+// information up to the last '@', host and port up to the next '/', '?' or
+// '#'): in "http:///user:password@host/" libcurl skips the third slash and
+// sends the password. Hosts are compared as hosts: an address in any form
+// libcurl reads ("127.1", "2130706433", "0x7f.0.0.1", "[0:0:0:0:0:0:0:1]") is
+// that address, a name's percent escapes are decoded, and case does not
+// count. A URL that reads two ways is not fetched.
+bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& settings,
+                         std::string* why = nullptr);
 
 // MARROWVALE_CA_FILE: authorities added to the system's; empty when unset.
 std::string clientCaFile();

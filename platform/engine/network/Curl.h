@@ -13,7 +13,7 @@ namespace cocos2d::network {
   X(easy_getinfo) X(easy_strerror) X(slist_append) X(slist_free_all) X(multi_init)          \
   X(multi_cleanup) X(multi_add_handle) X(multi_remove_handle) X(multi_perform)               \
   X(multi_poll) X(multi_wakeup) X(multi_info_read) X(url) X(url_cleanup) X(url_set)      \
-  X(url_get) X(free)
+  X(url_get) X(url_strerror) X(free)
 
 struct Curl {
 #define MV_CURL_MEMBER(name) decltype(&::curl_##name) name;

@@ -212,10 +212,7 @@ class HttpClient::Worker : public std::enable_shared_from_this<Worker> {
     CURL* e = t.easy;
     ClientSettings settings{t.connectTimeout, t.readTimeout,
                             static_cast<long long>(kMaxBodyBytes), clientCaBundle(t.caFile)};
-    if (!applyClientSettings(e, t.url, settings)) {
-      t.error = "the URL is not valid";
-      return false;
-    }
+    if (!applyClientSettings(e, t.url, settings, &t.error)) return false;
     api.easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
     api.easy_setopt(e, CURLOPT_HEADERDATA, &t);
     api.easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
@@ -334,7 +331,9 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   t->caFile = clientCaFile();
 
   if (t->type == HttpRequest::Type::UNKNOWN) return refuse(std::move(t), "unknown request type");
-  if (!fetchableUrl(t->url)) return refuse(std::move(t), "only http:// and https:// URLs are fetched");
+  if (std::string why = whyNotFetched(t->url); !why.empty()) {
+    return refuse(std::move(t), std::move(why));
+  }
   if (!std::all_of(t->headers.begin(), t->headers.end(), safeHeaderLine)) {
     return refuse(std::move(t), "a header line holds CR, LF or NUL");
   }
@@ -344,8 +343,8 @@ void HttpClient::sendImmediate(HttpRequest* request) {
   if (!_worker->add(t)) refuse(std::move(t), "no network thread");
 }
 
-void HttpClient::refuse(std::unique_ptr<Transfer> transfer, const char* why) {
-  transfer->error = why;
+void HttpClient::refuse(std::unique_ptr<Transfer> transfer, std::string why) {
+  transfer->error = std::move(why);
   _refused.push_back(std::move(transfer));
 }
 

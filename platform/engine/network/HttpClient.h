@@ -56,7 +56,7 @@ class HttpClient : public SharedInstance<HttpClient> {
   // thread.
   ~HttpClient();
 
-  void refuse(std::unique_ptr<Transfer> transfer, const char* why);
+  void refuse(std::unique_ptr<Transfer> transfer, std::string why);
   // Runs from the director's frame: hands finished transfers to their targets.
   void deliver();
 
