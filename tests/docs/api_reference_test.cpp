@@ -6,6 +6,8 @@
 #include <js/GlobalObject.h>
 #include <js/SourceText.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -42,7 +44,7 @@ std::vector<std::string> linesOfText(const std::string& text) {
   return lines;
 }
 
-// "line N: kept ... / made ..." for the first line where the two differ.
+// Where the two texts first differ: the line's number and both forms of it.
 std::string firstDifference(const std::string& kept, const std::string& made) {
   const std::vector<std::string> a = linesOfText(kept), b = linesOfText(made);
   for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
@@ -162,13 +164,18 @@ TEST_F(ApiReference, DocsApiMdIsWhatTheRunningHostMakes) {
   ASSERT_FALSE(made.empty());
   const char* write = std::getenv("MARROWVALE_WRITE_API");
   if (write && std::strcmp(write, "1") == 0) {
-    std::ofstream(kApiReference, std::ios::binary | std::ios::trunc) << made;
+    std::ofstream file(kApiReference, std::ios::binary | std::ios::trunc);
+    file << made;
+    file.close();
+    ASSERT_TRUE(file) << "docs/api.md could not be written";
     std::printf("wrote %s\n", kApiReference);
     return;
   }
   const std::string kept = gametest::readFile(kApiReference);
-  EXPECT_TRUE(kept == made) << "docs/api.md is out of date at " << firstDifference(kept, made)
-                            << "\nMake it again, after a build: " << kApiRemake;
+  if (kept != made) {
+    ADD_FAILURE() << "docs/api.md is out of date at " << firstDifference(kept, made)
+                  << "\nMake it again, after a build: " << kApiRemake;
+  }
 }
 
 TEST_F(ApiReference, NoLineIsWiderThan100Columns) {
@@ -201,11 +208,12 @@ TEST_F(ApiReference, LinksEachClassAndObjectToTheSectionThatShowsIt) {
 ## Contents
 
 1. [Lines with `cc.DrawNode`](#3-lines-with-ccdrawnode)
+2. [Waves with `cc.Waves`](#1-text)
 
 ## 1. Text
 
 Named here first: cc.Sprite, cc.ScrollView, ccui.Slider, cu.gotoUrl. The long section names
-ccui.LoadingBar once.
+ccui.LoadingBar once, and cc.Waves.
 
 ```js
 var node = new cc.DrawNode();  // used before its own section, which still wins
@@ -265,6 +273,7 @@ var store = sys.localStorage;
       {"### `ccui.Slider`", frames},       // named most
       {"### `ccui.LoadingBar`", frames},   // named as often: the shorter section
       {"### `cc.SpriteFrame`", frames},
+      {"### `cc.Waves`", "1-text"},        // a link to a section names nothing where it stands
       {"### `cc.Node`", ""},               // named only as a part of longer names
       {"## `cu`", frames},                 // an object, by its functions
       {"## `sys.localStorage`", "notes-1"},  // a dotted object, by its name
