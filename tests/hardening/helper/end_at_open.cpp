@@ -1,11 +1,12 @@
 // Preloaded into a game by the end tests: the player's quit lands just as
-// the game opens a file. The first open of a path whose last part is
-// MV_END_AT_OPEN (or, for a value ending in '*', starts with what precedes
-// it) raises SIGTERM twice, as a player who presses Ctrl-C twice, and waits
-// until the end's stop is due; then the open goes on. The stop is due once
-// the game's signal watcher waits out the forced end's bound: its one poll
-// with a timeout longer than the signal grace (1 s), which it starts right
-// after it set the stop.
+// the game opens a file (every reader and writer of the game calls open).
+// The first open of a path whose last part is MV_END_AT_OPEN (or, for a
+// value ending in '*', starts with what precedes it) raises SIGTERM twice,
+// as a player who presses Ctrl-C twice, and waits until the end's stop is
+// due; then the open goes on. The stop is due once the game's signal
+// watcher waits out the forced end's bound (3 s): its one poll with a
+// timeout longer than the signal grace (1 s), which it starts right after it
+// set the stop.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -65,17 +66,6 @@ extern "C" int open(const char* path, int flags, ...) {
   va_end(args);
   endAt(path);
   return real(path, flags, mode);
-}
-
-extern "C" int openat(int folder, const char* path, int flags, ...) {
-  using Openat = int (*)(int, const char*, int, ...);
-  static const Openat real = reinterpret_cast<Openat>(dlsym(RTLD_NEXT, "openat"));
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = modeArgument(flags, args);
-  va_end(args);
-  endAt(path);
-  return real(folder, path, flags, mode);
 }
 
 extern "C" int poll(struct pollfd* fds, nfds_t count, int timeoutMs) {
