@@ -46,8 +46,8 @@ struct FileWriteResult {
   int error = 0;
 
   bool ok() const { return error == 0; }
-  // Given up for the stop: no failure of the path, and nothing to say of it
-  // (the stop has its own line); the next start writes it.
+  // Given up for the stop: no failure of the path, so no line names it (the
+  // stop has its own).
   bool givenUp() const { return error == ECANCELED; }
   // Why, for a log line: strerror of the failure.
   std::string reason() const;

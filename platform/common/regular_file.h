@@ -37,8 +37,8 @@ struct FileReadResult {
   uint64_t maxBytes = UINT64_MAX;
 
   bool ok() const { return status == FileRead::Read; }
-  // Given up for the stop: no failure of the file, and nothing to say of it
-  // (the stop has its own line).
+  // Given up for the stop: no failure of the file, so no line names it (the
+  // stop has its own).
   bool givenUp() const { return status == FileRead::Failed && error == ECANCELED; }
   // Why, for a log line: "not a regular file", "larger than 1048576 bytes",
   // "not owned by this user", or strerror of the failure.
