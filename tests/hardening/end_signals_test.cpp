@@ -411,7 +411,8 @@ TEST(EndSignals, AFileTheStopGaveUpIsNoFailedFileOrPath) {
     // Its line comes where a script meets the stop; work given up outside
     // any (a file the launch reads) ends with none.
     EXPECT_LE(gametest::linesWith(stopped.out, kStoppedLine).size(), 1u) << all;
-    for (const char* said : {"Operation canceled", "cannot", "evaluatedOK", "ERROR", "was in use"}) {
+    for (const char* said :
+         {"Operation canceled", "cannot", "evaluatedOK", "ERROR", "was in use"}) {
       EXPECT_TRUE(gametest::linesWith(all, said).empty()) << said << "\n" << all;
     }
     if (c.kept) {
