@@ -96,14 +96,13 @@ void jsb_report_logged(JSContext* cx, const char* file, int line, const char* fu
                        const char* format, ...) {
   // A failure the end's stop caused is that stop: no lines, nothing raised.
   if (jsb_end_interrupt_stopped()) return;
-  char message[1024];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(message, sizeof message, format, args);
+  const std::string message = jsb_vformat(format, args);
   va_end(args);
   cocos2d::log("jsb: ERROR: File %s: Line: %d, Function: %s", file, line, function);
-  cocos2d::log("%s", message);
-  if (cx && !JS_IsExceptionPending(cx)) JS_ReportErrorUTF8(cx, "%s", message);
+  cocos2d::log("%s", message.c_str());
+  if (cx && !JS_IsExceptionPending(cx)) JS_ReportErrorUTF8(cx, "%s", message.c_str());
 }
 
 namespace {

@@ -100,6 +100,8 @@ void ScriptingCore::compileScriptFile(const std::string& path, JS::HandleObject 
   const std::string fullPath = files->fullPathForFilename(path);
   std::string source;
   const mv::FileReadResult read = mv::readRegularFile(fullPath, &source, limits);
+  // A read the end's stop gave up is no fault of the file: the stop's line says why.
+  if (read.givenUp()) return;
   if (!read.ok()) {
     // Read here rather than by the engine, whose message names the resolved
     // path: "" for a file found on no search path.
@@ -141,7 +143,9 @@ bool ScriptingCore::runScriptFileIn(const std::string& path, JS::HandleObject gl
   JSAutoRealm realm(cx, global);
   JS::RootedValue result(cx);
   bool ok = JS_ExecuteScript(cx, script, &result);
-  if (!ok) {
+  // A run the end's stop ended (nothing pending) adds nothing to the stop's
+  // line, in this file or in any file that ran it.
+  if (!ok && !(jsb_end_interrupt_stopped() && !JS_IsExceptionPending(cx))) {
     cocos2d::log("(evaluatedOK == JS_FALSE)");
     jsb_report_silent_end(cx, ok, path.c_str());
     jsb_report_pending_exception(cx);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <js/Initialization.h>
@@ -80,6 +81,20 @@ void reportUnusable(const std::string& path, const std::string& reason) {
 
 enum class Marker { None, Stale, Busy, Unusable };
 
+// A start locks its marker within microseconds of making it. Where that is
+// two steps (a file system with neither unnamed files nor links), the marker
+// is empty until locked: one found empty and unlocked is taken for a dead
+// start's only once it is far older than that.
+constexpr time_t kMarkerMadeWithin = 30;
+
+bool beingMade(const struct stat& marker) {
+  if (marker.st_size != 0) return false;
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  // A time ahead of the clock (another machine's, over NFS) counts as young.
+  return now.tv_sec - marker.st_mtim.tv_sec < kMarkerMadeWithin;
+}
+
 // A marker found at start was left by a start that died while it ran the
 // file's code, unless a running start holds its lock right now. A folder
 // under its name can be neither removed nor made: the file goes unused. A
@@ -95,7 +110,9 @@ Marker findMarker(const std::string& marker, int* staleFd) {
       reportUnusable(marker, std::strerror(EISDIR));
       return Marker::Unusable;
     }
-    if (mv::lockIfUnheld(fd) == mv::FileLock::Held) {
+    // Not even tried: the lock taken here would be the one its start is
+    // about to take.
+    if (beingMade(opened) || mv::lockIfUnheld(fd) == mv::FileLock::Held) {
       ::close(fd);
       return Marker::Busy;
     }
@@ -117,13 +134,13 @@ Marker findMarker(const std::string& marker, int* staleFd) {
 void discardStale(const std::string& marker, int staleFd) {
   cocos2d::log("jsb: %s was in use by a start that did not end; it is made again",
                mv::shownText(selfHosted.filePath).c_str());
-  struct stat found {}, named {};
   if (::unlink(selfHosted.filePath.c_str()) != 0 && errno != ENOENT) {
     reportUnusable(selfHosted.filePath, std::strerror(errno));
-  } else if (staleFd < 0 || (::fstat(staleFd, &found) == 0 &&
-                              ::lstat(marker.c_str(), &named) == 0 && mv::sameFile(found, named))) {
+  } else if (staleFd < 0) {
     // Not opened (a link, say): nothing of a start's can be under the name.
     if (::unlink(marker.c_str()) != 0 && errno != ENOENT) reportUnusable(marker, std::strerror(errno));
+  } else if (int error = mv::removeIfStillMine(marker, staleFd)) {
+    reportUnusable(marker, std::strerror(error));
   }
   if (staleFd >= 0) ::close(staleFd);
 }
@@ -131,8 +148,9 @@ void discardStale(const std::string& marker, int staleFd) {
 // False when the marker cannot be made: the file is then not used.
 bool claimMarker(const std::string& marker) {
   // Made already locked: no other start ever finds a running start's
-  // marker unlocked.
-  int fd = mv::createLockedFile(marker, 0600);
+  // marker unlocked, but while it is empty. It names the process, for a
+  // player who wonders whose it is.
+  int fd = mv::createLockedFile(marker, 0600, std::to_string(::getpid()) + "\n");
   if (fd < 0) {
     // EEXIST: another start made one since we looked; the file is its.
     if (errno == EEXIST) selfHosted.mayWrite = false;
@@ -145,14 +163,9 @@ bool claimMarker(const std::string& marker) {
 
 void releaseMarker() {
   if (selfHosted.markerFd < 0) return;
-  const std::string marker = selfHosted.filePath + kMarkerSuffix;
-  struct stat mine {}, there {};
   // Removed while still locked, and only when it is ours: a start that took
   // it for a dead one's may have put its own in its place.
-  if (::fstat(selfHosted.markerFd, &mine) == 0 && ::lstat(marker.c_str(), &there) == 0 &&
-      mv::sameFile(mine, there)) {
-    ::unlink(marker.c_str());
-  }
+  (void)mv::removeIfStillMine(selfHosted.filePath + kMarkerSuffix, selfHosted.markerFd);
   ::close(selfHosted.markerFd);
   selfHosted.markerFd = -1;
 }
@@ -216,7 +229,8 @@ void loadFile() {
 void writeWhole(const Image& bytes) {
   const mv::FileWriteResult written =
       mv::writeWholeFile(selfHosted.filePath, bytes, {.mode = 0600, .durable = false});
-  if (!written.ok()) reportUnusable(selfHosted.filePath, written.reason());
+  // Given up for the stop, it is left for the next start: the path is fine.
+  if (!written.ok() && !written.givenUp()) reportUnusable(selfHosted.filePath, written.reason());
 }
 
 bool keepParsed(JSContext*, JS::SelfHostedCache bytes) {

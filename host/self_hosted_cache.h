@@ -10,7 +10,8 @@
 //   ran the file's code (a crash in the decoder or in damaged code, a kill):
 //   that file is removed unread and made again;
 // - a folder that cannot be used leaves the parse in memory, with one line
-//   on standard error;
+//   on standard error; a write the end's stop gave up says nothing, and the
+//   next start writes the file;
 // - it is written through the one writer, so a start killed before its
 //   rename leaves a new file of the writer's behind, which a later start
 //   removes when no running start holds it.

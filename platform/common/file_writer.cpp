@@ -118,14 +118,6 @@ int createTemporary(const std::string& folder, const std::string& prefix, mode_t
   return -1;
 }
 
-// A new file's name goes only while it still leads to the file made here.
-void removeIfStillMine(const std::string& temporary, int fd) {
-  struct stat mine {}, named {};
-  if (::fstat(fd, &mine) == 0 && ::lstat(temporary.c_str(), &named) == 0 && sameFile(mine, named)) {
-    ::unlink(temporary.c_str());
-  }
-}
-
 // A big file takes seconds to write: between chunks the write gives up when
 // the end's stop falls due, and the new file goes, so the name keeps what it had.
 constexpr size_t kChunk = size_t(1) << 20;
@@ -297,6 +289,14 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+int removeIfStillMine(const std::string& path, int fd) {
+  struct stat mine {}, named {};
+  if (::fstat(fd, &mine) != 0 || ::lstat(path.c_str(), &named) != 0 || !sameFile(mine, named)) {
+    return 0;
+  }
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
 FileLock lockIfUnheld(int fd) {
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock::Taken;
   return errno == EWOULDBLOCK ? FileLock::Held : FileLock::Unknown;
@@ -337,7 +337,7 @@ FileWriteResult writeWholeFile(const std::string& path, const void* bytes, size_
   if (!error && options.durable && ::fsync(fd) != 0) error = errno;
   // Renamed while still locked, so no tidying start removes it first.
   if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error) removeIfStillMine(temporary, fd);
+  if (error) (void)removeIfStillMine(temporary, fd);
   // After fsync a close has nothing left to report; a file that is not
   // durable is one its reader checks.
   ::close(fd);
@@ -356,7 +356,22 @@ FileWriteResult writeWholeFile(const std::string& path, const std::vector<uint8_
   return writeWholeFile(path, bytes.data(), bytes.size(), options);
 }
 
-int createLockedFile(const std::string& path, mode_t mode) {
+namespace {
+
+// Best effort: a file left empty by a full disk is only taken for one
+// still being made a while longer.
+void writeContent(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    content.remove_prefix(size_t(n));
+  }
+}
+
+}  // namespace
+
+int createLockedFile(const std::string& path, mode_t mode, std::string_view content) {
   const Place place = placeOf(path);
   if (path.empty() || hasNulByte(path) || place.name.empty()) {
     errno = ENOENT;
@@ -366,6 +381,7 @@ int createLockedFile(const std::string& path, mode_t mode) {
   if (fd >= 0) {
     // A file system without locks leaves a plain file, which still marks.
     (void)lockIfUnheld(fd);
+    writeContent(fd, content);
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
     const int error = errno;
@@ -380,6 +396,7 @@ int createLockedFile(const std::string& path, mode_t mode) {
   std::string temporary;
   fd = createTemporary(place.folder, temporaryPrefix(place.name), mode, &temporary);
   if (fd < 0) return -1;
+  writeContent(fd, content);
   int error = 0;
   if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
     error = errno;
@@ -388,7 +405,7 @@ int createLockedFile(const std::string& path, mode_t mode) {
       error = ::link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
     }
   }
-  removeIfStillMine(temporary, fd);
+  (void)removeIfStillMine(temporary, fd);
   if (listed) noteOwnChanges(place.folder, *listed);
   if (error == 0) return fd;
   ::close(fd);
@@ -396,9 +413,19 @@ int createLockedFile(const std::string& path, mode_t mode) {
     errno = error;
     return -1;
   }
-  // Neither (FAT): made, then locked.
+  // Neither (FAT): made empty, then locked, then given its content.
   fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-  if (fd >= 0) (void)lockIfUnheld(fd);
+  if (fd < 0) return -1;
+  // Held, or no longer under the name: another process took it for a dead
+  // one's before the lock came, and it is that process's now.
+  struct stat mine {}, named {};
+  if (lockIfUnheld(fd) == FileLock::Held || ::fstat(fd, &mine) != 0 ||
+      ::lstat(path.c_str(), &named) != 0 || !sameFile(mine, named)) {
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+  }
+  writeContent(fd, content);
   return fd;
 }
 

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,9 +40,15 @@ struct WriteOptions {
 };
 
 struct FileWriteResult {
-  int error = 0;  // errno of the failure; EISDIR for a folder under the name
+  // errno of the failure; EISDIR for a folder under the name; ECANCELED when
+  // the end's stop fell due (end_due.h) and the write was given up, the name
+  // keeping what it had.
+  int error = 0;
 
   bool ok() const { return error == 0; }
+  // Given up for the stop: no failure of the path, so no line names it (the
+  // stop has its own).
+  bool givenUp() const { return error == ECANCELED; }
   // Why, for a log line: strerror of the failure.
   std::string reason() const;
 };
@@ -70,14 +77,21 @@ enum class FileLock {
 };
 FileLock lockIfUnheld(int fd);
 
-// Makes path as a new file that is already locked when it appears under its
-// name, so no other process ever finds it there unheld: an unnamed file
-// linked there, or, where the file system has none (or no /proc), one of the
-// writer's new files moved or linked there without replacing anything. Only
-// where it has none of these (FAT) is it made and then locked. The
-// descriptor holds the lock until closed; -1 with errno set, EEXIST when
-// something stands under the name.
-int createLockedFile(const std::string& path, mode_t mode);
+// Makes path as a new file holding content that is already locked when it
+// appears under its name, so no other process ever finds it there unheld: an
+// unnamed file linked there, or, where the file system has none (or no
+// /proc), one of the writer's new files moved or linked there without
+// replacing anything. Only where it has none of these (FAT) is it made
+// empty, then locked, then given its content: so a file made so that is
+// found empty may be one whose maker has not locked it yet. The descriptor
+// holds the lock until closed; -1 with errno set, EEXIST when something
+// stands under the name (or took it before the lock).
+int createLockedFile(const std::string& path, mode_t mode, std::string_view content);
+
+// Removes path while it still leads to fd's file, never a file made under
+// the name since. 0 when the name is gone or leads elsewhere; else the
+// errno of the removal.
+int removeIfStillMine(const std::string& path, int fd);
 
 // Removes the new files that writes of path left behind when their process
 // died before the rename: "<name>.marrowvale-tmp.XXXXXX" beside it, a regular

@@ -6,6 +6,7 @@
 // window for a swap between the check and the read), up to a size limit.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,10 +31,15 @@ struct ReadLimits {
 
 struct FileReadResult {
   FileRead status = FileRead::Failed;
-  int error = 0;  // errno of Missing and Failed; EISDIR for a folder
+  // errno of Missing and Failed; EISDIR for a folder; ECANCELED (Failed)
+  // when the end's stop fell due (end_due.h) and the read was given up.
+  int error = 0;
   uint64_t maxBytes = UINT64_MAX;
 
   bool ok() const { return status == FileRead::Read; }
+  // Given up for the stop: no failure of the file, so no line names it (the
+  // stop has its own).
+  bool givenUp() const { return status == FileRead::Failed && error == ECANCELED; }
   // Why, for a log line: "not a regular file", "larger than 1048576 bytes",
   // "not owned by this user", or strerror of the failure.
   std::string reason() const;

@@ -39,7 +39,7 @@ bool exists(const std::string& path) {
 bool writeBytes(const std::string& path, const void* bytes, size_t size) {
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
   // A write the end's stop ended is the stop's, which has its own line.
-  if (!written.ok() && written.error != ECANCELED) {
+  if (!written.ok() && !written.givenUp()) {
     log("FileUtils: cannot write %s: %s", mv::shownText(path).c_str(), written.reason().c_str());
   }
   return written.ok();
@@ -347,7 +347,7 @@ long FileUtils::getFileSize(const std::string& filepath) {
 void FileUtils::logUnreadFile(const char* who, const std::string& filename,
                               const mv::FileReadResult& read) const {
   // A read the end's stop ended is the stop's, which has its own line.
-  if (filename.empty() || !_popupNotify || read.error == ECANCELED) return;
+  if (filename.empty() || !_popupNotify || read.givenUp()) return;
   log("%s: cannot read %s: %s", who, mv::shownText(filename).c_str(), read.reason().c_str());
 }
 

@@ -107,7 +107,10 @@ void loadAchievements() {
   mv::FileReadResult read = mv::readRegularFile(path, &text, {mv::steam::kMaxStatsFileBytes});
   if (read.status == mv::FileRead::Missing) return;
   if (!read.ok()) {
+    // Unread, so never written over; given up for the stop, it is no fault
+    // of the file and gets no line.
     s.fileUnreadable = true;
+    if (read.givenUp()) return;
     // The game's log: one line on standard output, as the engine writes it.
     std::fprintf(stdout, "steam: cannot read %s: %s; it is left as it is and no achievement is stored\n",
                  mv::shownText(path).c_str(), read.reason().c_str());
@@ -161,6 +164,8 @@ bool saveAchievements() {
   for (const std::string& line : lines) text += line + '\n';
   const mv::FileWriteResult written = mv::writeWholeFile(path, text, {.mode = 0600, .folderMode = 0755});
   if (!written.ok()) {
+    // Given up for the stop: the file keeps what it had, and the stop says why.
+    if (written.givenUp()) return false;
     std::fprintf(stdout, "steam: cannot write %s: %s; no achievement is stored\n", mv::shownText(path).c_str(),
                  written.reason().c_str());
     std::fflush(stdout);

@@ -123,7 +123,14 @@ TEST(EndSignals, AGameStuckInAFrameHasItsScriptStoppedAndEndsAsDirectorEndDoes) 
     const char* where;
     std::string second;  // what the second run does
     int signal;
+    std::string boot = "";  // script/jsb_boot.js
   };
+  // The boot file's run, once: it counts itself as main.js would.
+  const std::string stuckBoot =
+      "if (sys.localStorage.getItem('runs') === '1' && !sys.localStorage.getItem('booted')) {\n"
+      "  sys.localStorage.setItem('booted', 'yes');\n"
+      "  sys.localStorage.setItem('runs', '2');\n" +
+      spin + "\n}\n";
   const Case cases[] = {
       {"in a scheduled callback",
        "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget({}, function () {" +
@@ -131,6 +138,9 @@ TEST(EndSignals, AGameStuckInAFrameHasItsScriptStoppedAndEndsAsDirectorEndDoes) 
        SIGTERM},
       {"at the top of main.js", spin, SIGINT},
       {"in a required file", "require('src/stuck.js');", SIGTERM},
+      {"in a file executeScript ran", "executeScript('src/stuck.js');", SIGHUP},
+      {"in a file __jsc__.executeScript ran", "__jsc__.executeScript('src/stuck.js');", SIGTERM},
+      {"at the top of the boot file", "", SIGINT, stuckBoot},
       // The frame ends; the script the end runs is what loops.
       {"in an onExit the end calls",
        "var scene = new cc.Scene();\n"
@@ -152,14 +162,17 @@ TEST(EndSignals, AGameStuckInAFrameHasItsScriptStoppedAndEndsAsDirectorEndDoes) 
     SCOPED_TRACE(std::string(c.where) + ", signal " + std::to_string(c.signal));
     GameDir game;
     game.write("main.js", countingMain(c.second));
+    game.write("script/jsb_boot.js", c.boot);
     game.write("src/stuck.js", spin);
     // Stuck for good, it would be killed by the guard, with another code.
     SignalledRuns runs = runSignalled(game, {{"MARROWVALE_FRAMES", std::nullopt}}, c.signal, 15);
     ASSERT_TRUE(runs.ran) << runs.second.out << runs.second.err;
     EXPECT_EQ(runs.second.exitCode, 0) << runs.second.out << runs.second.err;
     EXPECT_EQ(gametest::linesWith(runs.second.out, kStoppedLine).size(), 1u) << runs.second.out;
-    // That line says why, and no other line blames a native or a timeout.
+    // That line says why, and no other line blames a native, a file the
+    // stop ended or a timeout.
     EXPECT_EQ(runs.second.out.find("fails without a message"), std::string::npos) << runs.second.out;
+    EXPECT_EQ(runs.second.out.find("evaluatedOK"), std::string::npos) << runs.second.out;
     EXPECT_EQ(runs.second.err.find("terminated"), std::string::npos) << runs.second.err;
     // What the stuck run saved before it looped was kept.
     EXPECT_NE(runs.third.err.find("script: run 3"), std::string::npos) << runs.third.err;
@@ -326,6 +339,99 @@ TEST(EndSignals, AStoppedScriptStaysStoppedWhereverTheEngineCalledIt) {
     if (c.unwritten) {
       EXPECT_FALSE(gametest::fs::exists(game.path() / "writable" / c.unwritten));
     }
+  }
+}
+
+// The quit lands as the game opens a file it reads or writes (the helper
+// preloaded): what the stop gave up is no failure of the file or its folder,
+// so the stop's line is the one line about it, what stood under the name is
+// kept, and the next start finds the cache folder usable.
+TEST(EndSignals, AFileTheStopGaveUpIsNoFailedFileOrPath) {
+  struct Case {
+    const char* what;
+    const char* opened;  // the helper's MV_END_AT_OPEN
+    std::string main;
+    const char* kept = nullptr;  // kept as it was, or still missing, from the game's folder
+    bool steam = false;
+  };
+  const std::string saveMap =
+      "var fu = cc.FileUtils.getInstance();\n"
+      "fu.writeToFile({best: 2}, fu.getWritablePath() + 'save.plist');\n";
+  const Case cases[] = {
+      {"the self-hosted cache a first start writes", "jsb.selfhosted.marrowvale-tmp.*", "",
+       "cache/jsb.selfhosted"},
+      {"the self-hosted cache as it is read", "jsb.selfhosted", "", "cache/jsb.selfhosted"},
+      {"main.js as it is read", "main.js", ""},
+      {"main.jsc as it is read", "main.jsc", ""},
+      {"a file require reads", "part.js", "require('src/part.js');"},
+      {"the Steam stand-in's file as it is read", "steam_stats.txt", "cu.getSteamUserID();",
+       "writable/steam_stats.txt", true},
+      {"the Steam stand-in's file as it is written", "steam_stats.txt.marrowvale-tmp.*",
+       "cu.resetAllStats();", "writable/steam_stats.txt", true},
+      {"a save writeToFile writes", "save.plist.marrowvale-tmp.*", saveMap,
+       "writable/save.plist"},
+      {"a file getStringFromFile reads", "level.txt",
+       "cc.FileUtils.getInstance().getStringFromFile('level.txt');"},
+      {"an image saveToFile writes", "shot.png.marrowvale-tmp.*",
+       "cc.RenderTexture.create(4, 2).saveToFile('shot.png');", "writable/shot.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir game;
+    const gametest::fs::path cache = game.path() / "cache";
+    const gametest::EnvList env = {{"MARROWVALE_CACHE_PATH", cache.string()},
+                                   {"MARROWVALE_STEAM", c.steam ? "on" : "off"}};
+    game.write("main.js", "log('main ran');\n" + c.main);
+    game.write("src/part.js", "log('part ran');\n");
+    game.write("level.txt", "level 1\n");
+    game.write("writable/steam_stats.txt",
+               "# Marrowvale Steam stand-in: achievement <name> <0|1>\nachievement WON 1\n");
+    game.write("writable/save.plist", "the save the player had");
+    // Every other row's first start: the cache is there to read.
+    if (std::string(c.opened).rfind("jsb.selfhosted.", 0) != 0) {
+      ASSERT_EQ(gametest::runGame(game, env).exitCode, 0);
+    }
+    if (std::string(c.opened) == "main.jsc") {
+      RunResult made = gametest::runProgram(gametest::jscWriter(), {"main.js", "main.jsc"},
+                                            game.path(), {});
+      ASSERT_EQ(made.exitCode, 0) << made.err;
+    }
+    const gametest::fs::path kept = c.kept ? game.path() / c.kept : gametest::fs::path();
+    const bool existed = c.kept && gametest::fs::exists(kept);
+    const std::string before = existed ? gametest::readFile(kept) : "";
+
+    gametest::EnvList ending = env;
+    ending.push_back({"LD_PRELOAD", MV_END_AT_OPEN});
+    ending.push_back({"MV_END_AT_OPEN", c.opened});
+    RunResult stopped = gametest::runGame(game, ending);
+    const std::string all = stopped.out + stopped.err;
+    ASSERT_NE(stopped.err.find("end at open of "), std::string::npos) << all;
+    EXPECT_EQ(stopped.err.find("the stop never fell due"), std::string::npos) << all;
+    EXPECT_EQ(stopped.exitCode, 0) << all;
+    // Its line comes where a script meets the stop; work given up outside
+    // any (a file the launch reads) ends with none.
+    EXPECT_LE(gametest::linesWith(stopped.out, kStoppedLine).size(), 1u) << all;
+    for (const char* said :
+         {"Operation canceled", "cannot", "evaluatedOK", "ERROR", "was in use"}) {
+      EXPECT_TRUE(gametest::linesWith(all, said).empty()) << said << "\n" << all;
+    }
+    if (c.kept) {
+      EXPECT_EQ(gametest::fs::exists(kept), existed) << c.kept;
+      EXPECT_TRUE(gametest::readFile(kept) == before) << c.kept;
+    }
+    for (const auto& folder : {cache, game.path() / "writable"}) {
+      for (const auto& entry : gametest::fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".marrowvale-tmp."), std::string::npos) << name;
+        EXPECT_NE(name, "jsb.selfhosted.in-use");
+      }
+    }
+
+    RunResult next = gametest::runGame(game, env);
+    EXPECT_EQ(next.exitCode, 0) << next.out << next.err;
+    EXPECT_NE(next.err.find("script: main ran"), std::string::npos) << next.err;
+    EXPECT_TRUE(gametest::linesWith(next.out + next.err, "cannot").empty()) << next.out << next.err;
+    EXPECT_TRUE(gametest::fs::is_regular_file(cache / "jsb.selfhosted")) << "written by the next";
   }
 }
 

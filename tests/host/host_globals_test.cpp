@@ -120,6 +120,20 @@ TEST_F(HostGlobals, LogKeepsTextInTheHostBufferOnly) {
   EXPECT_STREQ(jsb_log_text(), "a\\u0000b\\u0000\u00e9\\u0000");
 }
 
+// A native's logged error raises its whole text however long: no fixed
+// buffer cuts what the script's catch block reads.
+TEST_F(HostGlobals, ALoggedReportRaisesItsWholeMessage) {
+  const std::string text(3000, 'y');
+  JSAutoRealm realm(cx(), global());
+  testing::internal::CaptureStdout();
+  jsb_report_logged(cx(), "here.cpp", 7, "js_native", "%s : %s", "js_native", text.c_str());
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(pendingMessage(), "js_native : " + text);
+  EXPECT_NE(log.find("jsb: ERROR: File here.cpp: Line: 7, Function: js_native\n"),
+            std::string::npos)
+      << log;
+}
+
 TEST_F(HostGlobals, ExplicitRootsKeepObjectsUntilRemoved) {
   JSAutoRealm realm(cx(), global());
   JS::RootedValue v(cx());

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -310,7 +311,7 @@ TEST(SelfHostedCache, WritesOfStartsThatDiedAreRemovedAndThoseOfRunningOnesKept)
 
 // Starts the game, waits until its log has the line `until` and kills it:
 // a start that never ends. False when the line never came within the guard.
-bool killedOnceItSays(const CachedGame& g, const std::string& until) {
+bool killedOnceItSays(const CachedGame& g, const std::string& until, const EnvList& env = {}) {
   const fs::path errFile = g.game().path() / ".stderr-killed";
   pid_t pid = fork();
   if (pid == 0) {
@@ -321,6 +322,7 @@ bool killedOnceItSays(const CachedGame& g, const std::string& until) {
     setenv("MARROWVALE_WRITABLE_PATH", (g.game().path() / "writable").c_str(), 1);
     setenv("MARROWVALE_SCRIPT_LOG", "1", 1);
     setenv("MARROWVALE_FRAMES", "1", 1);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value->c_str(), 1);
     if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
     const std::string binary = gameBinary();
     execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
@@ -338,30 +340,86 @@ bool killedOnceItSays(const CachedGame& g, const std::string& until) {
 }
 
 // A start killed while it runs the file's code leaves the marker; the next
-// start removes the file unread, parses, and writes it again.
+// start removes the file unread, parses, and writes it again: also where the
+// marker was made, then locked (no unnamed files, keeping moves or links).
 TEST(SelfHostedCache, StartKilledWhileUsingTheFileMakesTheNextStartRemakeIt) {
-  CachedGame g;
-  const std::string good = g.makeGood();
-  g.game().write("main.js", "log('spinning'); for (;;) {}\n");
-  ASSERT_TRUE(killedOnceItSays(g, "script: spinning"));
-  EXPECT_TRUE(fs::exists(g.marker())) << "the killed start's marker";
+  struct Case {
+    const char* label;
+    EnvList env;
+    const char* said = "";  // by the preloaded helper
+  };
+  const Case cases[] = {
+      {"a marker locked before it had its name", {}},
+      {"a marker made, then locked",
+       {{"LD_PRELOAD", MV_SLOW_MARKER_LOCK},
+        {"MV_NO_UNNAMED_FILES", "1"},
+        {"MV_NO_KEEPING_MOVES", "1"},
+        {"MV_NO_LINKS", "1"}},
+       "no links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    CachedGame g;
+    const std::string good = g.makeGood();
+    g.game().write("main.js", "log('spinning'); for (;;) {}\n");
+    ASSERT_TRUE(killedOnceItSays(g, "script: spinning", c.env));
+    EXPECT_TRUE(fs::exists(g.marker())) << "the killed start's marker";
+    EXPECT_NE(readFile(g.game().path() / ".stderr-killed").find(c.said), std::string::npos);
 
-  g.game().write("main.js", kMain);
-  const ino_t before = g.pin();
-  RunResult r = g.start();
-  expectRuns(r, "after the kill");
-  EXPECT_NE(r.out.find("jsb: " + g.file().string() +
-                       " was in use by a start that did not end; it is made again"),
-            std::string::npos)
-      << r.out;
-  EXPECT_FALSE(fs::exists(g.marker()));
-  EXPECT_NE(inodeOf(g.file()), before) << "removed and written anew";
-  EXPECT_TRUE(readFile(g.file()) == good);
+    g.game().write("main.js", kMain);
+    const ino_t before = g.pin();
+    RunResult r = g.start();
+    expectRuns(r, "after the kill");
+    EXPECT_NE(r.out.find("jsb: " + g.file().string() +
+                         " was in use by a start that did not end; it is made again"),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(fs::exists(g.marker()));
+    EXPECT_NE(inodeOf(g.file()), before) << "removed and written anew";
+    EXPECT_TRUE(readFile(g.file()) == good);
 
-  const ino_t remade = g.pin();
-  expectRuns(g.start(), "the start after");
-  EXPECT_EQ(inodeOf(g.file()), remade) << "the new file is used";
-  EXPECT_FALSE(fs::exists(g.marker())) << "a start that ends takes its marker away";
+    const ino_t remade = g.pin();
+    expectRuns(g.start(), "the start after");
+    EXPECT_EQ(inodeOf(g.file()), remade) << "the new file is used";
+    EXPECT_FALSE(fs::exists(g.marker())) << "a start that ends takes its marker away";
+  }
+}
+
+// A marker no start holds is a dead start's, unless it is empty and young:
+// where a marker is made, then locked, that is one whose start is about to
+// lock it, which only a long time tells from one that died in between.
+TEST(SelfHostedCache, AnUnheldMarkerIsADeadStartsUnlessItIsEmptyAndYoung) {
+  struct Case {
+    const char* what;
+    const char* content;
+    int ageSeconds;
+    bool dead;
+  };
+  const Case cases[] = {
+      {"a start's marker, just left", "4242\n", 0, true},
+      {"an empty marker, just made", "", 0, false},
+      {"an empty marker made a day ago", "", 86400, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CachedGame g;
+    const std::string good = g.makeGood();
+    const std::string damaged = good.substr(0, good.size() - 1);
+    g.game().write("cache/jsb.selfhosted", damaged);
+    g.game().write("cache/jsb.selfhosted.in-use", c.content);
+    struct timespec times[2] {};
+    ASSERT_EQ(::clock_gettime(CLOCK_REALTIME, &times[0]), 0);
+    times[0].tv_sec -= c.ageSeconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, g.marker().c_str(), times, 0), 0);
+
+    RunResult r = g.start();
+    expectRuns(r, c.what);
+    EXPECT_EQ(r.out.find("was in use by a start that did not end") != std::string::npos, c.dead)
+        << r.out;
+    EXPECT_EQ(readFile(g.file()) == good, c.dead) << "made again only after a dead start";
+    EXPECT_EQ(fs::exists(g.marker()), !c.dead);
+  }
 }
 
 // A marker whose lock a running start holds is no dead start's: the file is
@@ -374,6 +432,7 @@ TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
   int held = ::open(g.marker().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  ASSERT_EQ(::write(held, "4242\n", 5), 5) << "a start's marker names it";
   RunResult busy = g.start();
   expectRuns(busy, "while another start runs");
   EXPECT_TRUE(readFile(g.file()) == damaged) << "left to the start that uses it";
@@ -395,7 +454,7 @@ TEST(SelfHostedCache, MarkerOfARunningStartLeavesTheFileToIt) {
 // is slow between its open of the marker and its lock: the first as it
 // claims it, or the second as it looks while the first ends; also where
 // the first cannot make its marker as an unnamed file, nor move it under
-// its name without replacing.
+// its name without replacing, nor link it there.
 TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) {
   struct Case {
     const char* label;
@@ -403,6 +462,7 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     int busyMs;      // how long the first start's script runs
     bool noUnnamedFiles = false;
     bool noKeepingMoves = false;
+    bool noLinks = false;  // the marker is made, then locked
   };
   const Case cases[] = {
       {"the first start slow to lock the marker it made", true, 1500},
@@ -410,6 +470,8 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
       {"the first start slow to lock, without unnamed files", true, 1500, true},
       {"the first start slow to lock, without unnamed files or keeping moves", true, 1500, true,
        true},
+      {"the first start slow to lock, without unnamed files, keeping moves or links", true, 1500,
+       true, true, true},
   };
   for (const Case& c : cases) {
     GameDir a, b;
@@ -425,6 +487,7 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     slow.push_back({"MV_SLOW_MARKER_LOCK_MS", "1000"});
     if (c.noUnnamedFiles) slow.push_back({"MV_NO_UNNAMED_FILES", "1"});
     if (c.noKeepingMoves) slow.push_back({"MV_NO_KEEPING_MOVES", "1"});
+    if (c.noLinks) slow.push_back({"MV_NO_LINKS", "1"});
     ASSERT_EQ(runGame(b, shared, 1).exitCode, 0) << c.label << ": the start that makes the file";
     ASSERT_TRUE(fs::exists(file)) << c.label;
 
@@ -443,6 +506,9 @@ TEST(SelfHostedCache, AStartThatOverlapsAnotherNeverTakesItsMarkerForADeadOnes) 
     }
     if (c.noKeepingMoves) {
       EXPECT_NE(firstEnd.err.find("no keeping moves"), std::string::npos) << c.label;
+    }
+    if (c.noLinks) {
+      EXPECT_NE(firstEnd.err.find("no links"), std::string::npos) << c.label;
     }
     for (const RunResult* r : {&firstEnd, &second}) {
       EXPECT_EQ(r->out.find("was in use"), std::string::npos) << c.label << ":\n" << r->out;

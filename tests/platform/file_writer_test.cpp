@@ -382,13 +382,14 @@ TEST(FileWriter, TwoProcessesWritingOneNameEachWriteWholeFiles) {
 TEST(FileWriter, ALockedFileIsHeldFromItsFirstMomentAndNeverReplacesWhatStandsThere) {
   gametest::GameDir dir;
   const fs::path made = dir.path() / "marker";
-  const int fd = mv::createLockedFile(made.string(), 0600);
+  const int fd = mv::createLockedFile(made.string(), 0600, "4242\n");
   ASSERT_GE(fd, 0) << std::strerror(errno);
   const int other = ::open(made.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(other, 0);
   EXPECT_EQ(mv::lockIfUnheld(other), mv::FileLock::Held);
   ::close(other);
   EXPECT_EQ(modeOf(made), 0600u);
+  EXPECT_EQ(gametest::readFile(made), "4242\n");
   EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"marker"}));
 
   dir.write("file", "kept");
@@ -396,7 +397,7 @@ TEST(FileWriter, ALockedFileIsHeldFromItsFirstMomentAndNeverReplacesWhatStandsTh
   ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
   for (const char* taken : {"marker", "file", "link", "fifo"}) {
     errno = 0;
-    EXPECT_EQ(mv::createLockedFile((dir.path() / taken).string(), 0600), -1) << taken;
+    EXPECT_EQ(mv::createLockedFile((dir.path() / taken).string(), 0600, ""), -1) << taken;
     EXPECT_EQ(errno, EEXIST) << taken;
   }
   EXPECT_EQ(gametest::readFile(dir.path() / "file"), "kept");

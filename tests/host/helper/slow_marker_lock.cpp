@@ -5,7 +5,7 @@
 // With MV_NO_UNNAMED_FILES set, an unnamed file cannot be linked under a
 // name, as where /proc is not mounted or the file system has no such files;
 // with MV_NO_KEEPING_MOVES set too, no move keeps what stands under a name,
-// as on NFS.
+// as on NFS; with MV_NO_LINKS set too, no file has a second name, as on FAT.
 #include <dlfcn.h>
 #include <errno.h>
 #include <sys/file.h>
@@ -56,4 +56,16 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     return -1;
   }
   return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int link(const char* from, const char* to) {
+  using Link = int (*)(const char*, const char*);
+  static const Link real = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+  if (std::getenv("MV_NO_LINKS")) {
+    const char said[] = "no links\n";
+    (void)!::write(STDERR_FILENO, said, sizeof said - 1);
+    errno = EPERM;
+    return -1;
+  }
+  return real(from, to);
 }
