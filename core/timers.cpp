@@ -184,6 +184,14 @@ cocos2d::ccSchedulerFunc perFrameCall(JSScheduleWrapper* w) {
   return [held](float dt) { held->update(dt); };
 }
 
+// Hands the wrapper's per-frame call to the scheduler at the wrapper's own
+// priority, which is what the tables' minimum-priority sweep reads: a reused
+// wrapper keeps the two in step.
+void schedulePerFrame(Scheduler* scheduler, JSScheduleWrapper* w, bool paused) {
+  scheduler->scheduleUpdateFunction(perFrameCall(w), w, w->getSchedulePriority(), paused);
+  w->noteScheduler(scheduler);
+}
+
 // obj.update when obj has one, else undefined. False when asking threw (the
 // exception is dropped: the natives then succeed doing nothing).
 bool readUpdate(JSContext* cx, JS::HandleObject obj, JS::MutableHandleValue out) {
@@ -331,8 +339,7 @@ bool nodeScheduleUpdate(JSContext* cx, const JS::CallArgs& args, const jsb::Site
   // scheduleUpdate leaves a reused wrapper's priority as it was.
   if (withPriority) w->setSchedulePriority(priority);
   if (Scheduler* scheduler = node->getScheduler()) {
-    scheduler->scheduleUpdateFunction(perFrameCall(w), w, priority, !node->isRunning());
-    w->noteScheduler(scheduler);
+    schedulePerFrame(scheduler, w, !node->isRunning());
   }
   return jsb::returnUndefined(args);
 }
@@ -559,8 +566,7 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
   JSScheduleWrapper* w = targetWrapper(cx, target, update, true);
   if (!w) return false;
   w->setSchedulePriority(priority);
-  scheduler->scheduleUpdateFunction(perFrameCall(w), w, priority, paused);
-  w->noteScheduler(scheduler);
+  schedulePerFrame(scheduler, w, paused);
   return jsb::returnUndefined(args);
 }
 

@@ -26,6 +26,9 @@ struct Scheduler::Timer {
   double sinceCall = 0.0;  // time since the previous call (or scheduling)
   unsigned int calls = 0;
   bool removed = false;
+  bool inCall = false;  // its callback is running
+
+  void scheduleAgain(Timer& asked);
 
   ~Timer() {
     if (ref) ref->release();
@@ -77,10 +80,33 @@ Scheduler::Timer* Scheduler::findTimer(const TargetEntry* entry, const std::stri
   return nullptr;
 }
 
+// From its own call a timer starts over, callback and all: the call asks for
+// its next run (its last call included, which would otherwise remove it).
+// At any other time it keeps its callback and what it has counted, so a game
+// that schedules it every frame still gets its calls: the next call comes
+// `interval` after the last, `repeat` counts the calls made, and the delay
+// counts from the first scheduling and only until the first call.
+void Scheduler::Timer::scheduleAgain(Timer& asked) {
+  interval = asked.interval;
+  repeat = asked.repeat;
+  delay = asked.delay;
+  if (inCall) {
+    callback.swap(asked.callback);  // fire() holds its own copy of the running one
+    useDelay = delay > 0.0f;
+    phase = 0.0;
+    sinceCall = 0.0;
+    calls = 0;
+  } else if (calls == 0) {
+    // Waiting for its first call, phase has not counted while it waited.
+    if (useDelay && delay <= 0.0f) phase = sinceCall;
+    useDelay = delay > 0.0f;
+  }
+}
+
 void Scheduler::addTimer(std::shared_ptr<Timer> timer, bool paused) {
   TargetEntry* entry = findOrAddTarget(timer->target, paused);
   if (Timer* existing = findTimer(entry, timer->key, timer->selector)) {
-    existing->interval = timer->interval;
+    existing->scheduleAgain(*timer);
     return;  // `timer` goes; its destructor releases the extra reference.
   }
   entry->timers.push_back(std::move(timer));
@@ -130,14 +156,32 @@ void Scheduler::scheduleUpdateFunction(const ccSchedulerFunc& callback, void* ta
                                        int priority, bool paused) {
   if (!callback || !target) return;
   TargetEntry* entry = findOrAddTarget(target, paused);
-  if (entry->hasUpdate) return;
+  if (entry->hasUpdate) {
+    // The target's priority is the one last asked for: the script tables sweep
+    // by it too, and must never keep an update the engine dropped, or drop one
+    // it still calls.
+    auto it = std::find_if(_updates.begin(), _updates.end(),
+                           [target](const std::shared_ptr<UpdateEntry>& u) {
+                             return u->target == target;
+                           });
+    if (it == _updates.end() || (*it)->priority == priority) return;
+    std::shared_ptr<UpdateEntry> moved = std::move(*it);
+    _updates.erase(it);
+    moved->priority = priority;
+    insertUpdate(std::move(moved));
+    return;
+  }
   entry->hasUpdate = true;
   auto update = std::make_shared<UpdateEntry>();
   update->target = target;
   update->entry = *_targetIndex[target];
   update->priority = priority;
   update->callback = callback;
-  auto pos = std::upper_bound(_updates.begin(), _updates.end(), priority,
+  insertUpdate(std::move(update));
+}
+
+void Scheduler::insertUpdate(std::shared_ptr<UpdateEntry> update) {
+  auto pos = std::upper_bound(_updates.begin(), _updates.end(), update->priority,
                               [](int p, const std::shared_ptr<UpdateEntry>& u) {
                                 return p < u->priority;
                               });
@@ -309,7 +353,10 @@ void Scheduler::fire(Timer& timer, TargetEntry& entry, float dt) {
   // Copy: the callback may unschedule (and so destroy) its own timer's
   // function object.
   ccSchedulerFunc callback = timer.callback;
+  bool outerCall = timer.inCall;  // a callback may tick this scheduler itself
+  timer.inCall = true;
   callback(elapsed);
+  timer.inCall = outerCall;
 
   bool forever = timer.repeat >= CC_REPEAT_FOREVER;
   if (!forever && !timer.removed && timer.calls > timer.repeat) {

@@ -37,7 +37,10 @@ class Scheduler : public Ref {
   // interval 0 fires every tick. The first call comes `delay` seconds after
   // scheduling (when delay > 0), later ones every `interval` seconds; at most
   // one call per tick, with the time since the previous call. Scheduling the
-  // same key on the same target again only updates the interval. An empty
+  // same key on the same target again sets its interval, repeat and delay:
+  // from the timer's own call (its last one too) it starts over from now with
+  // the new callback; at any other time it keeps its callback, its calls made
+  // and its time counted (a delay only counts until the first call). An empty
   // callback is not scheduled. `paused` applies when the target has nothing
   // scheduled yet; otherwise the target keeps its paused state.
   void schedule(const ccSchedulerFunc& callback, void* target, float interval,
@@ -50,7 +53,8 @@ class Scheduler : public Ref {
   void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
 
   // Calls target->update(dt) every tick; lower priority first. A target has
-  // at most one update: scheduling again keeps the first.
+  // at most one update: scheduling again keeps the first callback and takes
+  // the new priority (after the updates that already have it).
   template <class T>
   void scheduleUpdate(T* target, int priority, bool paused) {
     scheduleUpdateFunction([target](float dt) { target->update(dt); }, target, priority, paused);
@@ -102,6 +106,7 @@ class Scheduler : public Ref {
   TargetEntry* findOrAddTarget(void* target, bool paused);
   Timer* findTimer(const TargetEntry* entry, const std::string& key, SEL_SCHEDULE selector) const;
   void addTimer(std::shared_ptr<Timer> timer, bool paused);
+  void insertUpdate(std::shared_ptr<UpdateEntry> update);
   // Removed objects are moved to `dead` so that releasing them (which may
   // re-enter the scheduler from a destructor) happens after our containers
   // are consistent again.

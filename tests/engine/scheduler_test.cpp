@@ -60,7 +60,7 @@ TEST(SchedulerTest, CallbackReceivesTimeSinceItsPreviousCall) {
   EXPECT_NEAR(received[1], 0.2f, 1e-5);
 }
 
-TEST(SchedulerTest, SchedulingTheSameKeyAgainOnlyUpdatesTheInterval) {
+TEST(SchedulerTest, SchedulingALiveKeyAgainKeepsItsCallback) {
   Scheduler scheduler;
   int first = 0, second = 0;
   scheduler.schedule([&](float) { ++first; }, target, 0.0f, false, "k");
@@ -68,6 +68,90 @@ TEST(SchedulerTest, SchedulingTheSameKeyAgainOnlyUpdatesTheInterval) {
   for (int i = 0; i < 5; ++i) scheduler.update(0.1f);
   EXPECT_EQ(first, 2) << "the first callback stays, now every 0.25 s";
   EXPECT_EQ(second, 0);
+}
+
+struct Settings {
+  float interval;
+  unsigned int repeat;
+  float delay;
+};
+
+struct AgainCase {
+  const char* name;
+  Settings first;
+  Settings again;
+  int inCall;      // scheduled again from this call of its own (from 1), or
+  int beforeTick;  // before this tick (-1: before every tick)
+  std::vector<int> expectedTicks;  // of ten 0.1 s ticks; the callback given again records -tick
+};
+
+TEST(SchedulerTest, SchedulingATimerAgain) {
+  const unsigned int forever = CC_REPEAT_FOREVER;
+  const AgainCase cases[] = {
+      {"from its only call: runs again from now, the new callback",
+       {0, 0, 0.2f}, {0, 0, 0.3f}, 1, 0, {2, -5}},
+      {"from the last call of its repeats", {0.1f, 1, 0}, {0.2f, 1, 0}, 2, 0, {1, 2, -4, -6}},
+      {"from a call that is not its last", {0.1f, forever, 0}, {0, 0, 0.3f}, 1, 0, {1, -4}},
+      {"live every tick: keeps its time", {0.3f, forever, 0}, {0.3f, forever, 0}, 0, -1,
+       {3, 6, 9}},
+      {"live: the new interval counts from the last call", {0.2f, forever, 0},
+       {0.4f, forever, 0}, 0, 3, {2, 6, 10}},
+      {"live: repeat counts the calls made", {0.1f, forever, 0}, {0.1f, 4, 0}, 0, 4,
+       {1, 2, 3, 4, 5}},
+      {"live: a spent repeat leaves one call", {0.1f, forever, 0}, {0.1f, 1, 0}, 0, 4,
+       {1, 2, 3, 4}},
+      {"waiting: the delay counts from the first scheduling", {0.3f, forever, 0.5f},
+       {0.3f, forever, 0.3f}, 0, 3, {3, 6, 9}},
+      {"waiting every tick: its delay still ends", {0.3f, forever, 0.5f},
+       {0.3f, forever, 0.5f}, 0, -1, {5, 8}},
+      {"waiting, its delay dropped: one interval from the first scheduling",
+       {0.3f, forever, 0.5f}, {0.3f, forever, 0}, 0, 2, {3, 6, 9}},
+      {"after its first call a delay is ignored", {0.2f, forever, 0}, {0.2f, forever, 0.5f}, 0,
+       3, {2, 4, 6, 8, 10}},
+  };
+  for (const AgainCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scheduler scheduler;
+    int tick = 0, calls = 0;
+    std::vector<int> heard;
+    auto scheduleAgain = [&] {
+      scheduler.schedule([&](float) { heard.push_back(-tick); }, target, c.again.interval,
+                         c.again.repeat, c.again.delay, false, "timer");
+    };
+    scheduler.schedule(
+        [&](float) {
+          heard.push_back(tick);
+          if (++calls == c.inCall) scheduleAgain();
+        },
+        target, c.first.interval, c.first.repeat, c.first.delay, false, "timer");
+    for (tick = 1; tick <= 10; ++tick) {
+      if (c.beforeTick == tick || c.beforeTick == -1) scheduleAgain();
+      scheduler.update(0.1f);
+    }
+    EXPECT_EQ(heard, c.expectedTicks);
+  }
+}
+
+// A selector timer scheduled again keeps one reference on its target.
+TEST(SchedulerTest, ASelectorTimerScheduledAgainFromItsLastCallRunsAgain) {
+  struct Again : Ref {
+    Scheduler* scheduler = nullptr;
+    int calls = 0;
+    void tick(float) {
+      if (++calls < 3) {
+        scheduler->schedule(CC_SCHEDULE_SELECTOR(Again::tick), this, 0.0f, 0, 0.2f, false);
+      }
+    }
+  };
+  Scheduler scheduler;
+  auto* again = new Again();
+  again->scheduler = &scheduler;
+  scheduler.schedule(CC_SCHEDULE_SELECTOR(Again::tick), again, 0.0f, 0, 0.2f, false);
+  for (int i = 0; i < 10; ++i) scheduler.update(0.1f);
+  EXPECT_EQ(again->calls, 3);
+  EXPECT_FALSE(scheduler.isScheduled(CC_SCHEDULE_SELECTOR(Again::tick), again));
+  EXPECT_EQ(again->getReferenceCount(), 1u);
+  again->release();
 }
 
 TEST(SchedulerTest, ChangesDuringATickAreSafe) {
@@ -166,9 +250,15 @@ TEST(SchedulerTest, UpdatesRunByPriorityLowerFirst) {
   scheduler.scheduleUpdate(&zeroA, 0, false);
   scheduler.scheduleUpdate(&first, -1, false);
   scheduler.scheduleUpdate(&zeroB, 0, false);
-  scheduler.scheduleUpdate(&zeroA, -10, false);  // a second update for a target is ignored
   scheduler.update(0.1f);
   EXPECT_EQ(order, (std::vector<std::string>{"first", "zeroA", "zeroB", "late", "timer"}));
+
+  // Scheduled again, an update takes its new priority, after those that have it.
+  order.clear();
+  scheduler.scheduleUpdate(&zeroA, 5, false);
+  scheduler.scheduleUpdate(&zeroB, 0, false);  // the same priority: it keeps its place
+  scheduler.update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "zeroB", "late", "zeroA", "timer"}));
 
   order.clear();
   scheduler.unscheduleUpdate(&zeroA);

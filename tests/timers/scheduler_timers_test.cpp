@@ -106,6 +106,33 @@ TEST_F(SchedulerTimers, UpdatesForTargetsAndMinimumPriority) {
   EXPECT_EQ(byTarget("a"), 0);
 }
 
+// The engine and the tables agree on an update's priority whatever the
+// order of the calls: the minimum-priority sweep drops both or neither.
+TEST_F(SchedulerTimers, AnUpdateScheduledAgainTakesItsNewPriority) {
+  evalText("var a = { update: function () { heard.push('a'); } };"
+           "var b = { update: function () { heard.push('b'); } };"
+           "s.scheduleUpdateForTarget(a, 1); s.scheduleUpdateForTarget(b, 0);"
+           "s.scheduleUpdateForTarget(a, -1);");
+  run();
+  EXPECT_EQ(evalText("heard.join()"), "a,b") << "a moved before b";
+
+  evalText("heard = []; s.scheduleUpdateForTarget(a, 5);"
+           "s.unscheduleAllCallbacksWithMinPriority(2);");
+  run();
+  EXPECT_EQ(evalText("heard.join()"), "b") << "a went from the engine with its wrapper";
+  EXPECT_EQ(byTarget("a"), 0);
+
+  // A node's scheduleUpdate keeps the priority it has.
+  evalText("heard = []; s.unscheduleUpdate(b); var n = new cc.Node(); root.addChild(n);"
+           "n.update = function () { heard.push('n'); };"
+           "n.scheduleUpdate(); n.scheduleUpdateWithPriority(5); n.scheduleUpdate();"
+           "var d = cc.Director.getInstance().getScheduler();"
+           "d.unscheduleAllCallbacksWithMinPriority(5);");
+  tick();
+  EXPECT_EQ(evalText("heard.join()"), "");
+  EXPECT_EQ(byTarget("n"), 0);
+}
+
 TEST_F(SchedulerTimers, UnscheduleAllEmptiesTheTables) {
   evalText("var t = { update: f }; s.scheduleUpdateForTarget(t); s.scheduleCallbackForTarget(t, f);"
            "s.schedule(f, t, 0, 1e9, 0, false, 'k');");
