@@ -65,6 +65,9 @@ struct LongNative {
   const char* file = nullptr;
   const char* wholeEnd = nullptr;
   bool heldStore = false;  // another process holds the store while the native waits
+  // From the first signal to the second, when the stop falls due: a native
+  // that takes seconds is well inside its work by then.
+  std::chrono::milliseconds stopAfter{0};
   // The store's save under "big" afterwards, as its length: the one the
   // first run left or the native's whole (null: none).
   const char* bigBefore = "null";
@@ -81,7 +84,8 @@ struct LongRun {
   const LongNative* row;
   std::unique_ptr<GameDir> game = std::make_unique<GameDir>();
   pid_t pid = -1;
-  std::optional<SteadyClock::time_point> signalled, ended;
+  // signalled: when the stop fell due (the second signal).
+  std::optional<SteadyClock::time_point> firstSignal, signalled, ended;
   int status = 0;
   std::string before;  // the file as the first run left it
 };
@@ -152,8 +156,13 @@ void quitInTheirNatives(const std::vector<LongNative>& rows) {
   for (size_t left = runs.size(); left > 0 && SteadyClock::now() < guard;) {
     for (LongRun& run : runs) {
       if (run.ended) continue;
-      if (!run.signalled && saidIn(run, "script: running")) {
-        gametest::sendSignals(run.pid, SIGTERM, 2);
+      if (!run.firstSignal && saidIn(run, "script: running")) {
+        gametest::sendSignals(run.pid, SIGTERM, 1);
+        run.firstSignal = SteadyClock::now();
+      }
+      if (run.firstSignal && !run.signalled &&
+          SteadyClock::now() >= *run.firstSignal + run.row->stopAfter) {
+        gametest::sendSignals(run.pid, SIGTERM, 1);
         run.signalled = SteadyClock::now();
       }
       if (waitpid(run.pid, &run.status, WNOHANG) == run.pid) {
@@ -257,16 +266,19 @@ TEST(EndSignals, ANativeBusyWithOneBigValueEndsWholeAndNothingAfterItRuns) {
   // Flat, as a save JSON.stringify made is: the engine takes seconds to
   // flatten what repeat makes, in one call that cannot ask.
   const char kBigText[] = "var big = 'x'.repeat(400e6); big.indexOf('y');";
+  constexpr std::chrono::milliseconds kInside{300};
   const std::vector<LongNative> rows = {
       {.what = "setItem of a 400 MB text",
        .prepare = "store.setItem('big', 'old');",
        .setUp = kBigText,
        .native = "store.setItem('big', big);",
+       .stopAfter = kInside,
        .bigBefore = "3",
        .bigWhole = "400000000"},
       {.what = "getItem of a 300 MB text",
        .prepare = "store.setItem('big', 'y'.repeat(300e6));",
        .native = "store.getItem('big');",
+       .stopAfter = kInside,
        .bigBefore = "300000000",
        .bigWhole = "300000000"},
       {.what = "writeToFile of a map holding one 400 MB text",
@@ -274,12 +286,14 @@ TEST(EndSignals, ANativeBusyWithOneBigValueEndsWholeAndNothingAfterItRuns) {
        .setUp = kBigText,
        .native = "fu.writeToFile({big: big}, w + 'save.plist');",
        .file = "save.plist",
-       .wholeEnd = "</plist>\n"},
+       .wholeEnd = "</plist>\n",
+       .stopAfter = kInside},
       {.what = "getStringFromFile of a 300 MB text",
        .native = "fu.getStringFromFile(w + 'big.txt');",
+       .stopAfter = kInside,
        .madeFile = "big.txt",
        .madeSize = 300000000},
-      {.what = "log of a 400 MB text", .setUp = kBigText, .native = "log(big);"},
+      {.what = "log of a 400 MB text", .setUp = kBigText, .native = "log(big);", .stopAfter = kInside},
   };
   for (size_t from = 0; from < rows.size(); from += 3) {
     quitInTheirNatives({rows.begin() + from, rows.begin() + std::min(rows.size(), from + 3)});

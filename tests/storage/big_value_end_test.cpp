@@ -94,7 +94,7 @@ TEST_F(BigValueEnd, EachPartOfOneBigValueGivesUpOnceTheStopIsDue) {
   }
   std::string value;
   ASSERT_EQ(cocos2d::localStorageGetItem("k", &value), cocos2d::LocalStorageRead::Found);
-  EXPECT_EQ(value, "old");
+  EXPECT_TRUE(value == "old") << value.size() << " bytes";
   EXPECT_EQ(fileSize(path + "-journal"), -1);
 }
 
@@ -120,7 +120,7 @@ TEST_F(BigValueEnd, AStoreWriteTheStopFellDueInPartWayKeepsTheOldValueAndNoJourn
   EXPECT_EQ(error, "the game is ending");
   std::string value;
   ASSERT_EQ(cocos2d::localStorageGetItem("k", &value), cocos2d::LocalStorageRead::Found);
-  EXPECT_EQ(value, "old");
+  EXPECT_TRUE(value == "old") << value.size() << " bytes";
   EXPECT_EQ(fileSize(path + "-journal"), -1);
   EXPECT_EQ(fileSize(path), before);
 }
