@@ -213,8 +213,8 @@ void quitInTheirNatives(const std::vector<LongNative>& rows) {
   for (LongRun& run : runs) {
     run.game->write("main.js", std::string(kPrelude) +
                                    "var big = store.getItem('big');\n"
-                                   "log('kept ' + store.getItem('state') + ' ' + store.getItem('wanted') +\n"
-                                   "    ' ' + (big === null ? null : big.length));");
+                                   "log('kept ' + store.getItem('state') + ' ' +\n"
+                                   "    store.getItem('wanted') + ' ' + (big === null ? null : big.length));");
   }
   for (LongRun& run : runs) run.pid = gametest::startGame(*run.game);
   for (LongRun& run : runs) {
@@ -293,7 +293,10 @@ TEST(EndSignals, ANativeBusyWithOneBigValueEndsWholeAndNothingAfterItRuns) {
        .stopAfter = kInside,
        .madeFile = "big.txt",
        .madeSize = 300000000},
-      {.what = "log of a 400 MB text", .setUp = kBigText, .native = "log(big);", .stopAfter = kInside},
+      {.what = "log of a 400 MB text",
+       .setUp = kBigText,
+       .native = "log(big);",
+       .stopAfter = kInside},
   };
   for (size_t from = 0; from < rows.size(); from += 3) {
     quitInTheirNatives({rows.begin() + from, rows.begin() + std::min(rows.size(), from + 3)});

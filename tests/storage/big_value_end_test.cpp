@@ -80,8 +80,9 @@ TEST_F(BigValueEnd, EachPartOfOneBigValueGivesUpOnceTheStopIsDue) {
       {"a store read",
        [&] {
          std::string value, error;
-         return cocos2d::localStorageGetItem("big", &value, &error) == cocos2d::LocalStorageRead::Failed &&
-                value.empty() && error == "the game is ending";
+         const auto read = cocos2d::localStorageGetItem("big", &value, &error);
+         return read == cocos2d::LocalStorageRead::Failed && value.empty() &&
+                error == "the game is ending";
        }},
   };
   for (const Case& c : cases) {
