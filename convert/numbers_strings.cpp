@@ -186,9 +186,6 @@ JS::Value string_to_jsval(JSContext* cx, const std::string& text, jsb::LoneSurro
     JS_ReportOutOfMemory(cx);
     return JS::NullValue();
   }
-  if (lone == jsb::LoneSurrogates::Kept) {
-    JSString* str = jsb_utf8_to_string(cx, text);
-    return str ? JS::StringValue(str) : JS::NullValue();
-  }
-  return charptr_to_jsval(cx, text.data(), static_cast<int>(text.size()));
+  JSString* str = jsb_utf8_to_string(cx, text, lone);
+  return str ? JS::StringValue(str) : JS::NullValue();
 }

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "Log.h"
+#include "end_due.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void jsb_end_interrupt_attach(JSContext* cx) {
   std::lock_guard<std::mutex> guard(endAttachedLock);
   endAttachedContext = cx;
   // A runtime started after the end was forced never gets the watcher's request.
-  if (cocos2d::Application::isEndForced()) JS_RequestInterruptCallback(cx);
+  if (mv::endDue()) JS_RequestInterruptCallback(cx);
 }
 
 void jsb_end_interrupt_detach() {

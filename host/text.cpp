@@ -3,24 +3,106 @@
 #include <js/CharacterEncoding.h>
 #include <js/Conversions.h>
 #include <js/String.h>
+#include <js/Utility.h>
 
-#include <climits>
+#include <algorithm>
 #include <memory>
 #include <new>
 
+#include "end_due.h"
+#include "utf8_decode.h"
+
 namespace {
 
-bool hasLoneSurrogate(const char16_t* chars, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    const bool high = chars[i] >= 0xD800 && chars[i] <= 0xDBFF;
-    const bool low = chars[i] >= 0xDC00 && chars[i] <= 0xDFFF;
-    if (high && i + 1 < length && chars[i + 1] >= 0xDC00 && chars[i + 1] <= 0xDFFF) {
-      ++i;
-    } else if (high || low) {
-      return true;
+// Text is converted a chunk at a time, with a look at the end's stop between
+// chunks: a save of hundreds of MB takes seconds to convert, which a quit
+// cannot wait for. A chunk takes about a millisecond.
+constexpr size_t kChunk = size_t{1} << 20;
+
+void appendLatin1(std::string* out, const JS::Latin1Char* chars, size_t length) {
+  for (size_t i = 0; i < length;) {
+    size_t ascii = i;
+    while (ascii < length && chars[ascii] < 0x80) ++ascii;
+    out->append(reinterpret_cast<const char*>(chars + i), ascii - i);
+    if (ascii == length) break;
+    *out += static_cast<char>(0xC0 | (chars[ascii] >> 6));
+    *out += static_cast<char>(0x80 | (chars[ascii] & 0x3F));
+    i = ascii + 1;
+  }
+}
+
+// The end of the chunk of units that starts at from: a surrogate pair is
+// never cut in two.
+size_t unitChunkEnd(const char16_t* units, size_t from, size_t length) {
+  size_t end = std::min(length, from + kChunk);
+  if (end < length && units[end - 1] >= 0xD800 && units[end - 1] <= 0xDBFF) ++end;
+  return end;
+}
+
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// What UTF-8 text makes as a script string.
+struct Utf8Measure {
+  size_t units = 0;     // UTF-16 units
+  bool latin1 = true;   // every character below U+0100
+};
+
+// Whether text is UTF-8 (lone surrogates' sequences taken only when kept),
+// measured into *measure. False for malformed text and when the stop fell
+// due while it was read.
+bool measureUtf8(std::string_view text, bool surrogatesKept, Utf8Measure* measure) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    if (mv::endDue()) return false;
+    for (const size_t stop = std::min(n, i + kChunk); i < stop;) {
+      if (bytes[i] < 0x80) {
+        ++i;
+        ++measure->units;
+        continue;
+      }
+      char32_t c;
+      if (!mv::decodeUtf8(bytes, n, i, c, surrogatesKept)) return false;
+      measure->units += c >= 0x10000 ? 2 : 1;
+      if (c > 0xFF) measure->latin1 = false;
     }
   }
-  return false;
+  return true;
+}
+
+// The Latin-1 characters of UTF-8 text measured as latin1 into out: ASCII
+// bytes as they are, each two-byte sequence as its character. The end of
+// what it wrote.
+JS::Latin1Char* fillLatin1(std::string_view text, JS::Latin1Char* out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (bytes[i] < 0x80) {
+      *out++ = bytes[i];
+    } else {
+      *out++ = static_cast<JS::Latin1Char>(((bytes[i] & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Chunks of UTF-8 text measured above, each cut at a character's start;
+// false when the stop fell due.
+template <class Fill>
+bool forEachUtf8Chunk(std::string_view text, Fill fill) {
+  for (size_t from = 0; from < text.size();) {
+    if (mv::endDue()) return false;
+    size_t end = std::min(text.size(), from + kChunk);
+    while (end < text.size() && isContinuation(text[end])) --end;
+    if (!fill(text.substr(from, end - from))) return false;
+    from = end;
+  }
+  return true;
+}
+
+template <class Char>
+Char* allocateChars(size_t length) {
+  return js_pod_arena_malloc<Char>(js::StringBufferArena, length);
 }
 
 }  // namespace
@@ -28,20 +110,25 @@ bool hasLoneSurrogate(const char16_t* chars, size_t length) {
 bool jsb_string_to_utf8(JSContext* cx, JS::HandleString str, std::string* out, jsb::LoneSurrogates lone) {
   JSLinearString* linear = JS_EnsureLinearString(cx, str);
   if (!linear) return false;
+  const size_t length = JS::GetLinearStringLength(linear);
   try {
-    // Only text that holds one takes the slower way.
-    if (lone == jsb::LoneSurrogates::Kept && !JS::LinearStringHasLatin1Chars(linear)) {
-      JS::AutoCheckCannotGC nogc;
-      const char16_t* chars = JS::GetTwoByteLinearStringChars(nogc, linear);
-      const size_t length = JS::GetLinearStringLength(linear);
-      if (hasLoneSurrogate(chars, length)) {
-        *out = cocos2d::cc_utf16_to_utf8(chars, length, lone);
-        return true;
+    out->clear();
+    out->reserve(length);
+    JS::AutoCheckCannotGC nogc;
+    if (JS::LinearStringHasLatin1Chars(linear)) {
+      const JS::Latin1Char* chars = JS::GetLatin1LinearStringChars(nogc, linear);
+      for (size_t from = 0; from < length; from += kChunk) {
+        if (mv::endDue()) return false;
+        appendLatin1(out, chars + from, std::min(kChunk, length - from));
+      }
+    } else {
+      const char16_t* units = JS::GetTwoByteLinearStringChars(nogc, linear);
+      for (size_t from = 0, end = 0; from < length; from = end) {
+        if (mv::endDue()) return false;
+        end = unitChunkEnd(units, from, length);
+        *out += cocos2d::cc_utf16_to_utf8(units + from, end - from, lone);
       }
     }
-    const size_t length = JS::GetDeflatedUTF8StringLength(linear);
-    out->resize(length);
-    JS::DeflateStringToUTF8Buffer(linear, mozilla::Span<char>(out->data(), length));
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
     return false;
@@ -54,21 +141,48 @@ bool jsb_value_to_utf8(JSContext* cx, JS::HandleValue v, std::string* out, jsb::
   return str && jsb_string_to_utf8(cx, str, out, lone);
 }
 
-JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text) {
+JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text, jsb::LoneSurrogates lone) {
   if (text.empty()) return JS_GetEmptyString(cx);
-  if (text.size() > static_cast<size_t>(INT_MAX)) {
+  Utf8Measure measure;
+  if (!measureUtf8(text, lone == jsb::LoneSurrogates::Kept, &measure)) return nullptr;
+
+  if (measure.latin1) {
+    JS::UniqueLatin1Chars chars(allocateChars<JS::Latin1Char>(measure.units));
+    if (!chars) {
+      JS_ReportOutOfMemory(cx);
+      return nullptr;
+    }
+    JS::Latin1Char* next = chars.get();
+    const bool filled = forEachUtf8Chunk(text, [&](std::string_view chunk) {
+      next = fillLatin1(chunk, next);
+      return true;
+    });
+    if (!filled) return nullptr;
+    return JS_NewLatin1String(cx, std::move(chars), measure.units);
+  }
+
+  JS::UniqueTwoByteChars units(allocateChars<char16_t>(measure.units));
+  if (!units) {
     JS_ReportOutOfMemory(cx);
     return nullptr;
   }
-  int length = 0;
-  std::unique_ptr<char16_t[]> units;
-  try {
-    units.reset(cocos2d::cc_utf8_to_utf16(text.data(), static_cast<int>(text.size()), &length,
-                                          jsb::LoneSurrogates::Kept));
-  } catch (const std::bad_alloc&) {
-    JS_ReportOutOfMemory(cx);
+  char16_t* next = units.get();
+  const bool filled = forEachUtf8Chunk(text, [&](std::string_view chunk) {
+    int made = 0;
+    std::unique_ptr<char16_t[]> converted;
+    try {
+      converted.reset(cocos2d::cc_utf8_to_utf16(chunk.data(), static_cast<int>(chunk.size()), &made,
+                                                lone));
+    } catch (const std::bad_alloc&) {
+    }
+    if (!converted) return false;
+    std::copy_n(converted.get(), made, next);
+    next += made;
+    return true;
+  });
+  if (!filled) {
+    if (!mv::endDue()) JS_ReportOutOfMemory(cx);
     return nullptr;
   }
-  if (!units) return nullptr;
-  return JS_NewUCStringCopyN(cx, units.get(), static_cast<size_t>(length));
+  return JS_NewUCStringDontDeflate(cx, std::move(units), measure.units);
 }

@@ -66,21 +66,24 @@ FileReadResult readChecked(const std::string& path, Buffer* out, const ReadLimit
   uint64_t size = 0;
   FileReadResult opened = openChecked(path, limits, &fd, &size);
   if (!opened.ok()) return opened;
+  // Reserved, not filled: the buffer grows a chunk at a time as it is read,
+  // so filling it is part of each chunk's work too.
   Buffer content;
   try {
-    content.resize(size_t(size));
+    content.reserve(size_t(size));
   } catch (const std::bad_alloc&) {
     ::close(fd);
     return failure(FileRead::Failed, limits, ENOMEM);
   }
   size_t done = 0;
   int error = 0;
-  while (done < content.size()) {
+  while (done < size_t(size)) {
     if (endDue()) {
       error = ECANCELED;
       break;
     }
-    ssize_t n = ::read(fd, content.data() + done, std::min(content.size() - done, kChunk));
+    content.resize(done + std::min(size_t(size) - done, kChunk));
+    ssize_t n = ::read(fd, content.data() + done, content.size() - done);
     if (n > 0) {
       done += size_t(n);
     } else if (n == 0) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Ref.h"
-#include "end_due.h"
 
 namespace cocos2d {
 
@@ -84,9 +83,6 @@ class Application : public Ref, public ApplicationProtocol {
   // The script engine's way to stop the script it runs. Called on the end
   // signals' own thread, so it must be safe on any thread; null: none.
   static void setScriptStopper(void (*stop)());
-  // True once an end signal's grace is over: the stop is due. Script that
-  // runs now is stopped, and long work gives up as it goes (end_due.h).
-  static bool isEndForced() { return mv::endDue(); }
   // The first end signal that came; 0 while none did.
   static int endSignal();
 

@@ -7,9 +7,9 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "Application.h"
 #include "Log.h"
 #include "Plist.h"
+#include "end_due.h"
 #include "file_writer.h"
 #include "mv_env.h"
 #include "regular_file.h"
@@ -364,7 +364,7 @@ std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::s
   bool tooDeep = false;
   Value root = plistParse(content.data(), content.size(), &tooDeep);
   // Parsed as the stop fell due: no values, and no line about the file.
-  if (Application::isEndForced()) return std::nullopt;
+  if (mv::endDue()) return std::nullopt;
   // More than the engine reads of it: as a file that cannot be read.
   if (tooDeep) {
     if (_popupNotify) logTooDeep(who, mv::shownText(filename));

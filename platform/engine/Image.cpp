@@ -9,9 +9,9 @@
 #include <new>
 #include <utility>
 
-#include "Application.h"
 #include "FileUtils.h"
 #include "Log.h"
+#include "end_due.h"
 #include "file_writer.h"
 #include "shown.h"
 
@@ -42,7 +42,7 @@ void quietWarning(png_structp, png_const_charp) {}
 
 // After each row: a big image takes seconds to code, and a due end stops it.
 void stopWhenEndDue(png_structp png, png_uint_32, int) {
-  if (Application::isEndForced()) png_error(png, "the game is ending");
+  if (mv::endDue()) png_error(png, "the game is ending");
 }
 
 struct PngInput {
@@ -251,7 +251,7 @@ bool Image::initWithImageFile(const std::string& path) {
 
 void Image::logUndecoded(const std::string& path) {
   // An image the end's stop ended is the stop's, which has its own line.
-  if (Application::isEndForced()) return;
+  if (mv::endDue()) return;
   log("%s: %s is not a PNG image it can read", kLoader, mv::shownText(path).c_str());
 }
 
@@ -314,7 +314,7 @@ std::string Image::refusedSave(const std::string& filename, Format format) {
 }
 
 bool Image::saveFailed(const char* call, const std::string& filename, const std::string& why) {
-  if (!Application::isEndForced()) {
+  if (!mv::endDue()) {
     log("%s: cannot save %s: %s", call, mv::shownText(filename).c_str(), why.c_str());
   }
   return false;

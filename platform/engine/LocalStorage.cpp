@@ -13,8 +13,8 @@
 #include <optional>
 #include <utility>
 
-#include "Application.h"
 #include "Log.h"
+#include "end_due.h"
 #include "file_writer.h"
 #include "shown.h"
 
@@ -61,6 +61,12 @@ enum class Use { Read, Write };
 // Whether the use in hand waits for the lock at all.
 bool g_waitForLock = true;
 
+// Set while a statement of a use steps: its reads and writes of the store's
+// files may give up for the end's stop (givingUp, below).
+bool g_mayGiveUp = false;
+// Set when one did: SQLite failed the statement and rolled it back.
+bool g_gaveUp = false;
+
 // Waits for the lock in short sleeps, up to kWaitMs, and gives up at once
 // when the end's stop falls due: the use then fails having changed nothing,
 // and the game ends without waiting out the rest. count is SQLite's: 0 at
@@ -69,7 +75,7 @@ int waitForLock(void*, int count) {
   using Clock = std::chrono::steady_clock;
   static Clock::time_point since;
   if (count == 0) since = Clock::now();
-  if (!g_waitForLock || Application::isEndForced()) return 0;
+  if (!g_waitForLock || mv::endDue()) return 0;
   constexpr auto kLongest = std::chrono::milliseconds(kWaitMs);
   const auto waited = Clock::now() - since;
   if (waited >= kLongest) return 0;
@@ -77,15 +83,20 @@ int waitForLock(void*, int count) {
   // keep a due stop waiting.
   const auto nap = std::chrono::milliseconds(count < 4 ? 1 << count : 20);
   std::this_thread::sleep_for(std::min<Clock::duration>(nap, kLongest - waited));
-  return !Application::isEndForced();
+  return !mv::endDue();
 }
 
 void beginUse(Use use) {
   g_waitForLock = !(use == Use::Read ? g_readWaitRanOut : g_writeWaitRanOut);
+  g_gaveUp = false;
 }
 
-// A use the end's stop gave up: the stop is its cause, not the lock.
-bool givenUpForEnd(int rc) { return rc == SQLITE_BUSY && Application::isEndForced(); }
+// A use the end's stop gave up: the stop is its cause, not the lock nor the
+// file.
+bool givenUpForEnd(int rc) {
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) return false;
+  return g_gaveUp || (rc == SQLITE_BUSY && mv::endDue());
+}
 
 void endUse(Use use, int rc) {
   if (givenUpForEnd(rc)) return;
@@ -116,9 +127,43 @@ bool prepare(const char* sql, sqlite3_stmt** out) {
   return sqlite3_prepare_v2(g_db, sql, -1, out, nullptr) == SQLITE_OK;
 }
 
-// The unix VFS's own open(2), called by the replacement below.
+// The unix VFS's own system calls, called by the replacements below.
 using OpenCall = int (*)(const char*, int, int);
+using ReadCall = ssize_t (*)(int, void*, size_t);
+using PreadCall = ssize_t (*)(int, void*, size_t, off64_t);
+using WriteCall = ssize_t (*)(int, const void*, size_t);
+using PwriteCall = ssize_t (*)(int, const void*, size_t, off64_t);
 OpenCall g_systemOpen = nullptr;
+ReadCall g_systemRead = nullptr;
+PreadCall g_systemPread = nullptr;
+WriteCall g_systemWrite = nullptr;
+PwriteCall g_systemPwrite = nullptr;
+
+// One big value is one step of SQLite's machine (a progress handler never
+// runs inside it), but it is read and written a page at a time: the first
+// read or write after the stop fell due in a use fails, and SQLite fails the
+// statement and rolls it back. What it reads and writes to roll back goes
+// through.
+bool givingUp() {
+  if (!g_mayGiveUp || !mv::endDue()) return false;
+  g_mayGiveUp = false;
+  g_gaveUp = true;
+  errno = ECANCELED;
+  return true;
+}
+
+ssize_t readGivingUp(int fd, void* buffer, size_t size) {
+  return givingUp() ? -1 : g_systemRead(fd, buffer, size);
+}
+ssize_t preadGivingUp(int fd, void* buffer, size_t size, off64_t at) {
+  return givingUp() ? -1 : g_systemPread(fd, buffer, size, at);
+}
+ssize_t writeGivingUp(int fd, const void* buffer, size_t size) {
+  return givingUp() ? -1 : g_systemWrite(fd, buffer, size);
+}
+ssize_t pwriteGivingUp(int fd, const void* buffer, size_t size, off64_t at) {
+  return givingUp() ? -1 : g_systemPwrite(fd, buffer, size, at);
+}
 
 // SQLite opens the store's files by name (a hot journal is looked for at
 // every use) with a blocking open: a FIFO made under one of their names while
@@ -152,16 +197,27 @@ int openRegularFiles(const char* path, int flags, int mode) {
   return -1;
 }
 
+// Puts replacement in place of the VFS's system call name, keeping the
+// VFS's own in *system.
+template <class Call>
+void replaceSystemCall(sqlite3_vfs* vfs, const char* name, Call* system, Call replacement) {
+  *system = reinterpret_cast<Call>(vfs->xGetSystemCall(vfs, name));
+  if (*system) vfs->xSetSystemCall(vfs, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement));
+}
+
 // Once per process, before the store's first open. The VFS is shared by
-// every SQLite user of the process: for them the replacement is open(2).
-void openOnlyRegularFiles() {
+// every SQLite user of the process: for them the replacements are the
+// system's calls (no other user steps with g_mayGiveUp set).
+void replaceSystemCalls() {
   [[maybe_unused]] static const bool replaced = [] {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     if (!vfs || vfs->iVersion < 3 || !vfs->xGetSystemCall || !vfs->xSetSystemCall) return false;
-    g_systemOpen = reinterpret_cast<OpenCall>(vfs->xGetSystemCall(vfs, "open"));
-    return g_systemOpen &&
-           vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(openRegularFiles)) ==
-               SQLITE_OK;
+    replaceSystemCall(vfs, "open", &g_systemOpen, openRegularFiles);
+    replaceSystemCall(vfs, "read", &g_systemRead, readGivingUp);
+    replaceSystemCall(vfs, "pread64", &g_systemPread, preadGivingUp);
+    replaceSystemCall(vfs, "write", &g_systemWrite, writeGivingUp);
+    replaceSystemCall(vfs, "pwrite64", &g_systemPwrite, pwriteGivingUp);
+    return true;
   }();
 }
 
@@ -226,7 +282,7 @@ bool createSchema() {
 }
 
 bool openStore(std::string* error) {
-  openOnlyRegularFiles();
+  replaceSystemCalls();
   const std::string& file = storePath();
   std::string reason = unusableFile(file);
   if (reason.empty()) {
@@ -312,7 +368,9 @@ struct Stepped {
 
 Stepped stepOnce(sqlite3_stmt* stmt, Use use) {
   beginUse(use);
+  g_mayGiveUp = true;
   int rc = sqlite3_step(stmt);
+  g_mayGiveUp = false;
   endUse(use, rc);
   Stepped stepped{rc, ""};
   if (!stepped.ok()) stepped.reason = sqlite3_errmsg(g_db);
@@ -337,15 +395,31 @@ Stepped step(sqlite3_stmt* stmt, Use use) {
 }
 
 // Explicit length: embedded NULs are part of the text. Text SQLite refuses
-// (past its length limit) fails here: left unbound, it would be NULL.
+// (past its length limit) fails here: left unbound, it would be NULL. Not
+// copied (a save can be hundreds of MB): every use clears its bindings
+// before it returns, while the caller's text still lives.
 bool bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
-  return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_TRANSIENT,
+  return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC,
                              SQLITE_UTF8) == SQLITE_OK;
 }
 
 void resetForNextUse(sqlite3_stmt* stmt) {
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
+}
+
+// A write given up part-way can leave its journal hot (the store's file
+// part-written): SQLite rolls it back at the store's next read, now when
+// that is quick, else at the next start, as the end cannot wait for a big
+// one. Either way the store holds what it held before the write.
+void rollBackNowWhenSmall() {
+  constexpr off_t kQuickRollBack = 16 << 20;
+  struct stat journal {};
+  if (storePath().empty() || ::stat((storePath() + "-journal").c_str(), &journal) != 0 ||
+      journal.st_size > kQuickRollBack) {
+    return;
+  }
+  sqlite3_exec(g_db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
 }
 
 // Resets stmt, which stepped as told, for the next use; a failed step is
@@ -356,6 +430,7 @@ bool endStep(sqlite3_stmt* stmt, const Stepped& stepped, const char* what, std::
   resetForNextUse(stmt);
   if (stepped.ok()) return true;
   if (givenUpForEnd(stepped.rc)) {
+    rollBackNowWhenSmall();
     setError(error, "the game is ending");
     return false;
   }

@@ -30,6 +30,8 @@ void localStorageFree();
 // Keys and values are UTF-8 text; embedded NULs are kept. Each write is
 // whole or not at all: false, with SQLite's reason in *error, when the store
 // could not carry it out (the file locked past the wait, read-only, full).
+// Once the end's stop is due (end_due.h) a use gives up as it goes, a big
+// value's too, with "the game is ending": a write then changed nothing.
 bool localStorageSetItem(const std::string& key, const std::string& value,
                          std::string* error = nullptr);
 bool localStorageRemoveItem(const std::string& key, std::string* error = nullptr);

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Application.h"
+#include "end_due.h"
 #include "utf8_decode.h"
 
 namespace cocos2d {
@@ -96,15 +96,29 @@ Parsed parseElement(const XMLElement* e, Value* out, int depth) {
   return Parsed::kValue;
 }
 
+// Big text is looked at and written a chunk at a time, with a look at the
+// end's stop between chunks: one text of hundreds of MB takes seconds.
+constexpr size_t kTextChunk = size_t{1} << 20;
+
 // What a property list cannot hold: XML has no way to write a NUL, and a
 // lone surrogate (kept by the script conversion as its own 3-byte sequence)
 // has no character to stand for.
-// Written anyway, a key or text would read back cut or changed.
-const char* unholdable(const std::string& text) {
+// Written anyway, a key or text would read back cut or changed. Null, with
+// *ended set, when the stop fell due while it looked.
+const char* unholdable(const std::string& text, bool* ended) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  for (size_t i = 0; i < text.size();) {
+  for (size_t i = 0, next = kTextChunk; i < text.size();) {
+    if (i >= next) {
+      if (mv::endDue()) {
+        *ended = true;
+        return nullptr;
+      }
+      next = i + kTextChunk;
+    }
     char32_t point = 0;
-    if (!mv::decodeUtf8(bytes, text.size(), i, point, /*surrogatesKept*/ true)) {
+    if (bytes[i] > 0 && bytes[i] < 0x80) {
+      ++i;
+    } else if (!mv::decodeUtf8(bytes, text.size(), i, point, /*surrogatesKept*/ true)) {
       ++i;  // other bytes that are no UTF-8 are written as they are
     } else if (point == 0) {
       return "a NUL byte";
@@ -122,18 +136,24 @@ bool isXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v'
 // each CR and the first of those blanks are written as character references.
 class WholeTextPrinter : public tinyxml2::XMLPrinter {
  public:
-  void pushWholeText(const std::string& text) {
+  // False when the end's stop fell due while it wrote.
+  bool pushWholeText(const std::string& text) {
     PushText("");  // ends the open tag
     const bool blank = std::all_of(text.begin(), text.end(), isXmlBlank);
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '\r' && !(blank && i == 0)) continue;
+      const bool reference = text[i] == '\r' || (blank && i == 0);
+      if (!reference && i - from < kTextChunk) continue;
+      if (mv::endDue()) return false;
       PushText(text.substr(from, i - from).c_str());
-      const std::string reference = "&#" + std::to_string(static_cast<unsigned char>(text[i])) + ";";
-      Write(reference.c_str(), reference.size());
+      from = i;
+      if (!reference) continue;
+      const std::string written = "&#" + std::to_string(static_cast<unsigned char>(text[i])) + ";";
+      Write(written.c_str(), written.size());
       from = i + 1;
     }
     PushText(text.substr(from).c_str());
+    return true;
   }
 };
 
@@ -166,12 +186,13 @@ class PlistWriter {
 
   // key: the key of the innermost entry being written, for the refusal.
   bool pushText(const std::string& text, const std::string& key) {
-    if (const char* why = unholdable(text)) {
+    if (const char* why = unholdable(text, &refusal.ended)) {
       refusal = PlistRefusal{key, why};
       return false;
     }
-    printer.pushWholeText(text);
-    return true;
+    if (!refusal.ended && printer.pushWholeText(text)) return true;
+    refusal.ended = true;
+    return false;
   }
 
   bool writeEntry(const std::string& key, const Value& value) {
@@ -267,7 +288,7 @@ Value plistParse(const char* xml, size_t size, bool* tooDeep) {
     return Value();
   }
   // A big document took seconds to parse: a due stop wants no values of it.
-  if (Application::isEndForced()) return Value();
+  if (mv::endDue()) return Value();
   const XMLElement* top = doc.RootElement();
   if (top && named(top, "plist")) top = top->FirstChildElement();
   Value value;

@@ -6,9 +6,9 @@
 #include <strings.h>
 #include <vector>
 
-#include "Application.h"
 #include "Data.h"
 #include "FileUtils.h"
+#include "end_due.h"
 
 namespace cocos2d {
 
@@ -62,11 +62,11 @@ bool SAXParser::parse(const char* xmlData, size_t length) {
   // White space is kept: a line feed inside a string reaches the handler.
   tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
   if (doc.Parse(xmlData, length) != tinyxml2::XML_SUCCESS) return false;
-  if (_delegator && !Application::isEndForced()) {
+  if (_delegator && !mv::endDue()) {
     EventWalker walker(_delegator);
     doc.Accept(&walker);
   }
-  return !Application::isEndForced();
+  return !mv::endDue();
 }
 
 bool SAXParser::parse(const std::string& filename) {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <new>
 
-#include "Application.h"
+#include "end_due.h"
 #include "mv_env.h"
 
 namespace cocos2d {
@@ -115,7 +115,7 @@ bool ZipUtils::inflateMemory(const unsigned char* in, size_t inLength,
   try {
     while (rc == Z_OK) {
       // Big data takes seconds: a due end stops it, with nothing made.
-      if (Application::isEndForced()) {
+      if (mv::endDue()) {
         rc = Z_DATA_ERROR;
         break;
       }

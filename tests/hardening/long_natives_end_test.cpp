@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,14 +57,26 @@ std::string bigLevel(int keys) {
 
 struct LongNative {
   const char* what;
-  std::string prepare;  // the first run: the files the native reads or writes over
-  std::string setUp;    // the second run, before the signal: the native's input
-  std::string native;   // the second run, once the signal was sent
+  std::string prepare{};  // the first run: the files the native reads or writes over
+  std::string setUp{};    // the second run, before the signal: the native's input
+  std::string native{};   // the second run, once the signal was sent
   // A file of the writable folder the native writes: afterwards the one the
   // first run left, or the native's whole, ending in `wholeEnd`.
   const char* file = nullptr;
   const char* wholeEnd = nullptr;
   bool heldStore = false;  // another process holds the store while the native waits
+  // From the first signal to the second, when the stop falls due: a native
+  // that takes seconds is well inside its work by then.
+  std::chrono::milliseconds stopAfter{0};
+  // The store's save under "big" afterwards, as its length: the one the
+  // first run left or the native's whole (null: none).
+  const char* bigBefore = "null";
+  const char* bigWhole = "null";
+  // A file of the writable folder the first run reads: its size, its text a
+  // byte repeated (made here, not by the game, to keep the game's memory
+  // for the native).
+  const char* madeFile = nullptr;
+  size_t madeSize = 0;
 };
 
 struct LongRun {
@@ -70,7 +84,8 @@ struct LongRun {
   const LongNative* row;
   std::unique_ptr<GameDir> game = std::make_unique<GameDir>();
   pid_t pid = -1;
-  std::optional<SteadyClock::time_point> signalled, ended;
+  // signalled: when the stop fell due (the second signal).
+  std::optional<SteadyClock::time_point> firstSignal, signalled, ended;
   int status = 0;
   std::string before;  // the file as the first run left it
 };
@@ -88,36 +103,17 @@ void runToTheirEnd(std::vector<LongRun>& runs) {
   }
 }
 
-TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
-  const LongNative rows[] = {
-      {"setItem waiting for the store another process holds", "", "",
-       "store.setItem('wanted', 'yes');", nullptr, nullptr, true},
-      {"writeToFile of a big map",
-       "fu.writeToFile({best: 1}, w + 'save.plist');",
-       "var save = {}; for (var i = 0; i < 50000; ++i) save['k' + i] = 'value ' + i;",
-       "fu.writeToFile(save, w + 'save.plist');", "save.plist", "</plist>\n"},
-      {"getValueMapFromFile of a big level", "", "", "fu.getValueMapFromFile(w + 'level.plist');"},
-      {"a 1,000,000-key save",
-       "fu.writeToFile({best: 1}, w + 'save.plist');",
-       "var save = {}; for (var i = 0; i < 1000000; ++i) save['k' + i] = i;",
-       "fu.writeToFile(save, w + 'save.plist');", "save.plist", "</plist>\n"},
-      {"setSearchPaths of a very long list", "",
-       "var paths = []; for (var i = 0; i < 1000000; ++i) paths.push('p' + i);",
-       "fu.setSearchPaths(paths);"},
-      {"cc.PlistParser's parse of a big level", "",
-       "var text = fu.getStringFromFile(w + 'level.plist');",
-       "cc.PlistParser.getInstance().parse(text);"},
-      {"saveToFile of a big image",
-       "cc.RenderTexture.create(4, 2).saveToFile('shot.png');",
-       "var texture = cc.RenderTexture.create(2048, 2048); texture.retain();\n"
-       "texture.clear(0.3, 0.5, 0.7, 1);",
-       "texture.saveToFile('shot.png');", "shot.png", "IEND\xae\x42\x60\x82"},
-      {"a big image loaded",
-       "var texture = cc.RenderTexture.create(2048, 2048);\n"
-       "texture.clear(0.3, 0.5, 0.7, 1);\n"
-       "texture.saveToFile('big.png');",
-       "", "director.getTextureCache().addImage(w + 'big.png');"},
-  };
+void writeRepeated(const gametest::fs::path& file, char byte, size_t size) {
+  std::ofstream out(file, std::ios::binary);
+  const std::string chunk(1 << 20, byte);
+  for (size_t left = size; left > 0; left -= std::min(left, chunk.size())) {
+    out.write(chunk.data(), static_cast<std::streamsize>(std::min(left, chunk.size())));
+  }
+}
+
+// Runs each row's native in a game of its own, side by side, and checks how
+// each ended.
+void quitInTheirNatives(const std::vector<LongNative>& rows) {
   std::vector<LongRun> runs;
   for (const LongNative& row : rows) runs.emplace_back(&row);
 
@@ -125,6 +121,10 @@ TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
   for (LongRun& run : runs) {
     if ((run.row->setUp + run.row->native).find("level.plist") != std::string::npos) {
       run.game->write("writable/level.plist", level);
+    }
+    if (run.row->madeFile) {
+      gametest::fs::create_directories(run.game->path() / "writable");
+      writeRepeated(run.game->path() / "writable" / run.row->madeFile, 'z', run.row->madeSize);
     }
     run.game->write("main.js", std::string(kPrelude) + run.row->prepare);
   }
@@ -156,8 +156,13 @@ TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
   for (size_t left = runs.size(); left > 0 && SteadyClock::now() < guard;) {
     for (LongRun& run : runs) {
       if (run.ended) continue;
-      if (!run.signalled && saidIn(run, "script: running")) {
-        gametest::sendSignals(run.pid, SIGTERM, 2);
+      if (!run.firstSignal && saidIn(run, "script: running")) {
+        gametest::sendSignals(run.pid, SIGTERM, 1);
+        run.firstSignal = SteadyClock::now();
+      }
+      if (run.firstSignal && !run.signalled &&
+          SteadyClock::now() >= *run.firstSignal + run.row->stopAfter) {
+        gametest::sendSignals(run.pid, SIGTERM, 1);
         run.signalled = SteadyClock::now();
       }
       if (waitpid(run.pid, &run.status, WNOHANG) == run.pid) {
@@ -196,23 +201,105 @@ TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
       const bool whole = now.size() > end.size() && now.compare(now.size() - end.size(), end.size(), end) == 0;
       EXPECT_TRUE(now == run.before || whole) << now.size() << " bytes";
     }
+    // No temporary left, and no journal of a store write the stop gave up.
     for (const auto& entry : gametest::fs::directory_iterator(run.game->path() / "writable")) {
       EXPECT_EQ(entry.path().filename().string().find(".marrowvale-tmp."), std::string::npos)
           << entry.path();
+      EXPECT_NE(entry.path().filename(), "jsb.sqlite-journal");
     }
   }
 
   // What the second runs kept, read by a third.
   for (LongRun& run : runs) {
     run.game->write("main.js", std::string(kPrelude) +
-                                   "log('kept ' + store.getItem('state') + ' ' + store.getItem('wanted'));");
+                                   "var big = store.getItem('big');\n"
+                                   "log('kept ' + store.getItem('state') + ' ' +\n"
+                                   "    store.getItem('wanted') + ' ' + (big === null ? null : big.length));");
   }
   for (LongRun& run : runs) run.pid = gametest::startGame(*run.game);
   for (LongRun& run : runs) {
     SCOPED_TRACE(run.row->what);
     RunResult next = gametest::waitProgram(run.pid, run.game->path(), 60);
-    EXPECT_NE(next.err.find("script: kept null null"), std::string::npos) << next.err;
+    const std::string kept = "script: kept null null ";
+    EXPECT_TRUE(next.err.find(kept + run.row->bigBefore + "\n") != std::string::npos ||
+                next.err.find(kept + run.row->bigWhole + "\n") != std::string::npos)
+        << next.err;
   }
 }
 
+TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
+  quitInTheirNatives({
+      {"setItem waiting for the store another process holds", "", "",
+       "store.setItem('wanted', 'yes');", nullptr, nullptr, true},
+      {"writeToFile of a big map",
+       "fu.writeToFile({best: 1}, w + 'save.plist');",
+       "var save = {}; for (var i = 0; i < 50000; ++i) save['k' + i] = 'value ' + i;",
+       "fu.writeToFile(save, w + 'save.plist');", "save.plist", "</plist>\n"},
+      {"getValueMapFromFile of a big level", "", "", "fu.getValueMapFromFile(w + 'level.plist');"},
+      {"a 1,000,000-key save",
+       "fu.writeToFile({best: 1}, w + 'save.plist');",
+       "var save = {}; for (var i = 0; i < 1000000; ++i) save['k' + i] = i;",
+       "fu.writeToFile(save, w + 'save.plist');", "save.plist", "</plist>\n"},
+      {"setSearchPaths of a very long list", "",
+       "var paths = []; for (var i = 0; i < 1000000; ++i) paths.push('p' + i);",
+       "fu.setSearchPaths(paths);"},
+      {"cc.PlistParser's parse of a big level", "",
+       "var text = fu.getStringFromFile(w + 'level.plist');",
+       "cc.PlistParser.getInstance().parse(text);"},
+      {"saveToFile of a big image",
+       "cc.RenderTexture.create(4, 2).saveToFile('shot.png');",
+       "var texture = cc.RenderTexture.create(2048, 2048); texture.retain();\n"
+       "texture.clear(0.3, 0.5, 0.7, 1);",
+       "texture.saveToFile('shot.png');", "shot.png", "IEND\xae\x42\x60\x82"},
+      {"a big image loaded",
+       "var texture = cc.RenderTexture.create(2048, 2048);\n"
+       "texture.clear(0.3, 0.5, 0.7, 1);\n"
+       "texture.saveToFile('big.png');",
+       "", "director.getTextureCache().addImage(w + 'big.png');"},
+  });
+}
+
+// One call busy with one big value: the store's statement, a big text's
+// conversion either way, its escaping into a property list. Three at a
+// time: each game holds a GB or two.
+TEST(EndSignals, ANativeBusyWithOneBigValueEndsWholeAndNothingAfterItRuns) {
+  // Flat, as a save JSON.stringify made is: the engine takes seconds to
+  // flatten what repeat makes, in one call that cannot ask.
+  const char kBigText[] = "var big = 'x'.repeat(400e6); big.indexOf('y');";
+  constexpr std::chrono::milliseconds kInside{300};
+  const std::vector<LongNative> rows = {
+      {.what = "setItem of a 400 MB text",
+       .prepare = "store.setItem('big', 'old');",
+       .setUp = kBigText,
+       .native = "store.setItem('big', big);",
+       .stopAfter = kInside,
+       .bigBefore = "3",
+       .bigWhole = "400000000"},
+      {.what = "getItem of a 300 MB text",
+       .prepare = "store.setItem('big', 'y'.repeat(300e6));",
+       .native = "store.getItem('big');",
+       .stopAfter = kInside,
+       .bigBefore = "300000000",
+       .bigWhole = "300000000"},
+      {.what = "writeToFile of a map holding one 400 MB text",
+       .prepare = "fu.writeToFile({best: 1}, w + 'save.plist');",
+       .setUp = kBigText,
+       .native = "fu.writeToFile({big: big}, w + 'save.plist');",
+       .file = "save.plist",
+       .wholeEnd = "</plist>\n",
+       .stopAfter = kInside},
+      {.what = "getStringFromFile of a 300 MB text",
+       .native = "fu.getStringFromFile(w + 'big.txt');",
+       .stopAfter = kInside,
+       .madeFile = "big.txt",
+       .madeSize = 300000000},
+      {.what = "log of a 400 MB text",
+       .setUp = kBigText,
+       .native = "log(big);",
+       .stopAfter = kInside},
+  };
+  for (size_t from = 0; from < rows.size(); from += 3) {
+    quitInTheirNatives({rows.begin() + from, rows.begin() + std::min(rows.size(), from + 3)});
+  }
+}
 }  // namespace
