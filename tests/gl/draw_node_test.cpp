@@ -171,6 +171,7 @@ TEST_F(DrawNodes, DrawPolyReadsAnArrayOfPoints) {
 // Memory running out while the points are gathered is the engine's
 // out-of-memory error, not a bad point: no line, nothing drawn.
 TEST_F(DrawNodes, DrawPolyOutOfMemoryIsReportedAsSuch) {
+  if (!gltest::kAllocationsCanFail) GTEST_SKIP() << "a sanitizer build keeps its own operator new";
   evalText("var many = []; for (var i = 0; i < 4096; i++) many.push({x: i, y: i});");
   testing::internal::CaptureStdout();
   std::string error;

@@ -17,8 +17,8 @@ FailingAllocations::~FailingAllocations() { gRefusedFrom = 0; }
 
 }  // namespace gltest
 
-// The plain forms only; the nothrow ones call these. Deletes pair with
-// malloc, so a sanitizer sees matching calls.
+#if MV_GL_OWN_NEW
+// The plain forms only: the library's nothrow forms call these.
 void* operator new(std::size_t size) {
   const std::size_t from = gRefusedFrom.load(std::memory_order_relaxed);
   if (from != 0 && size >= from) throw std::bad_alloc();
@@ -30,3 +30,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
