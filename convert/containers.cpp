@@ -497,8 +497,8 @@ Conv loadValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
   return toMap(cx, v, out, stringKey);
 }
 
-Conv loadValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out, LoneSurrogates lone) {
-  return toMap(cx, v, out, stringKey, lone);
+Conv loadKeptValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
+  return toMap(cx, v, out, stringKey, LoneSurrogates::Kept);
 }
 
 Conv loadValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {
@@ -526,7 +526,7 @@ bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
 }
 
 bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out, jsb::LoneSurrogates lone) {
-  return jsb::loadValueMap(cx, v, out, lone) == jsb::Conv::Ok;
+  return toMap(cx, v, out, stringKey, lone) == jsb::Conv::Ok;
 }
 
 bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {

@@ -96,13 +96,17 @@ inline Conv readNumber(JSContext* cx, JS::HandleValue v, double* out) {
   return std::isnan(*out) ? Conv::Fail : Conv::Ok;
 }
 
-// A type whose two directions are one named function each.
-template <class T, bool (*from)(JSContext*, JS::HandleValue, T*),
-          JS::Value (*to)(JSContext*, const T&)>
+// A type whose two directions are one named function each; from gives
+// whether the value converted, or how it did not (a Conv).
+template <class T, auto from, JS::Value (*to)(JSContext*, const T&)>
 struct Named {
   using Storage = T;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
-    return from(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+    if constexpr (std::is_same_v<decltype(from(in.cx, v, &out)), Conv>) {
+      return from(in.cx, v, &out);
+    } else {
+      return from(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+    }
   }
   static Storage& get(Storage& s) { return s; }
   static JS::Value toScript(JSContext* cx, const T& value) { return to(cx, value); }
@@ -310,26 +314,18 @@ template <> struct Convert<std::vector<std::string>>
 // Malformed for a structure that holds itself or nests too deep.
 Conv loadValue(JSContext* cx, JS::HandleValue v, cocos2d::Value* out);
 Conv loadValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
-Conv loadValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out, LoneSurrogates lone);
+// Lone surrogates in keys and texts kept (host/text.h).
+Conv loadKeptValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
 Conv loadValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
 Conv loadValueVector(JSContext* cx, JS::HandleValue v, cocos2d::ValueVector* out);
 
-template <class T, Conv (*from)(JSContext*, JS::HandleValue, T*),
-          JS::Value (*to)(JSContext*, const T&)>
-struct Container {
-  using Storage = T;
-  static Conv load(const Load& in, JS::HandleValue v, Storage& out) { return from(in.cx, v, &out); }
-  static Storage& get(Storage& s) { return s; }
-  static JS::Value toScript(JSContext* cx, const T& value) { return to(cx, value); }
-};
-
-template <> struct Convert<cocos2d::Value> : Container<cocos2d::Value, loadValue, Value_to_jsval> {};
+template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, loadValue, Value_to_jsval> {};
 template <> struct Convert<cocos2d::ValueMap>
-    : Container<cocos2d::ValueMap, loadValueMap, ValueMap_to_jsval> {};
+    : Named<cocos2d::ValueMap, loadValueMap, ValueMap_to_jsval> {};
 template <> struct Convert<cocos2d::ValueMapIntKey>
-    : Container<cocos2d::ValueMapIntKey, loadValueMapIntKey, ValueMapIntKey_to_jsval> {};
+    : Named<cocos2d::ValueMapIntKey, loadValueMapIntKey, ValueMapIntKey_to_jsval> {};
 template <> struct Convert<cocos2d::ValueVector>
-    : Container<cocos2d::ValueVector, loadValueVector, ValueVector_to_jsval> {};
+    : Named<cocos2d::ValueVector, loadValueVector, ValueVector_to_jsval> {};
 
 // A map whose keys and texts keep lone surrogates whole, for an engine call
 // that refuses text it cannot store: replaced by U+FFFD, they would be
@@ -341,7 +337,7 @@ template <>
 struct Convert<KeptTextMap> {
   using Storage = KeptTextMap;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
-    return loadValueMap(in.cx, v, &out.map, LoneSurrogates::Kept);
+    return loadKeptValueMap(in.cx, v, &out.map);
   }
   static Storage& get(Storage& s) { return s; }
 };
