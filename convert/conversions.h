@@ -180,10 +180,10 @@ JS::Value Mat4_to_jsval(JSContext* cx, const cocos2d::Mat4& v);
 // "the value given is ...", when it is the value given), and for anything
 // that cannot be read (a getter or a proxy's trap that throws: its
 // exception stays pending; nothing is pending once the end's stop is due):
-// a value dropped, or stored as something else, would be kept
-// as if the script had never had it. Lists cost what they hold, not their
-// length (convert/array_elements.h), and every long loop, both ways, ends
-// with nothing pending when the end's stop falls due.
+// a value dropped, or stored as something else, would be kept as if the
+// script had never had it. Lists cost what they hold, not their length
+// (convert/array_elements.h), and every long loop, both ways, ends with
+// nothing pending when the end's stop falls due.
 
 // The deepest nesting of maps and lists, the root counted: as deep as a
 // property list the engine reads may be, so every map a script gives is

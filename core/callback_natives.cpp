@@ -265,7 +265,9 @@ bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Valu
   bool hasFormat = argc == 4;
   if (argc >= 2) {
     hasFormat = jsval_to_int(cx, args[1], &format);
-    if (!hasFormat && (argc == 4 || jsb::conversionEnded(cx))) return jsb::reportNoSignature(cx, site);
+    if (!hasFormat && (argc == 4 || jsb::conversionEnded(cx))) {
+      return jsb::reportNoSignature(cx, site);
+    }
   }
   JS::HandleValue callbackArg = argc == 4 ? args[3] : (argc == 3 && !hasFormat ? args[2] : JS::UndefinedHandleValue);
   RenderTexture::SaveCallback callback;

@@ -152,7 +152,8 @@ TEST_F(MapNatives, AMapThatHoldsItselfOrNestsTooDeepFailsEveryNativeAlike) {
        "js_cocos2dx_TMXObjectGroup_setObjects"},
       {"function (v) { cc.Configuration.getInstance().setValue('k', v); }",
        "js_cocos2dx_Configuration_setValue"},
-      {"function (v) { cc.AnimationCache.getInstance().addAnimationsWithDictionary(v, 'a.plist'); }",
+      {"function (v) {"
+       "   cc.AnimationCache.getInstance().addAnimationsWithDictionary(v, 'a.plist'); }",
        "js_cocos2dx_AnimationCache_addAnimationsWithDictionary"},
       {"function (v) { new cc.Menu().alignItemsInColumns(2, v); }",
        "js_cocos2dx_CCMenu_alignItemsInColumns"},
