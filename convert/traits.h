@@ -50,8 +50,8 @@ namespace jsb {
 // as it stands (a map or list that holds itself, or nests deeper than
 // kJsbMaxValueDepth), nothing pending. A native of several signatures
 // reports it as one of a single signature does, not as a count no signature
-// takes.
-enum class Conv { Ok, Fail, Unbound, Malformed, Abort };
+// takes. Of two outcomes one native meets, the later in the list outweighs.
+enum class Conv { Ok, Fail, Malformed, Unbound, Abort };
 
 // What a conversion from script may need besides the value: the context and
 // the `this` of the call (the this-object of a callback made from it).

@@ -174,8 +174,8 @@ struct Block {
   static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
 
   // Converts the arguments (all of them, or up to the first failure) and
-  // calls the engine method with them and the defaults of missing ones.
-  // Fails Malformed when an argument was, else Fail when one did not convert.
+  // calls the engine method with them and the defaults of missing ones. A
+  // failure is the weightiest of the arguments' outcomes.
   template <bool convertAll, class Self>
   static Conv run(const CallInfo& ci, Self* self, JS::MutableHandleValue rval) {
     return runWith<convertAll>(ci, self, rval, std::make_index_sequence<M::arity>());
@@ -190,23 +190,22 @@ struct Block {
                       std::index_sequence<I...>) {
     std::tuple<typename A<I>::Storage...> storage{};
     const unsigned argc = ci.args.length();
-    bool failed = false, aborted = false, threw = false, malformed = false;
+    Conv failure = Conv::Ok;
+    bool threw = false;
     [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
-      if (aborted || threw || (failed && !convertAll)) return;
+      if (threw || failure == Conv::Abort || (failure != Conv::Ok && !convertAll)) return;
       if (K < argc) {
         Conv c = convertArgument<A<K>>(ci, ci.args[K], std::get<K>(storage));
-        if (c == Conv::Ok) [[likely]] return;
-        if (c == Conv::Abort) aborted = true;
-        else if (c == Conv::Malformed) failed = malformed = true;
-        else failed = true, threw = conversionEnded(ci.cx);
+        if (c != Conv::Ok) [[unlikely]] {
+          failure = std::max(failure, c);
+          threw = c == Conv::Fail && conversionEnded(ci.cx);
+        }
       } else if constexpr (K >= minArgs) {
         setDefault(std::get<K>(storage), std::get<K - minArgs>(std::make_tuple(defaults...)));
       }
     };
     (convertOne(std::integral_constant<size_t, I>{}), ...);
-    if (aborted) return Conv::Abort;
-    if (malformed) return Conv::Malformed;
-    if (failed) return Conv::Fail;
+    if (failure != Conv::Ok) return failure;
 
     auto invoke = [&]() -> decltype(auto) {
       if constexpr (M::isStatic) return method(A<I>::get(std::get<I>(storage))...);
@@ -229,8 +228,9 @@ struct Block {
 
 // The end of a single-block native: a failed conversion is its error report.
 inline bool finish(Conv outcome, JSContext* cx, const Site& site) {
-  if (outcome == Conv::Fail || outcome == Conv::Malformed) return reportBadArguments(cx, site);
-  return outcome == Conv::Ok;
+  if (outcome == Conv::Ok) [[likely]] return true;
+  if (outcome == Conv::Abort) return false;
+  return reportBadArguments(cx, site);
 }
 
 // Instance and default-argument natives of engine class C.
