@@ -23,7 +23,7 @@ bool indexOf(JS::HandleId id, uint32_t* index) {
 
 }  // namespace
 
-bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll,
+bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, mv::EndPoll& poll,
                      std::vector<uint32_t>* out) {
   // Non-enumerable elements are elements too; a proxy answers through its trap.
   JS::RootedIdVector ids(cx);

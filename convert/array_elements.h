@@ -27,12 +27,6 @@ class ArrayElements : public JS::Rooted<JS::GCVector<JS::Value, 16, js::TempAllo
   }
 };
 
-// A conversion loop asks for the end's stop as it goes (end_due.h); when the
-// stop is due the loop fails with nothing pending, as a conversion the stop
-// ended does, and the native's return check writes the stop's line. One
-// poll serves a whole conversion, its nested maps and lists too.
-using StopPoll = mv::EndPoll;
-
 // Lists up to this length are read index by index; longer ones by the
 // indices they hold.
 constexpr uint32_t kListReadByIndexUpTo = 4096;
@@ -42,7 +36,7 @@ constexpr uint32_t kListReadByIndexUpTo = 4096;
 // engine's error pending when the keys cannot be read (a proxy's trap that
 // throws) or memory runs out, and with nothing pending when the end's stop
 // falls due.
-bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll,
+bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, mv::EndPoll& poll,
                      std::vector<uint32_t>* out);
 
 // Calls visit(i) for the indices of list below length that a reader needs,
@@ -52,9 +46,12 @@ bool heldListIndices(JSContext* cx, JS::HandleObject list, uint32_t length, Stop
 // one that fails at a hole fails at the first, as index by index; only what
 // a prototype would give at a later hole of a run in a long list is not
 // read. False when visit fails, the indices cannot be read, or the end's
-// stop falls due (poll: the conversion's, when the list is part of one).
+// stop falls due, with nothing pending then, as a conversion the stop ended.
+// poll is the conversion's when the list is part of one: one poll serves a
+// whole conversion, its nested maps and lists too.
 template <class Visit>
-bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll, Visit&& visit) {
+bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, mv::EndPoll& poll,
+                  Visit&& visit) {
   if (length <= kListReadByIndexUpTo) {
     for (uint32_t i = 0; i < length; ++i) {
       if (poll.due() || !visit(i)) return false;
@@ -71,7 +68,7 @@ bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, StopPol
 
 template <class Visit>
 bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, Visit&& visit) {
-  StopPoll poll;
+  mv::EndPoll poll;
   return forEachIndex(cx, list, length, poll, visit);
 }
 
@@ -79,7 +76,8 @@ bool forEachIndex(JSContext* cx, JS::HandleObject list, uint32_t length, Visit&&
 // undefined. An element that cannot be read (a getter that throws) fails the
 // loop with its error.
 template <class Visit>
-bool forEachElement(JSContext* cx, JS::HandleObject list, uint32_t length, StopPoll& poll, Visit&& visit) {
+bool forEachElement(JSContext* cx, JS::HandleObject list, uint32_t length, mv::EndPoll& poll,
+                    Visit&& visit) {
   JS::RootedValue element(cx);
   return forEachIndex(cx, list, length, poll, [&](uint32_t i) {
     return JS_GetElement(cx, list, i, &element) && visit(i, JS::HandleValue(element));
@@ -88,7 +86,7 @@ bool forEachElement(JSContext* cx, JS::HandleObject list, uint32_t length, StopP
 
 template <class Visit>
 bool forEachElement(JSContext* cx, JS::HandleObject list, uint32_t length, Visit&& visit) {
-  StopPoll poll;
+  mv::EndPoll poll;
   return forEachElement(cx, list, length, poll, visit);
 }
 

@@ -19,6 +19,7 @@
 #include "convert/array_elements.h"
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
+#include "convert/traits.h"
 #include "host/conversion_end.h"
 #include "host/report.h"
 #include "host/text.h"
@@ -67,23 +68,23 @@ class MapMark {
 
 // One conversion from script. Every failure fails it whole: a structure
 // that contains itself (the objects on the path being read catch it before
-// the depth limit would), one nested too deep, a value a property list
-// cannot hold as itself (raised with the path to it), and anything that
-// cannot be read (a getter or a proxy's trap that throws, its exception left
-// pending; nothing pending once the end has stopped the script). Dropped, or
-// written as something else, what could not be read would be stored as if
-// the script had never had it.
+// the depth limit would) or one nested too deep (malformed, nothing
+// pending), a value a property list cannot hold as itself (raised with the
+// path to it), and anything that cannot be read (a getter or a proxy's trap
+// that throws, its exception left pending; nothing pending once the end's
+// stop is due). Dropped, or written as something else, what could not be
+// read would be stored as if the script had never had it.
 class ReadGuard {
  public:
   explicit ReadGuard(JSContext* cx, jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced)
       : _path(cx), _mark(cx), _lone(lone) {}
 
-  // False when obj is already on the path, the path is too deep, or the path
-  // cannot grow.
+  // False when obj is already on the path or the path is too deep (the
+  // structure is malformed), or the path cannot grow (memory).
   bool enter(JS::HandleObject obj) {
-    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return false;
+    if (_path.length() >= static_cast<size_t>(kJsbMaxValueDepth)) return malformed();
     for (JSObject* o : _path)
-      if (o == obj) return false;
+      if (o == obj) return malformed();
     return _path.append(obj);
   }
   void leave() { _path.popBack(); }
@@ -92,7 +93,7 @@ class ReadGuard {
     return jsb_string_to_utf8(cx, str, out, _lone);
   }
   // Asked at each key and element of the conversion, at every depth.
-  jsb::StopPoll& poll() { return _poll; }
+  mv::EndPoll& poll() { return _poll; }
 
   enum class Shape { List, Map };
   // What an object converts to: an array (a proxy of one too) a list, but
@@ -129,23 +130,11 @@ class ReadGuard {
   bool onPath(const std::string& key) { return addStep(key, false); }
   bool onPath(int key) { return !_refused.empty() && addStep(std::to_string(key), false); }
   bool onPath(uint32_t index) { return !_refused.empty() && addStep(std::to_string(index), true); }
-  // Raises the refusal, when the conversion failed for one.
-  void raise(JSContext* cx) const {
-    if (_refused.empty()) return;
-    std::string path;
-    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
-      if (step->index) path += "[" + step->text + "]";
-      else path += (path.empty() ? "" : ".") + step->text;
-    }
-    std::string message;
-    if (_steps.empty()) {
-      message = "the value given is " + _refused;
-    } else {
-      message = std::string(_steps.front().index ? "element" : "key") + " '" + mv::shownText(path) +
-                "' holds " + _refused;
-    }
-    message += ", which a property list cannot hold";
-    JS_ReportErrorUTF8(cx, "%s", message.c_str());
+  // How the conversion that failed ended; raises the refusal, when it
+  // failed for one.
+  jsb::Conv failed(JSContext* cx) const {
+    raise(cx);
+    return _malformed ? jsb::Conv::Malformed : jsb::Conv::Fail;
   }
 
  private:
@@ -154,10 +143,35 @@ class ReadGuard {
     bool index;
   };
 
+  // The value given is itself of no kind the conversion takes: a refusal,
+  // which a native of several signatures replaces with its count message.
+  // One held inside a map or list the conversion took is not: its path
+  // stays the call's error, as for a single signature.
+  void raise(JSContext* cx) const {
+    if (_refused.empty()) return;
+    std::string path;
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
+      if (step->index) path += "[" + step->text + "]";
+      else path += (path.empty() ? "" : ".") + step->text;
+    }
+    constexpr char kCannot[] = ", which a property list cannot hold";
+    if (_steps.empty()) {
+      jsb::raiseRefusal(cx, "the value given is %s%s", _refused.c_str(), kCannot);
+      return;
+    }
+    const std::string message = std::string(_steps.front().index ? "element" : "key") + " '" +
+                                mv::shownText(path) + "' holds " + _refused + kCannot;
+    JS_ReportErrorUTF8(cx, "%s", message.c_str());
+  }
+
   static std::string objectOfClass(const char* name) {
     // "an Error", "an ArrayBuffer", but "a Uint8Array".
     const bool vowel = name[0] && std::string_view("AEIOaeio").find(name[0]) != std::string_view::npos;
     return std::string(vowel ? "an " : "a ") + name + " object";
+  }
+  bool malformed() {
+    _malformed = true;
+    return false;
   }
   bool addStep(const std::string& text, bool index) {
     if (!_refused.empty()) _steps.push_back(Step{text, index});
@@ -167,9 +181,10 @@ class ReadGuard {
   JS::RootedObjectVector _path;
   MapMark _mark;
   jsb::LoneSurrogates _lone;
-  jsb::StopPoll _poll;
+  mv::EndPoll _poll;
   std::string _refused;     // what the refused value is, once one is met
   std::vector<Step> _steps;  // the path to it, innermost first
+  bool _malformed = false;   // met itself, or nested too deep
 };
 
 // Converts one value by the container rule into *out, *made telling whether
@@ -301,15 +316,13 @@ bool readValue(JSContext* cx, ReadGuard& guard, JS::HandleValue v, Value* out, b
 // Runs one conversion from script, body(guard); a refusal is raised, an
 // allocation failure reported.
 template <class F>
-bool guarded(JSContext* cx, jsb::LoneSurrogates lone, F&& body) {
+jsb::Conv guarded(JSContext* cx, jsb::LoneSurrogates lone, F&& body) {
   try {
     ReadGuard guard(cx, lone);
-    if (body(guard)) return true;
-    guard.raise(cx);
-    return false;
+    return body(guard) ? jsb::Conv::Ok : guard.failed(cx);
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
-    return false;
+    return jsb::Conv::Fail;
   }
 }
 
@@ -325,10 +338,10 @@ bool guarded(JSContext* cx, F&& body) {
 }
 
 template <class Map, class KeyOf>
-bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
-           jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced) {
-  if (v.isNullOrUndefined()) return true;
-  if (!v.isObject()) return false;
+jsb::Conv toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
+                jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced) {
+  if (v.isNullOrUndefined()) return jsb::Conv::Ok;
+  if (!v.isObject()) return jsb::Conv::Fail;
   return guarded(cx, lone, [&](ReadGuard& guard) {
     JS::RootedObject obj(cx, &v.toObject());
     // A list given whole is read as a map of its elements.
@@ -343,7 +356,7 @@ bool toMap(JSContext* cx, JS::HandleValue v, Map* out, KeyOf keyOf,
 struct Writing {
   explicit Writing(JSContext* cx) : mark(cx) {}
   MapMark mark;
-  jsb::StopPoll poll;  // asked at each key and element, at every depth
+  mv::EndPoll poll;  // asked at each key and element, at every depth
 };
 
 bool writeValue(JSContext* cx, Writing& w, const Value& v, int depth, JS::MutableHandleValue out);
@@ -359,7 +372,7 @@ bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out
 // make an element or the array (too deep, out of memory) fails it, or the
 // end's stop falling due.
 template <class Items, class Write>
-bool writeArray(JSContext* cx, jsb::StopPoll& poll, const Items& items, JS::MutableHandleValue out,
+bool writeArray(JSContext* cx, mv::EndPoll& poll, const Items& items, JS::MutableHandleValue out,
                 Write write) {
   size_t length = std::min<size_t>(items.size(), UINT32_MAX);
   jsb::ArrayElements values(cx);
@@ -468,8 +481,10 @@ JS::Value written(JSContext* cx, F&& body) {
 
 // --- script to native
 
-bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
-  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
+namespace jsb {
+
+Conv loadValue(JSContext* cx, JS::HandleValue v, Value* out) {
+  return guarded(cx, LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     Value item;
     bool made = false;
     if (!readValue(cx, guard, v, &item, &made)) return false;
@@ -478,26 +493,48 @@ bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
   });
 }
 
-bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
+Conv loadValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
   return toMap(cx, v, out, stringKey);
 }
 
-bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out, jsb::LoneSurrogates lone) {
-  return toMap(cx, v, out, stringKey, lone);
+Conv loadKeptValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
+  return toMap(cx, v, out, stringKey, LoneSurrogates::Kept);
 }
 
-bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {
+Conv loadValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {
   return toMap(cx, v, out, intKey);
 }
 
-bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
-  if (!v.isObject()) return false;
+Conv loadValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
+  if (!v.isObject()) return Conv::Fail;
   JS::RootedObject obj(cx, &v.toObject());
   bool array = false;
-  if (!JS::IsArrayObject(cx, obj, &array) || !array) return false;
-  return guarded(cx, jsb::LoneSurrogates::Replaced, [&](ReadGuard& guard) {
+  if (!JS::IsArrayObject(cx, obj, &array) || !array) return Conv::Fail;
+  return guarded(cx, LoneSurrogates::Replaced, [&](ReadGuard& guard) {
     return readVector(cx, guard, obj, out);
   });
+}
+
+}  // namespace jsb
+
+bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
+  return jsb::loadValue(cx, v, out) == jsb::Conv::Ok;
+}
+
+bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
+  return jsb::loadValueMap(cx, v, out) == jsb::Conv::Ok;
+}
+
+bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out, jsb::LoneSurrogates lone) {
+  return toMap(cx, v, out, stringKey, lone) == jsb::Conv::Ok;
+}
+
+bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {
+  return jsb::loadValueMapIntKey(cx, v, out) == jsb::Conv::Ok;
+}
+
+bool jsval_to_ValueVector(JSContext* cx, JS::HandleValue v, ValueVector* out) {
+  return jsb::loadValueVector(cx, v, out) == jsb::Conv::Ok;
 }
 
 bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned argc, ValueVector* out) {
@@ -512,7 +549,7 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
       if (made) out->push_back(std::move(item));
     }
     return true;
-  });
+  }) == jsb::Conv::Ok;
 }
 
 namespace {
@@ -552,12 +589,17 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
 
 bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
   JS::RootedObject arr(cx);
-  if (!JS_ValueToObject(cx, v, &arr) || !arr) {
+  // Each refusal is raised first: the logged form then writes only its lines.
+  if (!JS_ValueToObject(cx, v, &arr)) return false;
+  if (!arr) {
+    jsb::raiseRefusal(cx, "Error converting value to object");
     JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Error converting value to object");
     return false;
   }
   bool array = false;
-  if (!JS::IsArrayObject(cx, arr, &array) || !array) {
+  if (!JS::IsArrayObject(cx, arr, &array)) return false;
+  if (!array) {
+    jsb::raiseRefusal(cx, "Object must be an array");
     JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
     return false;
   }

@@ -172,16 +172,18 @@ JS::Value Mat4_to_jsval(JSContext* cx, const cocos2d::Mat4& v);
 // maps, strings strings, numbers doubles, booleans booleans; null and
 // undefined add nothing. Entries are added to what the output holds. The
 // whole conversion fails for a structure that contains itself or nests
-// deeper than kJsbMaxValueDepth (reporting nothing of its own), for a value
-// a property list cannot hold as itself (a BigInt, a Symbol, a function, a
-// Map, a Set, a Date or any other object that is no plain one: raised as
-// "key 'a.b' holds a Map object, which a property list cannot hold"), and
-// for anything that cannot be read (a getter or a proxy's trap that throws:
-// its exception stays pending; nothing is pending once the end has stopped
-// the script): a value dropped, or stored as something else, would be kept
-// as if the script had never had it. Lists cost what they hold, not their
-// length (convert/array_elements.h), and every long loop, both ways, ends
-// with nothing pending when the end's stop falls due.
+// deeper than kJsbMaxValueDepth (reporting nothing of its own; the traits'
+// jsb::loadValueMap... tell it apart as Malformed), for a value a property
+// list cannot hold as itself (a BigInt, a Symbol, a function, a Map, a Set,
+// a Date or any other object that is no plain one: raised as "key 'a.b'
+// holds a Map object, which a property list cannot hold", and as a refusal,
+// "the value given is ...", when it is the value given), and for anything
+// that cannot be read (a getter or a proxy's trap that throws: its
+// exception stays pending; nothing is pending once the end's stop is due):
+// a value dropped, or stored as something else, would be kept as if the
+// script had never had it. Lists cost what they hold, not their length
+// (convert/array_elements.h), and every long loop, both ways, ends with
+// nothing pending when the end's stop falls due.
 
 // The deepest nesting of maps and lists, the root counted: as deep as a
 // property list the engine reads may be, so every map a script gives is
@@ -210,7 +212,7 @@ JSB_MUST_CHECK bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* ar
 // and fails, keeping the strings before it.
 JSB_MUST_CHECK bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
 // Search paths and resolution orders: the value made an object (else the
-// logged report "Error converting value to object") that must be an array
+// logged refusal "Error converting value to object") that must be an array
 // (else "Object must be an array"), both from "jsval_to_string_vector"; then
 // every element that is a string, in order; other elements are skipped.
 JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);

@@ -184,15 +184,15 @@ bool jsval_to_Mat4(JSContext* cx, JS::HandleValue v, cocos2d::Mat4* out) {
     return false;
   }
   float m[16];
-  JS::RootedValue element(cx);
-  for (uint32_t i = 0; i < 16; ++i) {
-    if (!JS_GetElement(cx, arr, i, &element)) return false;
+  const bool read = jsb::forEachElement(cx, arr, length, [&](uint32_t i, JS::HandleValue element) {
     if (!element.isNumber()) {
       jsb::raiseRefusal(cx, "not supported type in matrix");
       return false;
     }
     m[i] = f(element.toNumber());
-  }
+    return true;
+  });
+  if (!read) return false;
   out->set(m);
   return true;
 }

@@ -7,8 +7,9 @@
 //   Storage                       what a native keeps for the call
 //   load(in, value, storage)      script to native: Ok, Fail, Unbound (an
 //                                 object not bound to the right engine
-//                                 object; the caller reports it) or Abort
-//                                 (an exception is pending: stop at once)
+//                                 object; the caller reports it), Malformed
+//                                 (below) or Abort (an exception is
+//                                 pending: stop at once)
 //   get(storage)                  what is passed to the engine method
 //   toScript(cx, value)           native to script (null when it cannot be
 //                                 made; the engine's exception is pending)
@@ -45,7 +46,12 @@ struct sImageTGA;
 
 namespace jsb {
 
-enum class Conv { Ok, Fail, Unbound, Abort };
+// Malformed: a value of the kind the parameter takes that cannot be taken
+// as it stands (a map or list that holds itself, or nests deeper than
+// kJsbMaxValueDepth), nothing pending. A native of several signatures
+// reports it as one of a single signature does, not as a count no signature
+// takes. Of two outcomes one native meets, the later in the list outweighs.
+enum class Conv { Ok, Fail, Malformed, Unbound, Abort };
 
 // What a conversion from script may need besides the value: the context and
 // the `this` of the call (the this-object of a callback made from it).
@@ -90,13 +96,17 @@ inline Conv readNumber(JSContext* cx, JS::HandleValue v, double* out) {
   return std::isnan(*out) ? Conv::Fail : Conv::Ok;
 }
 
-// A type whose two directions are one named function each.
-template <class T, bool (*from)(JSContext*, JS::HandleValue, T*),
-          JS::Value (*to)(JSContext*, const T&)>
+// A type whose two directions are one named function each; from gives
+// whether the value converted, or how it did not (a Conv).
+template <class T, auto from, JS::Value (*to)(JSContext*, const T&)>
 struct Named {
   using Storage = T;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
-    return from(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+    if constexpr (std::is_same_v<decltype(from(in.cx, v, &out)), Conv>) {
+      return from(in.cx, v, &out);
+    } else {
+      return from(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
+    }
   }
   static Storage& get(Storage& s) { return s; }
   static JS::Value toScript(JSContext* cx, const T& value) { return to(cx, value); }
@@ -293,14 +303,29 @@ template <> struct Convert<cocos2d::AffineTransform>
     : Named<cocos2d::AffineTransform, jsval_to_AffineTransform, AffineTransform_to_jsval> {};
 template <> struct Convert<cocos2d::FontDefinition>
     : Named<cocos2d::FontDefinition, jsval_to_FontDefinition, FontDefinition_to_jsval> {};
-template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, jsval_to_Value, Value_to_jsval> {};
-template <> struct Convert<cocos2d::ValueMap> : Named<cocos2d::ValueMap, jsval_to_ValueMap, ValueMap_to_jsval> {};
-template <> struct Convert<cocos2d::ValueMapIntKey>
-    : Named<cocos2d::ValueMapIntKey, jsval_to_ValueMapIntKey, ValueMapIntKey_to_jsval> {};
-template <> struct Convert<cocos2d::ValueVector>
-    : Named<cocos2d::ValueVector, jsval_to_ValueVector, ValueVector_to_jsval> {};
 template <> struct Convert<std::vector<std::string>>
     : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval> {};
+
+// ---- values, maps and lists of them (containers.cpp) ------------------------------
+
+// As jsval_to_Value, jsval_to_ValueMap, ... (conversions.h), with the reason
+// a value was not taken: Fail for another kind of value, or one that could
+// not be read or that a property list cannot hold (its error pending);
+// Malformed for a structure that holds itself or nests too deep.
+Conv loadValue(JSContext* cx, JS::HandleValue v, cocos2d::Value* out);
+Conv loadValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
+// Lone surrogates in keys and texts kept (host/text.h).
+Conv loadKeptValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
+Conv loadValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
+Conv loadValueVector(JSContext* cx, JS::HandleValue v, cocos2d::ValueVector* out);
+
+template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, loadValue, Value_to_jsval> {};
+template <> struct Convert<cocos2d::ValueMap>
+    : Named<cocos2d::ValueMap, loadValueMap, ValueMap_to_jsval> {};
+template <> struct Convert<cocos2d::ValueMapIntKey>
+    : Named<cocos2d::ValueMapIntKey, loadValueMapIntKey, ValueMapIntKey_to_jsval> {};
+template <> struct Convert<cocos2d::ValueVector>
+    : Named<cocos2d::ValueVector, loadValueVector, ValueVector_to_jsval> {};
 
 // A map whose keys and texts keep lone surrogates whole, for an engine call
 // that refuses text it cannot store: replaced by U+FFFD, they would be
@@ -312,7 +337,7 @@ template <>
 struct Convert<KeptTextMap> {
   using Storage = KeptTextMap;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
-    return jsval_to_ValueMap(in.cx, v, &out.map, LoneSurrogates::Kept) ? Conv::Ok : Conv::Fail;
+    return loadKeptValueMap(in.cx, v, &out.map);
   }
   static Storage& get(Storage& s) { return s; }
 };

@@ -255,19 +255,18 @@ bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Valu
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   RenderTexture* texture = jsb::resolveThis<RenderTexture>(cx, args, site);
   if (!texture) return false;
-  if (argc < 1 || argc > 4) return jsb::reportArgCount(cx, site);
+  if (argc < 1 || argc > 4) return jsb::reportNoSignature(cx, site);
   cocos2d::KeepAlive alive(texture);
   std::string fileName;
-  if (!jsval_to_string(cx, args[0], &fileName)) return jsb::reportArgCount(cx, site);
+  if (!jsval_to_string(cx, args[0], &fileName)) return jsb::reportNoSignature(cx, site);
   // The second argument is a format when it converts as an integer (a
   // boolean does), else the RGBA flag.
   int32_t format = 0;
   bool hasFormat = argc == 4;
   if (argc >= 2) {
     hasFormat = jsval_to_int(cx, args[1], &format);
-    if (!hasFormat) {
-      if (jsb::conversionEnded(cx)) return false;
-      if (argc == 4) return jsb::reportArgCount(cx, site);
+    if (!hasFormat && (argc == 4 || jsb::conversionEnded(cx))) {
+      return jsb::reportNoSignature(cx, site);
     }
   }
   JS::HandleValue callbackArg = argc == 4 ? args[3] : (argc == 3 && !hasFormat ? args[2] : JS::UndefinedHandleValue);

@@ -247,7 +247,7 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
   if (!JS::GetArrayLength(cx, vertices, &length)) return false;
   if (length > kMaxPolygonPoints) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   std::vector<Vec2> points;
-  bool badPoint = false;  // else a read failed the loop
+  bool badPoint = false, outOfMemory = false;  // else a read failed the loop
   const bool read = jsb::forEachElement(cx, vertices, length, [&](uint32_t, JS::HandleValue element) {
     Vec2 point;
     badPoint = !jsval_to_Point(cx, element, &point);
@@ -255,11 +255,15 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
     try {
       points.push_back(point);
     } catch (const std::bad_alloc&) {
-      badPoint = true;
+      outOfMemory = true;
       return false;
     }
     return true;
   });
+  if (outOfMemory) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
   if (!read) {
     return badPoint ? jsb::reportLogged(cx, site, jsb::Bare::BadArguments)
                     : jsb::reportLogged(cx, site, "JS_GetElement fails.");

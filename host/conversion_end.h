@@ -21,9 +21,9 @@ inline bool conversionEnded(JSContext* cx) {
 
 // A conversion's own message about a value it does not take ("array length
 // error: 3, was expecting 16"), raised as the script's error; nothing once
-// the end has stopped the script. It is marked as a refusal, which a native
-// choosing among several signatures replaces with its count message, as
-// for any value no signature takes.
+// the end's stop is due. It is marked as a refusal, which a native choosing
+// among several signatures replaces with its count message, as for any
+// value no signature takes.
 void raiseRefusal(JSContext* cx, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // After a conversion failed: true when script ended it, so the native ends

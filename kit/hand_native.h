@@ -16,8 +16,8 @@
 // it keeps with cocos2d::KeepAlive (KeepAlive.h) before converting anything
 // that may run script, which could remove or release it. Whatever it
 // returns, the check it is registered with (host/checked_native.h) fails it
-// once the end has stopped a script; a value that did not convert is read
-// as a missing one only when conversionEnded (host/conversion_end.h) says
+// once the end's stop is due; a value that did not convert is read as a
+// missing one only when conversionEnded (host/conversion_end.h) says
 // neither a throw nor the stop was its cause.
 #pragma once
 

@@ -40,7 +40,7 @@ bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out)
 template <class T>
 bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, cocos2d::Vector<T*>* out) {
   JS::RootedValue arg(cx);
-  jsb::StopPoll poll;
+  mv::EndPoll poll;
   try {
     for (unsigned i = 0; i < argc; ++i) {
       if (poll.due()) return false;
@@ -65,7 +65,7 @@ JS::Value objectList_to_jsval(JSContext* cx, const List& list, JS::Value missing
   if (!values.reserve(list.size())) return JS::NullValue();
   // Most elements are bound already; only making a binding may collect.
   bool barrier = jsb::readBarrierNeeded(cx);
-  jsb::StopPoll poll;
+  mv::EndPoll poll;
   for (T* native : list) {
     if (poll.due()) return JS::NullValue();
     JS::Value element = missing;

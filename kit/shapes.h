@@ -122,7 +122,9 @@ struct CallInfo {
 // follows it. A failed conversion that ended the conversions
 // (conversionEnded: a getter, valueOf or proxy trap threw, or the conversion
 // raised its own message) converts nothing more, since script would run under
-// a pending error, and tries no other signature; the shape's report follows.
+// a pending error, and tries no other signature; nor does a malformed value
+// (Conv::Malformed), which every shape reports as "Error processing
+// arguments". The shape's report follows.
 template <class Trait>
 Conv convertArgument(const CallInfo& ci, JS::HandleValue v, typename Trait::Storage& out) {
   Conv c = Trait::load(Load{ci.cx, ci.args.thisv()}, v, out);
@@ -172,7 +174,8 @@ struct Block {
   static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
 
   // Converts the arguments (all of them, or up to the first failure) and
-  // calls the engine method with them and the defaults of missing ones.
+  // calls the engine method with them and the defaults of missing ones. A
+  // failure is the weightiest of the arguments' outcomes.
   template <bool convertAll, class Self>
   static Conv run(const CallInfo& ci, Self* self, JS::MutableHandleValue rval) {
     return runWith<convertAll>(ci, self, rval, std::make_index_sequence<M::arity>());
@@ -187,20 +190,22 @@ struct Block {
                       std::index_sequence<I...>) {
     std::tuple<typename A<I>::Storage...> storage{};
     const unsigned argc = ci.args.length();
-    bool failed = false, aborted = false, threw = false;
+    Conv failure = Conv::Ok;
+    bool threw = false;
     [[maybe_unused]] auto convertOne = [&]<size_t K>(std::integral_constant<size_t, K>) {
-      if (aborted || threw || (failed && !convertAll)) return;
+      if (threw || failure == Conv::Abort || (failure != Conv::Ok && !convertAll)) return;
       if (K < argc) {
         Conv c = convertArgument<A<K>>(ci, ci.args[K], std::get<K>(storage));
-        if (c == Conv::Abort) aborted = true;
-        else if (c == Conv::Fail) failed = true, threw = conversionEnded(ci.cx);
+        if (c != Conv::Ok) [[unlikely]] {
+          failure = std::max(failure, c);
+          threw = c == Conv::Fail && conversionEnded(ci.cx);
+        }
       } else if constexpr (K >= minArgs) {
         setDefault(std::get<K>(storage), std::get<K - minArgs>(std::make_tuple(defaults...)));
       }
     };
     (convertOne(std::integral_constant<size_t, I>{}), ...);
-    if (aborted) return Conv::Abort;
-    if (failed) return Conv::Fail;
+    if (failure != Conv::Ok) return failure;
 
     auto invoke = [&]() -> decltype(auto) {
       if constexpr (M::isStatic) return method(A<I>::get(std::get<I>(storage))...);
@@ -223,8 +228,9 @@ struct Block {
 
 // The end of a single-block native: a failed conversion is its error report.
 inline bool finish(Conv outcome, JSContext* cx, const Site& site) {
-  if (outcome == Conv::Fail) return reportBadArguments(cx, site);
-  return outcome == Conv::Ok;
+  if (outcome == Conv::Ok) [[likely]] return true;
+  if (outcome == Conv::Abort) return false;
+  return reportBadArguments(cx, site);
 }
 
 // Instance and default-argument natives of engine class C.
@@ -291,7 +297,8 @@ JSB_ALWAYS_INLINE bool selfFor(JSContext* cx, const JS::CallArgs& args, const Si
 }
 
 // Overloaded natives: blocks in order, entered by count, abandoned at the
-// first failed conversion; an unbound object argument ends the native.
+// first failed conversion; an unbound object argument ends the native, and
+// a malformed one ends it as it ends a native of one signature.
 template <class C, class Selector, class... Sigs>
 struct Overloaded {
   static constexpr bool isStatic = (BlockOf<Selector, Sigs>::type::M::isStatic && ...);
@@ -314,6 +321,7 @@ struct Overloaded {
       return true;
     }
     if (outcome == Conv::Abort) return false;
+    if (outcome == Conv::Malformed) return reportBadArguments(cx, site);
     return reportNoSignature(cx, site);
   }
 };
@@ -336,6 +344,7 @@ struct Overloaded<C, Selector, Sig> {
     CallInfo ci{cx, args, site};
     Conv outcome = B::template run<false>(ci, self, args.rval());
     if (outcome == Conv::Fail) return reportNoSignature(cx, site);
+    if (outcome == Conv::Malformed) return reportBadArguments(cx, site);
     return outcome == Conv::Ok;
   }
 };
@@ -423,7 +432,7 @@ struct Converting {
       if (aborted || threw) return;
       Conv c = convertArgument<A<K>>(ci, ci.args.get(K), std::get<K>(storage));
       if (c == Conv::Abort) aborted = true;
-      else if (c == Conv::Fail) failed = true, threw = conversionEnded(ci.cx);
+      else if (c != Conv::Ok) failed = true, threw = conversionEnded(ci.cx);
     };
     (convertOne(std::integral_constant<size_t, I>{}), ...);
     if (aborted) return false;

@@ -25,8 +25,8 @@ const char* bareText(Bare message) {
   return "";
 }
 
-// Raises the message as the script's exception. Once the end has stopped a
-// script, a native's failure is that stop (a getter stopped while an argument
+// Raises the message as the script's exception. Once the end's stop is due,
+// a native's failure is that stop (a getter stopped while an argument
 // converted): nothing is raised for a catch block of the caller to take.
 __attribute__((format(printf, 2, 3))) void raiseMessage(JSContext* cx, const char* format, ...) {
   if (jsb_end_interrupt_stopped()) return;

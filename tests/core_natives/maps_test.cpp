@@ -120,10 +120,59 @@ TEST_F(MapNatives, EveryNativeThatTakesAMapRefusesWhatAPropertyListCannotHold) {
        "  try { ps.initWithDictionary.apply(ps, args); return 'done'; }"
        "  catch (e) { return 'threw ' + ps.getTotalParticles(); } }).join()",
        "threw 12,threw 12"},
-      {"try { cc.ParticleSystemQuad.create({maxParticles: 40, at: new Date(0)}); 'made' } catch (e) { 'threw' }",
-       "threw"},
+      // A map an overloaded native takes keeps the path as its error.
+      {"cc.ParticleSystem.create({maxParticles: 40, at: new Date(0)})",
+       "key 'at' holds a Date object, which a property list cannot hold"},
   };
   for (const auto& c : cases) EXPECT_EQ(run(c.src), c.expected) << c.src;
+}
+
+// A map or list that holds itself, or nests deeper than any property list the
+// engine reads, is taken by none: every native that takes one, of one
+// signature or several, fails with its name and "Error processing
+// arguments", never with a count message.
+TEST_F(MapNatives, AMapThatHoldsItselfOrNestsTooDeepFailsEveryNativeAlike) {
+  evalText("var loop = {a: 1}; loop.self = loop;"
+           "var ring = [1]; ring.push({back: ring});"
+           "var deep = {}; for (var i = 0; i < 100; ++i) deep = {in: deep};"
+           "function message(call, v) {"
+           "  try { call(v); return 'taken'; } catch (e) { return e.message; } }");
+  struct Row {
+    const char* call;  // a function of the value v
+    const char* native;
+  };
+  const Row rows[] = {
+      {"function (v) { new cc.TMXTiledMap().setProperties(v); }",
+       "js_cocos2dx_TMXTiledMap_setProperties"},
+      {"function (v) { new cc.AnimationFrame().setUserInfo(v); }",
+       "js_cocos2dx_AnimationFrame_setUserInfo"},
+      {"function (v) { new cc.TMXMapInfo().setTileProperties({3: v}); }",
+       "js_cocos2dx_TMXMapInfo_setTileProperties"},
+      {"function (v) { new cc.TMXObjectGroup().setObjects([v]); }",
+       "js_cocos2dx_TMXObjectGroup_setObjects"},
+      {"function (v) { cc.Configuration.getInstance().setValue('k', v); }",
+       "js_cocos2dx_Configuration_setValue"},
+      {"function (v) {"
+       "   cc.AnimationCache.getInstance().addAnimationsWithDictionary(v, 'a.plist'); }",
+       "js_cocos2dx_AnimationCache_addAnimationsWithDictionary"},
+      {"function (v) { new cc.Menu().alignItemsInColumns(2, v); }",
+       "js_cocos2dx_CCMenu_alignItemsInColumns"},
+      {"function (v) { cc.FileUtils.getInstance().writeToFile(v, root + '/m.plist'); }",
+       "js_cocos2dx_FileUtils_writeToFile"},
+      // several signatures
+      {"function (v) { cc.ParticleSystem.create(v); }", "js_cocos2dx_ParticleSystemQuad_create"},
+      {"function (v) { new cc.ParticleSystem().initWithDictionary(v); }",
+       "js_cocos2dx_ParticleSystem_initWithDictionary"},
+      {"function (v) { new cc.ParticleSystem().initWithDictionary(v, 'dir/'); }",
+       "js_cocos2dx_ParticleSystem_initWithDictionary"},
+  };
+  for (const Row& row : rows) {
+    for (const char* value : {"loop", "{list: ring}", "deep"}) {
+      const std::string src = std::string("message(") + row.call + ", " + value + ")";
+      EXPECT_EQ(run(src.c_str()), std::string(row.native) + " : Error processing arguments")
+          << value << ": " << row.call;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and arrays as arguments, and cc.Texture2D.prototype.setTexParameters.
 #include <gtest/gtest.h>
 
+#include "failing_allocations.h"
 #include "gl_fixture.h"
 #include "kit/shapes.h"
 #include "nodes/DrawNode.h"
@@ -165,6 +166,25 @@ TEST_F(DrawNodes, DrawPolyReadsAnArrayOfPoints) {
             "undefined");
   EXPECT_EQ(last().vertices.size(), 10000u);
   EXPECT_EQ(last().vertices[9999].y, -9999.0f);
+}
+
+// Memory running out while the points are gathered is the engine's
+// out-of-memory error, not a bad point: no line, nothing drawn.
+TEST_F(DrawNodes, DrawPolyOutOfMemoryIsReportedAsSuch) {
+  if (!gltest::kAllocationsCanFail) GTEST_SKIP() << "a sanitizer build keeps its own operator new";
+  evalText("var many = []; for (var i = 0; i < 4096; i++) many.push({x: i, y: i});");
+  testing::internal::CaptureStdout();
+  std::string error;
+  {
+    // The gathered points' growth past 2,048 of them; nothing else the call
+    // allocates is as large.
+    gltest::FailingAllocations refused(2048 * sizeof(Vec2));
+    error = run("d.drawPoly(many, red, 1, red)");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(error, "out of memory");
+  EXPECT_EQ(count(), 0u);
+  EXPECT_EQ(run("d.drawPoly(many, red, 1, red)"), "undefined");
 }
 
 TEST_F(DrawNodes, SetTexParametersStoresTheFourValues) {

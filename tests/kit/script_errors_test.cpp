@@ -86,6 +86,11 @@ TEST_F(ScriptErrors, CountsAndTypesNoSignatureTakesGiveTheCountMessage) {
       {"node.addChild(kid, {})", "js_cocos2dx_Node_addChild : wrong number of arguments"},
       {"cc.ParticleSystem.create(true)",
        "js_cocos2dx_ParticleSystemQuad_create : wrong number of arguments"},
+      // no map at all, which a property list cannot hold either
+      {"cc.ParticleSystem.create(new Map())",
+       "js_cocos2dx_ParticleSystemQuad_create : wrong number of arguments"},
+      {"new cc.ParticleSystem().initWithDictionary(function () {}, 'dir/')",
+       "js_cocos2dx_ParticleSystem_initWithDictionary : wrong number of arguments"},
       // a conversion's own message about the value gives way to the count message
       {"tex.initWithString('x', null)",
        "js_cocos2dx_Texture2D_initWithString : wrong number of arguments"},

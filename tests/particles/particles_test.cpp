@@ -254,10 +254,9 @@ TEST_F(Particles, StubsAndMessages) {
       {"ps.initWithFile(root + 'missing.plist')", "false"},
       {"ps.getParticleCount()", "0"},
   });
-  // A cyclic or deep dictionary fails or converts; it never hangs or crashes.
-  std::string cyclic = run("var d = {maxParticles: 3}; d.self = d; d.list = [d]; ps.initWithDictionary(d)");
-  EXPECT_TRUE(cyclic == "true" || cyclic == "js_cocos2dx_ParticleSystem_initWithDictionary : wrong number of arguments")
-      << cyclic;
+  // A cyclic dictionary is taken by no signature, and says so as one would.
+  EXPECT_EQ(run("var d = {maxParticles: 3}; d.self = d; d.list = [d]; ps.initWithDictionary(d)"),
+            "js_cocos2dx_ParticleSystem_initWithDictionary : Error processing arguments");
 }
 
 TEST_F(Particles, TheQuadClassTakesOverTheName) {
