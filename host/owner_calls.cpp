@@ -1,7 +1,7 @@
 // The host's calls of a script object's method or of a function value. A
 // failed method call leaves its exception pending for the caller; a function
 // value is called for the engine, so its failure is reported and cleared here.
-// Once the end has stopped a script, neither calls anything.
+// Once the end's stop is due, neither calls anything.
 #include <js/PropertyAndElement.h>
 
 #include "host/end_interrupt.h"

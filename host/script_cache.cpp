@@ -134,7 +134,7 @@ bool ScriptingCore::runScriptFileIn(const std::string& path, JS::HandleObject gl
                                     JSContext* cxArg) {
   if (path.empty()) return false;
   JSContext* cx = cxArg ? cxArg : cx_;
-  // After the end stopped a script, a runtime started since runs no file.
+  // Once the end's stop is due, no runtime runs a file.
   if (!cx || !global || jsb_end_interrupt_stopped()) return false;
   jsb_silent_end_clear();
   compileScriptFile(path, global, cx);

@@ -76,7 +76,7 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   void forgetCompiledScript(const std::string& path);
   size_t compiledScriptCount() const;
   // Runs source text in the global (tests and tools); reports on failure.
-  // False, running nothing, once the end has stopped a script.
+  // False, running nothing, once the end's stop is due.
   bool evalString(const char* source, JS::MutableHandleValue result,
                   const char* filename = "<eval>");
 
@@ -84,7 +84,7 @@ class ScriptingCore : public cocos2d::ScriptEngineProtocol {
   // Calls owner[name](args) inside owner's realm when owner has the property
   // (own or inherited) and it is not undefined. True only when the call was
   // made and completed. owner must hold an object. Neither these nor
-  // callFunctionValue call anything once the end has stopped a script.
+  // callFunctionValue call anything once the end's stop is due.
   JSB_MUST_CHECK bool callOwnerMethod(JS::HandleValue owner, const char* name,
                                       const JS::HandleValueArray& args,
                                       JS::MutableHandleValue result);

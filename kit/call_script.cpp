@@ -8,7 +8,7 @@ ScriptScope::ScriptScope(const char* place) : place_(place) {
   JSContext* cx = runningContext();
   ScriptingCore* core = ScriptingCore::peekInstance();
   JSObject* global = cx && core ? core->getGlobalObject() : nullptr;
-  // Once the end has stopped a script, the engine's calls run none: the
+  // Once the end's stop is due, the engine's calls run none: the
   // frame's other timers, listeners and callbacks, and the end's own.
   if (!global || jsb_end_interrupt_stopped()) return;
   cx_ = cx;

@@ -41,8 +41,8 @@ namespace jsb {
 // Work in the engine's name outside a native: enters the global's realm for
 // its life and, on leaving, reports and clears whatever failed inside it, so
 // control goes back to the engine with nothing pending. False (and nothing
-// entered) when no runtime runs or it has no global, or once the end has
-// stopped a script (host/end_interrupt.h). A place names where a
+// entered) when no runtime runs or it has no global, or once the end's
+// stop is due (host/end_interrupt.h). A place names where a
 // failure that no script frame locates happened: its report reads
 // "<place>: <message>" instead of naming no file.
 class ScriptScope {

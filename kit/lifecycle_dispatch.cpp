@@ -71,7 +71,7 @@ int dispatchLifecycle(BasicScriptData* data, LifecycleKind kind, const Lifecycle
   JSNative base = baseNatives[static_cast<int>(kind)][row.action];
   if (row.name) {
     // Reading the override may run a getter: script the engine reaches, in
-    // the scope every such call opens (closed once the end stopped a script).
+    // the scope every such call opens (closed once the end's stop is due).
     ScriptScope scope;
     jsb_silent_end_clear();
     if (scope && core->isScriptOverride(obj, row.name, base)) {
