@@ -57,14 +57,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AutoreleasePool.h"
 #include "ScriptSupport.h"
 #include "app/registrars.h"
+#include "fuzz/engine_reset.h"
 #include "fuzz/every_native.h"
 #include "host/scripting_core.h"
 #include "host/proxy.h"
@@ -231,6 +235,9 @@ struct State {
   std::vector<Native> natives;
   uint32_t classCount = 0;
   bool trace = false;
+  engine_reset::EngineReset reset;
+  size_t startupRoots = 0;  // after the first reset, before any input
+  size_t roots = 0;         // after the last input's reset
 };
 State state;
 
@@ -479,13 +486,17 @@ class Input {
 void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
 
 void shutdown() {
+  // The run's leak check, said at its end.
+  std::fprintf(stderr, "fuzz: live roots: %zu after start-up, %zu after the last input's reset\n",
+               state.startupRoots, engine_reset::liveRoots());
   drainPool();
-  delete state.functions;
-  delete state.classes;
-  delete state.makeValues;
-  delete state.underTest;
-  delete state.releasing;
-  state = State{};
+  state.reset.forget();
+  for (JS::PersistentRootedObject** root : {&state.functions, &state.classes, &state.makeValues,
+                                            &state.underTest, &state.releasing}) {
+    delete *root;
+    *root = nullptr;
+  }
+  state.cx = nullptr;
   cocos2d::ScriptEngineManager::destroyInstance();
   delete ScriptingCore::peekInstance();
 }
@@ -566,12 +577,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                    state.natives[i].owner);
     }
   }
+  // Start-up as the inputs will find it: the first reset ends what start-up
+  // left for a frame.
+  state.reset.capture();
+  state.reset.run();
+  state.startupRoots = state.roots = engine_reset::liveRoots();
   // The runtime must end before the engine's own statics do.
   std::atexit(shutdown);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void runInput(const uint8_t* data, size_t size) {
   JSContext* cx = state.cx;
   JSAutoRealm realm(cx, ScriptingCore::getInstance()->getGlobalObject());
 
@@ -612,7 +630,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (unsigned i = 0; i < argc; ++i) {
       JS::RootedValue v(cx);
       input.pickValue(in, native.owner, &v);
-      if (!args.append(v)) return 0;
+      if (!args.append(v)) return;
     }
     element(cx, functions, uint32_t(&native - state.natives.data()), &fn);
     if (state.trace) {
@@ -643,6 +661,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.keep(rval);
   }
   drainPool();
-  JS_MaybeGC(cx);
+}
+
+// The input, then the reset. A loader's worker may hand over after the
+// reset's frame: frames and resets go on a while (50 ms at most) until the
+// roots are down to the count before the input.
+void runAndReset(const uint8_t* data, size_t size) {
+  runInput(data, size);
+  state.reset.run();
+  for (int wait = 0; wait < 50 && engine_reset::liveRoots() > state.roots; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    state.reset.run();
+  }
+}
+
+// More roots after the reset than before the input: things the engine
+// makes once (a shared object's binding, a conversion's template), or a
+// leak. The input runs again: a leak grows again, and is reported like a
+// crash, with the names of the roots it added, so the input is saved.
+void checkRoots(const uint8_t* data, size_t size) {
+  size_t after = engine_reset::liveRoots();
+  if (after > state.roots) {
+    std::map<std::string, long> once = engine_reset::rootsByName();
+    runAndReset(data, size);
+    size_t again = engine_reset::liveRoots();
+    if (again > after) {
+      std::fprintf(stderr,
+                   "fuzz: %zu roots outlived the reset of an input run again (%zu before it)\n%s",
+                   again - after, after,
+                   engine_reset::grownRoots(once, engine_reset::rootsByName()).c_str());
+      std::abort();
+    }
+    after = again;
+  }
+  state.roots = after;
+  if (state.trace) std::fprintf(stderr, "fuzz: %zu live roots after the reset\n", after);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  runAndReset(data, size);
+  checkRoots(data, size);
+  JS_MaybeGC(state.cx);
   return 0;
 }
