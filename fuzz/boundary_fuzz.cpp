@@ -8,9 +8,20 @@
 // failure. A native that fails with nothing pending and has not named itself
 // (the host's line for the author) is written out once.
 //
+// Every input starts from the engine as start-up left it: after each one
+// the engine is reset (fuzz/engine_reset.h: a frame, the director's
+// teardown, its purge), within the one runtime of the run. Carried over, an
+// input's timers, listeners, scenes and waiting requests slowed every later
+// collection, and a finding could depend on inputs its saved file does not
+// hold. The registry's live roots must then be back to their count before
+// the input: a root that outlives the reset, and grows again when the input
+// runs again, is an object nothing can reach any more, reported like a
+// crash with the roots' names. LeakSanitizer cannot see the collector's
+// heap: this is the run's leak check.
+//
 // The corpus holds no URL with a scheme, so XMLHttpRequest makes no
-// connection: its requests are refused before any transfer, and since no
-// frame runs, their responses wait in the HTTP client until exit.
+// connection: its requests are refused before any transfer, and their
+// responses come in the reset's frame.
 //
 // Input: up to 32 steps. Step byte s: s % 16 == 0 runs a full GC (once per
 // input), 1 drains the autorelease pool (the engine objects made so far die),
@@ -28,8 +39,8 @@
 // reference back), and adopted nodes are held only by their parent.
 //
 // MARROWVALE_FUZZ_TRACE=1 writes the natives' indices, the plain corpus's
-// size and each call to standard error (to replay a saved input:
-// marrowvale-fuzz -detect_leaks=0 FILE).
+// size, each call and the live roots after each reset to standard error
+// (to replay a saved input: marrowvale-fuzz -detect_leaks=0 FILE).
 //
 // Memory: AddressSanitizer keeps every distinct allocation and free stack
 // for the life of the process, so an input run again must make the same
@@ -57,12 +68,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "AutoreleasePool.h"
@@ -238,6 +247,7 @@ struct State {
   engine_reset::EngineReset reset;
   size_t startupRoots = 0;  // after the first reset, before any input
   size_t roots = 0;         // after the last input's reset
+  size_t ranAgain = 0;      // inputs that left more roots and ran again
 };
 State state;
 
@@ -487,8 +497,10 @@ void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(
 
 void shutdown() {
   // The run's leak check, said at its end.
-  std::fprintf(stderr, "fuzz: live roots: %zu after start-up, %zu after the last input's reset\n",
-               state.startupRoots, engine_reset::liveRoots());
+  std::fprintf(stderr,
+               "fuzz: live roots: %zu after start-up, %zu after the last input's reset "
+               "(%zu inputs left more and ran again)\n",
+               state.startupRoots, engine_reset::liveRoots(), state.ranAgain);
   drainPool();
   state.reset.forget();
   for (JS::PersistentRootedObject** root : {&state.functions, &state.classes, &state.makeValues,
@@ -663,27 +675,23 @@ void runInput(const uint8_t* data, size_t size) {
   drainPool();
 }
 
-// The input, then the reset. A loader's worker may hand over after the
-// reset's frame: frames and resets go on a while (50 ms at most) until the
-// roots are down to the count before the input.
 void runAndReset(const uint8_t* data, size_t size) {
   runInput(data, size);
   state.reset.run();
-  for (int wait = 0; wait < 50 && engine_reset::liveRoots() > state.roots; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    state.reset.run();
-  }
 }
 
 // More roots after the reset than before the input: things the engine
 // makes once (a shared object's binding, a conversion's template), or a
 // leak. The input runs again: a leak grows again, and is reported like a
-// crash, with the names of the roots it added, so the input is saved.
+// crash, with the names of the roots it added, so the input is saved. (A
+// loader's worker that hands over after the reset's frame adds as much to
+// either run.)
 void checkRoots(const uint8_t* data, size_t size) {
   size_t after = engine_reset::liveRoots();
   if (after > state.roots) {
     std::map<std::string, long> once = engine_reset::rootsByName();
     runAndReset(data, size);
+    ++state.ranAgain;
     size_t again = engine_reset::liveRoots();
     if (again > after) {
       std::fprintf(stderr,
