@@ -90,9 +90,11 @@ class EngineReset {
 
   void run() {
     cocos2d::Director* director = cocos2d::Director::getInstance();
-    // One frame, unpaused (a paused director ticks no scheduler) and with no
-    // time passing: what waits for a frame finishes (the HTTP client's
-    // responses, the hand-overs queued on the scheduler); no timer falls due.
+    // One frame, drawn (a stopped animation draws none, a paused director
+    // ticks no scheduler) and with no time passing: what waits for a frame
+    // finishes (the HTTP client's responses, the hand-overs queued on the
+    // scheduler); no timer falls due.
+    director->startAnimation();
     director->resume();
     director->getScheduler()->setTimeScale(1.0f);
     director->setNextDeltaTimeZero(true);

@@ -130,6 +130,10 @@ TEST_F(FuzzRegressions, RootsComeBackAfterTheEnginesReset) {
        "new cc.Scheduler().scheduleCallbackForTarget({}, function () {}, 1, 0, 0, false);"},
       {"a keyed timer on a scheduler the script made",
        "new cc.Scheduler().schedule(function () {}, {}, 1, 0, 0, false, 'k');"},
+      // The reset's own: what waits for a frame must get one.
+      {"a request sent with the animation stopped",
+       "cc.Director.getInstance().stopAnimation(); var x = new XMLHttpRequest();"
+       "x.onload = function () {}; x.open('GET', 'nowhere'); x.send();"},
   };
   engine_reset::EngineReset reset;
   reset.capture();
