@@ -232,7 +232,16 @@ struct Native {
   std::string label;
   uint32_t owner;
   bool construct;
+  bool keepsForever;  // never called (kKeptForever)
 };
+
+// Natives whose whole point is to keep what they make for the life of the
+// process, as retain keeps its object (every_native.h leaves retain out): a
+// program of cc.GLProgram.createWithString outlives every frame and every
+// release, so each call would read as a leak of the reset. Their steps read
+// their values as any step does, so the other natives keep their indices,
+// and call nothing.
+constexpr const char* kKeptForever[] = {"cc.GLProgram.createWithString"};
 
 struct State {
   JSContext* cx = nullptr;
@@ -574,7 +583,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     element(cx, constructs, i, &isCtor);
     JS::RootedString str(cx, label.toString());
     JS::UniqueChars text = JS_EncodeStringToUTF8(cx, str);
-    state.natives.push_back({text.get(), uint32_t(owner.toInt32()), isCtor.toBoolean()});
+    bool keeps = false;
+    for (const char* kept : kKeptForever) keeps = keeps || std::strcmp(text.get(), kept) == 0;
+    state.natives.push_back({text.get(), uint32_t(owner.toInt32()), isCtor.toBoolean(), keeps});
   }
   if (state.natives.empty() || state.classCount == 0) {
     std::fprintf(stderr, "fuzz: no natives registered\n");
@@ -644,6 +655,7 @@ void runInput(const uint8_t* data, size_t size) {
       input.pickValue(in, native.owner, &v);
       if (!args.append(v)) return;
     }
+    if (native.keepsForever) continue;
     element(cx, functions, uint32_t(&native - state.natives.data()), &fn);
     if (state.trace) {
       std::fprintf(stderr, "fuzz: call %s, %u arguments\n", native.label.c_str(), argc);
