@@ -141,7 +141,7 @@ TEST_F(FuzzRegressions, RootsComeBackAfterTheEnginesReset) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto runOnce = [&] {
-      evalText(c.script);
+      EXPECT_EQ(evalText(c.script).rfind("<threw", 0), std::string::npos);
       drainPool();
       reset.run();
       return engine_reset::rootsByName();
