@@ -695,9 +695,7 @@ void runAndReset(const uint8_t* data, size_t size) {
 // More roots after the reset than before the input: things the engine
 // makes once (a shared object's binding, a conversion's template), or a
 // leak. The input runs again: a leak grows again, and is reported like a
-// crash, with the names of the roots it added, so the input is saved. (A
-// loader's worker that hands over after the reset's frame adds as much to
-// either run.)
+// crash, with the names of the roots it added, so the input is saved.
 void checkRoots(const uint8_t* data, size_t size) {
   size_t after = engine_reset::liveRoots();
   if (after > state.roots) {

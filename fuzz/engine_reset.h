@@ -8,10 +8,12 @@
 // reach.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Director.h"
@@ -93,12 +95,19 @@ class EngineReset {
     // One frame, drawn (a stopped animation draws none, a paused director
     // ticks no scheduler) and with no time passing: what waits for a frame
     // finishes (the HTTP client's responses, the hand-overs queued on the
-    // scheduler); no timer falls due.
+    // scheduler); no timer falls due. A remote image's loader hands over
+    // from a thread of its own, which a loaded machine may not have run
+    // yet: frames go on, a millisecond apart, while one is out (a second at
+    // most; a hand-over that never comes is then a leak).
     director->startAnimation();
     director->resume();
     director->getScheduler()->setTimeScale(1.0f);
-    director->setNextDeltaTimeZero(true);
-    director->mainLoop();
+    for (int wait = 0;; ++wait) {
+      director->setNextDeltaTimeZero(true);
+      director->mainLoop();
+      if (wait == 1000 || !loadsOut()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     // The director's own objects again: a script's replacements go with the
     // nodes that hold them.
     if (scheduler_) director->setScheduler(scheduler_);
@@ -124,6 +133,11 @@ class EngineReset {
   }
 
  private:
+  static bool loadsOut() {
+    RootRegistry* roots = jsb_root_registry();
+    return roots && roots->countNamed("jsb.loadRemoteImg callback") > 0;
+  }
+
   template <class T>
   static void keep(T*& slot, T* value) {
     if (value) value->retain();
