@@ -508,8 +508,10 @@ void shutdown() {
   // The run's leak check, said at its end.
   std::fprintf(stderr,
                "fuzz: live roots: %zu after start-up, %zu after the last input's reset "
-               "(%zu inputs left more and ran again)\n",
-               state.startupRoots, engine_reset::liveRoots(), state.ranAgain);
+               "(%zu inputs left more and ran again); %zu bindings, %u KB in the "
+               "collector's heap\n",
+               state.startupRoots, engine_reset::liveRoots(), state.ranAgain, jsb_proxy_count(),
+               state.cx ? JS_GetGCParameter(state.cx, JSGC_BYTES) / 1024 : 0);
   drainPool();
   state.reset.forget();
   for (JS::PersistentRootedObject** root : {&state.functions, &state.classes, &state.makeValues,
