@@ -7,9 +7,9 @@
 # outlive the engine's reset after an input (a leak) fail the run and leave
 # the input in the build's artifacts/ folder. 0 seconds: no limit.
 #
-# One fuzzing process runs at most a million inputs (about an hour and a
-# quarter); a longer run goes on in a new process from the corpus the last one
-# left. After its coverage levels off a process's memory still creeps up
+# One fuzzing process runs at most a million inputs (about 35 minutes on a
+# quiet core); a longer run goes on in a new process from the corpus the last
+# one left. After its coverage levels off a process's memory still creeps up
 # (AddressSanitizer's allocator keeps what its quarantine made it map); a new
 # process starts level.
 #
