@@ -6,6 +6,7 @@
 #include "KeepAlive.h"
 #include "Scheduler.h"
 #include "host/hooks.h"
+#include "host/proxy.h"
 #include "host/moving_key_table.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
@@ -63,12 +64,56 @@ void releaseSchedulesAtShutdown(JSContext*) {
 
 const jsb::OnShutdown releaseSchedules(releaseSchedulesAtShutdown);
 
+SchedulerRecords wrapperSchedulers;
+
+// The key a wrapper is listed under: the object its timer belongs to, which
+// is also its this-value.
+JSObject* listedUnder(const JSScheduleWrapper* w) {
+  JS::Value v = w->getThisObject();
+  return v.isObject() ? &v.toObject() : nullptr;
+}
+
+// An object being destroyed takes its script timers with it: a node
+// destroyed without its cleanup (never entered, or removed without it), a
+// target of the scheduler natives. Nothing else would end them, and they
+// keep its script object. A scheduler being destroyed has dropped its
+// timers: a wrapper left on no scheduler leaves the tables.
+void endTimersWith(const cocos2d::Ref* native) {
+  if (!native) return;
+  if (wrapperSchedulers.names(native)) {
+    std::vector<JSScheduleWrapper*> on;
+    JSCallbackWrapper::forEachLive([&on](JSCallbackWrapper* w) {
+      if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
+        s->retain();  // leaving the tables must not free it under the walk
+        on.push_back(s);
+      }
+    });
+    for (JSScheduleWrapper* w : on) {
+      if (w->forgetScheduler(native)) JSScheduleWrapper::removeWrapperOfTarget(listedUnder(w), w);
+      w->release();
+    }
+  }
+  JSProxyEntry* entry = jsb_find_proxy_by_native(native);
+  JSObject* target = entry ? entry->obj.get() : nullptr;
+  if (!target || !JSScheduleWrapper::wrappersForTarget(target)) return;
+  std::vector<JSScheduleWrapper*> wrappers;
+  for (JSScheduleWrapper* w : *JSScheduleWrapper::wrappersForTarget(target)) {
+    w->retain();
+    wrappers.push_back(w);
+  }
+  for (JSScheduleWrapper* w : wrappers) w->unscheduleEverywhere();
+  JSScheduleWrapper::removeWrappersOfTarget(target);
+  for (JSScheduleWrapper* w : wrappers) w->release();
+}
+
+const jsb::OnForget timersEndWithTheirObject(endTimersWith);
+
 }  // namespace
 
 // ---- JSScheduleWrapper ---------------------------------------------------------
 
 JSScheduleWrapper::~JSScheduleWrapper() {
-  for (cocos2d::Scheduler* s : _schedulers) s->release();
+  for (cocos2d::Scheduler* s : _schedulers) wrapperSchedulers.remove(s);
 }
 
 void JSScheduleWrapper::setScriptTarget(JSObject* target) {
@@ -83,8 +128,16 @@ void JSScheduleWrapper::releaseScriptValues() {
 void JSScheduleWrapper::noteScheduler(cocos2d::Scheduler* scheduler) {
   if (!scheduler) return;
   if (std::find(_schedulers.begin(), _schedulers.end(), scheduler) != _schedulers.end()) return;
-  scheduler->retain();
   _schedulers.push_back(scheduler);
+  wrapperSchedulers.add(scheduler);
+}
+
+bool JSScheduleWrapper::forgetScheduler(const cocos2d::Ref* scheduler) {
+  auto it = std::find(_schedulers.begin(), _schedulers.end(), scheduler);
+  if (it == _schedulers.end()) return false;
+  _schedulers.erase(it);
+  wrapperSchedulers.remove(scheduler);
+  return _schedulers.empty();
 }
 
 void JSScheduleWrapper::unscheduleEverywhere() {
@@ -93,7 +146,7 @@ void JSScheduleWrapper::unscheduleEverywhere() {
   retain();
   for (cocos2d::Scheduler* s : schedulers) {
     s->unscheduleAllForTarget(this);
-    s->release();
+    wrapperSchedulers.remove(s);
   }
   release();
 }

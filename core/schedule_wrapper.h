@@ -10,6 +10,7 @@
 
 #include <jsapi.h>
 
+#include <unordered_map>
 #include <vector>
 
 #include "Ref.h"
@@ -25,6 +26,24 @@ class Scheduler;
 
 // The live array of one table entry, in the order the wrappers were added.
 typedef cocos2d::Vector<JSScheduleWrapper*> JSScheduleWrapperArray;
+
+// The schedulers a file's records of script timers name (a wrapper's, a
+// keyed timer's), counted, without a reference: a scheduler a script made
+// and let go of would otherwise be kept by the record of its timers, and
+// they by it, for the rest of the runtime. When a counted scheduler is
+// destroyed its timers have gone with it, and its records must go too.
+class SchedulerRecords {
+ public:
+  void add(const cocos2d::Ref* scheduler) { ++counts_[scheduler]; }
+  void remove(const cocos2d::Ref* scheduler) {
+    auto it = counts_.find(scheduler);
+    if (it != counts_.end() && --it->second == 0) counts_.erase(it);
+  }
+  bool names(const cocos2d::Ref* object) const { return counts_.count(object) != 0; }
+
+ private:
+  std::unordered_map<const cocos2d::Ref*, unsigned> counts_;
+};
 
 class JSScheduleWrapper : public JSCallbackWrapper {
  public:
@@ -44,11 +63,14 @@ class JSScheduleWrapper : public JSCallbackWrapper {
 
   void releaseScriptValues() override;
 
-  // Every native that hands the wrapper to a scheduler notes it here (the
-  // scheduler is retained): a runtime shutdown takes the wrapper out of each
-  // before its script values go.
+  // Every native that hands the wrapper to a scheduler notes it here (not
+  // retained; a scheduler's destruction takes it out again): a runtime
+  // shutdown takes the wrapper out of each before its script values go.
   void noteScheduler(cocos2d::Scheduler* scheduler);
   void unscheduleEverywhere();
+  // The scheduler is being destroyed: true when the wrapper was on it and
+  // is now on none.
+  bool forgetScheduler(const cocos2d::Ref* scheduler);
 
   // The timer's selector: calls the callback on the this-value with dt.
   void onScheduleTick(float dt);

@@ -217,10 +217,11 @@ bool readUpdate(JSContext* cx, JS::HandleObject obj, JS::MutableHandleValue out)
 constexpr jsb::LoneSurrogates kTimerKey = jsb::LoneSurrogates::Kept;
 
 struct KeyedTarget : JSObjectKeyed {
-  std::vector<std::pair<Scheduler*, std::string>> timers;  // schedulers retained
+  std::vector<std::pair<Scheduler*, std::string>> timers;  // schedulers counted, not retained
 };
 
 JSObjectTable<KeyedTarget> keyedTargets;
+SchedulerRecords keyedSchedulers;
 
 void dropKeyedTarget(KeyedTarget* t) {
   keyedTargets.remove(t);
@@ -238,7 +239,7 @@ void forgetEndedKeyedTimers() {
         ++it;
         continue;
       }
-      it->first->release();
+      keyedSchedulers.remove(it->first);
       it = timers.erase(it);
     }
     if (timers.empty()) dropKeyedTarget(t);
@@ -253,11 +254,25 @@ void endKeyedTimers(JSContext*) {
   keyedTargets.forEach([](KeyedTarget* t) {
     for (auto& [scheduler, key] : t->timers) {
       scheduler->unschedule(key, t);
-      scheduler->release();
+      keyedSchedulers.remove(scheduler);
     }
     dropKeyedTarget(t);
   });
 }
+
+// A scheduler being destroyed has dropped its keyed timers: their records go.
+void forgetKeyedTimersOn(const cocos2d::Ref* native) {
+  if (!native || !keyedSchedulers.names(native)) return;
+  keyedTargets.forEach([native](KeyedTarget* t) {
+    std::erase_if(t->timers, [native](const auto& timer) {
+      if (timer.first != native) return false;
+      keyedSchedulers.remove(native);
+      return true;
+    });
+    if (t->timers.empty()) dropKeyedTarget(t);
+  });
+}
+const jsb::OnForget keyedTimersEndWithTheirScheduler(forgetKeyedTimersOn);
 
 KeyedTarget* findKeyedTarget(JSObject* obj) {
   forgetEndedKeyedTimers();
@@ -279,8 +294,8 @@ void noteKeyedTimer(KeyedTarget* t, Scheduler* scheduler, const std::string& key
   for (auto& [s, k] : t->timers) {
     if (s == scheduler && k == key) return;
   }
-  scheduler->retain();
   t->timers.emplace_back(scheduler, key);
+  keyedSchedulers.add(scheduler);
 }
 
 // A keyed timer's tick; the engine started it, so a failure ends here.

@@ -8,9 +8,20 @@
 // failure. A native that fails with nothing pending and has not named itself
 // (the host's line for the author) is written out once.
 //
+// Every input starts from the engine as start-up left it: after each one
+// the engine is reset (fuzz/engine_reset.h: a frame, the director's
+// teardown, its purge), within the one runtime of the run. Carried over, an
+// input's timers, listeners, scenes and waiting requests slowed every later
+// collection, and a finding could depend on inputs its saved file does not
+// hold. The registry's live roots must then be back to their count before
+// the input: a root that outlives the reset, and grows again when the input
+// runs again, is an object nothing can reach any more, reported like a
+// crash with the roots' names. LeakSanitizer cannot see the collector's
+// heap: this is the run's leak check.
+//
 // The corpus holds no URL with a scheme, so XMLHttpRequest makes no
-// connection: its requests are refused before any transfer, and since no
-// frame runs, their responses wait in the HTTP client until exit.
+// connection: its requests are refused before any transfer, and their
+// responses come in the reset's frame.
 //
 // Input: up to 32 steps. Step byte s: s % 16 == 0 runs a full GC (once per
 // input), 1 drains the autorelease pool (the engine objects made so far die),
@@ -28,8 +39,8 @@
 // reference back), and adopted nodes are held only by their parent.
 //
 // MARROWVALE_FUZZ_TRACE=1 writes the natives' indices, the plain corpus's
-// size and each call to standard error (to replay a saved input:
-// marrowvale-fuzz -detect_leaks=0 FILE).
+// size, each call and the live roots after each reset to standard error
+// (to replay a saved input: marrowvale-fuzz -detect_leaks=0 FILE).
 //
 // Memory: AddressSanitizer keeps every distinct allocation and free stack
 // for the life of the process, so an input run again must make the same
@@ -58,6 +69,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +77,7 @@
 #include "AutoreleasePool.h"
 #include "ScriptSupport.h"
 #include "app/registrars.h"
+#include "fuzz/engine_reset.h"
 #include "fuzz/every_native.h"
 #include "host/scripting_core.h"
 #include "host/proxy.h"
@@ -219,7 +232,16 @@ struct Native {
   std::string label;
   uint32_t owner;
   bool construct;
+  bool keepsForever;  // never called (kKeptForever)
 };
+
+// Natives whose whole point is to keep what they make for the life of the
+// process, as retain keeps its object (every_native.h leaves retain out): a
+// program of cc.GLProgram.createWithString outlives every frame and every
+// release, so each call would read as a leak of the reset. Their steps read
+// their values as any step does, so the other natives keep their indices,
+// and call nothing.
+constexpr const char* kKeptForever[] = {"cc.GLProgram.createWithString"};
 
 struct State {
   JSContext* cx = nullptr;
@@ -231,6 +253,10 @@ struct State {
   std::vector<Native> natives;
   uint32_t classCount = 0;
   bool trace = false;
+  engine_reset::EngineReset reset;
+  size_t startupRoots = 0;  // after the first reset, before any input
+  size_t roots = 0;         // after the last input's reset
+  size_t ranAgain = 0;      // inputs that left more roots and ran again
 };
 State state;
 
@@ -479,13 +505,21 @@ class Input {
 void drainPool() { cocos2d::PoolManager::getInstance()->getCurrentPool()->clear(); }
 
 void shutdown() {
+  // The run's leak check, said at its end.
+  std::fprintf(stderr,
+               "fuzz: live roots: %zu after start-up, %zu after the last input's reset "
+               "(%zu inputs left more and ran again); %zu bindings, %u KB in the "
+               "collector's heap\n",
+               state.startupRoots, engine_reset::liveRoots(), state.ranAgain, jsb_proxy_count(),
+               state.cx ? JS_GetGCParameter(state.cx, JSGC_BYTES) / 1024 : 0);
   drainPool();
-  delete state.functions;
-  delete state.classes;
-  delete state.makeValues;
-  delete state.underTest;
-  delete state.releasing;
-  state = State{};
+  state.reset.forget();
+  for (JS::PersistentRootedObject** root : {&state.functions, &state.classes, &state.makeValues,
+                                            &state.underTest, &state.releasing}) {
+    delete *root;
+    *root = nullptr;
+  }
+  state.cx = nullptr;
   cocos2d::ScriptEngineManager::destroyInstance();
   delete ScriptingCore::peekInstance();
 }
@@ -551,7 +585,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     element(cx, constructs, i, &isCtor);
     JS::RootedString str(cx, label.toString());
     JS::UniqueChars text = JS_EncodeStringToUTF8(cx, str);
-    state.natives.push_back({text.get(), uint32_t(owner.toInt32()), isCtor.toBoolean()});
+    bool keeps = false;
+    for (const char* kept : kKeptForever) keeps = keeps || std::strcmp(text.get(), kept) == 0;
+    state.natives.push_back({text.get(), uint32_t(owner.toInt32()), isCtor.toBoolean(), keeps});
   }
   if (state.natives.empty() || state.classCount == 0) {
     std::fprintf(stderr, "fuzz: no natives registered\n");
@@ -566,12 +602,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                    state.natives[i].owner);
     }
   }
+  // Start-up as the inputs will find it: the first reset ends what start-up
+  // left for a frame.
+  state.reset.capture();
+  state.reset.run();
+  state.startupRoots = state.roots = engine_reset::liveRoots();
   // The runtime must end before the engine's own statics do.
   std::atexit(shutdown);
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+namespace {
+
+void runInput(const uint8_t* data, size_t size) {
   JSContext* cx = state.cx;
   JSAutoRealm realm(cx, ScriptingCore::getInstance()->getGlobalObject());
 
@@ -612,8 +655,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (unsigned i = 0; i < argc; ++i) {
       JS::RootedValue v(cx);
       input.pickValue(in, native.owner, &v);
-      if (!args.append(v)) return 0;
+      if (!args.append(v)) return;
     }
+    if (native.keepsForever) continue;
     element(cx, functions, uint32_t(&native - state.natives.data()), &fn);
     if (state.trace) {
       std::fprintf(stderr, "fuzz: call %s, %u arguments\n", native.label.c_str(), argc);
@@ -643,6 +687,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.keep(rval);
   }
   drainPool();
-  JS_MaybeGC(cx);
+}
+
+void runAndReset(const uint8_t* data, size_t size) {
+  runInput(data, size);
+  state.reset.run();
+}
+
+// More roots after the reset than before the input: things the engine
+// makes once (a shared object's binding, a conversion's template), or a
+// leak. The input runs again: a leak grows again, and is reported like a
+// crash, with the names of the roots it added, so the input is saved.
+void checkRoots(const uint8_t* data, size_t size) {
+  size_t after = engine_reset::liveRoots();
+  if (after > state.roots) {
+    std::map<std::string, long> once = engine_reset::rootsByName();
+    runAndReset(data, size);
+    ++state.ranAgain;
+    size_t again = engine_reset::liveRoots();
+    if (again > after) {
+      std::fprintf(stderr,
+                   "fuzz: %zu roots outlived the reset of an input run again (%zu before it)\n%s",
+                   again - after, after,
+                   engine_reset::grownRoots(once, engine_reset::rootsByName()).c_str());
+      std::abort();
+    }
+    after = again;
+  }
+  state.roots = after;
+  if (state.trace) std::fprintf(stderr, "fuzz: %zu live roots after the reset\n", after);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  runAndReset(data, size);
+  checkRoots(data, size);
+  JS_MaybeGC(state.cx);
   return 0;
 }

@@ -2,13 +2,14 @@
 # Builds the fuzz target (clang, with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and fuzzes the script boundary for the given
 # number of seconds (default 60). Extra arguments go to libFuzzer (e.g.
-# -jobs=4 -workers=4). A crash, a sanitizer report or a native that returns
-# true with an exception pending, or with itself as its result, fails the run
-# and leaves the input in the build's artifacts/ folder. 0 seconds: no limit.
+# -jobs=4 -workers=4). A crash, a sanitizer report, a native that returns
+# true with an exception pending or with itself as its result, or roots that
+# outlive the engine's reset after an input (a leak) fail the run and leave
+# the input in the build's artifacts/ folder. 0 seconds: no limit.
 #
-# One fuzzing process runs at most a million inputs (about an hour and a
-# quarter); a longer run goes on in a new process from the corpus the last one
-# left. After its coverage levels off a process's memory still creeps up
+# One fuzzing process runs at most a million inputs (about 35 minutes on a
+# quiet core); a longer run goes on in a new process from the corpus the last
+# one left. After its coverage levels off a process's memory still creeps up
 # (AddressSanitizer's allocator keeps what its quarantine made it map); a new
 # process starts level.
 #

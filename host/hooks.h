@@ -38,7 +38,7 @@ struct OnShutdown {
 };
 void runShutdownHooks(ShutdownStage stage, JSContext* cx);
 
-// The engine destroyed an object (its binding, if any, is already gone).
+// The engine is destroying an object; its binding, if any, goes right after.
 using ForgetHook = void (*)(const cocos2d::Ref* native);
 struct OnForget {
   explicit OnForget(ForgetHook hook);

@@ -247,8 +247,10 @@ void ScriptingCore::restartRuntime() {
 }
 
 void ScriptingCore::forgetNativeObject(cocos2d::Ref* object) {
-  jsb_forget_native(object);
+  // The hooks run while the binding stands: what script keeps for the
+  // object (its timers) is found through its script object.
   jsb::runForgetHooks(object);
+  jsb_forget_native(object);
 }
 
 bool ScriptingCore::setObjectReservedSlot(uint32_t index, JSObject* obj, const JS::Value& value) {

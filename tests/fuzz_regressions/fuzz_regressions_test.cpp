@@ -15,6 +15,7 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Ref.h"
+#include "fuzz/engine_reset.h"
 #include "fuzz/every_native.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
@@ -99,6 +100,56 @@ TEST(PoolRegressions, ObjectsDestroyedWhileOwedAReleaseLeaveThePool) {
   pool->clear();
   EXPECT_EQ(deaths, 3);
   EXPECT_EQ(pool->size(), 0u);
+}
+
+// Scripts after which the fuzz target's reset of the engine left roots of
+// objects nothing could reach any more. Each runs twice, each time followed
+// by the reset: the second run must leave no more roots than the first
+// (which may make what the engine makes once).
+TEST_F(FuzzRegressions, RootsComeBackAfterTheEnginesReset) {
+  struct Case {
+    const char* what;
+    const char* script;
+  };
+  const Case cases[] = {
+      {"a timer of a node that never entered a scene",
+       "new cc.Node().schedule(function () {}, 1, 2);"},
+      {"a node's once-timer and per-frame update",
+       "var n = new cc.Node(); n.update = function () {}; n.scheduleUpdate();"
+       "n.scheduleOnce(function () {}, 1);"},
+      {"a node that ran, removed without its cleanup",
+       "var d = cc.Director.getInstance(), s = new cc.Scene(), n = new cc.Node();"
+       "s.addChild(n); d.runWithScene(s); d.mainLoop(); n.schedule(function () {});"
+       "n.removeFromParent(false);"},
+      {"a timer of a bound target on the director's scheduler",
+       "cc.Director.getInstance().getScheduler().scheduleCallbackForTarget("
+       "    new cc.Sprite(), function () {}, 1, 0, 0, false);"},
+      {"a per-frame update on a scheduler the script made",
+       "new cc.Scheduler().scheduleUpdateForTarget({update: function () {}}, 0, false);"},
+      {"a timer on a scheduler the script made",
+       "new cc.Scheduler().scheduleCallbackForTarget({}, function () {}, 1, 0, 0, false);"},
+      {"a keyed timer on a scheduler the script made",
+       "new cc.Scheduler().schedule(function () {}, {}, 1, 0, 0, false, 'k');"},
+      // The reset's own: what waits for a frame must get one.
+      {"a request sent with the animation stopped",
+       "cc.Director.getInstance().stopAnimation(); var x = new XMLHttpRequest();"
+       "x.onload = function () {}; x.open('GET', 'nowhere'); x.send();"},
+  };
+  engine_reset::EngineReset reset;
+  reset.capture();
+  reset.run();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto runOnce = [&] {
+      EXPECT_EQ(evalText(c.script).rfind("<threw", 0), std::string::npos);
+      drainPool();
+      reset.run();
+      return engine_reset::rootsByName();
+    };
+    const std::map<std::string, long> once = runOnce();
+    const std::map<std::string, long> twice = runOnce();
+    EXPECT_EQ(engine_reset::grownRoots(once, twice), "");
+  }
 }
 
 // A native that succeeds without a result gives undefined: a result slot

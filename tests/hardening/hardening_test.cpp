@@ -66,10 +66,10 @@ TEST_F(Hardening, ObjectsStayAliveForTheWholeCall) {
       {"var u = new cc.Node(); u.scheduleUpdateWithPriority(after(function () { drop(u); }, 1)); "
        "__isObjectValid(u)",
        "false"},
-      // (the timer it made keeps the scheduler, as every timer does)
+      // (the scheduler holds the timer it made, not the timer the scheduler)
       {"var s = new cc.Scheduler(); s.scheduleCallbackForTarget({}, function () {},"
        " after(function () { drop(s); }, 1)); __isObjectValid(s)",
-       "true"},
+       "false"},
       // the dispatcher's listener released by the priority
       {"var d = cc.Director.getInstance().getEventDispatcher();"
        "var l = cc.EventListenerCustom.create('hardening', function () {});"
