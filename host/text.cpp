@@ -6,7 +6,6 @@
 #include <js/Utility.h>
 
 #include <algorithm>
-#include <memory>
 #include <new>
 
 #include "end_due.h"
@@ -81,6 +80,28 @@ JS::Latin1Char* fillLatin1(std::string_view text, JS::Latin1Char* out) {
     } else {
       *out++ = static_cast<JS::Latin1Char>(((bytes[i] & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
       ++i;
+    }
+  }
+  return out;
+}
+
+// The UTF-16 units of UTF-8 text measured above into out (every sequence
+// decodes: it was measured so). The end of what it wrote.
+char16_t* fillTwoByte(std::string_view text, bool surrogatesKept, char16_t* out) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t i = 0; i < text.size();) {
+    if (bytes[i] < 0x80) {
+      *out++ = bytes[i++];
+      continue;
+    }
+    char32_t c = 0;
+    if (!mv::decodeUtf8(bytes, text.size(), i, c, surrogatesKept)) ++i;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      *out++ = static_cast<char16_t>(0xD800 + (c >> 10));
+      *out++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      *out++ = static_cast<char16_t>(c);
     }
   }
   return out;
@@ -168,21 +189,9 @@ JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text, jsb::LoneSurr
   }
   char16_t* next = units.get();
   const bool filled = forEachUtf8Chunk(text, [&](std::string_view chunk) {
-    int made = 0;
-    std::unique_ptr<char16_t[]> converted;
-    try {
-      converted.reset(cocos2d::cc_utf8_to_utf16(chunk.data(), static_cast<int>(chunk.size()), &made,
-                                                lone));
-    } catch (const std::bad_alloc&) {
-    }
-    if (!converted) return false;
-    std::copy_n(converted.get(), made, next);
-    next += made;
+    next = fillTwoByte(chunk, lone == jsb::LoneSurrogates::Kept, next);
     return true;
   });
-  if (!filled) {
-    if (!mv::endDue()) JS_ReportOutOfMemory(cx);
-    return nullptr;
-  }
+  if (!filled) return nullptr;
   return JS_NewUCStringDontDeflate(cx, std::move(units), measure.units);
 }
