@@ -88,6 +88,12 @@ void fillUnique(char* out) {
   for (size_t i = 0; i < kUniqueLength; ++i) out[i] = kAlphabet[random[i] % kAlphabetSize];
 }
 
+// Whether path (not followed) still leads to fd's file.
+bool stillNamed(const std::string& path, int fd) {
+  struct stat mine {}, named {};
+  return ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(mine, named);
+}
+
 // A new file named folder + prefix + six letters, open and locked; -1 with
 // errno set.
 int createTemporary(const std::string& folder, const std::string& prefix, mode_t mode, std::string* made) {
@@ -104,10 +110,7 @@ int createTemporary(const std::string& folder, const std::string& prefix, mode_t
     // A start that tidies the folder may have taken it for a dead writer's
     // between the create and the lock: it removes it, so take another. A
     // file system without locks leaves the file unlocked, which still writes.
-    struct stat mine {}, there {};
-    bool taken = lockIfUnheld(fd) == FileLock::Held;
-    if (taken || ::fstat(fd, &mine) != 0 || ::lstat(candidate.c_str(), &there) != 0 ||
-        !sameFile(mine, there)) {
+    if (lockIfUnheld(fd) == FileLock::Held || !stillNamed(candidate, fd)) {
       ::close(fd);
       continue;
     }
@@ -290,10 +293,7 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 int removeIfStillMine(const std::string& path, int fd) {
-  struct stat mine {}, named {};
-  if (::fstat(fd, &mine) != 0 || ::lstat(path.c_str(), &named) != 0 || !sameFile(mine, named)) {
-    return 0;
-  }
+  if (!stillNamed(path, fd)) return 0;
   return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
@@ -418,9 +418,7 @@ int createLockedFile(const std::string& path, mode_t mode, std::string_view cont
   if (fd < 0) return -1;
   // Held, or no longer under the name: another process took it for a dead
   // one's before the lock came, and it is that process's now.
-  struct stat mine {}, named {};
-  if (lockIfUnheld(fd) == FileLock::Held || ::fstat(fd, &mine) != 0 ||
-      ::lstat(path.c_str(), &named) != 0 || !sameFile(mine, named)) {
+  if (lockIfUnheld(fd) == FileLock::Held || !stillNamed(path, fd)) {
     ::close(fd);
     errno = EEXIST;
     return -1;
