@@ -4,6 +4,8 @@
 // (jsval_to_Vec2, Vec2_to_jsval, ...) stay the public vocabulary.
 //
 // A specialisation Convert<T> has
+//   script                        what a script passes or gets, as the
+//                                 reference names it (host/forms.h)
 //   Storage                       what a native keeps for the call
 //   load(in, value, storage)      script to native: Ok, Fail, Unbound (an
 //                                 object not bound to the right engine
@@ -29,6 +31,7 @@
 
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "host/forms.h"
 #include "shown.h"
 
 struct _ccArray;
@@ -77,6 +80,7 @@ struct Convert {
 // it always fails its block, a native returning it gives null.
 template <class T>
 struct NoConversion {
+  static constexpr const ScriptType& script = types::never;
   using Storage = T;
   static Conv load(const Load&, JS::HandleValue, Storage&) { return Conv::Fail; }
   static Storage& get(Storage& s) { return s; }
@@ -98,8 +102,9 @@ inline Conv readNumber(JSContext* cx, JS::HandleValue v, double* out) {
 
 // A type whose two directions are one named function each; from gives
 // whether the value converted, or how it did not (a Conv).
-template <class T, auto from, JS::Value (*to)(JSContext*, const T&)>
+template <class T, auto from, JS::Value (*to)(JSContext*, const T&), const ScriptType& type>
 struct Named {
+  static constexpr const ScriptType& script = type;
   using Storage = T;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     if constexpr (std::is_same_v<decltype(from(in.cx, v, &out)), Conv>) {
@@ -115,6 +120,7 @@ struct Named {
 // A type read by value: get hands the engine a copy.
 template <class T>
 struct ByValue {
+  static constexpr const ScriptType& script = types::number;
   using Storage = T;
   static Storage get(Storage s) { return s; }
 };
@@ -123,6 +129,7 @@ struct ByValue {
 
 template <>
 struct Convert<bool> : ByValue<bool> {
+  static constexpr const ScriptType& script = types::boolean;
   static Conv load(const Load&, JS::HandleValue v, bool& out) {
     out = JS::ToBoolean(v);
     return Conv::Ok;
@@ -262,6 +269,7 @@ struct Convert<T, std::enable_if_t<std::is_integral_v<T> && sizeof(T) == 1 &&
 
 template <>
 struct Convert<std::string> {
+  static constexpr const ScriptType& script = types::string;
   using Storage = std::string;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return jsval_to_string(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
@@ -275,6 +283,7 @@ struct Convert<std::string> {
 // refused rather than cut ("x.ogg\0.png" would play x.ogg).
 template <>
 struct Convert<const char*> {
+  static constexpr const ScriptType& script = types::string;
   using Storage = std::string;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return jsval_to_string(in.cx, v, &out) && !mv::hasNulByte(out) ? Conv::Ok : Conv::Fail;
@@ -285,26 +294,88 @@ struct Convert<const char*> {
 
 // ---- value types ----------------------------------------------------------------
 
-template <> struct Convert<cocos2d::Vec2> : Named<cocos2d::Vec2, jsval_to_Vec2, Vec2_to_jsval> {};
-template <> struct Convert<cocos2d::Vec3> : Named<cocos2d::Vec3, jsval_to_Vec3, Vec3_to_jsval> {};
-template <> struct Convert<cocos2d::Size> : Named<cocos2d::Size, jsval_to_Size, Size_to_jsval> {};
-template <> struct Convert<cocos2d::Rect> : Named<cocos2d::Rect, jsval_to_Rect, Rect_to_jsval> {};
+// The value shapes, each a plain object of fields.
+namespace shapes {
+using K = ScriptType::Kind;
+inline constexpr ShapeField kXY[] = {{"x", &types::number}, {"y", &types::number}};
+inline constexpr ShapeField kXYZ[] = {{"x", &types::number}, {"y", &types::number}, {"z", &types::number}};
+inline constexpr ShapeField kXYZW[] = {
+    {"x", &types::number}, {"y", &types::number}, {"z", &types::number}, {"w", &types::number}};
+inline constexpr ShapeField kSize[] = {{"width", &types::number}, {"height", &types::number}};
+inline constexpr ShapeField kRect[] = {{"x", &types::number}, {"y", &types::number},
+                                       {"width", &types::number}, {"height", &types::number}};
+// Alpha is read by the colours that have it; a colour of three leaves it unread.
+inline constexpr ShapeField kRGB[] = {{"r", &types::number}, {"g", &types::number},
+                                      {"b", &types::number}, {"a", &types::number, true}};
+inline constexpr ShapeField kRGBA[] = {{"r", &types::number}, {"g", &types::number},
+                                       {"b", &types::number}, {"a", &types::number}};
+inline constexpr ShapeField kBlend[] = {{"src", &types::number}, {"dst", &types::number}};
+inline constexpr ShapeField kAcceleration[] = {{"x", &types::number}, {"y", &types::number},
+                                               {"z", &types::number}, {"timestamp", &types::number}};
+inline constexpr ShapeField kAffine[] = {{"a", &types::number}, {"b", &types::number},
+                                         {"c", &types::number}, {"d", &types::number},
+                                         {"tx", &types::number}, {"ty", &types::number}};
+template <size_t n>
+constexpr ScriptType shape(const char* name, const ShapeField (&fields)[n]) {
+  return ScriptType{K::Shape, name, nullptr, nullptr, fields, uint8_t(n)};
+}
+inline constexpr ScriptType point = shape("cc.Point", kXY);
+inline constexpr ScriptType vec3 = shape("cc.Vec3", kXYZ);
+inline constexpr ScriptType vec4 = shape("cc.Vec4", kXYZW);
+inline constexpr ScriptType quaternion = shape("cc.Quaternion", kXYZW);
+inline constexpr ScriptType size = shape("cc.Size", kSize);
+inline constexpr ScriptType rect = shape("cc.Rect", kRect);
+inline constexpr ScriptType color = shape("cc.Color", kRGB);
+inline constexpr ScriptType color4B = shape("cc.Color4B", kRGBA);
+inline constexpr ScriptType color4F = shape("cc.Color4F", kRGBA);
+inline constexpr ScriptType blendFunc = shape("cc.BlendFunc", kBlend);
+inline constexpr ScriptType acceleration = shape("cc.Acceleration", kAcceleration);
+inline constexpr ScriptType affineTransform = shape("cc.AffineTransform", kAffine);
+// Every field may be left out.
+inline constexpr ShapeField kFont[] = {
+    {"fontName", &types::string, true},      {"fontSize", &types::number, true},
+    {"textAlign", &types::number, true},     {"verticalAlign", &types::number, true},
+    {"fillStyle", &color, true},            {"boundingWidth", &types::number, true},
+    {"boundingHeight", &types::number, true}, {"shadowEnabled", &types::boolean, true},
+    {"shadowOffsetX", &types::number, true}, {"shadowOffsetY", &types::number, true},
+    {"shadowBlur", &types::number, true},    {"shadowOpacity", &types::number, true},
+    {"strokeEnabled", &types::boolean, true}, {"strokeStyle", &color, true},
+    {"lineWidth", &types::number, true}};
+inline constexpr ScriptType fontDefinition = shape("cc.FontDefinition", kFont);
+// A matrix is an array of its 16 numbers.
+inline constexpr ScriptType mat4{K::List, "cc.Mat4", nullptr, &types::number, nullptr, 0, 16};
+inline constexpr ScriptType strings{K::List, nullptr, nullptr, &types::string};
+inline constexpr ScriptType values{K::List, nullptr, nullptr, &types::any};
+inline constexpr ScriptType valueMap{K::Map, nullptr, nullptr, &types::any};
+inline constexpr ScriptType intKeyMap{K::Map, "number", nullptr, &types::any};
+}  // namespace shapes
+
+template <> struct Convert<cocos2d::Vec2> : Named<cocos2d::Vec2, jsval_to_Vec2, Vec2_to_jsval, shapes::point> {};
+template <> struct Convert<cocos2d::Vec3> : Named<cocos2d::Vec3, jsval_to_Vec3, Vec3_to_jsval, shapes::vec3> {};
+template <> struct Convert<cocos2d::Size> : Named<cocos2d::Size, jsval_to_Size, Size_to_jsval, shapes::size> {};
+template <> struct Convert<cocos2d::Rect> : Named<cocos2d::Rect, jsval_to_Rect, Rect_to_jsval, shapes::rect> {};
 template <> struct Convert<cocos2d::Quaternion>
-    : Named<cocos2d::Quaternion, jsval_to_Quaternion, Quaternion_to_jsval> {};
-template <> struct Convert<cocos2d::Color3B> : Named<cocos2d::Color3B, jsval_to_Color3B, Color3B_to_jsval> {};
-template <> struct Convert<cocos2d::Color4B> : Named<cocos2d::Color4B, jsval_to_Color4B, Color4B_to_jsval> {};
-template <> struct Convert<cocos2d::Color4F> : Named<cocos2d::Color4F, jsval_to_Color4F, Color4F_to_jsval> {};
-template <> struct Convert<cocos2d::Mat4> : Named<cocos2d::Mat4, jsval_to_Mat4, Mat4_to_jsval> {};
+    : Named<cocos2d::Quaternion, jsval_to_Quaternion, Quaternion_to_jsval, shapes::quaternion> {};
+template <> struct Convert<cocos2d::Color3B>
+    : Named<cocos2d::Color3B, jsval_to_Color3B, Color3B_to_jsval, shapes::color> {};
+template <> struct Convert<cocos2d::Color4B>
+    : Named<cocos2d::Color4B, jsval_to_Color4B, Color4B_to_jsval, shapes::color4B> {};
+template <> struct Convert<cocos2d::Color4F>
+    : Named<cocos2d::Color4F, jsval_to_Color4F, Color4F_to_jsval, shapes::color4F> {};
+template <> struct Convert<cocos2d::Mat4> : Named<cocos2d::Mat4, jsval_to_Mat4, Mat4_to_jsval, shapes::mat4> {};
 template <> struct Convert<cocos2d::BlendFunc>
-    : Named<cocos2d::BlendFunc, jsval_to_BlendFunc, BlendFunc_to_jsval> {};
+    : Named<cocos2d::BlendFunc, jsval_to_BlendFunc, BlendFunc_to_jsval, shapes::blendFunc> {};
 template <> struct Convert<cocos2d::Acceleration>
-    : Named<cocos2d::Acceleration, jsval_to_Acceleration, Acceleration_to_jsval> {};
+    : Named<cocos2d::Acceleration, jsval_to_Acceleration, Acceleration_to_jsval, shapes::acceleration> {};
 template <> struct Convert<cocos2d::AffineTransform>
-    : Named<cocos2d::AffineTransform, jsval_to_AffineTransform, AffineTransform_to_jsval> {};
+    : Named<cocos2d::AffineTransform, jsval_to_AffineTransform, AffineTransform_to_jsval,
+            shapes::affineTransform> {};
 template <> struct Convert<cocos2d::FontDefinition>
-    : Named<cocos2d::FontDefinition, jsval_to_FontDefinition, FontDefinition_to_jsval> {};
+    : Named<cocos2d::FontDefinition, jsval_to_FontDefinition, FontDefinition_to_jsval,
+            shapes::fontDefinition> {};
 template <> struct Convert<std::vector<std::string>>
-    : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval> {};
+    : Named<std::vector<std::string>, jsval_to_vector_of_string, vector_of_string_to_jsval,
+            shapes::strings> {};
 
 // ---- values, maps and lists of them (containers.cpp) ------------------------------
 
@@ -319,13 +390,13 @@ Conv loadKeptValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
 Conv loadValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
 Conv loadValueVector(JSContext* cx, JS::HandleValue v, cocos2d::ValueVector* out);
 
-template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, loadValue, Value_to_jsval> {};
+template <> struct Convert<cocos2d::Value> : Named<cocos2d::Value, loadValue, Value_to_jsval, types::any> {};
 template <> struct Convert<cocos2d::ValueMap>
-    : Named<cocos2d::ValueMap, loadValueMap, ValueMap_to_jsval> {};
+    : Named<cocos2d::ValueMap, loadValueMap, ValueMap_to_jsval, shapes::valueMap> {};
 template <> struct Convert<cocos2d::ValueMapIntKey>
-    : Named<cocos2d::ValueMapIntKey, loadValueMapIntKey, ValueMapIntKey_to_jsval> {};
+    : Named<cocos2d::ValueMapIntKey, loadValueMapIntKey, ValueMapIntKey_to_jsval, shapes::intKeyMap> {};
 template <> struct Convert<cocos2d::ValueVector>
-    : Named<cocos2d::ValueVector, loadValueVector, ValueVector_to_jsval> {};
+    : Named<cocos2d::ValueVector, loadValueVector, ValueVector_to_jsval, shapes::values> {};
 
 // A map whose keys and texts keep lone surrogates whole, for an engine call
 // that refuses text it cannot store: replaced by U+FFFD, they would be
@@ -335,6 +406,7 @@ struct KeptTextMap {
 };
 template <>
 struct Convert<KeptTextMap> {
+  static constexpr const ScriptType& script = shapes::valueMap;
   using Storage = KeptTextMap;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return loadKeptValueMap(in.cx, v, &out.map);
@@ -351,6 +423,7 @@ struct KeptText {
 };
 template <>
 struct Convert<KeptText> {
+  static constexpr const ScriptType& script = types::string;
   using Storage = std::string;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return jsval_to_string(in.cx, v, &out, LoneSurrogates::Kept) ? Conv::Ok : Conv::Fail;
@@ -364,6 +437,7 @@ struct Convert<KeptText> {
 // Script to native only: no engine method here returns these.
 template <>
 struct Convert<cocos2d::Vec4> {
+  static constexpr const ScriptType& script = shapes::vec4;
   using Storage = cocos2d::Vec4;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return jsval_to_Vec4(in.cx, v, &out) ? Conv::Ok : Conv::Fail;
@@ -374,6 +448,7 @@ struct Convert<cocos2d::Vec4> {
 // An acceleration handed out by pointer: a fresh plain object each time.
 template <>
 struct Convert<cocos2d::Acceleration*> {
+  static constexpr const ScriptType& script = shapes::acceleration;
   static JS::Value toScript(JSContext* cx, const cocos2d::Acceleration* value) {
     return value ? Acceleration_to_jsval(cx, *value) : JS::NullValue();
   }
@@ -426,6 +501,13 @@ template <> struct Convert<cocos2d::TTFConfig> : NoConversion<cocos2d::TTFConfig
 // Script to native for a parameter of type P.
 template <class P>
 using ConvertArg = Convert<Plain<P>>;
+
+// The script type of T, as its conversion names it (host/forms.h declares
+// the template and the markers' types).
+template <class T>
+struct ScriptTypeOf {
+  static constexpr const ScriptType* value = &Convert<Plain<T>>::script;
+};
 
 template <class T>
 JS::Value toScript(JSContext* cx, const T& value) {

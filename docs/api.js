@@ -1,15 +1,19 @@
 // Makes docs/api.md, the reference of everything the host binds, from the live objects of a
-// running host. tests/docs/api_reference_test.cpp calls the function below in a host started
-// with every registrar the game has, before any script of the game ran, and fails when
-// docs/api.md differs from what it returns.
+// running host and the forms each native declares. tests/docs/api_reference_test.cpp calls the
+// function below in a host started with every registrar the game has, before any script of the
+// game ran, and fails when docs/api.md differs from what it returns.
 //
 //   guide           the text of docs/scripting.md: each class and object links to the section
 //                   that shows it
 //   engineGlobals   the names a bare global of the script engine has: not the host's
-(function apiReference(guide, engineGlobals) {
+//   formsOf         formsOf(fn): the forms native fn takes, as the host declares them (null for
+//                   none): {refused, forms: [{result, params: [{type, arity}]}]}
+(function apiReference(guide, engineGlobals, formsOf) {
   "use strict";
 
   const kColumns = 100;
+  // The command that makes this file and docs/marrowvale.d.ts again.
+  const kRemake = "MARROWVALE_WRITE_API=1 build/tests/test_docs --gtest_filter='ApiReference.*'";
 
   // Code-unit order: the same on every machine, whatever its locale.
   const byCode = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
@@ -49,6 +53,32 @@
   const codeOf = (line) =>
     line.replace(/"(?:[^"\\]|\\.)*"|'(?:[^'\\]|\\.)*'/g, "").replace(/\/\/.*$/, "");
 
+  // What a heading is about, each as the set of its words: its phrases, cut at a preposition,
+  // and each one-word phrase also with the last phrase's head noun ("Scroll, list and page
+  // views" is about scroll views, list views and page views). Words are in lower case without a
+  // plural "s", as wordsOf gives a class's name.
+  const singular = (word) => word.toLowerCase().replace(/s$/, "");
+  const wordSet = (words) => words.map(singular).sort().join(" ");
+  function topicsOf(title) {
+    const text = title.replace(/^\d+\.\s*/, "").replace(/`[^`]*`/g, " ")
+        .replace(/\[([^\]]*)\]\([^)]*\)/g, "$1");
+    const phrases = text.split(/,|:|\band\b/i).map((phrase) =>
+      phrase.split(/\b(?:with|without|from|of|for|in|to|by)\b/i)[0]
+          .split(/[^A-Za-z]+/).filter((w) => w && !/^(?:a|an|the|your)$/i.test(w)))
+        .filter((words) => words.length);
+    const topics = new Set(phrases.map(wordSet));
+    const last = phrases[phrases.length - 1];
+    if (last && last.length > 1) {
+      const head = last[last.length - 1];
+      for (const words of phrases.slice(0, -1)) {
+        if (words.length === 1) topics.add(wordSet([words[0], head]));
+      }
+    }
+    return topics;
+  }
+  // A class's name as words: "ListView" gives list and view, "TMXTiledMap" TMX, tiled and map.
+  const wordsOf = (name) => wordSet(name.match(/[A-Z]+(?![a-z])|[A-Z]?[a-z]+|\d+/g) || [name]);
+
   // The guide's sections (each heading below the title starts one), with what their headings,
   // their snippets (```js blocks that are not a named file of the game) and the rest of their
   // text name, and their length in lines.
@@ -67,7 +97,7 @@
       if (heading) {
         const anchor = slug(heading[2]);
         current = heading[1].length === 1 ? null : {
-          title: heading[2], anchor, lines: 0,
+          title: heading[2], anchor, lines: 0, topics: topicsOf(heading[2]),
           inHeading: new Map(), inCode: new Map(), inText: new Map(),
         };
         if (current) {
@@ -85,11 +115,14 @@
   const sections = sectionsOf(guide);
 
   // The section that shows what the names stand for: the first whose heading names one, else
-  // the first whose snippets use one, else the one whose text names them most (the shortest of
-  // equals: the one most about them); null where none does.
-  function sectionFor(names) {
+  // the first named after the class (its heading's words are the class's: "Labels" for
+  // cc.Label), else the first whose snippets use one, else the one whose text names them most
+  // (the shortest of equals: the one most about them); null where none does.
+  function sectionFor(names, className) {
     const count = (place) => (s) => names.reduce((sum, name) => sum + (s[place].get(name) || 0), 0);
+    const words = className ? wordsOf(className) : null;
     const first = sections.find((s) => count("inHeading")(s) > 0) ||
+        (words && sections.find((s) => s.topics.has(words))) ||
         sections.find((s) => count("inCode")(s) > 0);
     if (first) return first;
     let best = null, most = 0;
@@ -119,7 +152,7 @@
       } else if (nested && isClass(d.value)) {
         found.classes.push({name, ctor: d.value});
       } else if (typeof d.value === "function") {
-        found.functions.push({name, length: d.value.length});
+        found.functions.push({name, length: d.value.length, forms: formsOf(d.value)});
       } else if (nested && d.value !== null && typeof d.value === "object") {
         found.objects.push({name, object: d.value});
       } else {
@@ -179,6 +212,40 @@
       : members({}, () => false, false);
   }
 
+  // Forms in script terms. A class is named by its path; a value shape by its name, its fields
+  // listed once in their own section.
+  const shapes = new Map();  // name -> its type, in the order first met
+  function classNameOf(t) {
+    const record = t.proto ? prototypes.get(t.proto) : null;
+    if (record) return record.path || (record.ctor ? record.ctor.name : "cc.Ref");
+    return "cc.Ref";  // an object of any engine class
+  }
+  function typeText(t) {
+    switch (t.kind) {
+      case "class": return classNameOf(t);
+      case "shape":
+        if (!shapes.has(t.name)) shapes.set(t.name, t);
+        return t.name;
+      case "list": {
+        if (t.name) return t.name;
+        const element = typeText(t.element);
+        return /[ (]/.test(element) ? `(${element})[]` : `${element}[]`;
+      }
+      case "map": return `{[key: ${t.name === "number" ? "number" : "string"}]: ${typeText(t.element)}}`;
+      case "function":
+        return t.call ? `function(${paramsText(t.call.params)})${resultText(t.call.result)}` : "function";
+      case "never": return "null";
+      default: return t.kind;
+    }
+  }
+  const paramText = (p) =>
+    `${p.arity === "rest" ? "..." : ""}${typeText(p.type)}${p.arity === "optional" ? "?" : ""}`;
+  const paramsText = (params) => params.map(paramText).join(", ");
+  const resultText = (t) => (t.kind === "undefined" ? "" : ` → ${typeText(t)}`);
+  // A form no script value can take (an out-place, raw memory) is left out.
+  const takeable = (form) => form.params.every((p) => p.type.kind !== "never");
+  const formText = (name, form) => `${name}(${paramsText(form.params)})${resultText(form.result)}`;
+
   // Headings, in the order they are written, so that repeated anchors number as GitHub's do.
   const anchor = slugger();
   for (const o of objects) {
@@ -189,9 +256,9 @@
   const link = (record) => `[${record.heading}](#${record.anchor})`;
 
   // Words, each kept whole, on lines within kColumns; lines after the first start with indent.
-  function wrap(words, indent) {
+  function wrap(words, indent, first = "") {
     const lines = [];
-    let line = "";
+    let line = first;
     for (const word of words) {
       if (line.trim() && line.length + 1 + word.length > kColumns) {
         lines.push(line);
@@ -213,13 +280,27 @@
     list.forEach((entry, i) => words.push(i + 1 < list.length ? `${entry} ·` : entry));
     out.push(...wrap(words, "  "));
   }
-  const functionsOf = (list) => list.map((f) => `\`${f.name}/${f.length}\``);
+  // A function's forms, a line each; one with none declared shows its length.
+  function formLines(f) {
+    if (!f.forms) return [`\`${f.name}/${f.length}\` (forms not declared)`];
+    const forms = f.forms.forms.filter(takeable);
+    if (!forms.length) return [`\`${f.name}\`: no form a script can give; it always fails`];
+    return forms.map((form) => `\`${formText(f.name, form)}\``);
+  }
+  // "- Label (n):" and a line per form, continued lines indented to stay in the item.
+  function formsItem(label, list) {
+    if (!list.length) return;
+    out.push(`- ${label} (${list.length}):`);
+    for (const f of list) {
+      for (const line of formLines(f)) out.push(...wrap(`- ${line}`.split(" "), "    ", "  "));
+    }
+  }
   const accessorsOf = (list) => list.map((a) =>
     `\`${a.name}\` (${[a.get && "get", a.set && "set"].filter(Boolean).join(", ")})`);
   const valuesOf = (list) => list.map((v) => (v.value !== null && typeof v.value === "object"
     ? `\`${v.name}\` (an object)` : `\`${v.name}\` = \`${String(v.value)}\``));
-  function guideItem(names) {
-    const s = names.length ? sectionFor(names) : null;
+  function guideItem(names, className) {
+    const s = names.length ? sectionFor(names, className) : null;
     if (!s) return;
     out.push(...wrap(`- In the guide: [${s.title}](scripting.md#${s.anchor})`.split(" "), "  "));
   }
@@ -231,43 +312,37 @@
     return o.path.includes(".") ? [o.path, ...parts] : parts;
   }
 
-  out.push("# Script API reference", "");
-  paragraph("Everything the host binds for a game's scripts, made from the live objects of a " +
-            "running host with every registrar the game has, before `script/jsb_boot.js` runs: " +
-            "what that file and the game's other scripts add is not here. The guide, " +
-            "[scripting.md](scripting.md), shows how they are used; a class or object links to " +
-            "the section of it that shows it, where one does.");
-  paragraph("`name/n` is a function and its declared argument count (its `length`), which is " +
-            "not always the count it takes. A class lists its parent (its prototype's " +
-            "prototype), the functions on the class (`create…`) and its prototype's own " +
-            "methods: inherited ones are under the parent. A parent that no name reaches (a " +
-            "class that a later one replaced under its name) has its section after its first " +
-            "child's, as \"Parent of\" that child. Every bound class's prototype also has the " +
-            "getter `__nativeObj`, not listed.");
-  paragraph("This file is made, not written: `docs/api.js` makes it, and a test of `test_docs` " +
-            "fails when it is out of date. After a change to what the host binds or to the " +
-            "guide, build and make it again:");
-  out.push("```sh", "MARROWVALE_WRITE_API=1 build/tests/test_docs --gtest_filter='ApiReference.*'",
-           "```", "");
-
-  out.push("## Contents", "");
-  for (const o of objects) {
-    const named = o.sections.filter((c) => c.path).length;
-    const counts = [
-      o.functions.length && plural(o.functions.length, "function", "functions"),
-      o.accessors.length && plural(o.accessors.length, "accessor", "accessors"),
-      o.values.length && plural(o.values.length, "value", "values"),
-      o.objects.length && plural(o.objects.length, "object", "objects"),
-      named && plural(named, "class", "classes"),
-    ].filter(Boolean);
-    out.push(`- ${link(o)}: ${counts.join(", ") || "nothing of its own"}`);
+  // The statics of a class that give one of it (create, getInstance, ...).
+  const makersOf = (c) => c.onClass.functions.filter((f) => f.forms &&
+      f.forms.forms.some((form) => form.result.kind === "class" && form.result.proto === c.proto));
+  function constructorItem(c) {
+    const shown = c.path || c.ctor.name;
+    const forms = formsOf(c.ctor);
+    if (!forms) {
+      out.push(`- Constructor: \`new ${shown}(…)\` (forms not declared)`);
+    } else if (forms.refused) {
+      const makers = makersOf(c).map((f) => `\`${shown}.${f.name}\``);
+      const how = makers.length ? `; make one with ${makers.join(", ")}`
+          : "; a class under it makes one, or the engine gives one";
+      out.push(...wrap(`- Constructor: \`new ${shown}()\` is refused${how}`.split(" "), "  "));
+    } else {
+      const lines = forms.forms.filter(takeable).map((form) => `\`${formText(`new ${shown}`, form)
+          .replace(/ → .*$/, "")}\``);
+      out.push(...wrap(`- Constructor: ${lines.join(" · ")}`.split(" "), "  "));
+    }
   }
-  out.push("");
+  function ancestorsOf(c) {
+    const list = [];
+    for (let p = c.parent && c.parent.parent; p; p = p.parent) list.push(p);
+    return list;
+  }
 
+  // The sections of objects and classes first: the value shapes their forms name are listed
+  // before them.
   for (const o of objects) {
     out.push(`## ${o.heading}`, "");
     guideItem(mentionsOf(o));
-    item("Functions", functionsOf(o.functions));
+    formsItem("Functions", o.functions);
     item("Accessors", accessorsOf(o.accessors));
     item("Values", valuesOf(o.values));
     item("Objects", o.objects.map((m) => link(walked.get(m.object))));
@@ -281,14 +356,71 @@
         out.push(c.ctor ? `- Constructor: \`${c.ctor.name}\`, on no object` : "- No constructor");
       }
       out.push(`- Parent: ${c.parent ? link(c.parent) : "none"}`);
-      if (c.path) guideItem([c.path]);
-      item("On the class", functionsOf(c.onClass.functions));
-      item("Methods", functionsOf(c.onPrototype.functions));
+      item("Also inherits from", ancestorsOf(c).map(link));
+      if (c.path) guideItem([c.path], c.name);
+      if (c.ctor) constructorItem(c);
+      formsItem("On the class", c.onClass.functions);
+      formsItem("Methods", c.onPrototype.functions);
       item("Accessors", accessorsOf(c.onPrototype.accessors));
       item("Values", valuesOf([...c.onClass.values, ...c.onPrototype.values]));
       out.push("");
     }
   }
+  const sectionsText = out.splice(0);
+
+  out.push("# Script API reference", "");
+  paragraph("Everything the host binds for a game's scripts, made from the live objects of a " +
+            "running host with every registrar the game has, before `script/jsb_boot.js` runs: " +
+            "what that file and the game's other scripts add is not here. The guide, " +
+            "[scripting.md](scripting.md), shows how they are used; a class or object links to " +
+            "the section of it that shows it, where one does.");
+  paragraph("Each function is listed with the forms it takes, a line each, in the order it " +
+            "tries them: `name(type, …) → result`, made from the C++ types the function " +
+            "converts, so they cannot drift from it. `type?` may be left out, and `...type` " +
+            "stands for any number of arguments of the type, none too. The types are " +
+            "`number`, `string`, `boolean`, `function` (with what the engine calls it with " +
+            "and wants back, where it calls it), a class by its name (an object of that class " +
+            "or of one under it; `cc.Ref`, which no script makes, stands for an object of any " +
+            "class here), a value shape by its name (a plain object of fields, listed " +
+            "below), `T[]` (an array of T), `{[key: string]: T}` (a plain object whose own " +
+            "properties are T), `object` (a plain object the function reads by names of its " +
+            "own), `any` (any value) and `null`; `→ result` is left out where a function gives " +
+            "nothing back. `docs/marrowvale.d.ts` declares the same forms for editors.");
+  paragraph("A class lists its parent (its prototype's prototype) and its other ancestors, " +
+            "whose sections list the methods it inherits; its constructor's forms, or that " +
+            "`new` is refused and which function makes one; the functions on the class " +
+            "(`create…`) and its prototype's own methods. A parent that no name reaches (a " +
+            "class that a later one replaced under its name) has its section after its first " +
+            "child's, as \"Parent of\" that child. Every bound class's prototype also has the " +
+            "getter `__nativeObj`, not listed.");
+  paragraph("This file is made, not written: `docs/api.js` makes it, and a test of `test_docs` " +
+            "fails when it is out of date. After a change to what the host binds or to the " +
+            "guide, build and make it again:");
+  out.push("```sh", kRemake, "```", "");
+
+  out.push("## Contents", "");
+  out.push("- [Value shapes](#value-shapes): " + plural(shapes.size, "shape", "shapes"));
+  for (const o of objects) {
+    const named = o.sections.filter((c) => c.path).length;
+    const counts = [
+      o.functions.length && plural(o.functions.length, "function", "functions"),
+      o.accessors.length && plural(o.accessors.length, "accessor", "accessors"),
+      o.values.length && plural(o.values.length, "value", "values"),
+      o.objects.length && plural(o.objects.length, "object", "objects"),
+      named && plural(named, "class", "classes"),
+    ].filter(Boolean);
+    out.push(`- ${link(o)}: ${counts.join(", ") || "nothing of its own"}`);
+  }
+  out.push("");
+
+  out.push("## Value shapes", "");
+  paragraph("Plain objects a function reads by their fields, or gives back new; `field?` may be " +
+            "left out.");
+  for (const [name, t] of [...shapes].sort(([a], [b]) => byCode(a, b))) {
+    const fields = t.fields.map((f) => `${f.name}${f.optional ? "?" : ""}: ${typeText(f.type)}`);
+    out.push(...wrap(`- \`${name}\`: \`{${fields.join(", ")}}\``.split(" "), "  "));
+  }
+  out.push("", ...sectionsText);
   while (out[out.length - 1] === "") out.pop();
   return out.join("\n") + "\n";
 })

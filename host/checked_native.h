@@ -5,10 +5,12 @@
 // fails the same way however it ended, so the script that called it stops
 // too instead of going on after it. Each form that defines natives for
 // script (defineNative below; the kit's tables, class rows and registrar
-// rows) takes a CheckedNative, which only `jsb::checked<fn>` makes:
+// rows) takes a CheckedNative, which only `jsb::checked<fn, Forms>` makes,
+// with the forms the native takes (host/forms.h):
 //
-//   jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log>, 0, attrs);
-//   jsb::fn<js_cocos2dx_retain>("retain", 0)   // a registrar row, checked by its form
+//   jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log, jsb::Forms<void(form::Any)>>,
+//                     0, attrs);
+//   jsb::fn<js_cocos2dx_retain, void()>("retain", 0)   // a registrar row, checked by its form
 #pragma once
 
 #include <js/CallArgs.h>
@@ -16,6 +18,7 @@
 #include <jsapi.h>
 
 #include "host/end_interrupt.h"
+#include "host/forms.h"
 
 namespace jsb {
 
@@ -33,29 +36,39 @@ bool stopChecked(JSContext* cx, unsigned argc, JS::Value* vp) {
   return ok;
 }
 
-template <JSNative fn>
+template <JSNative fn, class F>
 struct CheckedOf;
 
-// A native wrapped in the check; made only by jsb::checked<fn>.
+// A native wrapped in the check; made only by jsb::checked<fn, F>.
 class CheckedNative {
  public:
   constexpr JSNative native() const { return native_; }
 
  private:
-  template <JSNative fn>
+  template <JSNative fn, class F>
   friend struct CheckedOf;
   constexpr explicit CheckedNative(JSNative native) : native_(native) {}
   JSNative native_;
 };
 
-template <JSNative fn>
+template <class F>
+constexpr const FormList* formsOf() {
+  if constexpr (std::is_same_v<F, NoForms>) return nullptr;
+  else return &F::forms;
+}
+
+// Its forms entry is made (and linked) wherever the native is checked.
+template <JSNative fn, class F>
 struct CheckedOf {
-  static constexpr CheckedNative value{stopChecked<fn>};
+  static inline const FormsEntry entry{stopChecked<fn>, formsOf<F>()};
+  static constexpr CheckedNative value = (static_cast<void>(&entry), CheckedNative{stopChecked<fn>});
 };
 
-// fn as script may call it.
-template <JSNative fn>
-inline constexpr CheckedNative checked = CheckedOf<fn>::value;
+// fn as script may call it; F gives its forms (a shape of the kit, Forms<…>
+// or RefusedForms). Without F, a native no script calls by name (an
+// accessor, a base method an override is told from).
+template <JSNative fn, class F = NoForms>
+inline constexpr CheckedNative checked = CheckedOf<fn, F>::value;
 
 // Defines the function name on obj; null (with the engine's error pending)
 // when it could not.

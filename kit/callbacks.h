@@ -17,6 +17,9 @@ namespace jsb {
 // Out, a callable has no script form: a getter of one yields null.
 template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
+  // What the engine calls it with, and what it takes back.
+  static constexpr ScriptType script{ScriptType::Kind::Function, nullptr, nullptr, nullptr, nullptr,
+                                     0, 0, &FormOf<R(A...)>::value};
   using Storage = std::function<R(A...)>;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     if (!v.isObject() || !JS::IsCallable(&v.toObject())) {

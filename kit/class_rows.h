@@ -72,21 +72,23 @@ extern jsb::ProtoSlot js_cocos2dx_none_prototype;  // the parent of root classes
     return jsb::construct<Type>(cx, argc, vp);                                       \
   }                                                                                  \
   static constexpr jsb::CheckedNative jsb_constructor_##Name =                       \
-      jsb::checked<prefix##Name##_constructor>
+      jsb::checked<prefix##Name##_constructor, jsb::MadeBare<Type>>
 #define JSB_CTOR_KIND_custom(prefix, Type, Name, script)                             \
   bool prefix##Name##_constructor(JSContext* cx, unsigned argc, JS::Value* vp);      \
   static constexpr jsb::CheckedNative jsb_constructor_##Name =                       \
       jsb::checked<prefix##Name##_constructor>
+// A custom constructor's forms are declared where it is defined (JSB_FORMS).
 // The refusing constructor is the table's one (prefix##noConstructor); each
 // class has its own instance, so its failure can say which `new` it was.
 #define JSB_CTOR_KIND_refuses(prefix, Type, Name, script)                           \
   static bool jsb_refuse_##Name(JSContext*, unsigned, JS::Value*) {                 \
     return jsb::refuseConstructor(#prefix, script);                                 \
   }                                                                                 \
-  static constexpr jsb::CheckedNative jsb_constructor_##Name = jsb::checked<jsb_refuse_##Name>
+  static constexpr jsb::CheckedNative jsb_constructor_##Name =                      \
+      jsb::checked<jsb_refuse_##Name, jsb::RefusedForms>
 #define JSB_CTOR_KIND_unavailable(prefix, Type, Name, script)  \
   static constexpr jsb::CheckedNative jsb_constructor_##Name = \
-      jsb::checked<jsb::unavailableConstructorFor<Type>>
+      jsb::checked<jsb::unavailableConstructorFor<Type>, jsb::RefusedForms>
 
 #define JSB_CLASS_ROW_(prefix, script, Type, Name, parentOf, Kind)                           \
   jsb::ProtoSlot prefix##Name##_prototype;                                                   \

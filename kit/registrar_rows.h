@@ -27,13 +27,19 @@ enum class On {
 };
 
 struct Fn;
-template <JSNative native>
+template <JSNative native, class... Sigs>
 constexpr Fn fn(const char* name, unsigned nargs);
 
-// One function of a row, made only by fn<native>(name, nargs), which wraps
-// the native in the end's stop check (host/checked_native.h):
+// One function of a row, made only by fn<native, forms...>(name, nargs),
+// which wraps the native in the end's stop check (host/checked_native.h) and
+// gives its forms (host/forms.h), each a function type, in the order the
+// native tries them:
 //
-//   jsb::fn<js_cocos2dx_retain>("retain", 0)
+//   jsb::fn<js_cocos2dx_retain, void()>("retain", 0)
+//   jsb::fn<js_CCNode_schedule, void(form::Function), void(form::Function, float)>("schedule", 1)
+//
+// A native of a kit shape that a family file defines without a table row
+// (JSB_NATIVE_WITHOUT_ROW) has its forms from its shape, and its row names none.
 struct Fn {
   const char* name;
   CheckedNative native;
@@ -42,13 +48,14 @@ struct Fn {
  private:
   constexpr Fn(const char* n, CheckedNative checked, unsigned length)
       : name(n), native(checked), nargs(length) {}
-  template <JSNative native>
+  template <JSNative native, class... Sigs>
   friend constexpr Fn fn(const char* name, unsigned nargs);
 };
 
-template <JSNative native>
+template <JSNative native, class... Sigs>
 constexpr Fn fn(const char* name, unsigned nargs) {
-  return Fn(name, checked<native>, nargs);
+  if constexpr (sizeof...(Sigs) == 0) return Fn(name, checked<native>, nargs);
+  else return Fn(name, checked<native, Forms<Sigs...>>, nargs);
 }
 
 struct Row {

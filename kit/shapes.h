@@ -33,6 +33,7 @@
 #include <jsapi.h>
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <tuple>
 #include <type_traits>
@@ -173,6 +174,16 @@ struct Block {
 
   static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
 
+  // The form it takes in script terms: a defaulted argument may be left out.
+  template <size_t... I>
+  static constexpr std::array<FormParam, M::arity> paramsOf(std::index_sequence<I...>) {
+    return {FormParam{ScriptTypeOf<std::tuple_element_t<I, Args>>::value,
+                      I >= minArgs ? Arity::Optional : Arity::One}...};
+  }
+  static constexpr std::array<FormParam, M::arity> params =
+      paramsOf(std::make_index_sequence<M::arity>());
+  static constexpr Form form{ScriptTypeOf<typename M::Ret>::value, params.data(), M::arity};
+
   // Converts the arguments (all of them, or up to the first failure) and
   // calls the engine method with them and the defaults of missing ones. A
   // failure is the weightiest of the arguments' outcomes.
@@ -239,6 +250,7 @@ struct Instance {
   using B = Block<method, defaults...>;
   static constexpr bool isStatic = false;
   static constexpr unsigned nargs = B::minArgs;
+  static constexpr FormList forms{&B::form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -258,6 +270,7 @@ struct Static {
   using B = Block<function, defaults...>;
   static constexpr bool isStatic = true;
   static constexpr unsigned nargs = B::minArgs;
+  static constexpr FormList forms{&B::form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -303,6 +316,8 @@ template <class C, class Selector, class... Sigs>
 struct Overloaded {
   static constexpr bool isStatic = (BlockOf<Selector, Sigs>::type::M::isStatic && ...);
   static constexpr unsigned nargs = std::min({BlockOf<Selector, Sigs>::type::minArgs...});
+  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::form...};
+  static constexpr FormList forms{all.data(), sizeof...(Sigs)};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -334,6 +349,7 @@ struct Overloaded<C, Selector, Sig> {
   using B = typename BlockOf<Selector, Sig>::type;
   static constexpr bool isStatic = B::M::isStatic;
   static constexpr unsigned nargs = B::minArgs;
+  static constexpr FormList forms{&B::form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -380,6 +396,10 @@ JSObject* bindConstructed(JSContext* cx, JSClassRecord* record, JS::HandleObject
   return obj;
 }
 
+// The form of a constructor that takes nothing: `new X()`.
+template <class T>
+using MadeBare = Forms<T*()>;
+
 // The script constructor: a new engine object, autoreleased, bound to a new
 // object of the class (or of the subclass constructed) and rooted under the
 // engine class's name; then "_ctor".
@@ -407,6 +427,11 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
 // Then as the plain constructor: bind, root, "_ctor".
 template <class T, class... P>
 struct Converting {
+  static constexpr std::array<FormParam, sizeof...(P)> params{
+      FormParam{ScriptTypeOf<P>::value}...};
+  static constexpr Form form{ScriptTypeOf<T*>::value, params.data(), sizeof...(P)};
+  static constexpr FormList forms{&form, 1};
+
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
     JSClassRecord* record = jsb_class_record_of<T>();
@@ -523,7 +548,7 @@ struct TableRow {
     return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
   static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
-      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn>,          \
+      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn, __VA_ARGS__>, \
       __VA_ARGS__::nargs)
 
 // Selects the overload of Type::method whose signature is given.
@@ -563,7 +588,8 @@ struct TableRow {
   bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                       \
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
     return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
-  }
+  }                                                                            \
+  JSB_FORMS(fn, jsb::Converting<Type, __VA_ARGS__>)
 #define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
   JSB_CONVERTING_CTOR_FN(prefix##Name##_constructor, Type, __VA_ARGS__)
 #define JSB_CONVERTING_CTOR(Class, ...) \
@@ -575,10 +601,11 @@ struct TableRow {
     return jsb::ctorNative<Type __VA_OPT__(, ) __VA_ARGS__>(cx, argc, vp);     \
   }                                                                            \
   static const bool JSB_CONCAT(jsb_ctor_row_, __COUNTER__) =                   \
-      (jsb::tableFor<Type, false>().setCtor(jsb::checked<prefix##Name##_ctor>), true)
+      (jsb::tableFor<Type, false>().setCtor(jsb::checked<prefix##Name##_ctor, jsb::Forms<void()>>), true)
 #define JSB_CTOR(Class, ...) JSB_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
 
-// A hand-written native placed in a class's table.
-#define JSB_ROW(Type, isStatic, script, fn, nargs)                                      \
-  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                         \
-      jsb::tableFor<Type, isStatic>(), script, jsb::checked<fn>, nargs)
+// The forms of a native another file defines for script (a class row's
+// custom constructor): its entry is made here, beside the native.
+#define JSB_FORMS(fn, ...)                                                              \
+  [[maybe_unused]] static constexpr jsb::CheckedNative JSB_CONCAT(jsb_forms_, __COUNTER__) = \
+      jsb::checked<fn, __VA_ARGS__>

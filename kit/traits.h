@@ -4,6 +4,7 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "Geometry.h"
 #include "PointArray.h"
@@ -51,6 +52,7 @@ class Kept {
 template <class P>
 struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
   using T = std::remove_cv_t<std::remove_pointer_t<P>>;
+  static constexpr ScriptType script{ScriptType::Kind::Class, nullptr, &typeid(T)};
   using Storage = Kept<T>;
   static Conv load(const Load&, JS::HandleValue v, Storage& out) {
     if (!v.isObject()) return Conv::Fail;
@@ -72,6 +74,7 @@ struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
 // points. It never yields a pointer.
 template <class P>
 struct PointsByObject {
+  static constexpr const ScriptType& script = types::never;
   using Storage = P;
   static Conv load(const Load&, JS::HandleValue v, Storage& out) {
     out = nullptr;
@@ -96,6 +99,7 @@ struct Convert<cocos2d::PointArray*> : PointsByObject<cocos2d::PointArray*> {
 // written; the engine writes to a place of the call's own, then dropped.
 template <>
 struct Convert<cocos2d::Value**> {
+  static constexpr const ScriptType& script = types::anyEngineObject;
   struct Storage {
     cocos2d::Value* place = nullptr;
   };
@@ -110,6 +114,7 @@ struct Convert<cocos2d::Value**> {
 // Arrays of engine objects (kit/object_arrays.h).
 template <class T>
 struct Convert<cocos2d::Vector<T*>> {
+  static constexpr ScriptType script{ScriptType::Kind::List, nullptr, nullptr, &Convert<T*>::script};
   using Storage = cocos2d::Vector<T*>;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return jsval_to_Vector<T>(in.cx, v, &out) ? Conv::Ok : Conv::Fail;

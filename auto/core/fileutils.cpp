@@ -24,7 +24,8 @@ bool writeKeptTextToFile(FileUtils* self, const jsb::KeptTextMap& dict, const st
   bool js_cocos2dx_##Class##_##method(JSContext* cx, unsigned argc, JS::Value* vp) {      \
     static constexpr jsb::Site site{"js_cocos2dx_" #Class "_" #method, __FILE__, __LINE__}; \
     return jsb::Native<cocos2d::Class, &cocos2d::Class::method>::call(site, cx, argc, vp); \
-  }
+  }                                                                                       \
+  JSB_FORMS(js_cocos2dx_##Class##_##method, jsb::Native<cocos2d::Class, &cocos2d::Class::method>);
 
 // cc.FileUtils — prototype table
 JSB_DEFAULTS (FileUtils, addSearchPath, void(const std::string&, bool), /*front*/ false);

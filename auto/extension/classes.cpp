@@ -43,8 +43,8 @@ JSB_EXT_CLASS       (TableView,                         TableView,              
 
 // The constructors with arguments: (manifest URL, storage path) and (event
 // name, manager, event code); the event's other fields start empty.
-JSB_EXT_CONVERTING_CTOR(AssetsManagerEx, std::string, std::string)
-JSB_EXT_CONVERTING_CTOR(EventAssetsManagerEx, jsb::KeptText, AssetsManagerEx*, EventAssetsManagerEx::EventCode)
+JSB_EXT_CONVERTING_CTOR(AssetsManagerEx, std::string, std::string);
+JSB_EXT_CONVERTING_CTOR(EventAssetsManagerEx, jsb::KeptText, AssetsManagerEx*, EventAssetsManagerEx::EventCode);
 
 // "ctor": the last entry of each prototype table that has one. cc.Control,
 // cc.ControlHuePicker and cc.ControlSaturationBrightnessPicker have none, so

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "host/forms.h"
 #include "kit/class_rows.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
@@ -36,6 +37,17 @@ const JSClassOps kBareGlobalOps = {
     JS_GlobalObjectTraceHook};
 const JSClass kBareGlobal = {"global", JSCLASS_GLOBAL_FLAGS, &kBareGlobalOps,
                              nullptr, nullptr, nullptr};
+
+// formsOf(fn): the forms fn takes, as the host declares them (host/forms.h).
+bool formsOfNative(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
+  if (!args.get(0).isObject()) {
+    args.rval().setNull();
+    return true;
+  }
+  JS::RootedObject fun(cx, &args[0].toObject());
+  return jsb::formsValue(cx, fun, args.rval());
+}
 
 std::vector<std::string> linesOfText(const std::string& text) {
   std::vector<std::string> lines;
@@ -109,11 +121,13 @@ class ApiReference : public jstest::GameHostTest {
       ADD_FAILURE() << "docs/api.js did not give its function: " << pendingMessage();
       return "";
     }
-    JS::RootedValueArray<2> args(cx());
+    JS::RootedValueArray<3> args(cx());
+    JSFunction* formsFn = JS_NewFunction(cx(), formsOfNative, 1, 0, "formsOf");
+    JS::RootedObject formsOf(cx(), formsFn ? JS_GetFunctionObject(formsFn) : nullptr);
     JS::RootedString guideText(
         cx(), JS_NewStringCopyUTF8N(cx(), JS::UTF8Chars(guide.data(), guide.size())));
     JS::RootedObject names(cx(), JS::NewArrayObject(cx(), engine.size()));
-    bool made = guideText && names;
+    bool made = guideText && names && formsOf;
     for (size_t i = 0; made && i < engine.size(); ++i) {
       JS::RootedString name(cx(), JS_NewStringCopyZ(cx(), engine[i].c_str()));
       made = name && JS_SetElement(cx(), names, uint32_t(i), name);
@@ -124,6 +138,7 @@ class ApiReference : public jstest::GameHostTest {
     }
     args[0].setString(guideText);
     args[1].setObject(*names);
+    args[2].setObject(*formsOf);
     JS::RootedValue markdown(cx());
     if (!JS::Call(cx(), JS::UndefinedHandleValue, generator, args, &markdown) ||
         !markdown.isString()) {
@@ -201,6 +216,18 @@ TEST_F(ApiReference, EveryRegisteredClassHasItsSection) {
   }
 }
 
+// Every function and constructor a script reaches declares the forms it takes: a hand-written
+// native declares them where it is defined for script (host/forms.h).
+TEST_F(ApiReference, EveryFunctionAndConstructorDeclaresItsForms) {
+  const std::vector<std::string> lines = linesOfText(reference(""));
+  ASSERT_GT(lines.size(), 1000u);
+  std::string heading;
+  for (const std::string& line : lines) {
+    if (line.rfind("#", 0) == 0) heading = line;
+    if (line.find("(forms not declared)") != std::string::npos) ADD_FAILURE() << heading << ": " << line;
+  }
+}
+
 // The section of the guide a class or object links to, from a small guide.
 TEST_F(ApiReference, LinksEachClassAndObjectToTheSectionThatShowsIt) {
   const std::string guide = R"(# A guide
@@ -248,6 +275,18 @@ cu.gotoUrl("https://example.org/");
 
 Nothing more. cc.Menu is named here, and sys.localStorage.
 
+## 4. Labels, and sprites on a sheet
+
+## 5. Scroll, list and page views
+
+## 6. Text fields
+
+```js
+var label = cc.Label.create();  // its own section, named after it, wins
+var list = ccui.ListView.create();
+var text = ccui.Text.create();
+```
+
 ## Notes
 
 ## Notes
@@ -266,7 +305,7 @@ var store = sys.localStorage;
   const Case cases[] = {
       {"### `cc.DrawNode`", "3-lines-with-ccdrawnode"},  // its heading, over earlier code
       {"### `cc.Sprite`", frames},         // code, over earlier text, strings and comments
-      {"### `cc.ScrollView`", frames},     // code, over earlier text
+      {"### `cc.ScrollView`", "5-scroll-list-and-page-views"},  // named after it, over code
       {"### `cc.Director`", "1-text"},     // the first code that uses it
       {"### `cc.Layer`", "1-text"},        // a fenced '#' line starts no section
       {"### `cc.Menu`", "notes-1"},        // a named file is no snippet; a repeated heading
@@ -275,6 +314,11 @@ var store = sys.localStorage;
       {"### `cc.SpriteFrame`", frames},
       {"### `cc.Waves`", "1-text"},        // a link to a section names nothing where it stands
       {"### `cc.Node`", ""},               // named only as a part of longer names
+      {"### `cc.Label`", "4-labels-and-sprites-on-a-sheet"},  // named after it, in a list
+      {"### `ccui.ListView`", "5-scroll-list-and-page-views"},  // list views, of three
+      {"### `ccui.TextField`", "6-text-fields"},
+      {"### `ccui.Text`", "1-text"},       // named after it; text fields are not texts
+      {"### `cc.Sprite`", frames},         // sprites on a sheet are a phrase of their own
       {"## `cu`", frames},                 // an object, by its functions
       {"## `sys.localStorage`", "notes-1"},  // a dotted object, by its name
       {"## The global object", ""},

@@ -1,0 +1,225 @@
+// The forms a native takes, in script terms: for each native, each list of
+// arguments it accepts, in the order it tries them, and what it gives back.
+// They are made from the same C++ types the native converts: each conversion
+// names its script type once (`script` beside its directions), and a
+// generated native's forms follow from its engine signatures. A hand-written
+// native declares its forms where it is defined for script, as function types
+// of C++ types and the markers below:
+//
+//   jsb::fn<js_CCNode_schedule, void(form::Function), void(form::Function, float)>("schedule", 1)
+//   jsb::checked<JSB_core_log, jsb::Forms<void(form::Any)>>
+//
+// The reference (docs/api.md) and the declarations for editors
+// (docs/marrowvale.d.ts) are made from them, and a test calls every form.
+#pragma once
+
+#include <jsapi.h>
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+
+#include "host/return_convention.h"
+
+namespace jsb {
+
+struct Form;
+struct ShapeField;
+
+// What one argument or result is, as a script author names it.
+struct ScriptType {
+  enum class Kind : uint8_t {
+    Undefined,  // a result: nothing
+    Number,
+    Boolean,
+    String,
+    Function,   // a script function; `call` its own form where it is known
+    Class,      // an object bound to the engine class `engine` (null: to any engine class)
+    Shape,      // a plain object with `fields`, named `name` ("cc.Point")
+    List,       // an array of `element`, of `length` items when that is fixed
+    Map,        // a plain object whose own properties are values of `element`; `name`
+                // "number" where its keys are decimal numbers
+    Object,     // a plain object the native reads by names of its own (a delegate)
+    Any,        // any value
+    Never,      // no script value converts to it; as a result, null
+  };
+  Kind kind;
+  const char* name = nullptr;
+  const std::type_info* engine = nullptr;
+  const ScriptType* element = nullptr;
+  const ShapeField* fields = nullptr;
+  uint8_t fieldCount = 0;
+  uint8_t length = 0;
+  const Form* call = nullptr;
+};
+
+struct ShapeField {
+  const char* name;
+  const ScriptType* type;
+  bool optional = false;
+};
+
+// The script types every conversion and form shares.
+namespace types {
+inline constexpr ScriptType undefined{ScriptType::Kind::Undefined};
+inline constexpr ScriptType number{ScriptType::Kind::Number};
+inline constexpr ScriptType boolean{ScriptType::Kind::Boolean};
+inline constexpr ScriptType string{ScriptType::Kind::String};
+inline constexpr ScriptType function{ScriptType::Kind::Function};
+inline constexpr ScriptType object{ScriptType::Kind::Object};
+inline constexpr ScriptType any{ScriptType::Kind::Any};
+inline constexpr ScriptType never{ScriptType::Kind::Never};
+inline constexpr ScriptType anyEngineObject{ScriptType::Kind::Class};
+}  // namespace types
+
+enum class Arity : uint8_t { One, Optional, Rest };
+
+struct FormParam {
+  const ScriptType* type;
+  Arity arity = Arity::One;
+};
+
+struct Form {
+  const ScriptType* result;
+  const FormParam* params;
+  unsigned count;
+};
+
+// A native's forms. A constructor that `new` cannot call has none and is
+// refused.
+struct FormList {
+  const Form* forms;
+  unsigned count;
+  bool refused = false;
+};
+
+// The script type of C++ type T: the conversion's `script` (convert/traits.h
+// defines the template) or a marker's.
+template <class T>
+struct ScriptTypeOf;
+
+// Markers for what no C++ type a native converts stands for: the forms of
+// hand-written natives, below the conversions too.
+namespace form {
+struct Any {};        // any value
+struct Text {};       // a string
+struct Number {};     // a number
+struct Boolean {};    // a boolean
+struct Function {};   // a script function
+struct Object {};     // a plain object the native reads by names of its own
+template <class T>
+struct Optional {};   // an argument that may be left out
+template <class T>
+struct Rest {};       // the last argument, repeated any number of times (none too)
+template <class T>
+struct ListOf {};     // an array of T
+}  // namespace form
+
+template <>
+struct ScriptTypeOf<void> {
+  static constexpr const ScriptType* value = &types::undefined;
+};
+template <>
+struct ScriptTypeOf<form::Any> {
+  static constexpr const ScriptType* value = &types::any;
+};
+template <>
+struct ScriptTypeOf<form::Text> {
+  static constexpr const ScriptType* value = &types::string;
+};
+template <>
+struct ScriptTypeOf<form::Number> {
+  static constexpr const ScriptType* value = &types::number;
+};
+template <>
+struct ScriptTypeOf<form::Boolean> {
+  static constexpr const ScriptType* value = &types::boolean;
+};
+template <>
+struct ScriptTypeOf<form::Function> {
+  static constexpr const ScriptType* value = &types::function;
+};
+template <>
+struct ScriptTypeOf<form::Object> {
+  static constexpr const ScriptType* value = &types::object;
+};
+template <class T>
+struct ScriptTypeOf<form::ListOf<T>> {
+  static constexpr ScriptType list{ScriptType::Kind::List, nullptr, nullptr,
+                                   ScriptTypeOf<T>::value};
+  static constexpr const ScriptType* value = &list;
+};
+
+template <class A>
+struct ParamOf {
+  static constexpr FormParam value{ScriptTypeOf<A>::value, Arity::One};
+};
+template <class T>
+struct ParamOf<form::Optional<T>> {
+  static constexpr FormParam value{ScriptTypeOf<T>::value, Arity::Optional};
+};
+template <class T>
+struct ParamOf<form::Rest<T>> {
+  static constexpr FormParam value{ScriptTypeOf<T>::value, Arity::Rest};
+};
+
+// The form of one signature R(A...).
+template <class Sig>
+struct FormOf;
+template <class R, class... A>
+struct FormOf<R(A...)> {
+  static constexpr std::array<FormParam, sizeof...(A)> params{ParamOf<A>::value...};
+  static constexpr Form value{ScriptTypeOf<R>::value, params.data(), sizeof...(A)};
+};
+
+// Forms declared by hand, in the order the native tries them.
+template <class... Sigs>
+struct Forms {
+  static_assert(sizeof...(Sigs) > 0, "a native takes at least one form: void() for none");
+  static constexpr std::array<Form, sizeof...(Sigs)> all{FormOf<Sigs>::value...};
+  static constexpr FormList forms{all.data(), sizeof...(Sigs)};
+};
+
+// A constructor `new` cannot call.
+struct RefusedForms {
+  static constexpr FormList forms{nullptr, 0, /*refused*/ true};
+};
+
+// A native whose forms were never declared: the reference's test fails on
+// one that scripts can reach.
+struct NoForms {};
+
+// Every native as script reaches it, with its forms (null where none were
+// declared), linked at start-up by jsb::checked (host/checked_native.h).
+class FormsEntry {
+ public:
+  FormsEntry(JSNative native, const FormList* forms);
+  JSNative native() const { return native_; }
+  const FormList* forms() const { return forms_; }
+  const FormsEntry* next() const { return next_; }
+
+ private:
+  JSNative native_;
+  const FormList* forms_;
+  const FormsEntry* next_;
+};
+const FormsEntry* firstFormsEntry();
+
+// The forms of function object fun, as declared; null where none were, or
+// where fun is no native of ours.
+const FormList* formsOfFunction(JSObject* fun);
+
+// The forms as script values, for the reference's generator and the test
+// that calls every form:
+//   null                                  none declared
+//   {refused: true, forms: []}            a constructor new cannot call
+//   {refused: false, forms: [{result, params: [{type, arity}]}]}
+// where arity is "one", "optional" or "rest" and a type is
+//   {kind, name?, engine?, proto?, element?, length?, fields?: [{name, type, optional}], call?}
+// kind is the ScriptType::Kind in lower case ("number", "class", ...); a
+// class gives its engine type's name and, where the running runtime has
+// registered it, its prototype.
+JSB_MUST_CHECK bool formsValue(JSContext* cx, JS::HandleObject fun, JS::MutableHandleValue out);
+
+}  // namespace jsb
