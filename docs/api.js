@@ -190,7 +190,7 @@
     if (!prototypes.has(proto)) {
       const d = Object.getOwnPropertyDescriptor(proto, "constructor");
       const ctor = d && isClass(d.value) && d.value.prototype === proto ? d.value : null;
-      const unnamed = {proto, ctor, heading: `Parent of ${c.heading}`};
+      const unnamed = {proto, ctor, heading: `Parent of ${c.heading}`, child: c};
       prototypes.set(proto, unnamed);
       ns.sections.splice(ns.sections.indexOf(c) + 1, 0, unnamed);
       unnamed.parent = parentOf(unnamed, ns);
@@ -422,5 +422,198 @@
   }
   out.push("", ...sectionsText);
   while (out[out.length - 1] === "") out.pop();
-  return out.join("\n") + "\n";
+  return {reference: out.join("\n") + "\n", declarations: declarations(), remake: kRemake};
+
+  // docs/marrowvale.d.ts: the same forms as TypeScript declarations, for editors. Each class is
+  // an interface (its instances) and a constructor interface (its statics, and `new` where a
+  // script may construct it), so a class's statics need not fit its parent's. A method a class
+  // declares again keeps its ancestors' forms after its own: TypeScript holds an object of a
+  // class to be one of its parent's, so it must take every form the parent's takes.
+  function declarations() {
+    const reserved = new Set(("break case catch class const continue debugger default delete do " +
+        "else enum export extends false finally for function if import in instanceof new null " +
+        "return super switch this throw true try typeof var void while with yield let static " +
+        "implements interface package private protected public await").split(" "));
+    const lastPart = (path) => path.slice(path.lastIndexOf(".") + 1);
+    const tsNameOf = (record) => record.tsName || "cc.Ref";
+    for (const o of objects) {
+      for (const c of o.sections) {
+        c.tsName = c.path ||
+            `${o.path ? `${o.path}.` : ""}ParentOf${lastPart(c.child.path || c.child.ctor.name)}`;
+      }
+    }
+    function tsType(t) {
+      switch (t.kind) {
+        case "undefined": return "void";
+        case "never": return "null";
+        case "class": return t.proto && prototypes.has(t.proto) ? tsNameOf(prototypes.get(t.proto))
+                                                              : "cc.Ref";
+        case "shape": return t.name;
+        case "list": {
+          const element = tsType(t.element);
+          return /[ |(]/.test(element) ? `(${element})[]` : `${element}[]`;
+        }
+        case "map": return `{[key: ${t.name === "number" ? "number" : "string"}]: ${tsType(t.element)}}`;
+        case "function":
+          return t.call ? `(${tsParams(t.call.params)}) => ${tsType(t.call.result)}`
+                        : "(...args: any[]) => any";
+        default: return t.kind;  // number, string, boolean, object, any
+      }
+    }
+    // A parameter's name says its type: node, point, n, text, ...
+    function nameFor(t) {
+      switch (t.kind) {
+        case "class": case "shape": {
+          const name = lastPart(t.kind === "class" ? tsType(t) : t.name);
+          const lower = name.replace(/^[A-Z]+(?=[A-Z][a-z])|^[A-Z]/, (m) => m.toLowerCase());
+          return reserved.has(lower) ? `${lower}_` : lower;
+        }
+        case "number": return "n";
+        case "string": return "text";
+        case "boolean": return "flag";
+        case "function": return "callback";
+        default: return t.kind === "any" ? "value" : t.kind;
+      }
+    }
+    function tsParams(params) {
+      const used = new Map();
+      return params.map((p) => {
+        const base = nameFor(p.type);
+        const times = (used.get(base) || 0) + 1;
+        used.set(base, times);
+        const name = times > 1 ? `${base}${times}` : base;
+        if (p.arity === "rest") return `...${name}: ${tsType({kind: "list", element: p.type})}`;
+        return `${name}${p.arity === "optional" ? "?" : ""}: ${tsType(p.type)}`;
+      }).join(", ");
+    }
+    const signature = (form) => `(${tsParams(form.params)}): ${tsType(form.result)}`;
+    // A function's signatures; none where no form can be called, any where none was declared.
+    const signaturesOf = (f) => (f.forms ? f.forms.forms.filter(takeable).map(signature)
+                                        : ["(...args: any[]): any"]);
+    // A method's signatures on a class: its own, then its ancestors' it does not repeat.
+    const effective = new Map();
+    function methodSignatures(c, name) {
+      if (!c) return [];
+      const key = c.proto;
+      if (!effective.has(key)) effective.set(key, new Map());
+      const known = effective.get(key);
+      if (!known.has(name)) {
+        const own = c.onPrototype.functions.find((f) => f.name === name);
+        const inherited = methodSignatures(c.parent, name);
+        const list = own ? signaturesOf(own) : [];
+        for (const sig of own ? inherited : []) if (!list.includes(sig)) list.push(sig);
+        known.set(name, own ? list : inherited);
+      }
+      return known.get(name);
+    }
+    const valueType = (v) => (["number", "string", "boolean"].includes(typeof v) ? typeof v : "any");
+    // A comment for editors, on lines within kColumns.
+    function doc(indent, text) {
+      const lines = wrap(`/** ${text}`.split(" "), `${indent} * `, indent);
+      return lines.length === 1 ? [`${lines[0]} */`] : [...lines, `${indent} */`];
+    }
+
+    // The members of a plain object (a namespace, cu, sys.localStorage, ...), as a type literal.
+    function objectType(o, indent) {
+      const lines = ["{"];
+      const inner = `${indent}  `;
+      for (const f of o.functions) {
+        for (const sig of signaturesOf(f)) lines.push(`${inner}${f.name}${sig};`);
+      }
+      for (const a of o.accessors) lines.push(`${inner}${a.set ? "" : "readonly "}${a.name}: any;`);
+      for (const v of o.values) lines.push(`${inner}readonly ${v.name}: ${valueType(v.value)};`);
+      for (const c of o.classes) {
+        lines.push(`${inner}${c.name}: ${tsNameOf(classes.get(c.ctor))}Constructor;`);
+      }
+      for (const m of o.objects) {
+        lines.push(`${inner}${m.name}: ${objectType(walked.get(m.object), inner)};`);
+      }
+      lines.push(`${inner}/** A game's own helpers. */`, `${inner}[name: string]: any;`);
+      lines.push(`${indent}}`);
+      return lines.join("\n");
+    }
+
+    // Interfaces by namespace: the shapes and the classes.
+    const spaces = new Map();  // namespace ("" for the global one) -> lines
+    const into = (path) => {
+      const ns = path.includes(".") ? path.slice(0, path.lastIndexOf(".")) : "";
+      if (!spaces.has(ns)) spaces.set(ns, []);
+      return spaces.get(ns);
+    };
+    into("cc.Ref").push(
+        ...doc("  ", "An object of any engine class: every class here is one; no script makes a " +
+                     "cc.Ref. A game may keep fields of its own on one."),
+        "  interface Ref {", "    [field: string]: any;", "  }");
+    for (const [name, t] of [...shapes].sort(([a], [b]) => byCode(a, b))) {
+      const lines = into(name);
+      lines.push(`  interface ${lastPart(name)} {`);
+      for (const f of t.fields) lines.push(`    ${f.name}${f.optional ? "?" : ""}: ${tsType(f.type)};`);
+      lines.push("  }");
+    }
+    for (const o of objects) {
+      for (const c of o.sections) {
+        const lines = into(c.tsName);
+        const name = lastPart(c.tsName);
+        const engineClass = c.tsName !== "XMLHttpRequest";
+        const parent = c.parent ? tsNameOf(c.parent) : engineClass ? "cc.Ref" : null;
+        lines.push(...doc("  ", `${c.path || c.heading.replace(/`/g, "")}: docs/api.md#${c.anchor}`));
+        lines.push(`  interface ${name}${parent ? ` extends ${parent}` : ""} {`);
+        for (const f of c.onPrototype.functions) {
+          for (const sig of methodSignatures(c, f.name)) lines.push(`    ${f.name}${sig};`);
+        }
+        for (const a of c.onPrototype.accessors) {
+          lines.push(`    ${a.set ? "" : "readonly "}${a.name}: any;`);
+        }
+        for (const v of c.onPrototype.values) {
+          lines.push(`    readonly ${v.name}: ${valueType(v.value)};`);
+        }
+        lines.push("  }");
+        lines.push(`  interface ${name}Constructor {`);
+        const made = c.ctor ? formsOf(c.ctor) : null;
+        if (c.ctor && !made) lines.push(`    new (...args: any[]): ${name};`);
+        for (const form of made && !made.refused ? made.forms.filter(takeable) : []) {
+          lines.push(`    new (${tsParams(form.params)}): ${name};`);
+        }
+        lines.push(`    readonly prototype: ${name};`);
+        for (const f of c.onClass.functions) {
+          for (const sig of signaturesOf(f)) lines.push(`    ${f.name}${sig};`);
+        }
+        for (const v of c.onClass.values) lines.push(`    readonly ${v.name}: ${valueType(v.value)};`);
+        lines.push("  }");
+      }
+    }
+
+    const text = [
+      "// The script API of the Marrowvale host, for editors and the TypeScript compiler: every",
+      "// function with the forms it takes, in the order it tries them, as docs/api.md lists them.",
+      "// Made, not written: docs/api.js makes it with docs/api.md, and a test fails when it is",
+      "// out of date. Point an editor at it with a jsconfig.json beside the game's main.js",
+      "// (README.md says how).",
+      "",
+    ];
+    const global = spaces.get("") || [];
+    spaces.delete("");
+    for (const [ns, lines] of [...spaces].sort(([a], [b]) => byCode(a, b))) {
+      text.push(`declare namespace ${ns} {`, ...lines, "}", "");
+    }
+    for (const line of global) text.push(line.replace(/^  /, ""));
+    text.push("");
+    const top = objects.find((o) => o.path === "");
+    for (const f of top.functions) {
+      // TypeScript reads require("file") in a script as loading a module; here it runs the
+      // file as executeScript does, which an alias of the host's own says.
+      if (f.name === "require") continue;
+      for (const sig of signaturesOf(f)) text.push(`declare function ${f.name}${sig};`);
+    }
+    const require = top.functions.find((f) => f.name === "require");
+    if (require) {
+      text.push("/** require(file) runs the file, as executeScript does; it loads no module. */",
+                "declare namespace marrowvale {",
+                ...signaturesOf(require).map((sig) => `  function require${sig};`),
+                "}", "import require = marrowvale.require;");
+    }
+    for (const c of top.classes) text.push(`declare var ${c.name}: ${tsNameOf(classes.get(c.ctor))}Constructor;`);
+    for (const m of top.objects) text.push(`declare var ${m.name}: ${objectType(walked.get(m.object), "")};`);
+    return text.join("\n") + "\n";
+  }
 })

@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev lld
   python3 openssl
+  # the TypeScript compiler: docs/marrowvale.d.ts compiles, and the example game checks against it
+  node-typescript
   # a font file for the TTF labels of the guide and the example game
   fonts-dejavu-core
 )

@@ -17,6 +17,12 @@ step() { echo "==== $1 (at ${SECONDS}s)"; }
 step "floors"
 bash scripts/check_floors.sh
 
+# Without the TypeScript compiler, ctest would leave the declarations' checks out.
+if ! command -v tsc > /dev/null; then
+  echo "tsc, the TypeScript compiler, is missing: run scripts/setup.sh"
+  exit 1
+fi
+
 # Warnings are errors in every build of the test run.
 export MARROWVALE_WERROR=ON
 

@@ -1,6 +1,7 @@
 // docs/api.md, the reference of everything the host binds, is made again here from a running
 // host by docs/api.js and must match: a binding or a guide section that changes fails the run
-// until the file is made again. MARROWVALE_WRITE_API=1 writes it instead.
+// until the file is made again. MARROWVALE_WRITE_API=1 writes it instead. docs/marrowvale.d.ts,
+// the same forms declared for editors, is made and checked with it.
 #include <gtest/gtest.h>
 #include <js/CompilationAndEvaluation.h>
 #include <js/GlobalObject.h>
@@ -25,9 +26,8 @@ namespace {
 
 constexpr const char* kApiGenerator = MV_SOURCE_DIR "/docs/api.js";
 constexpr const char* kApiReference = MV_SOURCE_DIR "/docs/api.md";
+constexpr const char* kApiDeclarations = MV_SOURCE_DIR "/docs/marrowvale.d.ts";
 constexpr const char* kApiGuide = MV_SOURCE_DIR "/docs/scripting.md";
-constexpr const char* kApiRemake =
-    "MARROWVALE_WRITE_API=1 build/tests/test_docs --gtest_filter='ApiReference.*'";
 
 // The standard classes' hooks, as the host's global has them, and nothing of the host's.
 const JSClassOps kBareGlobalOps = {
@@ -57,13 +57,14 @@ std::vector<std::string> linesOfText(const std::string& text) {
 }
 
 // Where the two texts first differ: the line's number and both forms of it.
-std::string firstDifference(const std::string& kept, const std::string& made) {
+std::string firstDifference(const std::string& kept, const std::string& made,
+                            const char* file = "docs/api.md") {
   const std::vector<std::string> a = linesOfText(kept), b = linesOfText(made);
   for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     const std::string was = i < a.size() ? a[i] : "<the end of the file>";
     const std::string is = i < b.size() ? b[i] : "<the end of the reference>";
     if (was != is) {
-      return "line " + std::to_string(i + 1) + "\n  docs/api.md has: " + was +
+      return "line " + std::to_string(i + 1) + "\n  " + file + " has: " + was +
              "\n  the host makes: " + is;
     }
   }
@@ -106,9 +107,17 @@ class ApiReference : public jstest::GameHostTest {
     return linesOfText(jstest::toUtf8(cx(), names));
   }
 
-  // What docs/api.js makes of the running host with guide as the guide's text; "" (and a
+  struct Made {
+    std::string reference;     // docs/api.md
+    std::string declarations;  // docs/marrowvale.d.ts
+    std::string remake;        // the command that makes them again
+  };
+
+  std::string reference(const std::string& guide) { return made(guide).reference; }
+
+  // What docs/api.js makes of the running host with guide as the guide's text; empty (and a
   // failure) when it throws.
-  std::string reference(const std::string& guide) {
+  Made made(const std::string& guide) {
     const std::vector<std::string> engine = engineGlobals();
     JSAutoRealm realm(cx(), global());
     const std::string source = gametest::readFile(kApiGenerator);
@@ -119,7 +128,7 @@ class ApiReference : public jstest::GameHostTest {
     if (!text.init(cx(), source.data(), source.size(), JS::SourceOwnership::Borrowed) ||
         !JS::Evaluate(cx(), options, text, &generator) || !generator.isObject()) {
       ADD_FAILURE() << "docs/api.js did not give its function: " << pendingMessage();
-      return "";
+      return {};
     }
     JS::RootedValueArray<3> args(cx());
     JSFunction* formsFn = JS_NewFunction(cx(), formsOfNative, 1, 0, "formsOf");
@@ -134,19 +143,26 @@ class ApiReference : public jstest::GameHostTest {
     }
     if (!made) {
       ADD_FAILURE() << "the generator's arguments were not made: " << pendingMessage();
-      return "";
+      return {};
     }
     args[0].setString(guideText);
     args[1].setObject(*names);
     args[2].setObject(*formsOf);
-    JS::RootedValue markdown(cx());
-    if (!JS::Call(cx(), JS::UndefinedHandleValue, generator, args, &markdown) ||
-        !markdown.isString()) {
+    JS::RootedValue result(cx()), reference(cx()), declarations(cx()), remake(cx());
+    if (!JS::Call(cx(), JS::UndefinedHandleValue, generator, args, &result) || !result.isObject()) {
       ADD_FAILURE() << "docs/api.js threw: " << pendingMessage();
-      return "";
+      return {};
+    }
+    JS::RootedObject texts(cx(), &result.toObject());
+    if (!JS_GetProperty(cx(), texts, "reference", &reference) || !reference.isString() ||
+        !JS_GetProperty(cx(), texts, "declarations", &declarations) || !declarations.isString() ||
+        !JS_GetProperty(cx(), texts, "remake", &remake) || !remake.isString()) {
+      ADD_FAILURE() << "docs/api.js gave no texts: " << pendingMessage();
+      return {};
     }
     if (gcStress()) JS_GC(cx());
-    return jstest::toUtf8(cx(), markdown);
+    return {jstest::toUtf8(cx(), reference), jstest::toUtf8(cx(), declarations),
+            jstest::toUtf8(cx(), remake)};
   }
 
   // How the reference names the class a class row registered: its section's heading where
@@ -174,22 +190,35 @@ class ApiReference : public jstest::GameHostTest {
   }
 };
 
+// docs/api.md and docs/marrowvale.d.ts, each what the running host makes.
 TEST_F(ApiReference, DocsApiMdIsWhatTheRunningHostMakes) {
-  const std::string made = reference(gametest::readFile(kApiGuide));
-  ASSERT_FALSE(made.empty());
+  const Made texts = made(gametest::readFile(kApiGuide));
+  ASSERT_FALSE(texts.reference.empty());
+  ASSERT_FALSE(texts.declarations.empty());
   const char* write = std::getenv("MARROWVALE_WRITE_API");
-  if (write && std::strcmp(write, "1") == 0) {
-    std::ofstream file(kApiReference, std::ios::binary | std::ios::trunc);
-    file << made;
-    file.close();
-    ASSERT_TRUE(file) << "docs/api.md could not be written";
-    std::printf("wrote %s\n", kApiReference);
-    return;
-  }
-  const std::string kept = gametest::readFile(kApiReference);
-  if (kept != made) {
-    ADD_FAILURE() << "docs/api.md is out of date at " << firstDifference(kept, made)
-                  << "\nMake it again, after a build: " << kApiRemake;
+  struct File {
+    const char* name;
+    const char* path;
+    const std::string& text;
+  };
+  for (const File& f : {File{"docs/api.md", kApiReference, texts.reference},
+                        File{"docs/marrowvale.d.ts", kApiDeclarations, texts.declarations}}) {
+    const char* name = f.name;
+    const char* path = f.path;
+    const std::string* text = &f.text;
+    if (write && std::strcmp(write, "1") == 0) {
+      std::ofstream file(path, std::ios::binary | std::ios::trunc);
+      file << *text;
+      file.close();
+      EXPECT_TRUE(file) << name << " could not be written";
+      std::printf("wrote %s\n", path);
+      continue;
+    }
+    const std::string kept = gametest::readFile(path);
+    if (kept != *text) {
+      ADD_FAILURE() << name << " is out of date at " << firstDifference(kept, *text, name)
+                    << "\nMake it again, after a build: " << texts.remake;
+    }
   }
 }
 

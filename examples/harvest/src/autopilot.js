@@ -5,7 +5,7 @@ var autopilot = {
   rounds: 0,  // one round a run
   held: null,  // the arrow key held down, by name
 
-  onTitle: function (title) {
+  onTitle(title) {
     if (this.rounds > 0) return;
     this.rounds += 1;
     title.scheduleOnce(() => this.tap(title.playButton.getPosition()), 0.5);
@@ -13,7 +13,7 @@ var autopilot = {
 
   // A tap at p (scene coordinates): both events are filled before the
   // first is sent, since the host unbinds a touch once a script saw it.
-  tap: function (p) {
+  tap(p) {
     var director = cc.Director.getInstance();
     var at = director.convertToUI(p);  // touches take view coordinates, y down
     var touch = new cc.Touch();
@@ -26,13 +26,13 @@ var autopilot = {
     director.getEventDispatcher().dispatchEvent(ended);
   },
 
-  onField: function (field) {
+  onField(field) {
     field.schedule(() => this.steer(field), 0);
   },
 
   // Heads for the lowest marrow still above the basket; keys change only
   // when the way to go does.
-  steer: function (field) {
+  steer(field) {
     var basket = field.basket;
     var target = null;
     for (var marrow of field.marrows) {
@@ -43,7 +43,7 @@ var autopilot = {
     this.hold(gap < -12 ? "left" : gap > 12 ? "right" : null);
   },
 
-  hold: function (key) {
+  hold(key) {
     if (key === this.held) return;
     var dispatcher = cc.Director.getInstance().getEventDispatcher();
     if (this.held) dispatcher.dispatchEvent(new cc.EventKeyboard(this.held, false));

@@ -11,7 +11,7 @@ var SQUASH_TAG = 1;
 // The same rows every run: a small generator of the game's own (xorshift).
 var fieldRandom = {
   state: 2463534242,
-  next: function () {
+  next() {
     var s = this.state;
     s ^= s << 13;
     s ^= s >>> 17;

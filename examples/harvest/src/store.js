@@ -23,7 +23,7 @@ var store = {
   added: { best: 0, rounds: 0 },  // this run's rounds not written yet
 
   // The record to show: the save with this run's unwritten rounds folded in.
-  record: function () {
+  record() {
     if (!this.triedOnce) {
       this.triedOnce = true;
       try {
@@ -36,7 +36,7 @@ var store = {
   },
 
   // One round played: added to the record, which is then saved.
-  addRound: function (score) {
+  addRound(score) {
     this.added = folded(this.added, { best: score, rounds: 1 });
     this.save();
     return this.record();
@@ -45,7 +45,7 @@ var store = {
   // Written only over a save read just before, with this run's rounds folded
   // in: what an earlier run, or another copy of the game, wrote before that
   // read is kept (not what another copy writes after it: see above).
-  save: function () {
+  save() {
     var found;
     try {
       found = this.read();
@@ -69,7 +69,7 @@ var store = {
   // record it holds whatever its form (recordIn), or a fresh one in place of
   // any other text once that is kept aside (keptAside). Throws when the store
   // cannot be read, or the damaged text cannot be kept.
-  read: function () {
+  read() {
     var text = sys.localStorage.getItem(SAVE_KEY);
     if (text === null) return { best: 0, rounds: 0 };
     var record = null, why = "it holds no record of best and rounds";
