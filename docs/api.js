@@ -322,7 +322,8 @@
       out.push(`- Constructor: \`new ${shown}(…)\` (forms not declared)`);
     } else if (forms.refused) {
       const makers = makersOf(c).map((f) => `\`${shown}.${f.name}\``);
-      const how = makers.length ? `; make one with ${makers.join(", ")}`
+      const how = makers.length
+          ? `; ${makers.join(", ")} ${makers.length === 1 ? "gives" : "give"} one`
           : "; a class under it makes one, or the engine gives one";
       out.push(...wrap(`- Constructor: \`new ${shown}()\` is refused${how}`.split(" "), "  "));
     } else {
