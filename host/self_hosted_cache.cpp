@@ -19,7 +19,7 @@
 #include "file_writer.h"
 #include "host/engine_init.h"
 #include "host/jsc_file.h"
-#include "mv_env.h"
+#include "player_folders.h"
 #include "regular_file.h"
 #include "shown.h"
 
@@ -61,11 +61,6 @@ struct SelfHostedCache {
 };
 
 SelfHostedCache selfHosted;
-
-std::string withSlash(std::string path) {
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path;
-}
 
 // The game runs the same without the file: one line for the whole process.
 void reportUnusable(const std::string& path, const std::string& reason) {
@@ -185,8 +180,7 @@ void loadFile() {
     reportUnusable("$HOME/.cache/marrowvale/", "HOME is not set");
     return;
   }
-  // Made for the player alone, as a cache folder is.
-  if (int error = mv::makeFolders(folder, 0700)) {
+  if (int error = mv::makeFolders(folder, mv::kPlayerFolderMode)) {
     reportUnusable(folder, std::strerror(error));
     return;
   }
@@ -271,18 +265,7 @@ void adoptParse(bool ok) {
 }  // namespace
 
 std::string jsb_self_hosted_cache_folder() {
-  std::string folder = mv::env("MARROWVALE_CACHE_PATH");
-  if (folder.empty()) {
-    std::string base = mv::env("XDG_CACHE_HOME");
-    // The base directory rules ignore a relative path.
-    if (base.empty() || base[0] != '/') {
-      const std::string home = mv::env("HOME");
-      if (home.empty()) return "";
-      base = withSlash(home) + ".cache";
-    }
-    folder = withSlash(base) + "marrowvale";
-  }
-  return withSlash(folder);
+  return mv::playerFolder("MARROWVALE_CACHE_PATH", "XDG_CACHE_HOME", ".cache");
 }
 
 bool jsb_init_self_hosted_code(JSContext* cx) {
