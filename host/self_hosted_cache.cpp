@@ -99,7 +99,7 @@ Marker findMarker(const std::string& marker, int* staleFd) {
   for (int look = 0; look < 3; ++look) {
     int fd = ::open(marker.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? Marker::None : Marker::Stale;
-    struct stat opened {}, named {};
+    struct stat opened {};
     if (::fstat(fd, &opened) == 0 && S_ISDIR(opened.st_mode)) {
       ::close(fd);
       reportUnusable(marker, std::strerror(EISDIR));
@@ -113,7 +113,7 @@ Marker findMarker(const std::string& marker, int* staleFd) {
     }
     // Its start takes the name away before it lets go of the lock: a marker
     // no longer under the name was given up by a start that ended.
-    if (::lstat(marker.c_str(), &named) == 0 && mv::sameFile(opened, named)) {
+    if (mv::stillNamed(marker, fd)) {
       *staleFd = fd;
       return Marker::Stale;
     }
