@@ -11,13 +11,14 @@
 #include "FileUtils.h"
 #include "file_writer.h"
 #include "mv_env.h"
+#include "player_folders.h"
 #include "shown.h"
 
 namespace {
 
 // Why the folder cannot take files, or "" when it can.
 std::string unwritableReason(const std::string& folder) {
-  if (int error = mv::makeFolders(folder, 0777)) return std::strerror(error);
+  if (int error = mv::makeFolders(folder, mv::kPlayerFolderMode)) return std::strerror(error);
   // Permissions alone do not say it (root, read-only mounts): write a file.
   std::string probe = folder + ".marrowvale-probe-XXXXXX";
   int fd = ::mkstemp(probe.data());

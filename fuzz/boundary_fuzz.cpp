@@ -701,7 +701,7 @@ void runAndReset(const uint8_t* data, size_t size) {
 void checkRoots(const uint8_t* data, size_t size) {
   size_t after = engine_reset::liveRoots();
   if (after > state.roots) {
-    std::map<std::string, long> once = engine_reset::rootsByName();
+    const std::map<std::string, size_t> once = engine_reset::rootsByName();
     runAndReset(data, size);
     ++state.ranAgain;
     size_t again = engine_reset::liveRoots();

@@ -9,8 +9,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <thread>
@@ -32,34 +30,20 @@ inline size_t liveRoots() {
   return roots ? roots->size() : 0;
 }
 
-// The roots by name, as __jsc__.dumpRoot lists them.
-inline std::map<std::string, long> rootsByName() {
-  std::map<std::string, long> out;
+// How many roots carry each name.
+inline std::map<std::string, size_t> rootsByName() {
   RootRegistry* roots = jsb_root_registry();
-  char* text = nullptr;
-  size_t length = 0;
-  FILE* list = roots ? open_memstream(&text, &length) : nullptr;
-  if (!list) return out;
-  roots->dump(list);
-  std::fclose(list);
-  std::string all(text, length);
-  std::free(text);
-  for (size_t at = 0, end; at < all.size(); at = end + 1) {
-    end = all.find('\n', at);
-    if (end == std::string::npos) end = all.size();
-    ++out[all.substr(at, end - at)];
-  }
-  return out;
+  return roots ? roots->countsByName() : std::map<std::string, size_t>();
 }
 
 // "+n name" for every name more roots carry in after than in before.
-inline std::string grownRoots(const std::map<std::string, long>& before,
-                              const std::map<std::string, long>& after) {
+inline std::string grownRoots(const std::map<std::string, size_t>& before,
+                              const std::map<std::string, size_t>& after) {
   std::string out;
   for (const auto& [name, count] : after) {
     auto was = before.find(name);
-    long grew = count - (was == before.end() ? 0 : was->second);
-    if (grew > 0) out += "  +" + std::to_string(grew) + " " + name + "\n";
+    const size_t had = was == before.end() ? 0 : was->second;
+    if (count > had) out += "  +" + std::to_string(count - had) + " " + name + "\n";
   }
   return out;
 }

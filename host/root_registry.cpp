@@ -67,11 +67,24 @@ size_t RootRegistry::countNamed(const char* name) const {
   return n;
 }
 
+namespace {
+
+const char* shownRootName(const char* name) { return name ? name : "(unnamed)"; }
+
+}  // namespace
+
+std::map<std::string, size_t> RootRegistry::countsByName() const {
+  std::map<std::string, size_t> counts;
+  for (const Entry& e : roots_) {
+    if (e.slot) ++counts[shownRootName(e.name)];
+  }
+  return counts;
+}
+
 void RootRegistry::dump(FILE* out) const {
   for (const Entry& e : roots_) {
     if (!e.slot) continue;
-    std::fprintf(out, "root %s (%s)\n", e.name ? e.name : "(unnamed)",
-                 e.kind == Kind::Object ? "object" : "value");
+    std::fprintf(out, "root %s (%s)\n", shownRootName(e.name), e.kind == Kind::Object ? "object" : "value");
   }
 }
 

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 class RootRegistry {
@@ -34,6 +36,8 @@ class RootRegistry {
   size_t size() const { return live_; }
   // How many roots carry this name (tests and diagnostics).
   size_t countNamed(const char* name) const;
+  // How many roots carry each name, unnamed ones under "(unnamed)".
+  std::map<std::string, size_t> countsByName() const;
   void dump(FILE* out) const;
 
  private:

@@ -19,7 +19,7 @@
 #include "file_writer.h"
 #include "host/engine_init.h"
 #include "host/jsc_file.h"
-#include "mv_env.h"
+#include "player_folders.h"
 #include "regular_file.h"
 #include "shown.h"
 
@@ -62,11 +62,6 @@ struct SelfHostedCache {
 
 SelfHostedCache selfHosted;
 
-std::string withSlash(std::string path) {
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path;
-}
-
 // The game runs the same without the file: one line for the whole process.
 void reportUnusable(const std::string& path, const std::string& reason) {
   selfHosted.mayWrite = false;
@@ -104,7 +99,7 @@ Marker findMarker(const std::string& marker, int* staleFd) {
   for (int look = 0; look < 3; ++look) {
     int fd = ::open(marker.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? Marker::None : Marker::Stale;
-    struct stat opened {}, named {};
+    struct stat opened {};
     if (::fstat(fd, &opened) == 0 && S_ISDIR(opened.st_mode)) {
       ::close(fd);
       reportUnusable(marker, std::strerror(EISDIR));
@@ -118,7 +113,7 @@ Marker findMarker(const std::string& marker, int* staleFd) {
     }
     // Its start takes the name away before it lets go of the lock: a marker
     // no longer under the name was given up by a start that ended.
-    if (::lstat(marker.c_str(), &named) == 0 && mv::sameFile(opened, named)) {
+    if (mv::stillNamed(marker, fd)) {
       *staleFd = fd;
       return Marker::Stale;
     }
@@ -185,8 +180,7 @@ void loadFile() {
     reportUnusable("$HOME/.cache/marrowvale/", "HOME is not set");
     return;
   }
-  // Made for the player alone, as a cache folder is.
-  if (int error = mv::makeFolders(folder, 0700)) {
+  if (int error = mv::makeFolders(folder, mv::kPlayerFolderMode)) {
     reportUnusable(folder, std::strerror(error));
     return;
   }
@@ -271,18 +265,7 @@ void adoptParse(bool ok) {
 }  // namespace
 
 std::string jsb_self_hosted_cache_folder() {
-  std::string folder = mv::env("MARROWVALE_CACHE_PATH");
-  if (folder.empty()) {
-    std::string base = mv::env("XDG_CACHE_HOME");
-    // The base directory rules ignore a relative path.
-    if (base.empty() || base[0] != '/') {
-      const std::string home = mv::env("HOME");
-      if (home.empty()) return "";
-      base = withSlash(home) + ".cache";
-    }
-    folder = withSlash(base) + "marrowvale";
-  }
-  return withSlash(folder);
+  return mv::playerFolder("MARROWVALE_CACHE_PATH", "XDG_CACHE_HOME", ".cache");
 }
 
 bool jsb_init_self_hosted_code(JSContext* cx) {

@@ -27,7 +27,7 @@ bool jsb_init_self_hosted_code(JSContext* cx);
 
 // The cache folder, ending with "/": MARROWVALE_CACHE_PATH, else
 // "$XDG_CACHE_HOME/marrowvale/", else "$HOME/.cache/marrowvale/"; "" when
-// none can be named. The file is "jsb.selfhosted" in it; "jsb.selfhosted.in-use"
+// none can be named (mv::playerFolder). The file is "jsb.selfhosted" in it; "jsb.selfhosted.in-use"
 // beside it is the marker.
 std::string jsb_self_hosted_cache_folder();
 

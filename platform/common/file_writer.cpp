@@ -88,12 +88,6 @@ void fillUnique(char* out) {
   for (size_t i = 0; i < kUniqueLength; ++i) out[i] = kAlphabet[random[i] % kAlphabetSize];
 }
 
-// Whether path (not followed) still leads to fd's file.
-bool stillNamed(const std::string& path, int fd) {
-  struct stat mine {}, named {};
-  return ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(mine, named);
-}
-
 // A new file named folder + prefix + six letters, open and locked; -1 with
 // errno set.
 int createTemporary(const std::string& folder, const std::string& prefix, mode_t mode, std::string* made) {
@@ -290,6 +284,11 @@ void noteOwnChanges(const std::string& folder, const FolderStamp& before) {
 
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool stillNamed(const std::string& path, int fd) {
+  struct stat mine {}, named {};
+  return ::fstat(fd, &mine) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(mine, named);
 }
 
 int removeIfStillMine(const std::string& path, int fd) {

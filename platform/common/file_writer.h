@@ -68,6 +68,9 @@ int makeFolders(const std::string& folder, mode_t mode);
 // One file under both: the same device and inode.
 bool sameFile(const struct stat& a, const struct stat& b);
 
+// Whether path, not followed, still leads to fd's file.
+bool stillNamed(const std::string& path, int fd);
+
 // The lock a writer holds on its new file while it exists, tried without
 // waiting. It tells a running process's file from a dead one's.
 enum class FileLock {

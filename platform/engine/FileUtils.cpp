@@ -11,7 +11,7 @@
 #include "Plist.h"
 #include "end_due.h"
 #include "file_writer.h"
-#include "mv_env.h"
+#include "player_folders.h"
 #include "regular_file.h"
 #include "shown.h"
 
@@ -232,18 +232,9 @@ bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::st
 }
 
 std::string FileUtils::getWritablePath() const {
-  std::string path = _writablePath;
-  if (path.empty()) path = mv::env("MARROWVALE_WRITABLE_PATH");
-  if (path.empty()) {
-    std::string dataHome = mv::env("XDG_DATA_HOME");
-    if (dataHome.empty()) {
-      std::string home = mv::env("HOME", "/tmp");
-      dataHome = withTrailingSlash(home.empty() ? "/tmp" : home) + ".local/share";
-    }
-    path = withTrailingSlash(dataHome) + "marrowvale";
-  }
-  path = withTrailingSlash(path);
-  (void)mv::makeFolders(path, 0777);
+  const std::string path = _writablePath.empty() ? mv::defaultWritablePath() : _writablePath;
+  // The player's saves: made for the player alone.
+  (void)mv::makeFolders(path, mv::kPlayerFolderMode);
   return path;
 }
 

@@ -95,9 +95,8 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   virtual bool writeValueMapToFile(const ValueMap& dict, const std::string& fullPath);
   virtual bool writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath);
 
-  // Always ends with "/", and the folder exists. Set explicitly, else
-  // MARROWVALE_WRITABLE_PATH, else "$XDG_DATA_HOME/marrowvale/", else
-  // "$HOME/.local/share/marrowvale/".
+  // Always ends with "/", and the folder exists (made for the player alone
+  // when missing). Set explicitly, else mv::defaultWritablePath().
   virtual std::string getWritablePath() const;
   // "" returns to the default; a missing trailing "/" is added. A path
   // holding a NUL is no folder: refused, with a line, and the path stays.

@@ -1,5 +1,6 @@
 #include "mv_os.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -73,10 +74,37 @@ LocaleParts localeParts(std::string_view tag) {
   return parts;
 }
 
+// A codeset ("UTF-8", "ISO-8859-15") or a modifier ("euro", "latin") is
+// ASCII letters, digits and the punctuation of charset names. Anything else
+// (a blank, a control byte, a byte that is not ASCII, a second "@") or an
+// empty part is damage.
+bool isCleanNamePart(std::string_view part) {
+  if (part.empty()) return false;
+  for (char c : part) {
+    if (!isLocaleLetter(c) && !isLocaleDigit(c) && std::string_view("-_.:+").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What follows the language and region: ".codeset", then "@modifier", each
+// optional.
+bool isCleanNameTail(std::string_view tail) {
+  const size_t at = std::min(tail.find('@'), tail.size());
+  const std::string_view codeset = tail.substr(0, at), modifier = tail.substr(at);
+  return (codeset.empty() || isCleanNamePart(codeset.substr(1))) &&
+         (modifier.empty() || isCleanNamePart(modifier.substr(1)));
+}
+
 }  // namespace
 
 std::string localeTagFromPosix(const std::string& posixName) {
-  std::string name = posixName.substr(0, posixName.find_first_of(".@"));
+  const size_t tail = std::min(posixName.find_first_of(".@"), posixName.size());
+  // The tail is dropped, so it is checked here: a name damaged there is
+  // damaged as a whole, and names nothing.
+  if (!isCleanNameTail(std::string_view(posixName).substr(tail))) return "";
+  std::string name = posixName.substr(0, tail);
   if (name == "C" || name == "POSIX") return "";
   for (char& c : name) {
     if (c == '_') c = '-';

@@ -40,7 +40,9 @@ bool firstAdapterMac(unsigned char out[6]);
 // and its language are both read from it, so they never disagree.
 std::string userLocaleName();
 // Turns a POSIX locale name ("en_GB.UTF-8", "de_DE@euro") into a tag
-// ("en-GB"); "C", "POSIX" and "" give "". A tag is kept as it is.
+// ("en-GB"); "C", "POSIX" and "" give "", and so does a name damaged in its
+// codeset or modifier, which the tag would not carry (damaged as for the
+// language below, or an empty part). A tag is kept as it is.
 std::string localeTagFromPosix(const std::string& posixName);
 // The language of a tag, in lower case ("fr" of "fr-FR" and "FR-fr"); "" when
 // the tag is damaged (a blank, a control byte, a byte that is not ASCII, an

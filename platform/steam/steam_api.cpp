@@ -14,6 +14,7 @@
 
 #include "common/file_writer.h"
 #include "common/mv_env.h"
+#include "common/player_folders.h"
 #include "common/regular_file.h"
 #include "common/shown.h"
 
@@ -57,16 +58,6 @@ void queueCallback(const Data& data) {
   Pending pending{Data::k_iCallback, std::vector<unsigned char>(sizeof(Data))};
   std::memcpy(pending.data.data(), &data, sizeof(Data));
   state().queue.push_back(std::move(pending));
-}
-
-std::string writableFolder() {
-  std::string folder = mv::env("MARROWVALE_WRITABLE_PATH");
-  if (folder.empty()) {
-    std::string dataHome = mv::env("XDG_DATA_HOME");
-    folder = !dataHome.empty() ? dataHome + "/marrowvale/" : mv::env("HOME") + "/.local/share/marrowvale/";
-  }
-  if (folder.back() != '/') folder += '/';
-  return folder;
 }
 
 // The names go into a line-based file, so they must be one word.
@@ -162,7 +153,7 @@ bool saveAchievements() {
   std::vector<std::string> lines = linesToSave();
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
-  const mv::FileWriteResult written = mv::writeWholeFile(path, text, {.mode = 0600, .folderMode = 0755});
+  const mv::FileWriteResult written = mv::writeWholeFile(path, text, {.mode = 0600, .folderMode = mv::kPlayerFolderMode});
   if (!written.ok()) {
     // Given up for the stop: the file keeps what it had, and the stop says why.
     if (written.givenUp()) return false;
@@ -360,7 +351,7 @@ ISteamUtils* SteamUtils() { return usable() ? &utilsInterface : nullptr; }
 
 namespace mv::steam {
 
-std::string statsFilePath() { return writableFolder() + "steam_stats.txt"; }
+std::string statsFilePath() { return mv::defaultWritablePath() + "steam_stats.txt"; }
 
 void resetForTests() {
   State& s = state();

@@ -19,8 +19,8 @@
 //                                      spells it or in upper case (default:
 //                                      texts derived from the API name)
 //   MARROWVALE_WRITABLE_PATH           folder of "steam_stats.txt" (default
-//                                      $XDG_DATA_HOME/marrowvale/, else
-//                                      $HOME/.local/share/marrowvale/)
+//                                      the game's, mv::defaultWritablePath;
+//                                      made for the player alone)
 //   MARROWVALE_TRACE=1                 one "trace: steam ..." line per call
 //                                      (the interface accessors excepted)
 // The numeric ones are read with mv::envInt / mv::envUnsigned: a value out of

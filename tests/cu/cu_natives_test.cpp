@@ -71,6 +71,13 @@ TEST_F(CuTest, CountryCodeIsTheLocalesRegionAndAlwaysAText) {
       {"abc", nullptr, ""},
       {"de", nullptr, ""},
       {nullptr, "C", ""},
+      {nullptr, "en_US.UTF-8", "US"},
+      // Damaged after the region: no country either.
+      {"fr_FR.UTF-8 ", nullptr, ""},
+      {"fr_FR@a b", nullptr, ""},
+      {nullptr, "fr_FR.UTF-8\t", ""},
+      {nullptr, "fr_FR.\xff", ""},
+      {nullptr, "de_DE.\x1b[31m", ""},
   };
   for (const Case& c : cases) {
     ScopedEnv env;

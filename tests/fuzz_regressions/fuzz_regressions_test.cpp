@@ -146,8 +146,8 @@ TEST_F(FuzzRegressions, RootsComeBackAfterTheEnginesReset) {
       reset.run();
       return engine_reset::rootsByName();
     };
-    const std::map<std::string, long> once = runOnce();
-    const std::map<std::string, long> twice = runOnce();
+    const std::map<std::string, size_t> once = runOnce();
+    const std::map<std::string, size_t> twice = runOnce();
     EXPECT_EQ(engine_reset::grownRoots(once, twice), "");
   }
 }

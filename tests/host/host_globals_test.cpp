@@ -3,6 +3,9 @@
 
 #include <js/Object.h>
 
+#include <map>
+#include <string>
+
 #include "host/root_registry.h"
 #include "support/game_run.h"
 #include "support/js_fixture.h"
@@ -163,6 +166,20 @@ TEST_F(HostGlobals, ExplicitRootsKeepObjectsUntilRemoved) {
   // Values that are no roots are ignored either way.
   EXPECT_EQ(evalText("__jsc__.addGCRootObject(5); __jsc__.removeGCRootObject({}); 'ok'"), "ok");
   EXPECT_EQ(jsb_root_registry()->countNamed("from-js"), 0u);
+}
+
+// The fuzzer's leak check compares these counts: a removed root leaves
+// them, and a name counts by its text, wherever the text is kept.
+TEST_F(HostGlobals, RootsAreCountedByName) {
+  JS::Heap<JS::Value> slots[4];  // outlive the registry, which empties them
+  RootRegistry roots(cx());
+  char sameText[] = "kept";
+  roots.add(&slots[0], "kept");
+  const uint32_t gone = roots.add(&slots[1], "gone");
+  roots.add(&slots[2], sameText);
+  roots.add(&slots[3], nullptr);
+  roots.remove(gone);
+  EXPECT_EQ(roots.countsByName(), (std::map<std::string, size_t>{{"kept", 2}, {"(unnamed)", 1}}));
 }
 
 TEST_F(HostGlobals, CcIsKeptWhenDefinedAndJscIsMadeAnew) {

@@ -93,11 +93,12 @@ TEST(OsLocale, SwitchThenLcAllThenLcMessagesThenLang) {
   }
 }
 
-// The language and the region come from one reading of the tag: a damaged
-// one gives neither, so they never disagree and never carry its bytes.
+// The language and the region come from one reading of the name, a tag or
+// a POSIX name: a damaged one, wherever the damage is, gives neither, so they
+// never disagree and never carry its bytes.
 TEST(OsLocale, LanguageAndRegionAreReadAsATagLaysThemOut) {
   struct Case {
-    std::string tag;
+    std::string name;
     const char* language;
     const char* region;
   } cases[] = {
@@ -132,10 +133,29 @@ TEST(OsLocale, LanguageAndRegionAreReadAsATagLaysThemOut) {
       {"en-\xff\xfe", "", ""},
       {"de-\xc3\x9c", "", ""},
       {"en-GB-toolongsubtag", "", ""},
+      // POSIX names, with a codeset and a modifier.
+      {"en_US.UTF-8", "en", "US"},
+      {"sr_RS.UTF-8@latin", "sr", "RS"},
+      {"de_DE@euro", "de", "DE"},
+      {"en_IE.ISO-8859-15", "en", "IE"},
+      {"C", "", ""},
+      {"POSIX", "", ""},
+      // Damaged after the region: nothing is read either.
+      {"fr_FR.UTF-8 ", "", ""},
+      {"fr_FR.UTF-8\t", "", ""},
+      {"fr_FR.UTF-8\x01", "", ""},
+      {"fr_FR.\xff", "", ""},
+      {"fr_FR@\xff", "", ""},
+      {"fr_FR@a b", "", ""},
+      {"de_DE.\x1b[31m", "", ""},
+      {"fr_FR.", "", ""},
+      {"fr_FR.@euro", "", ""},
+      {"fr_FR@euro@x", "", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(mv::os::localeLanguage(c.tag), c.language) << mv::shownText(c.tag);
-    EXPECT_EQ(mv::os::localeRegion(c.tag), c.region) << mv::shownText(c.tag);
+    const std::string tag = mv::os::localeTagFromPosix(c.name);
+    EXPECT_EQ(mv::os::localeLanguage(tag), c.language) << mv::shownText(c.name);
+    EXPECT_EQ(mv::os::localeRegion(tag), c.region) << mv::shownText(c.name);
   }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "FileUtils.h"
 #include "platform/scoped_env.h"
 #include "support/fifo_guard.h"
 #include "support/game_run.h"
@@ -152,6 +155,66 @@ TEST_F(Steam, StoreStatsPersistsAndReportsEachNewAchievement) {
   SteamAPI_RunCallbacks();
   EXPECT_EQ(listener.stored.size(), 2u);
   EXPECT_EQ(listener.achievementsStored.size(), 2u);
+}
+
+// The store's folders are the player's alone when it makes them, as the
+// game's writable path is; one already there keeps its mode.
+TEST_F(Steam, StoreMakesItsMissingFoldersForThePlayerAlone) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    bool parentThere;  // made 0755 before the store
+    mode_t parent;
+  } cases[] = {{"both missing", false, 0700}, {"the parent there", true, 0755}};
+  const mode_t mask = ::umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mv::steam::resetForTests();
+    fs::remove_all(folder_);
+    if (c.parentThere) {
+      fs::create_directory(folder_);
+      fs::permissions(folder_, fs::perms(0755));
+    }
+    ASSERT_TRUE(SteamAPI_Init());
+    SteamUserStats()->SetAchievement("mv_make_1");
+    EXPECT_TRUE(SteamUserStats()->StoreStats());
+    EXPECT_NE(statsFile().find("achievement mv_make_1 1\n"), std::string::npos);
+    struct stat parent {}, save {};
+    ASSERT_EQ(::stat(folder_.c_str(), &parent), 0);
+    ASSERT_EQ(::stat((folder_ / "save").c_str(), &save), 0);
+    EXPECT_EQ(parent.st_mode & 07777, c.parent);
+    EXPECT_EQ(save.st_mode & 07777, 0700u);
+  }
+  ::umask(mask);
+}
+
+// The stats file lives in the folder the game starts with as its writable
+// path, whichever switches name it.
+TEST_F(Steam, StatsFileIsInTheGamesWritablePath) {
+  const std::string root = folder_.string();
+  struct Case {
+    const char* what;
+    std::optional<std::string> writable, dataHome, home;
+    std::string folder;
+  } cases[] = {
+      {"the switch", root + "/w", root + "/xdg", root + "/h", root + "/w/"},
+      {"the data home", std::nullopt, root + "/xdg", root + "/h", root + "/xdg/marrowvale/"},
+      {"a relative data home is ignored", std::nullopt, "xdg", root + "/h", root + "/h/.local/share/marrowvale/"},
+      {"the home", std::nullopt, std::nullopt, root + "/h", root + "/h/.local/share/marrowvale/"},
+      {"no home", std::nullopt, std::nullopt, std::nullopt, "/tmp/.local/share/marrowvale/"},
+  };
+  cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+  files->setWritablePath("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv env;
+    env.set("MARROWVALE_WRITABLE_PATH", c.writable).set("XDG_DATA_HOME", c.dataHome).set("HOME", c.home);
+    EXPECT_EQ(mv::steam::statsFilePath(), c.folder + "steam_stats.txt");
+    // Made by the engine: only where it is the test's own.
+    if (c.home) {
+      EXPECT_EQ(files->getWritablePath(), c.folder);
+    }
+  }
 }
 
 TEST_F(Steam, AchievementsSurviveARestartAndResetClearsThem) {

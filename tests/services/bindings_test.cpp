@@ -332,6 +332,11 @@ TEST_F(Services, CountryAndLanguageFollowTheOneLocale) {
       // A damaged name gives neither: both read it the same way.
       {" fr-FR", nullptr, "de_DE", "", "0", "en"},
       {"fr\x01-FR", nullptr, nullptr, "", "0", "en"},
+      {"fr_FR.UTF-8 ", nullptr, "de_DE", "", "0", "en"},
+      {nullptr, "fr_FR@\xff", "de_DE", "", "0", "en"},
+      {nullptr, nullptr, "de_DE.\x1b[31m", "", "0", "en"},
+      {nullptr, nullptr, "fr_FR.UTF-8\x01", "", "0", "en"},
+      {nullptr, nullptr, "en_US.UTF-8", "US", "0", "en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(mv::shownText(std::string(c.forced ? c.forced : "unset") + " / " +
