@@ -62,15 +62,14 @@ TEST(GivenUpText, AConversionToScriptTheStopFellDueInEndsWithTheStopsLineAlone) 
     RunResult run = gametest::runGame(
         game, {{"LD_PRELOAD", MV_END_AT_OPEN}, {"MV_END_AT_OPEN", c.file}, {"MV_END_AT_TEXT", "1001"}});
     const std::string all = run.out + run.err;
-    ASSERT_NE(run.err.find("end at text"), std::string::npos) << all;
+    EXPECT_NE(run.err.find("end at text"), std::string::npos) << all;
     EXPECT_EQ(run.err.find("the stop never fell due"), std::string::npos) << all;
     EXPECT_EQ(run.exitCode, 0) << all;
     EXPECT_NE(run.err.find("script: running"), std::string::npos) << all;
     EXPECT_EQ(run.err.find("script: after"), std::string::npos) << all;
     // The stop's line, and no other.
-    const auto lines = gametest::linesWith(run.out, "");
-    ASSERT_EQ(lines.size(), 1u) << run.out;
-    EXPECT_NE(lines[0].find("the running script was stopped"), std::string::npos) << run.out;
+    EXPECT_EQ(gametest::linesWith(run.out, "the running script was stopped").size(), 1u) << run.out;
+    EXPECT_EQ(gametest::linesWith(run.out, "").size(), 1u) << run.out;
   }
 }
 
