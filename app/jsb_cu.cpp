@@ -2,6 +2,9 @@
 
 #include <js/PropertyAndElement.h>
 
+#include <optional>
+#include <string>
+
 #include "Log.h"
 #include "app/CommonUtils.h"
 #include "convert/conversions.h"
@@ -13,13 +16,13 @@ namespace {
 
 // A missing or unconvertible text argument is the empty text. These natives
 // report nothing, so a failed encoding must not leave an exception behind.
-std::string textArgument(JSContext* cx, const JS::CallArgs& args, unsigned index) {
+// One the end's stop gave up is no text at all: the native ends (nullopt).
+std::optional<std::string> textArgument(JSContext* cx, const JS::CallArgs& args, unsigned index) {
   std::string text;
-  if (!jsval_to_string(cx, args.get(index), &text)) {
-    text.clear();
-    JS_ClearPendingException(cx);
-  }
-  return text;
+  if (jsval_to_string(cx, args.get(index), &text)) return text;
+  if (jsb_end_interrupt_stopped()) return std::nullopt;
+  JS_ClearPendingException(cx);
+  return std::string();
 }
 
 // Steam takes the name as C text, which would end at a NUL and name another
@@ -31,8 +34,7 @@ bool steamName(const char* native, const std::string& name) {
 }
 
 bool returnText(JSContext* cx, const JS::CallArgs& args, const std::string& text) {
-  args.rval().set(string_to_jsval(cx, text));
-  return true;
+  return jsb::returnMade(cx, args, string_to_jsval(cx, text));
 }
 
 }  // namespace
@@ -49,9 +51,10 @@ bool js_cu_getLocalCountryCode(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool js_cu_setAchievement(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  const std::string name = textArgument(cx, args, 0);
+  const std::optional<std::string> name = textArgument(cx, args, 0);
+  if (!name) return false;
   CommonUtils* utils = CommonUtils::getInstance();
-  if (steamName("cu.setAchievement", name)) utils->unlockAchievement(name.c_str());
+  if (steamName("cu.setAchievement", *name)) utils->unlockAchievement(name->c_str());
   return jsb::returnUndefined(args);
 }
 
@@ -63,14 +66,15 @@ bool js_cu_resetAllStats(JSContext* cx, unsigned argc, JS::Value* vp) {
 
 bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  const std::string name = textArgument(cx, args, 0);
+  const std::optional<std::string> name = textArgument(cx, args, 0);
+  if (!name) return false;
   uint32_t current = 0;
   uint32_t max = 0;
   const bool numbers = jsval_to_uint32_t(cx, args.get(1), &current) && jsval_to_uint32_t(cx, args.get(2), &max);
   CommonUtils* utils = CommonUtils::getInstance();
-  const bool named = steamName("cu.indicateAchievementProgress", name);
+  const bool named = steamName("cu.indicateAchievementProgress", *name);
   // Progress that is not a number would show the player a made-up value.
-  if (numbers && named) utils->showAchievementProgress(name.c_str(), current, max);
+  if (numbers && named) utils->showAchievementProgress(name->c_str(), current, max);
   // A valueOf that threw must not surface either.
   JS_ClearPendingException(cx);
   return jsb::returnUndefined(args);
@@ -78,9 +82,10 @@ bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* 
 
 bool js_cu_gotoUrl(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  const std::string url = textArgument(cx, args, 0);
+  const std::optional<std::string> url = textArgument(cx, args, 0);
+  if (!url) return false;
   CommonUtils::getInstance();
-  CommonUtils::openUrl(url);
+  CommonUtils::openUrl(*url);
   return jsb::returnUndefined(args);
 }
 

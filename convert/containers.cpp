@@ -361,11 +361,13 @@ struct Writing {
 
 bool writeValue(JSContext* cx, Writing& w, const Value& v, int depth, JS::MutableHandleValue out);
 
-// Strings made here may fail for bad UTF-8 (null, no report) or for memory
-// (null with the engine's report); only the second fails the conversion.
+// A text value, null when it is not UTF-8, and the conversion goes on. A
+// text the end's stop gave up, or memory failed, ends the conversion:
+// false. So does a key's (defineKeyed).
 bool writeString(JSContext* cx, const std::string& s, JS::MutableHandleValue out) {
-  out.set(string_to_jsval(cx, s));
-  return !(out.isNull() && JS_IsExceptionPending(cx));
+  const jsb::MadeString str = jsb_utf8_to_string(cx, s);
+  out.set(str.value());
+  return !str.ended();
 }
 
 // An array made in one step from its gathered elements. Only a failure to
@@ -406,15 +408,15 @@ void leaveOut(const std::string& key, const char* why) {
 // Object.prototype never runs in its place, and "__proto__" is a key like
 // any other. A key named by an index is an element (raising the length).
 bool defineKeyed(JSContext* cx, JS::HandleObject arr, const std::string& key, JS::HandleValue value) {
-  JS::RootedValue name(cx);
-  if (!writeString(cx, key, &name)) return false;
-  if (name.isNull()) {
+  const jsb::MadeString made = jsb_utf8_to_string(cx, key);
+  if (made.notUtf8()) {
     leaveOut(key, "it is not UTF-8 text");
     return true;
   }
-  JS::RootedString nameStr(cx, name.toString());
+  if (made.ended()) return false;
+  JS::RootedString name(cx, made.string());
   JS::RootedId id(cx);
-  return JS_StringToId(cx, nameStr, &id) && JS_DefinePropertyById(cx, arr, id, value, JSPROP_ENUMERATE);
+  return JS_StringToId(cx, name, &id) && JS_DefinePropertyById(cx, arr, id, value, JSPROP_ENUMERATE);
 }
 
 const std::string& keyText(const std::string& key) { return key; }
@@ -523,10 +525,6 @@ bool jsval_to_Value(JSContext* cx, JS::HandleValue v, Value* out) {
 
 bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out) {
   return jsb::loadValueMap(cx, v, out) == jsb::Conv::Ok;
-}
-
-bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, ValueMap* out, jsb::LoneSurrogates lone) {
-  return toMap(cx, v, out, stringKey, lone) == jsb::Conv::Ok;
 }
 
 bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, ValueMapIntKey* out) {

@@ -106,11 +106,13 @@ JS::Value ssize_t_to_jsval(JSContext* cx, ssize_t number);
 JS::Value long_to_jsval(JSContext* cx, long number);
 // The decimal text of the value, as a string (not a number).
 JS::Value long_long_to_jsval(JSContext* cx, long long number);
-// UTF-8 text of `length` bytes (-1: up to the first NUL) to a string; null for
-// a null text and for malformed UTF-8 (nothing reported).
+// UTF-8 text of `length` bytes (-1: up to the first NUL) to a string; null
+// for a null text and whenever jsb_utf8_to_string makes none (host/text.h):
+// a caller that tells text that is not UTF-8 from a conversion the end's
+// stop gave up asks jsb_utf8_to_string itself.
 JS::Value charptr_to_jsval(JSContext* cx, const char* text, int length = -1);
-// All the bytes, embedded NULs included; with Kept, lone surrogates written
-// as jsval_to_string keeps them read back as such.
+// All the bytes, embedded NULs included, as above; with Kept, lone
+// surrogates written as jsval_to_string keeps them read back as such.
 JS::Value string_to_jsval(JSContext* cx, const std::string& text,
                           jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
 
@@ -197,9 +199,6 @@ JSB_MUST_CHECK bool jsval_to_Value(JSContext* cx, JS::HandleValue v, cocos2d::Va
 // text; null and undefined succeed with nothing added; other non-objects
 // fail.
 JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out);
-// As above, lone surrogates in keys and texts as `lone` says (host/text.h).
-JSB_MUST_CHECK bool jsval_to_ValueMap(JSContext* cx, JS::HandleValue v, cocos2d::ValueMap* out,
-                                      jsb::LoneSurrogates lone);
 // Properties named by the decimal text of an int (no sign "+", no leading
 // zeros); other names are skipped unread.
 JSB_MUST_CHECK bool jsval_to_ValueMapIntKey(JSContext* cx, JS::HandleValue v, cocos2d::ValueMapIntKey* out);
@@ -224,7 +223,9 @@ JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std
 // ("map given to script: key 'length' left out: ..."). The
 // array is marked as a map (a permanent, read-only, non-enumerable property
 // under Symbol.for("marrowvale.map")), so it converts back as one. Values
-// without content give null here and undefined inside containers.
+// without content give null here and undefined inside containers; a text
+// that is not UTF-8, null. A conversion the end's stop falls due in gives
+// null, with nothing pending and no line: no key is taken for one not UTF-8.
 JS::Value Value_to_jsval(JSContext* cx, const cocos2d::Value& v);
 JS::Value ValueMap_to_jsval(JSContext* cx, const cocos2d::ValueMap& v);
 JS::Value ValueMapIntKey_to_jsval(JSContext* cx, const cocos2d::ValueMapIntKey& v);

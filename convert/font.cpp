@@ -157,7 +157,10 @@ const jsb::ObjectLayout<15> kFontLayout{
 JS::Value FontDefinition_to_jsval(JSContext* cx, const cocos2d::FontDefinition& v) {
   auto num = [](double d) { return jsb_double_value(d); };
   JS::RootedValueArray<15> values(cx);
-  values[0].set(string_to_jsval(cx, v._fontName));
+  // A name that is not UTF-8 is null; one the end's stop gave up gives no definition.
+  const jsb::MadeString name = jsb_utf8_to_string(cx, v._fontName);
+  if (name.ended()) return JS::NullValue();
+  values[0].set(name.value());
   values[1].setInt32(v._fontSize);
   values[2].setInt32(static_cast<int>(v._alignment));
   values[3].setInt32(static_cast<int>(v._vertAlignment));

@@ -1,8 +1,6 @@
 // Numbers, strings and the UTF-8 holder.
 #include "convert/conversions.h"
 
-#include "Utf8.h"
-
 #include <js/CharacterEncoding.h>
 #include <js/Conversions.h>
 #include <js/String.h>
@@ -14,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "convert/object_fields.h"
 #include "convert/number.h"
@@ -173,19 +172,10 @@ JS::Value long_long_to_jsval(JSContext* cx, long long number) {
 
 JS::Value charptr_to_jsval(JSContext* cx, const char* text, int length) {
   if (!text) return JS::NullValue();
-  size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
-  if (n == 0) return JS::StringValue(JS_GetEmptyString(cx));
-  // The engine throws on malformed text; refuse it first so nothing is reported.
-  if (!cocos2d::cc_utf8_is_valid(text, n)) return JS::NullValue();
-  JSString* str = JS_NewStringCopyUTF8N(cx, JS::UTF8Chars(text, n));
-  return str ? JS::StringValue(str) : JS::NullValue();
+  const size_t n = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
+  return jsb_utf8_to_string(cx, std::string_view(text, n)).value();
 }
 
 JS::Value string_to_jsval(JSContext* cx, const std::string& text, jsb::LoneSurrogates lone) {
-  if (text.size() > static_cast<size_t>(INT32_MAX)) {
-    JS_ReportOutOfMemory(cx);
-    return JS::NullValue();
-  }
-  JSString* str = jsb_utf8_to_string(cx, text, lone);
-  return str ? JS::StringValue(str) : JS::NullValue();
+  return jsb_utf8_to_string(cx, text, lone).value();
 }

@@ -61,10 +61,10 @@ bool returnItem(JSContext* cx, const JS::CallArgs& args, T* item, const JS::Valu
   return true;
 }
 
-std::string textOf(JSContext* cx, JS::HandleValue v) {
-  std::string out;
-  if (v.isString() && !jsval_to_string(cx, v, &out)) out.clear();
-  return out;
+// The text of a string, "" for any other value; false when the conversion
+// ended the native (memory, or the end's stop gave it up).
+bool textOf(JSContext* cx, JS::HandleValue v, std::string* out) {
+  return !v.isString() || jsval_to_string(cx, v, out);
 }
 
 // ---- cc.CallFunc
@@ -171,7 +171,8 @@ bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) 
 bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1 || argc > 3) return jsb::reportCountOneOf(cx, nullptr, argc, {1, 2, 3});
-  std::string value = textOf(cx, args[0]);
+  std::string value;
+  if (!textOf(cx, args[0], &value)) return false;
   return returnItem<MenuItemFont>(cx, args, MenuItemFont::create(value),
                                   argc >= 2 ? args[1] : JS::UndefinedValue(),
                                   argc == 3 ? args[2] : JS::UndefinedValue());
@@ -191,8 +192,8 @@ bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Va
   JSB_SITE("js_cocos2dx_CCMenuItemAtlasFont_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 5) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
-  std::string value = textOf(cx, args[0]);
-  std::string charMapFile = textOf(cx, args[1]);
+  std::string value, charMapFile;
+  if (!textOf(cx, args[0], &value) || !textOf(cx, args[1], &charMapFile)) return false;
   int32_t width = 0, height = 0, start = 0;
   if (!jsval_to_int(cx, args[2], &width) || !jsval_to_int(cx, args[3], &height) ||
       !jsval_to_int(cx, args[4], &start))

@@ -173,9 +173,10 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (jsb_end_interrupt_stopped()) return false;
   std::replace(json.begin(), json.end(), '\n', ' ');
 
-  JS::RootedValue str(cx, string_to_jsval(cx, json));
-  if (str.isNull() && JS_IsExceptionPending(cx)) return false;
-  JS::RootedString jsonText(cx, str.isString() ? str.toString() : nullptr);
+  // Text that is not UTF-8 is no JSON; a text the stop gave up ends the call.
+  const jsb::MadeString made = jsb_utf8_to_string(cx, json);
+  if (made.ended()) return false;
+  JS::RootedString jsonText(cx, made.string());
   JS::RootedValue parsed(cx);
   if (jsonText && JS_ParseJSON(cx, jsonText, &parsed)) {
     args.rval().set(parsed);

@@ -13,10 +13,9 @@
 
 namespace {
 
-// Text is converted a chunk at a time, with a look at the end's stop between
-// chunks: a save of hundreds of MB takes seconds to convert, which a quit
-// cannot wait for. A chunk takes about a millisecond.
-constexpr size_t kChunk = size_t{1} << 20;
+// Text is converted a chunk at a time (mv::kEndChunk), with a look at the
+// end's stop between chunks: a save of hundreds of MB takes seconds to
+// convert, which a quit cannot wait for.
 
 void appendLatin1(std::string* out, const JS::Latin1Char* chars, size_t length) {
   for (size_t i = 0; i < length;) {
@@ -33,7 +32,7 @@ void appendLatin1(std::string* out, const JS::Latin1Char* chars, size_t length) 
 // The end of the chunk of units that starts at from: a surrogate pair is
 // never cut in two.
 size_t unitChunkEnd(const char16_t* units, size_t from, size_t length) {
-  size_t end = std::min(length, from + kChunk);
+  size_t end = std::min(length, from + mv::kEndChunk);
   if (end < length && units[end - 1] >= 0xD800 && units[end - 1] <= 0xDBFF) ++end;
   return end;
 }
@@ -47,26 +46,26 @@ struct Utf8Measure {
 };
 
 // Whether text is UTF-8 (lone surrogates' sequences taken only when kept),
-// measured into *measure. False for malformed text and when the stop fell
-// due while it was read.
-bool measureUtf8(std::string_view text, bool surrogatesKept, Utf8Measure* measure) {
+// measured into *measure: Made, NotUtf8, or GivenUp when the stop fell due
+// while it was read.
+jsb::TextEnd measureUtf8(std::string_view text, bool surrogatesKept, Utf8Measure* measure) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
   for (size_t i = 0; i < n;) {
-    if (mv::endDue()) return false;
-    for (const size_t stop = std::min(n, i + kChunk); i < stop;) {
+    if (mv::endDue()) return jsb::TextEnd::GivenUp;
+    for (const size_t stop = std::min(n, i + mv::kEndChunk); i < stop;) {
       if (bytes[i] < 0x80) {
         ++i;
         ++measure->units;
         continue;
       }
       char32_t c;
-      if (!mv::decodeUtf8(bytes, n, i, c, surrogatesKept)) return false;
+      if (!mv::decodeUtf8(bytes, n, i, c, surrogatesKept)) return jsb::TextEnd::NotUtf8;
       measure->units += c >= 0x10000 ? 2 : 1;
       if (c > 0xFF) measure->latin1 = false;
     }
   }
-  return true;
+  return jsb::TextEnd::Made;
 }
 
 // The Latin-1 characters of UTF-8 text measured as latin1 into out: ASCII
@@ -113,7 +112,7 @@ template <class Fill>
 bool forEachUtf8Chunk(std::string_view text, Fill fill) {
   for (size_t from = 0; from < text.size();) {
     if (mv::endDue()) return false;
-    size_t end = std::min(text.size(), from + kChunk);
+    size_t end = std::min(text.size(), from + mv::kEndChunk);
     while (end < text.size() && isContinuation(text[end])) --end;
     if (!fill(text.substr(from, end - from))) return false;
     from = end;
@@ -138,9 +137,9 @@ bool jsb_string_to_utf8(JSContext* cx, JS::HandleString str, std::string* out, j
     JS::AutoCheckCannotGC nogc;
     if (JS::LinearStringHasLatin1Chars(linear)) {
       const JS::Latin1Char* chars = JS::GetLatin1LinearStringChars(nogc, linear);
-      for (size_t from = 0; from < length; from += kChunk) {
+      for (size_t from = 0; from < length; from += mv::kEndChunk) {
         if (mv::endDue()) return false;
-        appendLatin1(out, chars + from, std::min(kChunk, length - from));
+        appendLatin1(out, chars + from, std::min(mv::kEndChunk, length - from));
       }
     } else {
       const char16_t* units = JS::GetTwoByteLinearStringChars(nogc, linear);
@@ -162,36 +161,47 @@ bool jsb_value_to_utf8(JSContext* cx, JS::HandleValue v, std::string* out, jsb::
   return str && jsb_string_to_utf8(cx, str, out, lone);
 }
 
-JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text, jsb::LoneSurrogates lone) {
-  if (text.empty()) return JS_GetEmptyString(cx);
+jsb::MadeString jsb_utf8_to_string(JSContext* cx, std::string_view text, jsb::LoneSurrogates lone) {
+  using jsb::MadeString;
+  using jsb::TextEnd;
+  if (text.empty()) return MadeString(JS_GetEmptyString(cx));
+  // Longer than any script string: measuring it first would take seconds.
+  if (text.size() > static_cast<size_t>(INT32_MAX)) {
+    JS_ReportOutOfMemory(cx);
+    return MadeString(TextEnd::Failed);
+  }
+  const bool kept = lone == jsb::LoneSurrogates::Kept;
   Utf8Measure measure;
-  if (!measureUtf8(text, lone == jsb::LoneSurrogates::Kept, &measure)) return nullptr;
+  if (const TextEnd measured = measureUtf8(text, kept, &measure); measured != TextEnd::Made) {
+    return MadeString(measured);
+  }
+  const auto made = [&](JSString* str) { return str ? MadeString(str) : MadeString(TextEnd::Failed); };
 
   if (measure.latin1) {
     JS::UniqueLatin1Chars chars(allocateChars<JS::Latin1Char>(measure.units));
     if (!chars) {
       JS_ReportOutOfMemory(cx);
-      return nullptr;
+      return MadeString(TextEnd::Failed);
     }
     JS::Latin1Char* next = chars.get();
     const bool filled = forEachUtf8Chunk(text, [&](std::string_view chunk) {
       next = fillLatin1(chunk, next);
       return true;
     });
-    if (!filled) return nullptr;
-    return JS_NewLatin1String(cx, std::move(chars), measure.units);
+    if (!filled) return MadeString(TextEnd::GivenUp);
+    return made(JS_NewLatin1String(cx, std::move(chars), measure.units));
   }
 
   JS::UniqueTwoByteChars units(allocateChars<char16_t>(measure.units));
   if (!units) {
     JS_ReportOutOfMemory(cx);
-    return nullptr;
+    return MadeString(TextEnd::Failed);
   }
   char16_t* next = units.get();
   const bool filled = forEachUtf8Chunk(text, [&](std::string_view chunk) {
-    next = fillTwoByte(chunk, lone == jsb::LoneSurrogates::Kept, next);
+    next = fillTwoByte(chunk, kept, next);
     return true;
   });
-  if (!filled) return nullptr;
-  return JS_NewUCStringDontDeflate(cx, std::move(units), measure.units);
+  if (!filled) return MadeString(TextEnd::GivenUp);
+  return made(JS_NewUCStringDontDeflate(cx, std::move(units), measure.units));
 }

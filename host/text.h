@@ -1,8 +1,9 @@
-// Script strings as C++ text.
+// Script strings as C++ text, and C++ text as script strings.
 #pragma once
 
 #include <jsapi.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,35 @@ namespace jsb {
 // 3-byte sequence that jsb_utf8_to_string reads back, so the text comes
 // back unit for unit and two such texts stay two (Utf8.h).
 using cocos2d::LoneSurrogates;
+
+// How a conversion of UTF-8 text to a script string ended. Not UTF-8 is
+// about the text, which a caller may name in a line or pass over; given up
+// and failed are about the conversion, which ends the work it is part of at
+// once: given up when the end's stop fell due while the string was made
+// (nothing pending, and nothing to say: the stop's line says why), failed
+// when it could not be made (the engine's error pending).
+enum class TextEnd : uint8_t { Made, NotUtf8, GivenUp, Failed };
+
+// A string made of UTF-8 text, or how its making ended. Rooted by the caller
+// at once, as any new string.
+class [[nodiscard]] MadeString {
+ public:
+  explicit MadeString(JSString* made) : _string(made), _end(TextEnd::Made) {}
+  explicit MadeString(TextEnd notMade) : _end(notMade) {}
+
+  TextEnd end() const { return _end; }
+  // The string; null unless made.
+  JSString* string() const { return _string; }
+  // The string as a value; null unless made.
+  JS::Value value() const { return _string ? JS::StringValue(_string) : JS::NullValue(); }
+  bool notUtf8() const { return _end == TextEnd::NotUtf8; }
+  // Given up or failed: the caller's work ends here, with no line of its own.
+  bool ended() const { return _end == TextEnd::GivenUp || _end == TextEnd::Failed; }
+
+ private:
+  JSString* _string = nullptr;
+  TextEnd _end;
+};
 
 }  // namespace jsb
 
@@ -33,9 +63,9 @@ JSB_MUST_CHECK bool jsb_value_to_utf8(JSContext* cx, JS::HandleValue v, std::str
                                       jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);
 
 // A script string of UTF-8 text, in which lone surrogates' sequences are
-// taken when Kept. Null with nothing reported for malformed bytes (a
-// surrogate's sequence when Replaced) and when the end's stop fell due while
-// it was made (as above); with the engine's error pending when it could not
-// be made.
-JSString* jsb_utf8_to_string(JSContext* cx, std::string_view text,
-                             jsb::LoneSurrogates lone = jsb::LoneSurrogates::Kept);
+// taken when Kept: the one way C++ text becomes one. Not UTF-8 for
+// malformed bytes (a surrogate's sequence when Replaced), given up when the
+// end's stop fell due while it was made (made a chunk at a time too), failed
+// when it could not be made (MadeString).
+jsb::MadeString jsb_utf8_to_string(JSContext* cx, std::string_view text,
+                                   jsb::LoneSurrogates lone = jsb::LoneSurrogates::Replaced);

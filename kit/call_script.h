@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "convert/array_elements.h"
+#include "host/end_interrupt.h"
 #include "host/held.h"
 #include "host/proxy.h"
 #include "host/report.h"
@@ -201,9 +202,11 @@ bool run(Where where, Call&& call, const A&... args) {
   JS::RootedValueArray<sizeof...(A) ? sizeof...(A) : 1> argv(cx);
   [[maybe_unused]] size_t i = 0;
   ((argv[i++].set(argument(cx, args, temporaries))), ...);
-  // An argument that could not be made (out of memory) is passed as null.
+  // An argument that could not be made (out of memory) is passed as null;
+  // one the end's stop gave up makes no call, as no call is made after it.
   scope.report();
-  bool ok = call(cx, JS::HandleValueArray::subarray(argv, 0, sizeof...(A)));
+  bool ok = !jsb_end_interrupt_stopped() &&
+            call(cx, JS::HandleValueArray::subarray(argv, 0, sizeof...(A)));
   temporaries.end();
   jsb_report_silent_end(cx, ok, where.name);
   return ok;

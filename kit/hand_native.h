@@ -40,11 +40,12 @@ JSB_ALWAYS_INLINE T* boundNative(JS::HandleValue v) {
   return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
 }
 
-// Returns a result a conversion made; one it could not make (null, out of
-// memory) fails the native with the engine's report pending.
+// Returns a result a conversion made; one it could not make (null) fails the
+// native when that ended it: out of memory, the engine's report pending, or
+// given up for the end's stop, nothing pending.
 inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
   args.rval().set(v);
-  return !(v.isNull() && JS_IsExceptionPending(cx));
+  return !(v.isNull() && conversionEnded(cx));
 }
 
 // The end of a native choosing among several signatures when none took the

@@ -228,8 +228,9 @@ struct Block {
     } else {
       decltype(auto) result = invoke();
       rval.set(toScript(ci.cx, result));
-      // A result that could not be made (out of memory) fails the native.
-      if (rval.isNull() && JS_IsExceptionPending(ci.cx)) return Conv::Abort;
+      // A result that could not be made (out of memory, or given up for the
+      // end's stop) fails the native.
+      if (rval.isNull() && conversionEnded(ci.cx)) return Conv::Abort;
     }
     return Conv::Ok;
   }

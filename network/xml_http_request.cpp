@@ -345,8 +345,7 @@ bool MinXmlHttpRequest::getResponseHeader(JSContext* cx, const JS::CallArgs& arg
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   for (const auto& [known, value] : _responseHeaders) {
     if (known == name) {
-      args.rval().set(string_to_jsval(cx, value));
-      return !JS_IsExceptionPending(cx);
+      return jsb::returnMade(cx, args, string_to_jsval(cx, value));
     }
   }
   return jsb::returnUndefined(args);
@@ -362,12 +361,12 @@ bool MinXmlHttpRequest::getAllResponseHeaders(JSContext* cx, const JS::CallArgs&
 }
 
 bool MinXmlHttpRequest::getResponseText(JSContext* cx, JS::MutableHandleValue out) {
-  // Up to the first zero byte; text that is not UTF-8 reads as "".
-  out.set(_body.empty() ? JS::NullValue() : charptr_to_jsval(cx, _body.data()));
-  if (out.isNull()) {
-    if (JS_IsExceptionPending(cx)) return false;
-    out.setString(JS_GetEmptyString(cx));
-  }
+  // Up to the first zero byte; text that is not UTF-8 reads as "", and a
+  // text the end's stop gave up ends the call.
+  const std::string_view text = _body.empty() ? std::string_view() : std::string_view(_body.data());
+  const jsb::MadeString made = jsb_utf8_to_string(cx, text);
+  if (made.ended()) return false;
+  out.setString(made.notUtf8() ? JS_GetEmptyString(cx) : made.string());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace mv {
@@ -15,6 +16,11 @@ namespace mv {
 extern std::atomic<bool> gEndDue;
 
 inline bool endDue() { return gEndDue.load(std::memory_order_relaxed); }
+
+// Work on one big value (a file read or written, a text converted or
+// escaped) goes a chunk at a time and asks for the stop between chunks: a
+// chunk takes about a millisecond, a value of hundreds of MB seconds.
+inline constexpr size_t kEndChunk = size_t{1} << 20;
 
 // A long loop's way to ask: due() looks at the stop every few thousand
 // steps, so a step costs a count and a quit during a big document, map or

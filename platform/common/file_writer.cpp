@@ -117,13 +117,11 @@ int createTemporary(const std::string& folder, const std::string& prefix, mode_t
 
 // A big file takes seconds to write: between chunks the write gives up when
 // the end's stop falls due, and the new file goes, so the name keeps what it had.
-constexpr size_t kChunk = size_t(1) << 20;
-
 int writeAll(int fd, const unsigned char* bytes, size_t size) {
   size_t done = 0;
   while (done < size) {
     if (endDue()) return ECANCELED;
-    ssize_t n = ::write(fd, bytes + done, std::min(size - done, kChunk));
+    ssize_t n = ::write(fd, bytes + done, std::min(size - done, kEndChunk));
     if (n > 0) {
       done += size_t(n);
     } else if (n < 0 && errno != EINTR) {

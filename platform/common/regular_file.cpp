@@ -58,8 +58,6 @@ FileReadResult openChecked(const std::string& path, const ReadLimits& limits, in
 // read cannot pass the limit; one that shrank ends where it ends. A big file
 // takes seconds: between chunks the read gives up when the end's stop falls
 // due, and nothing is read.
-constexpr size_t kChunk = size_t(1) << 20;
-
 template <class Buffer>
 FileReadResult readChecked(const std::string& path, Buffer* out, const ReadLimits& limits) {
   int fd = -1;
@@ -82,7 +80,7 @@ FileReadResult readChecked(const std::string& path, Buffer* out, const ReadLimit
       error = ECANCELED;
       break;
     }
-    content.resize(done + std::min(size_t(size) - done, kChunk));
+    content.resize(done + std::min(size_t(size) - done, kEndChunk));
     ssize_t n = ::read(fd, content.data() + done, content.size() - done);
     if (n > 0) {
       done += size_t(n);

@@ -96,24 +96,21 @@ Parsed parseElement(const XMLElement* e, Value* out, int depth) {
   return Parsed::kValue;
 }
 
-// Big text is looked at and written a chunk at a time, with a look at the
-// end's stop between chunks: one text of hundreds of MB takes seconds.
-constexpr size_t kTextChunk = size_t{1} << 20;
-
 // What a property list cannot hold: XML has no way to write a NUL, and a
 // lone surrogate (kept by the script conversion as its own 3-byte sequence)
 // has no character to stand for.
 // Written anyway, a key or text would read back cut or changed. Null, with
-// *ended set, when the stop fell due while it looked.
+// *ended set, when the stop fell due while it looked (it looks a chunk at a
+// time).
 const char* unholdable(const std::string& text, bool* ended) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  for (size_t i = 0, next = kTextChunk; i < text.size();) {
+  for (size_t i = 0, next = mv::kEndChunk; i < text.size();) {
     if (i >= next) {
       if (mv::endDue()) {
         *ended = true;
         return nullptr;
       }
-      next = i + kTextChunk;
+      next = i + mv::kEndChunk;
     }
     char32_t point = 0;
     if (bytes[i] > 0 && bytes[i] < 0x80) {
@@ -143,7 +140,7 @@ class WholeTextPrinter : public tinyxml2::XMLPrinter {
     size_t from = 0;
     for (size_t i = 0; i < text.size(); ++i) {
       const bool reference = text[i] == '\r' || (blank && i == 0);
-      if (!reference && i - from < kTextChunk) continue;
+      if (!reference && i - from < mv::kEndChunk) continue;
       if (mv::endDue()) return false;
       PushText(text.substr(from, i - from).c_str());
       from = i;

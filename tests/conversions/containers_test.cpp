@@ -32,7 +32,7 @@ ContainerReads containerReads() {
     };
   };
   return {
-      into(static_cast<bool (*)(JSContext*, JS::HandleValue, ValueMap*)>(jsval_to_ValueMap)),
+      into(jsval_to_ValueMap),
       into(jsval_to_ValueMapIntKey),
       into(jsval_to_Value),
       into(jsval_to_ValueVector),
@@ -417,6 +417,47 @@ TEST_F(Containers, LongConversionsEndSoonAfterTheEndsStop) {
                                vector_of_string_to_jsval(cx(), names)}) {
     EXPECT_TRUE(made.isNull());
     EXPECT_FALSE(JS_IsExceptionPending(cx()));
+  }
+}
+
+// A text the end's stop gave up ends the conversion to script it is part
+// of at once: null, nothing pending, and no line. Neither a key left out as
+// if it were no UTF-8 text, nor a map or list standing for the whole with
+// nulls where its texts were.
+TEST_F(Containers, AConversionToScriptWhoseTextTheStopGaveUpGivesNullAndNoLine) {
+  cocos2d::FontDefinition font;
+  font._fontName = "Marker Felt";
+  const struct {
+    const char* what;
+    std::function<JS::Value()> convert;
+  } rows[] = {
+      {"a map's keys", [&] { return ValueMap_to_jsval(cx(), ValueMap{{"a", Value(1)}, {"b", Value(2)}}); }},
+      {"a map's texts", [&] { return ValueMap_to_jsval(cx(), ValueMap{{"a", Value("x")}}); }},
+      {"an int-keyed map's texts",
+       [&] { return ValueMapIntKey_to_jsval(cx(), ValueMapIntKey{{1, Value("x")}}); }},
+      {"a list's texts", [&] { return ValueVector_to_jsval(cx(), ValueVector{Value("x"), Value("y")}); }},
+      {"the keys of a map in a list",
+       [&] { return Value_to_jsval(cx(), Value(ValueVector{Value(ValueMap{{"k", Value(1)}})})); }},
+      {"a list of texts", [&] { return vector_of_string_to_jsval(cx(), {"a", "b"}); }},
+      {"a text value", [&] { return Value_to_jsval(cx(), Value("x")); }},
+      {"a font definition's name", [&] { return FontDefinition_to_jsval(cx(), font); }},
+      {"a text", [&] { return string_to_jsval(cx(), "x"); }},
+      {"C text", [&] { return charptr_to_jsval(cx(), "x"); }},
+      {"a long long's digits", [&] { return long_long_to_jsval(cx(), 12); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    testing::internal::CaptureStdout();
+    JS::RootedValue made(cx());
+    {
+      StopClearedAfter cleared;
+      mv::gEndDue = true;
+      made = row.convert();
+    }
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(made.isNull());
+    EXPECT_FALSE(JS_IsExceptionPending(cx()));
+    EXPECT_EQ(said, "");
   }
 }
 

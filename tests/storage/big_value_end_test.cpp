@@ -61,9 +61,9 @@ TEST_F(BigValueEnd, EachPartOfOneBigValueGivesUpOnceTheStopIsDue) {
          return !jsb_string_to_utf8(cx(), twoByte, &out, jsb::LoneSurrogates::Kept);
        }},
       {"UTF-8 to a Latin-1 script text",
-       [&] { return jsb_utf8_to_string(cx(), std::string(kBig, 'x')) == nullptr; }},
+       [&] { return jsb_utf8_to_string(cx(), std::string(kBig, 'x')).end() == jsb::TextEnd::GivenUp; }},
       {"UTF-8 to a two-byte script text",
-       [&] { return jsb_utf8_to_string(cx(), utf8TwoByte) == nullptr; }},
+       [&] { return jsb_utf8_to_string(cx(), utf8TwoByte).end() == jsb::TextEnd::GivenUp; }},
       {"a property list of one big text",
        [&] {
          std::string xml;

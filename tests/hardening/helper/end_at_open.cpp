@@ -7,8 +7,12 @@
 // watcher waits out the forced end's bound (3 s): its one poll with a
 // timeout longer than the signal grace (1 s), which it starts right after it
 // set the stop.
+// With MV_END_AT_TEXT=n, that open only counts from there: the quit lands as
+// the game makes the n-th script string of its own text after it (a key or
+// a text of a map it hands to script, ...), inside the conversion.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <js/String.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -17,6 +21,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -38,16 +43,43 @@ bool wanted(const char* path) {
   return std::strcmp(last, name) == 0;
 }
 
-void endAt(const char* path) {
-  if (taken.load() || !wanted(path) || taken.exchange(true)) return;
-  say("end at open of ");
-  say(std::strrchr(path, '/') ? std::strrchr(path, '/') + 1 : path);
-  say("\n");
+// Texts to make before the quit lands, once counting (0: never).
+std::atomic<long> textsLeft{0};
+
+void quitAndWait() {
   signalled = true;
   ::raise(SIGTERM);
   ::raise(SIGTERM);
   for (int waited = 0; waited < 10000 && !stopDue; ++waited) ::usleep(1000);
   if (!stopDue) say("end at open: the stop never fell due\n");
+}
+
+void endAt(const char* path) {
+  if (taken.load() || !wanted(path) || taken.exchange(true)) return;
+  say("end at open of ");
+  say(std::strrchr(path, '/') ? std::strrchr(path, '/') + 1 : path);
+  say("\n");
+  const char* texts = std::getenv("MV_END_AT_TEXT");
+  if (texts && std::atol(texts) > 0) {
+    textsLeft = std::atol(texts);
+    return;
+  }
+  quitAndWait();
+}
+
+void madeText() {
+  if (textsLeft.load() <= 0 || --textsLeft != 0) return;
+  say("end at text\n");
+  quitAndWait();
+}
+
+// The engine's own function that `mine` stands in for: the next one under
+// the same name.
+template <class Fn>
+Fn nextOf(Fn mine) {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(mine), &info) || !info.dli_sname) return nullptr;
+  return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, info.dli_sname));
 }
 
 mode_t modeArgument(int flags, va_list args) {
@@ -73,4 +105,17 @@ extern "C" int poll(struct pollfd* fds, nfds_t count, int timeoutMs) {
   static const Poll real = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "poll"));
   if (signalled && timeoutMs > kLongerThanTheGraceMs) stopDue = true;
   return real(fds, count, timeoutMs);
+}
+
+// The two ways the game makes a script string of its own text.
+JSString* JS_NewLatin1String(JSContext* cx, JS::UniqueLatin1Chars chars, size_t length) {
+  static const auto next = nextOf(&JS_NewLatin1String);
+  madeText();
+  return next(cx, std::move(chars), length);
+}
+
+JSString* JS_NewUCStringDontDeflate(JSContext* cx, JS::UniqueTwoByteChars chars, size_t length) {
+  static const auto next = nextOf(&JS_NewUCStringDontDeflate);
+  madeText();
+  return next(cx, std::move(chars), length);
 }
