@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "Scheduler.h"
 #include "actions/Action.h"
 #include "actions/ActionInstant.h"
+#include "actions/ActionEase.h"
 #include "actions/ActionInterval.h"
 #include "actions/ActionManager.h"
 #include "actions/ActionTween.h"
@@ -241,6 +243,187 @@ TEST_F(Actions, ACompositeNeverContainsItself) {
   EXPECT_EQ(Repeat::create(chain, 1), nullptr);
   run(chain, {0});
   EXPECT_EQ(joined(log), "x:1");
+}
+
+// An instant action that writes its number into a shared list; its reverse
+// and its copy write the same number.
+struct Mark : ActionInstant {
+  Mark(int n, std::vector<int>* seen) : n(n), seen(seen) { autorelease(); }
+  void update(float) override { seen->push_back(n); }
+  Mark* clone() const override { return new Mark(n, seen); }
+  Mark* reverse() const override { return new Mark(n, seen); }
+  int n;
+  std::vector<int>* seen;
+};
+
+// 0, 1, ... count - 1, times times over; reversed, count - 1 down to 0.
+std::vector<int> counted(int count, int times = 1, bool reversed = false) {
+  std::vector<int> out;
+  for (int t = 0; t < times; ++t) {
+    for (int i = 0; i < count; ++i) out.push_back(reversed ? count - 1 - i : i);
+  }
+  return out;
+}
+
+// A flat list is joined so that its nesting stays small: it plays in order
+// whatever its length, and so do its copy, its reverse, and a speed or a
+// repeat around it, none of which recurses past the stack.
+TEST_F(Actions, FlatListsOfAnyLengthPlayInOrder) {
+  std::vector<int> seen;
+  auto marks = [&seen](int count) {
+    Vector<FiniteTimeAction*> list;
+    for (int i = 0; i < count; ++i) list.pushBack(new Mark(i, &seen));
+    return list;
+  };
+  Sequence* tenThousand = Sequence::create(marks(10000));
+  ASSERT_NE(tenThousand, nullptr);
+  struct Row {
+    const char* what;
+    Action* action;
+    std::vector<int> plays;
+  } rows[] = {
+      {"a sequence of 10,000", tenThousand, counted(10000)},
+      {"a spawn of 5,000", Spawn::create(marks(5000)), counted(5000)},
+      {"a sequence of 4,097", Sequence::create(marks(4097)), counted(4097)},
+      {"a speed over the sequence", Speed::create(tenThousand->clone(), 2), counted(10000)},
+      {"a repeat of it", Repeat::create(tenThousand->clone(), 2), counted(10000, 2)},
+      {"its clone", tenThousand->clone(), counted(10000)},
+      {"its reverse", tenThousand->reverse(), counted(10000, 1, true)},
+      {"the spawn's reverse", Spawn::create(marks(5000))->reverse(), counted(5000)},
+      {"a list of one", Sequence::create(marks(1)), counted(1)},
+  };
+  for (const Row& r : rows) {
+    ASSERT_NE(r.action, nullptr) << r.what;
+    EXPECT_LE(r.action->getNesting(), 32) << r.what;
+    seen.clear();
+    run(r.action, {0});
+    EXPECT_EQ(seen, r.plays) << r.what;
+    EXPECT_TRUE(r.action->isDone()) << r.what;
+  }
+  EXPECT_EQ(Sequence::create(Vector<FiniteTimeAction*>()), nullptr);
+}
+
+// A long list keeps what scripts see of a sequence: its duration, its time
+// stepping each action in its turn, and its end.
+TEST_F(Actions, ALongSequenceStepsEachActionInItsTurn) {
+  std::vector<int> seen;
+  Vector<FiniteTimeAction*> list;
+  for (int i = 0; i < 4097; ++i) {
+    list.pushBack(DelayTime::create(1));
+    list.pushBack(new Mark(i, &seen));
+  }
+  Sequence* seq = Sequence::create(list);
+  ASSERT_NE(seq, nullptr);
+  EXPECT_FLOAT_EQ(seq->getDuration(), 4097.0f);
+  run(seq, {0, 0.5f});
+  EXPECT_TRUE(seen.empty());
+  for (int second = 1; second <= 4097; ++second) {
+    EXPECT_FALSE(seq->isDone());
+    seq->step(1);
+    ASSERT_EQ(seen.size(), static_cast<size_t>(second)) << "at " << second << ".5 s";
+  }
+  EXPECT_EQ(seen, counted(4097));
+  EXPECT_TRUE(seq->isDone());
+  // update(t) alone jumps to that time: half of it, then the end.
+  Sequence* again = seq->clone();
+  seen.clear();
+  again->startWithTarget(node);
+  again->update(0.5f);
+  EXPECT_EQ(seen, counted(2048));
+  again->update(1);
+  EXPECT_EQ(seen, counted(4097));
+}
+
+// A composite a script nests past the limit is refused with one line, by
+// every composite, also where the depth grows inside a composite that is
+// itself held: its holders keep their exact depth, both ways.
+TEST_F(Actions, NestingPastTheLimitIsRefusedWithALine) {
+  auto chainOf = [this](int levels) {
+    FiniteTimeAction* chain = rec("x", 0);
+    for (int i = 1; i < levels; ++i) chain = Repeat::create(chain, 1);
+    return chain;
+  };
+  auto* deepest = static_cast<ActionInterval*>(chainOf(Action::MAX_NESTING));
+  auto* nearly = static_cast<ActionInterval*>(chainOf(Action::MAX_NESTING - 1));
+  ASSERT_EQ(deepest->getNesting(), Action::MAX_NESTING);
+  // A repeat held at the bottom of a chain as deep as allowed.
+  auto* held = Repeat::create(rec("h", 0), 1);
+  FiniteTimeAction* top = held;
+  for (int i = 2; i < Action::MAX_NESTING; ++i) top = Repeat::create(top, 1);
+  auto* heldSeq = Sequence::createWithTwoActions(rec("s", 0), rec("t", 0));
+  FiniteTimeAction* topSeq = heldSeq;
+  for (int i = 2; i < Action::MAX_NESTING; ++i) topSeq = Repeat::create(topSeq, 1);
+  const std::string deeper = ": refused, the actions would nest deeper than 4096 levels\n";
+  struct Row {
+    const char* what;
+    std::function<bool()> made;
+    std::string line;
+  } rows[] = {
+      {"repeat", [&] { return Repeat::create(deepest, 1) != nullptr; }, "Repeat::initWithAction" + deeper},
+      {"sequence", [&] { return Sequence::createWithTwoActions(rec("a", 1), deepest) != nullptr; },
+       "Sequence::initWithTwoActions" + deeper},
+      {"spawn", [&] { return Spawn::createWithTwoActions(deepest, rec("a", 0)) != nullptr; },
+       "Spawn::initWithTwoActions" + deeper},
+      {"spawn, with the padding of the shorter",
+       [&] { return Spawn::createWithTwoActions(nearly, rec("a", 1)) != nullptr; },
+       "Spawn::initWithTwoActions" + deeper},
+      {"repeat forever", [&] { return RepeatForever::create(deepest) != nullptr; },
+       "RepeatForever::initWithAction" + deeper},
+      {"speed", [&] { return Speed::create(deepest, 1) != nullptr; }, "Speed::initWithAction" + deeper},
+      {"reverse time", [&] { return ReverseTime::create(deepest) != nullptr; },
+       "ReverseTime::initWithAction" + deeper},
+      {"targeted", [&] { return TargetedAction::create(other, deepest) != nullptr; },
+       "TargetedAction::initWithTarget" + deeper},
+      {"easing", [&] { return EaseIn::create(deepest, 2) != nullptr; }, "ActionEase::initWithAction" + deeper},
+      {"a held repeat's inner action deepened",
+       [&] {
+         held->setInnerAction(Repeat::create(rec("i", 0), 1));
+         return held->getNesting() != 2;
+       },
+       "Repeat::setInnerAction" + deeper},
+      {"a held sequence made again deeper",
+       [&] { return heldSeq->initWithTwoActions(Repeat::create(rec("i", 0), 1), rec("t", 0)); },
+       "Sequence::initWithTwoActions" + deeper},
+      {"a speed's inner action", [&] {
+         auto* speed = Speed::create(rec("a", 1), 1);
+         speed->setInnerAction(deepest);
+         return speed->getInnerAction() == deepest;
+       },
+       "Speed::setInnerAction" + deeper},
+      {"a repeat made to hold itself", [&] {
+         held->setInnerAction(held);
+         return held->getInnerAction() == held;
+       },
+       "Repeat::setInnerAction: refused, the action would contain itself\n"},
+  };
+  for (const Row& r : rows) {
+    testing::internal::CaptureStdout();
+    const bool made = r.made();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), r.line) << r.what;
+    EXPECT_FALSE(made) << r.what;
+  }
+  EXPECT_EQ(top->getNesting(), Action::MAX_NESTING);
+  EXPECT_EQ(topSeq->getNesting(), Action::MAX_NESTING);
+  log.clear();
+  run(top, {0});
+  EXPECT_EQ(joined(log), "h:1");
+
+  // A shallower inner action lowers every holder's depth, which then takes
+  // a deeper one again.
+  held->setInnerAction(Repeat::create(rec("i", 0), 1));
+  EXPECT_EQ(top->getNesting(), Action::MAX_NESTING) << "refused as above";
+  auto* shallow = Repeat::create(rec("j", 0), 1);
+  auto* sharedTop = Spawn::createWithTwoActions(top, Repeat::create(shallow, 1));
+  EXPECT_EQ(sharedTop, nullptr) << "one past the limit";
+  heldSeq->initWithTwoActions(rec("s", 0), rec("t", 0));
+  auto* low = Sequence::createWithTwoActions(rec("a", 0), rec("b", 0));
+  auto* mid = Repeat::create(low, 1);
+  auto* high = Speed::create(Repeat::create(mid, 1), 1);
+  EXPECT_EQ(high->getNesting(), 5);
+  low->initWithTwoActions(chainOf(3), rec("b", 0));
+  EXPECT_EQ(high->getNesting(), 7);
+  low->initWithTwoActions(rec("a", 0), rec("b", 0));
+  EXPECT_EQ(high->getNesting(), 5);
 }
 
 TEST_F(Actions, NothingHappensWithoutATarget) {

@@ -210,6 +210,64 @@ TEST_F(ActionScripts, CompositeEdgeCases) {
   });
 }
 
+// A flat list of any length, given as a list or as arguments, plays its
+// actions in order, and so do a speed, a repeat, a copy and a reverse of it.
+TEST_F(ActionScripts, FlatListsOfAnyLengthPlayInOrder) {
+  evalText(
+      "var seen = [];"
+      "var marks = function (count) { var list = []; for (var i = 0; i < count; i++)"
+      "  list.push(cc.CallFunc.create((function (k) { return function () { seen.push(k); }; })(i)));"
+      "  return list; };"
+      "var play = function (action) { seen = []; am.addAction(action, n, false); am.update(0); return seen; };"
+      // 'ok', or where the plays first differ from 0 .. count - 1 (times over, or reversed).
+      "var check = function (plays, count, times, reversed) {"
+      "  if (plays.length !== count * (times || 1)) return 'played ' + plays.length;"
+      "  for (var i = 0; i < plays.length; i++) {"
+      "    var k = i % count, want = reversed ? count - 1 - k : k;"
+      "    if (plays[i] !== want) return 'at ' + i + ': ' + plays[i]; }"
+      "  return 'ok'; };"
+      "var tenThousand = cc.Sequence.create(marks(10000));");
+  expectCases({
+      {"check(play(tenThousand), 10000)", "ok"},
+      {"check(play(cc.Sequence.create.apply(null, marks(10000))), 10000)", "ok"},
+      {"check(play(cc.Spawn.create(marks(5000))), 5000)", "ok"},
+      {"check(play(cc.Spawn.create.apply(null, marks(5000))), 5000)", "ok"},
+      {"check(play(cc.Speed.create(cc.Sequence.create(marks(4096)), 2)), 4096)", "ok"},
+      {"check(play(cc.Sequence.create(marks(4097))._speed(2)), 4097)", "ok"},
+      {"check(play(cc.Repeat.create(tenThousand.clone(), 2)), 10000, 2)", "ok"},
+      {"check(play(cc.Sequence.create(marks(10000)).repeat(2)), 10000, 2)", "ok"},
+      {"check(play(tenThousand.clone()), 10000)", "ok"},
+      {"check(play(tenThousand.reverse()), 10000, 1, true)", "ok"},
+      {"[tenThousand.getDuration(), cc.Sequence.create(marks(5000).concat([cc.DelayTime.create(2)]))"
+       ".getDuration(), tenThousand.isDone()].join()",
+       "0,2,true"},
+  });
+}
+
+// A composite a script nests past the limit is null (an error from the
+// wrapping natives), with one line naming the limit.
+TEST_F(ActionScripts, NestingPastTheLimitIsRefusedWithALine) {
+  evalText("var deep = cc.DelayTime.create(1); for (var i = 1; i < 4096; i++) deep = cc.Repeat.create(deep, 1);");
+  const std::string deeper = ": refused, the actions would nest deeper than 4096 levels\n";
+  struct Row {
+    const char* src;
+    const char* result;
+    std::string line;
+  } rows[] = {
+      {"cc.Repeat.create(deep, 2)", "null", "Repeat::initWithAction" + deeper},
+      {"cc.Sequence.create(deep, cc.DelayTime.create(1))", "null", "Sequence::initWithTwoActions" + deeper},
+      {"cc.Spawn.create([cc.DelayTime.create(1), deep])", "null", "Spawn::initWithTwoActions" + deeper},
+      {"cc.Speed.create(deep, 2)", "null", "Speed::initWithAction" + deeper},
+      {"deep.repeat(2)", "js_cocos2dx_ActionInterval_repeat : Invalid action", "Repeat::initWithAction" + deeper},
+  };
+  for (const Row& r : rows) {
+    auto [result, line] = runAndLog(r.src);
+    EXPECT_EQ(result, r.result) << r.src;
+    EXPECT_EQ(line, r.line) << r.src;
+  }
+  EXPECT_EQ(run("deep instanceof cc.Repeat"), "true");
+}
+
 TEST_F(ActionScripts, InstantEdgeCases) {
   expectCases({
       {"cc.Place.create({x: 10, y: 20}) instanceof cc.Place", "true"},

@@ -128,6 +128,74 @@ TEST_F(BatchNodes, NestedSpritesAndIndexQueries) {
   EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 0);
 }
 
+// A batch node draws every quad from its one texture, so it holds sprites of
+// that texture only: whatever else would come in, by any way, is refused
+// with one line and changes nothing, a sprite in it keeps its texture, and
+// what fits comes in, below a sprite in it too, and leaves with it.
+TEST_F(BatchNodes, HoldsOnlySpritesOfItsOwnTexture) {
+  evalText("var tex2 = new cc.Texture2D(); tex2.initWithString('efgh', 'Arial', 10);"
+           "var mine = function () { return cc.Sprite.createWithTexture(tex); };"
+           "var theirs = cc.Sprite.createWithTexture(tex2);"
+           "var label = cc.Label.createWithSystemFont('a', 'Arial', 10);"
+           "var inside = mine(); batch.addChild(inside);"
+           "var look = function () { return batch.getChildrenCount(); };");
+  const std::string refused = ": refused, a batch node holds only sprites of its own texture\n";
+  struct Row {
+    const char* src;
+    const char* value;
+    std::string line;
+    size_t descendants;  // the sprites with quads, after the row
+  } rows[] = {
+      {"batch.addChild(theirs); look()", "1", "SpriteBatchNode::addChild" + refused, 1},
+      {"batch.addChild(label, 2); look()", "1", "SpriteBatchNode::addChild" + refused, 1},
+      {"batch.addChild(new cc.Node(), 2, 7); look()", "1", "SpriteBatchNode::addChild" + refused, 1},
+      {"batch.addChild(label, 2, 'title'); look() + ' ' + label.getName()", "1 ",
+       "SpriteBatchNode::addChild" + refused, 1},
+      {"var holder = mine(); holder.addChild(cc.Sprite.createWithTexture(tex2)); batch.addChild(holder); look()",
+       "1", "SpriteBatchNode::addChild" + refused, 1},
+      {"batch.appendChild(theirs); theirs.getBatchNode()", "null", "SpriteBatchNode::appendChild" + refused, 1},
+      {"batch.insertQuadFromSprite(theirs, 0); theirs.getBatchNode()", "null",
+       "SpriteBatchNode::insertQuadFromSprite" + refused, 1},
+      {"batch.addSpriteWithoutQuad(theirs, 0, 0); look()", "1", "SpriteBatchNode::addSpriteWithoutQuad" + refused, 1},
+      {"theirs.setBatchNode(batch); theirs.getBatchNode()", "null", "Sprite::setBatchNode" + refused, 1},
+      {"batch.reorderChild(label, 3); look()", "1", "", 1},
+      // A sprite in it keeps the batch node's texture, and its children fit too.
+      {"inside.setTexture(tex2); inside.getTexture() === tex", "true", "Sprite::setTexture" + refused, 1},
+      {"inside.setTexture(root + 'img.png'); inside.getTexture() === tex", "true", "Sprite::setTexture" + refused, 1},
+      {"inside.setSpriteFrame(cc.SpriteFrame.createWithTexture(tex2, {x: 0, y: 0, width: 1, height: 1}));"
+       " inside.getTexture() === tex",
+       "true", "Sprite::setSpriteFrame" + refused, 1},
+      {"inside.initWithTexture(tex2)", "false", "Sprite::initWithTexture" + refused, 1},
+      {"inside.addChild(label); inside.getChildrenCount()", "0", "Sprite::addChild" + refused, 1},
+      {"inside.addChild(theirs, 1, 'name'); theirs.getName()", "", "Sprite::addChild" + refused, 1},
+      {"batch.setTexture(tex2); batch.getTexture() === tex", "true", "SpriteBatchNode::setTexture" + refused, 1},
+      {"batch.initWithTexture(tex2)", "false", "SpriteBatchNode::initWithTexture" + refused, 1},
+      // What fits comes in, below a sprite in it too, and leaves with it.
+      {"var kid = mine(); inside.addChild(kid); kid.getBatchNode() === batch", "true", "", 2},
+      {"inside.removeChild(kid); kid.getBatchNode()", "null", "", 1},
+      {"inside.addChild(mine(), 1, 'a'); inside.addChild(mine()); inside.getChildrenCount()", "2", "", 3},
+      {"inside.removeAllChildren(); inside.getChildrenCount()", "0", "", 1},
+      {"inside.initWithTexture(tex) + ' ' + (inside.getBatchNode() === batch)", "true true", "", 1},
+      {"inside.setSpriteFrame(cc.SpriteFrame.createWithTexture(tex, {x: 0, y: 0, width: 1, height: 1}));"
+       " batch.addChild(mine(), 1, 'x'); look()",
+       "2", "", 2},
+      // A label draws its text, not its children: it keeps any node.
+      {"label.addChild(mine()); label.addChild(new cc.Node()); label.addChild(theirs); label.getChildrenCount()",
+       "3", "", 2},
+      {"label.removeAllChildren(); look()", "2", "", 2},
+  };
+  auto* batch = nativeOf<SpriteBatchNode>("batch");
+  for (const Row& r : rows) {
+    auto [value, line] = runAndLog(r.src);
+    EXPECT_EQ(value, r.value) << r.src;
+    EXPECT_EQ(line, r.line) << r.src;
+    EXPECT_EQ(batch->getDescendants().size(), r.descendants) << r.src;
+    EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), static_cast<ssize_t>(r.descendants)) << r.src;
+  }
+  // Once it holds none, it may draw from another texture.
+  expectCases({{"batch.removeAllChildren(); batch.setTexture(tex2); batch.addChild(theirs); look()", "1"}});
+}
+
 // The batch node retains its descendants: a sprite appended without being a
 // child outlives its last script reference, and a destroyed batch node leaves
 // its sprites without one.

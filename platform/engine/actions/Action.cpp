@@ -1,11 +1,13 @@
 #include "actions/Action.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "Director.h"
 #include "KeepAlive.h"
+#include "Log.h"
 #include "Node.h"
 #include "actions/Retained.h"
 
@@ -52,12 +54,72 @@ bool Action::uses(const Action* other) const {
   return false;
 }
 
-bool Action::mayHold(const Action* inner) const {
-  return inner && inner->_nesting < MAX_NESTING && !inner->uses(this);
+bool Action::admit(const Action* one, const Action* two, const char* who) const {
+  // Only an action some composite holds can be inside another.
+  const bool inside = one == this || two == this ||
+                      (!_holders.list.empty() && ((one && one->uses(this)) || (two && two->uses(this))));
+  if (inside) {
+    log("%s: refused, the action would contain itself", who);
+    return false;
+  }
+  const int depth = 1 + std::max(one ? one->_nesting : 0, two ? two->_nesting : 0);
+  if (depth > MAX_NESTING || !reachHolders(depth, false)) {
+    log("%s: refused, the actions would nest deeper than %d levels", who, MAX_NESTING);
+    return false;
+  }
+  return true;
 }
 
-void Action::nestAround(const Action* one, const Action* two) {
-  _nesting = 1 + std::max(one ? one->_nesting : 0, two ? two->_nesting : 0);
+void Action::nestAround() {
+  const Action* inner[2] = {nullptr, nullptr};
+  const int count = innerActions(inner);
+  int depth = 1;
+  for (int i = 0; i < count; ++i) {
+    if (inner[i]) depth = std::max(depth, 1 + inner[i]->_nesting);
+  }
+  reachHolders(depth, true);
+}
+
+bool Action::reachHolders(int depth, bool apply) const {
+  if (_holders.list.empty()) {
+    if (apply) const_cast<Action*>(this)->_nesting = depth;
+    return true;
+  }
+  // Composites may share inner actions: the holders form a graph without
+  // cycles, walked until no depth changes.
+  std::unordered_map<const Action*, int> depths{{this, depth}};
+  auto depthOf = [&depths](const Action* action) {
+    auto found = depths.find(action);
+    return found == depths.end() ? action->_nesting : found->second;
+  };
+  std::vector<const Action*> pending{this};
+  while (!pending.empty()) {
+    const Action* changed = pending.back();
+    pending.pop_back();
+    for (const Action* holder : changed->_holders.list) {
+      const Action* inner[2] = {nullptr, nullptr};
+      const int count = holder->innerActions(inner);
+      int held = 1;
+      for (int i = 0; i < count; ++i) {
+        if (inner[i]) held = std::max(held, 1 + depthOf(inner[i]));
+      }
+      if (held > MAX_NESTING && !apply) return false;
+      if (held != depthOf(holder)) {
+        depths[holder] = held;
+        pending.push_back(holder);
+      }
+    }
+  }
+  if (apply) {
+    for (const auto& [action, taken] : depths) const_cast<Action*>(action)->_nesting = taken;
+  }
+  return true;
+}
+
+void Action::dropHolder(Action* holder) {
+  auto& list = _holders.list;
+  auto found = std::find(list.begin(), list.end(), holder);
+  if (found != list.end()) list.erase(found);
 }
 
 // ---- ActionInstant ------------------------------------------------------------------
@@ -99,21 +161,20 @@ Speed* Speed::create(ActionInterval* action, float speed) {
   return makeWith<Speed>(&Speed::initWithAction, action, speed);
 }
 
-Speed::~Speed() {
-  if (_innerAction) _innerAction->release();
-}
+Speed::~Speed() { holdInner(_innerAction, static_cast<ActionInterval*>(nullptr)); }
 
 bool Speed::initWithAction(ActionInterval* action, float speed) {
-  if (!mayHold(action)) return false;
-  setInnerAction(action);
+  if (!action || !admit(action, nullptr, "Speed::initWithAction")) return false;
+  holdInner(_innerAction, action);
+  nestAround();
   _speed = speed;
   return true;
 }
 
 void Speed::setInnerAction(ActionInterval* action) {
-  if (action && !mayHold(action)) return;
-  assignRetained(_innerAction, action);
-  nestAround(action);
+  if (action && !admit(action, nullptr, "Speed::setInnerAction")) return;
+  holdInner(_innerAction, action);
+  nestAround();
 }
 
 Speed* Speed::clone() const {

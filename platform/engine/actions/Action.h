@@ -1,6 +1,8 @@
 // The roots of the action tree and the two actions that act on a whole node.
 #pragma once
 
+#include <vector>
+
 #include "Geometry.h"
 #include "Ref.h"
 #include "Weak.h"
@@ -37,7 +39,8 @@ class Action : public Ref {
   // time runs from 0 to 1 over the action's life.
   virtual void update(float time);
 
-  // How deeply composites may nest, as deep as the node tree may grow.
+  // How deeply composites may nest, as deep as the node tree may grow: every
+  // walk of a composite (start, update, stop, clone, reverse) fits the stack.
   static constexpr int MAX_NESTING = 4096;
 
   // The actions a composite runs inside it (at most two); none for others.
@@ -47,9 +50,9 @@ class Action : public Ref {
   }
   // True when this action is other or runs it anywhere inside.
   bool uses(const Action* other) const;
-  // Whether a composite may hold inner: not null, not containing the
-  // composite (running it would never end) and not nested too deeply.
-  bool mayHold(const Action* inner) const;
+  // Levels from this action down to the deepest action inside it: 1 for an
+  // action that holds none. Kept exact as inner actions are replaced, in
+  // this composite and in every one that holds it.
   int getNesting() const { return _nesting; }
 
   Node* getTarget() const { return _target.get(); }
@@ -64,12 +67,40 @@ class Action : public Ref {
   Weak<Node> _originalTarget;
   Weak<Node> _target;
   int _tag = INVALID_TAG;
-  // 1, or one more than the deepest inner action when this one was made.
+  // 1, or one more than the deepest inner action.
   int _nesting = 1;
-  void nestAround(const Action* one, const Action* two = nullptr);
+
+  // Whether this composite may take one (and two; a null one is left out)
+  // as its inner actions in place of those it holds: neither may contain
+  // this composite (running it would never end), and neither this one nor
+  // any composite holding it may then nest deeper than MAX_NESTING. A
+  // refusal writes one line naming who.
+  bool admit(const Action* one, const Action* two, const char* who) const;
+  // Puts inner in slot, retained, in place of what was there, which is
+  // released; inner learns that this composite holds it. The caller then
+  // calls nestAround.
+  template <class T>
+  void holdInner(T*& slot, T* inner);
+  // Takes the depth of the inner actions now held, and passes the change on
+  // to every composite holding this one.
+  void nestAround();
 
  private:
   friend class ActionManager;
+  // The depths the composites holding this one (and those holding them)
+  // take when this one nests depth deep; false when one would pass
+  // MAX_NESTING. With apply, the depths are taken.
+  bool reachHolders(int depth, bool apply) const;
+  void dropHolder(Action* holder);
+
+  // The composites that hold this action, one entry per slot. A copy of an
+  // action is held by none.
+  struct Holders {
+    std::vector<Action*> list;
+    Holders() = default;
+    Holders(const Holders&) {}
+    Holders& operator=(const Holders&) { return *this; }
+  } _holders;
   // Kept by the action manager that runs this action, so that it finds the
   // action's place without a search. A copy of an action runs nowhere.
   struct Running {
@@ -80,6 +111,21 @@ class Action : public Ref {
     Running& operator=(const Running&) { return *this; }
   } _running;
 };
+
+template <class T>
+void Action::holdInner(T*& slot, T* inner) {
+  if (inner == slot) return;
+  if (inner) {
+    inner->retain();
+    static_cast<Action*>(inner)->_holders.list.push_back(this);
+  }
+  if (T* old = slot) {
+    slot = nullptr;
+    static_cast<Action*>(old)->dropHolder(this);
+    old->release();
+  }
+  slot = inner;
+}
 
 // An action with a known duration in seconds.
 class FiniteTimeAction : public Action {

@@ -109,13 +109,13 @@ T* wrap(ActionInterval* action) {
 
 // ---- ActionEase ---------------------------------------------------------------------
 
-ActionEase::~ActionEase() { assignRetained(_inner, static_cast<ActionInterval*>(nullptr)); }
+ActionEase::~ActionEase() { holdInner(_inner, static_cast<ActionInterval*>(nullptr)); }
 
 bool ActionEase::initWithAction(ActionInterval* action) {
-  if (!mayHold(action)) return false;
+  if (!action || !admit(action, nullptr, "ActionEase::initWithAction")) return false;
   ActionInterval::initWithDuration(action->getDuration());
-  assignRetained(_inner, action);
-  nestAround(action);
+  holdInner(_inner, action);
+  nestAround();
   return true;
 }
 

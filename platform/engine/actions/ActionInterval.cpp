@@ -12,19 +12,31 @@ namespace cocos2d {
 
 namespace {
 
-// Joins the actions pairwise from the left with make; a single action is
-// paired with an empty delay.
 template <class T>
-T* joinAll(const Vector<FiniteTimeAction*>& actions,
-           T* (*make)(FiniteTimeAction*, FiniteTimeAction*)) {
-  if (actions.empty()) return nullptr;
-  if (actions.size() == 1) return make(actions.at(0), DelayTime::create(0.0f));
-  T* joined = make(actions.at(0), actions.at(1));
-  for (ptrdiff_t i = 2; joined && i < actions.size(); ++i) joined = make(joined, actions.at(i));
-  return joined;
+using MakePair = T* (*)(FiniteTimeAction*, FiniteTimeAction*);
+
+// The count actions from first, two or more, joined in pairs by make, in
+// order: the first half (the larger, for an odd count) and the second. A
+// list of any length nests only as deep as the logarithm of its length, and
+// a list of two or three is joined from the left.
+template <class T>
+T* joinRange(const Vector<FiniteTimeAction*>& actions, ssize_t first, ssize_t count, MakePair<T> make) {
+  auto part = [&](ssize_t from, ssize_t n) -> FiniteTimeAction* {
+    return n == 1 ? actions.at(from) : joinRange(actions, from, n, make);
+  };
+  const ssize_t half = count - count / 2;
+  FiniteTimeAction* one = part(first, half);
+  FiniteTimeAction* two = one ? part(first + half, count - half) : nullptr;
+  return two ? make(one, two) : nullptr;
 }
 
-bool refuses(const Action* inner, const Action* outer) { return !outer->mayHold(inner); }
+// A single action is paired with an empty delay; none gives null.
+template <class T>
+T* joinAll(const Vector<FiniteTimeAction*>& actions, MakePair<T> make) {
+  if (actions.empty()) return nullptr;
+  if (actions.size() == 1) return make(actions.at(0), DelayTime::create(0.0f));
+  return joinRange(actions, 0, actions.size(), make);
+}
 
 }  // namespace
 
@@ -39,15 +51,15 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-  for (FiniteTimeAction*& action : _actions) assignRetained(action, static_cast<FiniteTimeAction*>(nullptr));
+  for (FiniteTimeAction*& action : _actions) holdInner(action, static_cast<FiniteTimeAction*>(nullptr));
 }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-  if (refuses(one, this) || refuses(two, this)) return false;
+  if (!one || !two || !admit(one, two, "Sequence::initWithTwoActions")) return false;
   initWithDuration(one->getDuration() + two->getDuration());
-  assignRetained(_actions[0], one);
-  assignRetained(_actions[1], two);
-  nestAround(one, two);
+  holdInner(_actions[0], one);
+  holdInner(_actions[1], two);
+  nestAround();
   _last = -1;
   return true;
 }
@@ -136,23 +148,26 @@ Spawn* Spawn::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Spawn::~Spawn() {
-  assignRetained(_one, static_cast<FiniteTimeAction*>(nullptr));
-  assignRetained(_two, static_cast<FiniteTimeAction*>(nullptr));
+  holdInner(_one, static_cast<FiniteTimeAction*>(nullptr));
+  holdInner(_two, static_cast<FiniteTimeAction*>(nullptr));
 }
 
 bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
-  if (refuses(one, this) || refuses(two, this)) return false;
+  const char* who = "Spawn::initWithTwoActions";
+  // The actions as given first, so that a refusal names the spawn, not
+  // the sequence that pads the shorter; then with the padding's level.
+  if (!one || !two || !admit(one, two, who)) return false;
   const float d1 = one->getDuration();
   const float d2 = two->getDuration();
   FiniteTimeAction* padded1 = one;
   FiniteTimeAction* padded2 = two;
   if (d1 > d2) padded2 = Sequence::createWithTwoActions(two, DelayTime::create(d1 - d2));
   else if (d2 > d1) padded1 = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
-  if (!padded1 || !padded2) return false;
+  if (!padded1 || !padded2 || !admit(padded1, padded2, who)) return false;
   initWithDuration(std::max(d1, d2));
-  assignRetained(_one, padded1);
-  assignRetained(_two, padded2);
-  nestAround(padded1, padded2);
+  holdInner(_one, padded1);
+  holdInner(_two, padded2);
+  nestAround();
   return true;
 }
 
@@ -207,22 +222,22 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
   return makeWith<Repeat>(&Repeat::initWithAction, action, times);
 }
 
-Repeat::~Repeat() { assignRetained(_innerAction, static_cast<FiniteTimeAction*>(nullptr)); }
+Repeat::~Repeat() { holdInner(_innerAction, static_cast<FiniteTimeAction*>(nullptr)); }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
-  if (refuses(action, this)) return false;
+  if (!action || !admit(action, nullptr, "Repeat::initWithAction")) return false;
   initWithDuration(action->getDuration() * static_cast<float>(times));
-  assignRetained(_innerAction, action);
-  nestAround(action);
+  holdInner(_innerAction, action);
+  nestAround();
   _times = times;
   _total = 0;
   return true;
 }
 
 void Repeat::setInnerAction(FiniteTimeAction* action) {
-  if (refuses(action, this)) return;
-  assignRetained(_innerAction, action);
-  nestAround(action);
+  if (!action || !admit(action, nullptr, "Repeat::setInnerAction")) return;
+  holdInner(_innerAction, action);
+  nestAround();
 }
 
 Repeat* Repeat::clone() const {
@@ -295,18 +310,19 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
   return makeWith<RepeatForever>(&RepeatForever::initWithAction, action);
 }
 
-RepeatForever::~RepeatForever() { assignRetained(_innerAction, static_cast<ActionInterval*>(nullptr)); }
+RepeatForever::~RepeatForever() { holdInner(_innerAction, static_cast<ActionInterval*>(nullptr)); }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {
-  if (refuses(action, this)) return false;
-  setInnerAction(action);
+  if (!action || !admit(action, nullptr, "RepeatForever::initWithAction")) return false;
+  holdInner(_innerAction, action);
+  nestAround();
   return true;
 }
 
 void RepeatForever::setInnerAction(ActionInterval* action) {
-  if (refuses(action, this)) return;
-  assignRetained(_innerAction, action);
-  nestAround(action);
+  if (!action || !admit(action, nullptr, "RepeatForever::setInnerAction")) return;
+  holdInner(_innerAction, action);
+  nestAround();
 }
 
 RepeatForever* RepeatForever::clone() const {
@@ -358,13 +374,13 @@ ReverseTime* ReverseTime::create(FiniteTimeAction* action) {
   return makeWith<ReverseTime>(&ReverseTime::initWithAction, action);
 }
 
-ReverseTime::~ReverseTime() { assignRetained(_other, static_cast<FiniteTimeAction*>(nullptr)); }
+ReverseTime::~ReverseTime() { holdInner(_other, static_cast<FiniteTimeAction*>(nullptr)); }
 
 bool ReverseTime::initWithAction(FiniteTimeAction* action) {
-  if (refuses(action, this)) return false;
+  if (!action || !admit(action, nullptr, "ReverseTime::initWithAction")) return false;
   initWithDuration(action->getDuration());
-  assignRetained(_other, action);
-  nestAround(action);
+  holdInner(_other, action);
+  nestAround();
   return true;
 }
 
@@ -407,16 +423,16 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 }
 
 TargetedAction::~TargetedAction() {
-  assignRetained(_action, static_cast<FiniteTimeAction*>(nullptr));
+  holdInner(_action, static_cast<FiniteTimeAction*>(nullptr));
   assignRetained(_forcedTarget, static_cast<Node*>(nullptr));
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
-  if (!target || refuses(action, this)) return false;
+  if (!target || !action || !admit(action, nullptr, "TargetedAction::initWithTarget")) return false;
   initWithDuration(action->getDuration());
   assignRetained(_forcedTarget, target);
-  assignRetained(_action, action);
-  nestAround(action);
+  holdInner(_action, action);
+  nestAround();
   return true;
 }
 

@@ -103,6 +103,14 @@ class Label : public SpriteBatchNode {
   Label(const Label&) = delete;
   Label& operator=(const Label&) = delete;
 
+  // A label draws its text, not its children: it keeps any node as a plain
+  // node keeps it, without a quad, and none is refused by the batch rule.
+  using SpriteBatchNode::addChild;
+  void addChild(Node* child, int localZOrder, int tag) override { Node::addChild(child, localZOrder, tag); }
+  void addChild(Node* child, int localZOrder, const std::string& name) override {
+    Node::addChild(child, localZOrder, name);
+  }
+
   LabelType getLabelType() const { return _labelType; }
 
   // Keeps a copy of the configuration; false, keeping the current one, when

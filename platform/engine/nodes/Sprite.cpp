@@ -66,11 +66,9 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-  if (!Node::init()) return false;
+  // Made again inside a batch node, it stays there.
+  if (!mayShow(texture, "Sprite::initWithTexture") || !Node::init()) return false;
   _flippedX = _flippedY = false;
-  _batchNode = nullptr;
-  _textureAtlas = nullptr;
-  _atlasIndex = INDEX_NOT_INITIALIZED;
   _unflippedOffsetPositionFromCenter = Vec2::ZERO;
   setAnchorPoint(Vec2(0.5f, 0.5f));
   setTexture(texture);
@@ -100,14 +98,20 @@ bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
   return texture && initWithTexture(texture, rect, false);
 }
 
+bool Sprite::mayShow(const Texture2D* texture, const char* who) const {
+  SpriteBatchNode* batch = getBatchNode();
+  return !batch || batch->allowsTexture(texture, who);
+}
+
 void Sprite::setTexture(const std::string& filename) {
   Texture2D* texture = textureOfFile(filename);
+  if (!mayShow(texture, "Sprite::setTexture")) return;
   setTexture(texture);
   setTextureRect(wholeOf(texture));
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-  if (texture == _texture) return;
+  if (texture == _texture || !mayShow(texture, "Sprite::setTexture")) return;
   assignRetained(_texture, texture);
   // The frame last set no longer shows.
   if (_spriteFrame) {
@@ -148,7 +152,7 @@ void Sprite::setSpriteFrame(const std::string& spriteFrameName) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* newFrame) {
-  if (!newFrame) return;
+  if (!newFrame || !mayShow(newFrame->getTexture(), "Sprite::setSpriteFrame")) return;
   newFrame->retain();  // setTexture may drop the frame kept so far, which may be this one
   _unflippedOffsetPositionFromCenter = newFrame->getOffset();
   setTexture(newFrame->getTexture());
@@ -189,7 +193,46 @@ void Sprite::setFlippedY(bool flippedY) {
   _dirty = true;
 }
 
+void Sprite::addChild(Node* child, int localZOrder, int tag) {
+  SpriteBatchNode* batch = getBatchNode();
+  if (child && batch && !batch->holds(child, "Sprite::addChild")) return;
+  Node::addChild(child, localZOrder, tag);
+  if (child && batch && child->getParent() == this) batch->appendChild(static_cast<Sprite*>(child));
+}
+
+void Sprite::addChild(Node* child, int localZOrder, const std::string& name) {
+  // Judged before the name is given.
+  SpriteBatchNode* batch = getBatchNode();
+  if (child && batch && !batch->holds(child, "Sprite::addChild")) return;
+  Node::addChild(child, localZOrder, name);
+}
+
+namespace {
+
+// Takes child, with the sprites below it, out of the batch node that draws
+// parent, when it is in it.
+void leaveBatch(Sprite* parent, Node* child) {
+  SpriteBatchNode* batch = parent->getBatchNode();
+  auto* sprite = dynamic_cast<Sprite*>(child);
+  if (batch && sprite && sprite->getParent() == parent && sprite->getBatchNode() == batch) {
+    batch->removeSpriteFromAtlas(sprite);
+  }
+}
+
+}  // namespace
+
+void Sprite::removeChild(Node* child, bool cleanup) {
+  leaveBatch(this, child);
+  Node::removeChild(child, cleanup);
+}
+
+void Sprite::removeAllChildrenWithCleanup(bool cleanup) {
+  for (Node* child : Vector<Node*>(getChildren())) leaveBatch(this, child);
+  Node::removeAllChildrenWithCleanup(cleanup);
+}
+
 void Sprite::setBatchNode(SpriteBatchNode* spriteBatchNode) {
+  if (spriteBatchNode && !spriteBatchNode->allowsTexture(_texture, "Sprite::setBatchNode")) return;
   _batchNode = spriteBatchNode;
   if (!spriteBatchNode) {
     _atlasIndex = INDEX_NOT_INITIALIZED;

@@ -37,6 +37,16 @@ class Sprite : public Node {
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
+  // A sprite in a batch node keeps the batch node's texture: an init, a
+  // setTexture or a setSpriteFrame that would show another is refused with
+  // one line and changes nothing. A child added to it joins the batch node,
+  // by the batch node's rule.
+  using Node::addChild;
+  void addChild(Node* child, int localZOrder, int tag) override;
+  void addChild(Node* child, int localZOrder, const std::string& name) override;
+  void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+
   // No texture, an empty rectangle.
   bool init() override;
   // A whole texture: its content size is the rectangle.
@@ -77,7 +87,8 @@ class Sprite : public Node {
   void setFlippedY(bool flippedY);
   bool isFlippedY() const { return _flippedY; }
 
-  // Not retained: reads null once the batch node is gone.
+  // Not retained: reads null once the batch node is gone. A batch node of
+  // another texture is refused with one line.
   virtual void setBatchNode(SpriteBatchNode* spriteBatchNode);
   virtual SpriteBatchNode* getBatchNode() const { return _batchNode.get(); }
   ssize_t getAtlasIndex() const { return _atlasIndex; }
@@ -92,6 +103,8 @@ class Sprite : public Node {
   const BlendFunc& getBlendFunc() const { return _blendFunc; }
 
  private:
+  // Whether this sprite may show texture: any, unless a batch node draws it.
+  bool mayShow(const Texture2D* texture, const char* who) const;
   void updateOffset();
   void updateBlendFunc();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "Director.h"
 #include "KeepAlive.h"
@@ -12,6 +13,15 @@
 #include "textures/TextureCache.h"
 
 namespace cocos2d {
+
+namespace {
+
+bool refusedForBatch(const char* who) {
+  log("%s: refused, a batch node holds only sprites of its own texture", who);
+  return false;
+}
+
+}  // namespace
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& fileImage, ssize_t capacity) {
   return makeAutoreleasedWith<SpriteBatchNode>([&](SpriteBatchNode* b) { return b->initWithFile(fileImage, capacity); });
@@ -36,7 +46,7 @@ bool SpriteBatchNode::init() {
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
-  if (!texture || !Node::init()) return false;
+  if (!texture || !mayChangeTexture(texture, "SpriteBatchNode::initWithTexture") || !Node::init()) return false;
   // The engine's rule for 0; a negative capacity is taken the same way.
   TextureAtlas* fresh = TextureAtlas::create(texture, capacity > 0 ? capacity : DEFAULT_CAPACITY);
   if (!fresh) return false;
@@ -61,7 +71,28 @@ void SpriteBatchNode::setTextureAtlas(TextureAtlas* textureAtlas) { assignRetain
 
 Texture2D* SpriteBatchNode::getTexture() const { return _textureAtlas ? _textureAtlas->getTexture() : nullptr; }
 
+bool SpriteBatchNode::holds(const Node* node, const char* who) const {
+  const Texture2D* texture = getTexture();
+  std::vector<const Node*> pending{node};
+  while (!pending.empty()) {
+    auto* sprite = dynamic_cast<const Sprite*>(pending.back());
+    pending.pop_back();
+    if (!sprite || sprite->getTexture() != texture) return refusedForBatch(who);
+    for (const Node* child : sprite->getChildren()) pending.push_back(child);
+  }
+  return true;
+}
+
+bool SpriteBatchNode::allowsTexture(const Texture2D* texture, const char* who) const {
+  return texture == getTexture() || refusedForBatch(who);
+}
+
+bool SpriteBatchNode::mayChangeTexture(const Texture2D* texture, const char* who) const {
+  return _descendants.empty() || allowsTexture(texture, who);
+}
+
 void SpriteBatchNode::setTexture(Texture2D* texture) {
+  if (!mayChangeTexture(texture, "SpriteBatchNode::setTexture")) return;
   if (TextureAtlas* a = atlas()) a->setTexture(texture);
   _blendFunc = !texture || texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
                                                             : BlendFunc::ALPHA_NON_PREMULTIPLIED;
@@ -96,15 +127,23 @@ void SpriteBatchNode::clearDescendants() {
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
+  if (!child || !holds(child, "SpriteBatchNode::addChild")) return;
   Node::addChild(child, localZOrder, tag);
-  auto* sprite = dynamic_cast<Sprite*>(child);
-  if (sprite && sprite->getParent() == this) appendChild(sprite);
+  // Judged again: an enter callback may have changed it meanwhile.
+  if (child->getParent() == this) appendChild(static_cast<Sprite*>(child));
+}
+
+void SpriteBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
+  // Judged before the name is given.
+  if (!child || !holds(child, "SpriteBatchNode::addChild")) return;
+  Node::addChild(child, localZOrder, name);
 }
 
 void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
   if (!child || child->getParent() != this) return;
   KeepAlive alive(this, child);
-  if (auto* sprite = dynamic_cast<Sprite*>(child)) removeSpriteFromAtlas(sprite);
+  auto* sprite = dynamic_cast<Sprite*>(child);
+  if (sprite && sprite->getBatchNode() == this) removeSpriteFromAtlas(sprite);
   Node::removeChild(child, cleanup);
 }
 
@@ -124,7 +163,11 @@ void SpriteBatchNode::removeChildAtIndex(ssize_t index, bool doCleanup) {
 }
 
 void SpriteBatchNode::appendChild(Sprite* sprite) {
-  if (!sprite || std::find(_descendants.begin(), _descendants.end(), sprite) != _descendants.end()) return;
+  if (sprite && holds(sprite, "SpriteBatchNode::appendChild")) appendTree(sprite);
+}
+
+void SpriteBatchNode::appendTree(Sprite* sprite) {
+  if (std::find(_descendants.begin(), _descendants.end(), sprite) != _descendants.end()) return;
   TextureAtlas* a = atlas();
   if (!a) return;
   _reorderChildDirty = true;
@@ -137,9 +180,7 @@ void SpriteBatchNode::appendChild(Sprite* sprite) {
   sprite->setAtlasIndex(index);
   a->insertQuad(std::min(index, a->getTotalQuads()));
   Vector<Node*> children = sprite->getChildren();  // a copy: the walk must not see changes
-  for (Node* child : children) {
-    if (auto* s = dynamic_cast<Sprite*>(child)) appendChild(s);
-  }
+  for (Node* child : children) appendTree(static_cast<Sprite*>(child));
 }
 
 void SpriteBatchNode::removeSpriteFromAtlas(Sprite* sprite) {
@@ -224,7 +265,7 @@ ssize_t SpriteBatchNode::atlasIndexForChild(Sprite* sprite, int z) {
 
 void SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, ssize_t index) {
   TextureAtlas* a = atlas();
-  if (!sprite || !a) return;
+  if (!sprite || !a || !allowsTexture(sprite->getTexture(), "SpriteBatchNode::insertQuadFromSprite")) return;
   if (index < 0 || index > a->getTotalQuads()) {
     log("SpriteBatchNode::insertQuadFromSprite: index %zd is outside the atlas's %zd quads", index,
         a->getTotalQuads());
@@ -239,7 +280,7 @@ void SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, ssize_t index) {
 }
 
 SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int aTag) {
-  if (!child) return this;
+  if (!child || !holds(child, "SpriteBatchNode::addSpriteWithoutQuad")) return this;
   Node::addChild(child, z, aTag);
   if (child->getParent() != this) {
     log("SpriteBatchNode::addSpriteWithoutQuad: the sprite could not be added");

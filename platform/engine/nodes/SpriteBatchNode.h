@@ -19,8 +19,16 @@ class TextureAtlas;
 // Keeps its descendant sprites (children, their children, ...) in atlas-index
 // order, each with its quad in the atlas. Where the engine asserts, this one
 // logs and changes nothing: an index outside the children or the atlas, a
-// sprite that is not in this batch. A child that is not a sprite is kept as
-// a plain child without a quad.
+// sprite that is not in this batch, and whatever it cannot draw.
+//
+// It holds sprites of its own texture only, since it draws every quad from
+// that one texture: a node that is not a sprite, a sprite of another texture,
+// or a sprite with such a node below it is refused with one line wherever it
+// would come in (every form of addChild, appendChild, insertQuadFromSprite,
+// addSpriteWithoutQuad, a sprite's setBatchNode, a child added to a sprite
+// in the batch), a sprite in the batch keeps its texture (setTexture,
+// setSpriteFrame and init refuse another), and the batch node keeps its own
+// while it holds sprites.
 class SpriteBatchNode : public Node {
  public:
   static constexpr ssize_t DEFAULT_CAPACITY = 29;
@@ -41,6 +49,12 @@ class SpriteBatchNode : public Node {
   bool initWithTexture(Texture2D* texture, ssize_t capacity = DEFAULT_CAPACITY);
   bool initWithFile(const std::string& fileImage, ssize_t capacity = DEFAULT_CAPACITY);
 
+  // The rule above: whether node, with every node below it, may come in.
+  // False, with one line naming who, when not.
+  bool holds(const Node* node, const char* who) const;
+  // Whether a sprite in this batch node may show texture.
+  bool allowsTexture(const Texture2D* texture, const char* who) const;
+
   TextureAtlas* getTextureAtlas() const { return _textureAtlas; }
   void setTextureAtlas(TextureAtlas* textureAtlas);
   virtual Texture2D* getTexture() const;
@@ -54,7 +68,7 @@ class SpriteBatchNode : public Node {
   // By a third, at least one more.
   void increaseAtlasCapacity();
   void removeChildAtIndex(ssize_t index, bool doCleanup);
-  // The sprite and its sprite children get the next quads; a sprite already
+  // The sprite and the sprites below it get the next quads; a sprite already
   // in the batch is left alone.
   void appendChild(Sprite* sprite);
   void removeSpriteFromAtlas(Sprite* sprite);
@@ -75,11 +89,17 @@ class SpriteBatchNode : public Node {
 
   using Node::addChild;
   void addChild(Node* child, int localZOrder, int tag) override;
+  void addChild(Node* child, int localZOrder, const std::string& name) override;
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
 
  private:
   TextureAtlas* atlas();
+  // Whether this batch node may draw from texture: not another while it
+  // holds sprites.
+  bool mayChangeTexture(const Texture2D* texture, const char* who) const;
+  // appendChild of a sprite already judged.
+  void appendTree(Sprite* sprite);
   void insertDescendant(size_t position, Sprite* sprite);
   void eraseDescendant(size_t position);
   void clearDescendants();
