@@ -148,14 +148,9 @@ bool rayIntersectsObb(const Ray& r, const OBB& o) { return r.intersects(o); }
 
 }  // namespace
 
-namespace jsb {
+// The corners reach script as a list of eight points.
 template <>
-struct ScriptTypeOf<Corners> {
-  static constexpr ScriptType list{ScriptType::Kind::List, nullptr, nullptr, &shapes::vec3,
-                                   nullptr, 0, 8};
-  static constexpr const ScriptType* value = &list;
-};
-}  // namespace jsb
+struct jsb::ScriptTypeOf<Corners> : jsb::ScriptTypeOf<jsb::form::ListOf<Vec3, 8>> {};
 
 // Each native's forms are its operation's signature.
 #define JSB_MATH(fn, op)                                      \
