@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "app/CommonUtils.h"
 #include "convert/conversions.h"
+#include "convert/traits.h"
 #include "kit/hand_native.h"
 #include "kit/namespace.h"
 #include "shown.h"
@@ -94,19 +95,39 @@ bool js_cu_getSteamUserID(JSContext* cx, unsigned argc, JS::Value* vp) {
   return returnText(cx, args, CommonUtils::querySteamUserId());
 }
 
+namespace {
+
+// Each native as scripts reach it, with the forms it takes.
+constexpr jsb::CheckedNative kGetMacAddress =
+    jsb::checked<js_cu_getMacAddress, jsb::Forms<std::string()>>;
+constexpr jsb::CheckedNative kGetLocalCountryCode =
+    jsb::checked<js_cu_getLocalCountryCode, jsb::Forms<std::string()>>;
+constexpr jsb::CheckedNative kSetAchievement =
+    jsb::checked<js_cu_setAchievement, jsb::Forms<void(const std::string&)>>;
+constexpr jsb::CheckedNative kResetAllStats = jsb::checked<js_cu_resetAllStats, jsb::Forms<void()>>;
+// The achievement's name, the progress and its end.
+constexpr jsb::CheckedNative kIndicateAchievementProgress =
+    jsb::checked<js_cu_indicateAchievementProgress,
+                 jsb::Forms<void(const std::string&, uint32_t, uint32_t)>>;
+constexpr jsb::CheckedNative kGotoUrl =
+    jsb::checked<js_cu_gotoUrl, jsb::Forms<void(const std::string&)>>;
+constexpr jsb::CheckedNative kGetSteamUserID =
+    jsb::checked<js_cu_getSteamUserID, jsb::Forms<std::string()>>;
+
+}  // namespace
+
 void js_cu_register(JSContext* cx, JS::HandleObject global) {
   JS::RootedObject cu(cx);
   getOrCreateObjectProperty(cx, global, "cu", &cu);
   if (!cu) return;
   // Read-only and permanent, not enumerable.
   constexpr unsigned attrs = JSPROP_READONLY | JSPROP_PERMANENT;
-  jsb::defineNative(cx, cu, "getMacAddress", jsb::checked<js_cu_getMacAddress>, 0, attrs);
-  jsb::defineNative(cx, cu, "getLocalCountryCode", jsb::checked<js_cu_getLocalCountryCode>, 0,
+  jsb::defineNative(cx, cu, "getMacAddress", kGetMacAddress, 0, attrs);
+  jsb::defineNative(cx, cu, "getLocalCountryCode", kGetLocalCountryCode, 0, attrs);
+  jsb::defineNative(cx, cu, "setAchievement", kSetAchievement, 0, attrs);
+  jsb::defineNative(cx, cu, "resetAllStats", kResetAllStats, 0, attrs);
+  jsb::defineNative(cx, cu, "indicateAchievementProgress", kIndicateAchievementProgress, 0,
                     attrs);
-  jsb::defineNative(cx, cu, "setAchievement", jsb::checked<js_cu_setAchievement>, 0, attrs);
-  jsb::defineNative(cx, cu, "resetAllStats", jsb::checked<js_cu_resetAllStats>, 0, attrs);
-  jsb::defineNative(cx, cu, "indicateAchievementProgress",
-                    jsb::checked<js_cu_indicateAchievementProgress>, 0, attrs);
-  jsb::defineNative(cx, cu, "gotoUrl", jsb::checked<js_cu_gotoUrl>, 0, attrs);
-  jsb::defineNative(cx, cu, "getSteamUserID", jsb::checked<js_cu_getSteamUserID>, 0, attrs);
+  jsb::defineNative(cx, cu, "gotoUrl", kGotoUrl, 0, attrs);
+  jsb::defineNative(cx, cu, "getSteamUserID", kGetSteamUserID, 0, attrs);
 }

@@ -177,6 +177,9 @@ bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Val
   if (!obj) return false;
   return jsb::returnMade(cx, args, JS::ObjectValue(*obj));
 }
+// The key is what the game's parseKeyCode reads: any value.
+JSB_FORMS(js_cocos2dx_EventKeyboard_constructor,
+          jsb::Forms<EventKeyboard*(jsb::form::Any, jsb::form::Optional<bool>)>);
 
 // ---- the natives ----------------------------------------------------------------------
 

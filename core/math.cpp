@@ -11,8 +11,10 @@
 #include "convert/conversions.h"
 #include "convert/number.h"
 #include "convert/traits.h"
+#include "core/read_shapes.h"
 #include "core/registrar.h"
 #include "kit/hand_native.h"
+#include "kit/shapes.h"
 
 using cocos2d::Mat4;
 using cocos2d::OBB;
@@ -69,6 +71,8 @@ template <class R, class... A>
 struct Operation<R (*)(A...)> {
   using Result = R;
   using Args = std::tuple<std::remove_cvref_t<A>...>;
+  // What a script passes and gets: the forms of the native.
+  using Forms = jsb::Forms<R(std::remove_cvref_t<A>...)>;
 };
 
 // Counts (the plain message), converts every argument (a read that throws
@@ -144,11 +148,17 @@ bool rayIntersectsObb(const Ray& r, const OBB& o) { return r.intersects(o); }
 
 }  // namespace
 
+// The corners reach script as a list of eight points.
+template <>
+struct jsb::ScriptTypeOf<Corners> : jsb::ScriptTypeOf<jsb::form::ListOf<Vec3, 8>> {};
+
+// Each native's forms are its operation's signature.
 #define JSB_MATH(fn, op)                                      \
   bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {      \
     JSB_SITE(#fn);                                            \
     return mathNative<op>(site, cx, argc, vp);                \
-  }
+  }                                                           \
+  JSB_FORMS(fn, Operation<decltype(&op)>::Forms);
 
 // cc
 JSB_MATH(js_cocos2dx_ccpAdd, pAdd)

@@ -229,11 +229,13 @@
       case "list": {
         if (t.name) return t.name;
         const element = typeText(t.element);
-        return /[ (]/.test(element) ? `(${element})[]` : `${element}[]`;
+        const items = t.length ? `[${t.length}]` : "[]";
+        return /[ (]/.test(element) ? `(${element})${items}` : `${element}${items}`;
       }
       case "map": return `{[key: ${t.name === "number" ? "number" : "string"}]: ${typeText(t.element)}}`;
       case "function":
         return t.call ? `function(${paramsText(t.call.params)})${resultText(t.call.result)}` : "function";
+      case "binary": return t.name;
       case "never": return "null";
       default: return t.kind;
     }
@@ -383,10 +385,12 @@
             "and wants back, where it calls it), a class by its name (an object of that class " +
             "or of one under it; `cc.Ref`, which no script makes, stands for an object of any " +
             "class here), a value shape by its name (a plain object of fields, listed " +
-            "below), `T[]` (an array of T), `{[key: string]: T}` (a plain object whose own " +
-            "properties are T), `object` (a plain object the function reads by names of its " +
-            "own), `any` (any value) and `null`; `→ result` is left out where a function gives " +
-            "nothing back. `docs/marrowvale.d.ts` declares the same forms for editors.");
+            "below), `T[]` (an array of T; `T[n]`, of n), `{[key: string]: T}` (a plain " +
+            "object whose own properties are T), `object` (an object the function reads by " +
+            "names of its own, or keeps as it is), `ArrayBuffer`, `ArrayBufferView`, " +
+            "`Uint8Array` and `Uint32Array` (binary data), `any` (any value) and `null`; " +
+            "`→ result` is left out where a function gives nothing back. " +
+            "`docs/marrowvale.d.ts` declares the same forms for editors.");
   paragraph("A class lists its parent (its prototype's prototype) and its other ancestors, " +
             "whose sections list the methods it inherits; its constructor's forms, or that " +
             "`new` is refused and which function makes one; the functions on the class " +

@@ -27,6 +27,7 @@ const char* kindName(ScriptType::Kind kind) {
     case K::List: return "list";
     case K::Map: return "map";
     case K::Object: return "object";
+    case K::Binary: return "binary";
     case K::Any: return "any";
     case K::Never: return "never";
   }

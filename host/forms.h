@@ -40,7 +40,9 @@ struct ScriptType {
     List,       // an array of `element`, of `length` items when that is fixed
     Map,        // a plain object whose own properties are values of `element`; `name`
                 // "number" where its keys are decimal numbers
-    Object,     // a plain object the native reads by names of its own (a delegate)
+    Object,     // an object the native reads by names of its own (a delegate) or keeps as
+                // it is (a target, a root)
+    Binary,     // binary data of the built-in class `name` ("ArrayBuffer", "Uint8Array")
     Any,        // any value
     Never,      // no script value converts to it; as a result, null
   };
@@ -71,6 +73,10 @@ inline constexpr ScriptType object{ScriptType::Kind::Object};
 inline constexpr ScriptType any{ScriptType::Kind::Any};
 inline constexpr ScriptType never{ScriptType::Kind::Never};
 inline constexpr ScriptType anyEngineObject{ScriptType::Kind::Class};
+inline constexpr ScriptType arrayBuffer{ScriptType::Kind::Binary, "ArrayBuffer"};
+inline constexpr ScriptType arrayBufferView{ScriptType::Kind::Binary, "ArrayBufferView"};
+inline constexpr ScriptType uint8Array{ScriptType::Kind::Binary, "Uint8Array"};
+inline constexpr ScriptType uint32Array{ScriptType::Kind::Binary, "Uint32Array"};
 }  // namespace types
 
 enum class Arity : uint8_t { One, Optional, Rest };
@@ -107,13 +113,20 @@ struct Text {};       // a string
 struct Number {};     // a number
 struct Boolean {};    // a boolean
 struct Function {};   // a script function
-struct Object {};     // a plain object the native reads by names of its own
+struct Object {};     // an object the native reads by names of its own, or keeps
+template <class Sig>
+struct Callback {};   // a script function the native keeps and calls with Sig's
+                      // arguments, wanting Sig's result back
+struct ArrayBuffer {};
+struct ArrayBufferView {};  // a typed array or a DataView
+struct Uint8Array {};
+struct Uint32Array {};
 template <class T>
 struct Optional {};   // an argument that may be left out
 template <class T>
 struct Rest {};       // the last argument, repeated any number of times (none too)
-template <class T>
-struct ListOf {};     // an array of T
+template <class T, uint8_t length = 0>
+struct ListOf {};     // an array of T; of `length` items where that is not 0
 }  // namespace form
 
 template <>
@@ -144,10 +157,26 @@ template <>
 struct ScriptTypeOf<form::Object> {
   static constexpr const ScriptType* value = &types::object;
 };
-template <class T>
-struct ScriptTypeOf<form::ListOf<T>> {
+template <>
+struct ScriptTypeOf<form::ArrayBuffer> {
+  static constexpr const ScriptType* value = &types::arrayBuffer;
+};
+template <>
+struct ScriptTypeOf<form::ArrayBufferView> {
+  static constexpr const ScriptType* value = &types::arrayBufferView;
+};
+template <>
+struct ScriptTypeOf<form::Uint8Array> {
+  static constexpr const ScriptType* value = &types::uint8Array;
+};
+template <>
+struct ScriptTypeOf<form::Uint32Array> {
+  static constexpr const ScriptType* value = &types::uint32Array;
+};
+template <class T, uint8_t length>
+struct ScriptTypeOf<form::ListOf<T, length>> {
   static constexpr ScriptType list{ScriptType::Kind::List, nullptr, nullptr,
-                                   ScriptTypeOf<T>::value};
+                                   ScriptTypeOf<T>::value, nullptr, 0, length};
   static constexpr const ScriptType* value = &list;
 };
 
@@ -171,6 +200,13 @@ template <class R, class... A>
 struct FormOf<R(A...)> {
   static constexpr std::array<FormParam, sizeof...(A)> params{ParamOf<A>::value...};
   static constexpr Form value{ScriptTypeOf<R>::value, params.data(), sizeof...(A)};
+};
+
+template <class Sig>
+struct ScriptTypeOf<form::Callback<Sig>> {
+  static constexpr ScriptType type{ScriptType::Kind::Function, nullptr, nullptr, nullptr,
+                                   nullptr, 0, 0, &FormOf<Sig>::value};
+  static constexpr const ScriptType* value = &type;
 };
 
 // Forms declared by hand, in the order the native tries them.

@@ -214,6 +214,30 @@ bool JSB_core_isObjectValid(JSContext* cx, unsigned argc, JS::Value* vp) {
 constexpr unsigned kERP = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
 constexpr unsigned kRP = JSPROP_READONLY | JSPROP_PERMANENT;
 
+// Each native as scripts reach it, with the forms it takes.
+namespace form = jsb::form;
+constexpr jsb::CheckedNative kForceGC = jsb::checked<JSB_core_forceGC, jsb::Forms<void()>>;
+constexpr jsb::CheckedNative kDumpRoot = jsb::checked<JSB_core_dumpRoot, jsb::Forms<void()>>;
+// An object to root or let go; another value does nothing.
+constexpr jsb::CheckedNative kAddGCRootObject =
+    jsb::checked<JSB_core_addGCRootObject, jsb::Forms<void(form::Object)>>;
+constexpr jsb::CheckedNative kRemoveGCRootObject =
+    jsb::checked<JSB_core_removeGCRootObject, jsb::Forms<void(form::Object)>>;
+// A script's path; a second argument naming a global refuses the call.
+constexpr jsb::CheckedNative kExecuteScript =
+    jsb::checked<JSB_core_executeScript, jsb::Forms<void(form::Text)>>;
+constexpr jsb::CheckedNative kLog = jsb::checked<JSB_core_log, jsb::Forms<void(form::Any)>>;
+constexpr jsb::CheckedNative kGetPlatform =
+    jsb::checked<JSB_core_getPlatform, jsb::Forms<form::Number()>>;
+constexpr jsb::CheckedNative kGetOS = jsb::checked<JSB_core_getOS, jsb::Forms<form::Text()>>;
+constexpr jsb::CheckedNative kGetVersion =
+    jsb::checked<JSB_core_getVersion, jsb::Forms<form::Text()>>;
+constexpr jsb::CheckedNative kRestartVM = jsb::checked<JSB_core_restartVM, jsb::Forms<void()>>;
+constexpr jsb::CheckedNative kCleanScript =
+    jsb::checked<JSB_cleanScript, jsb::Forms<void(form::Text)>>;
+constexpr jsb::CheckedNative kIsObjectValid =
+    jsb::checked<JSB_core_isObjectValid, jsb::Forms<form::Boolean(form::Any)>>;
+
 }  // namespace
 
 void jsb_register_host_globals(JSContext* cx, JS::HandleObject global) {
@@ -230,24 +254,22 @@ void jsb_register_host_globals(JSContext* cx, JS::HandleObject global) {
   if (jsc) {
     JS::RootedValue jscValue(cx, JS::ObjectValue(*jsc));
     JS_SetProperty(cx, global, "__jsc__", jscValue);
-    jsb::defineNative(cx, jsc, "garbageCollect", jsb::checked<JSB_core_forceGC>, 0, kERP);
-    jsb::defineNative(cx, jsc, "dumpRoot", jsb::checked<JSB_core_dumpRoot>, 0, kERP);
-    jsb::defineNative(cx, jsc, "addGCRootObject", jsb::checked<JSB_core_addGCRootObject>, 1,
-                      kERP);
-    jsb::defineNative(cx, jsc, "removeGCRootObject", jsb::checked<JSB_core_removeGCRootObject>, 1,
-                      kERP);
-    jsb::defineNative(cx, jsc, "executeScript", jsb::checked<JSB_core_executeScript>, 1, kERP);
+    jsb::defineNative(cx, jsc, "garbageCollect", kForceGC, 0, kERP);
+    jsb::defineNative(cx, jsc, "dumpRoot", kDumpRoot, 0, kERP);
+    jsb::defineNative(cx, jsc, "addGCRootObject", kAddGCRootObject, 1, kERP);
+    jsb::defineNative(cx, jsc, "removeGCRootObject", kRemoveGCRootObject, 1, kERP);
+    jsb::defineNative(cx, jsc, "executeScript", kExecuteScript, 1, kERP);
   }
 
-  jsb::defineNative(cx, global, "require", jsb::checked<JSB_core_executeScript>, 1, kRP);
-  jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log>, 0, kRP);
-  jsb::defineNative(cx, global, "executeScript", jsb::checked<JSB_core_executeScript>, 1, kRP);
-  jsb::defineNative(cx, global, "forceGC", jsb::checked<JSB_core_forceGC>, 0, kRP);
-  jsb::defineNative(cx, global, "__getPlatform", jsb::checked<JSB_core_getPlatform>, 0, kRP);
-  jsb::defineNative(cx, global, "__getOS", jsb::checked<JSB_core_getOS>, 0, kRP);
-  jsb::defineNative(cx, global, "__getVersion", jsb::checked<JSB_core_getVersion>, 0, kRP);
-  jsb::defineNative(cx, global, "__restartVM", jsb::checked<JSB_core_restartVM>, 0, kERP);
-  jsb::defineNative(cx, global, "__cleanScript", jsb::checked<JSB_cleanScript>, 1, kRP);
-  jsb::defineNative(cx, global, "__isObjectValid", jsb::checked<JSB_core_isObjectValid>, 1, kRP);
+  jsb::defineNative(cx, global, "require", kExecuteScript, 1, kRP);
+  jsb::defineNative(cx, global, "log", kLog, 0, kRP);
+  jsb::defineNative(cx, global, "executeScript", kExecuteScript, 1, kRP);
+  jsb::defineNative(cx, global, "forceGC", kForceGC, 0, kRP);
+  jsb::defineNative(cx, global, "__getPlatform", kGetPlatform, 0, kRP);
+  jsb::defineNative(cx, global, "__getOS", kGetOS, 0, kRP);
+  jsb::defineNative(cx, global, "__getVersion", kGetVersion, 0, kRP);
+  jsb::defineNative(cx, global, "__restartVM", kRestartVM, 0, kERP);
+  jsb::defineNative(cx, global, "__cleanScript", kCleanScript, 1, kRP);
+  jsb::defineNative(cx, global, "__isObjectValid", kIsObjectValid, 1, kRP);
   JS_ClearPendingException(cx);
 }

@@ -249,7 +249,10 @@ constexpr unsigned kAttrs = JSPROP_ENUMERATE | JSPROP_PERMANENT;
   JS_PSGS(#prop, jsb::checked<js_MinXmlHttpRequest_get_##prop>.native(), \
           jsb::checked<js_MinXmlHttpRequest_set_##prop>.native(), kAttrs)
 #define XHR_RO(prop) JS_PSG(#prop, jsb::checked<js_MinXmlHttpRequest_get_##prop>.native(), kAttrs)
-#define XHR_FN(name) JS_FN(#name, jsb::checked<js_MinXmlHttpRequest_##name>.native(), 0, kAttrs)
+// A method with its forms.
+#define XHR_FN(name, ...)                                                                     \
+  JS_FN(#name, (jsb::checked<js_MinXmlHttpRequest_##name, jsb::Forms<__VA_ARGS__>>.native()), \
+        0, kAttrs)
 const JSPropertySpec kProperties[] = {
     XHR_RW(onloadstart),  XHR_RW(onabort),         XHR_RW(onerror),        XHR_RW(onload),
     XHR_RW(onloadend),    XHR_RW(ontimeout),       XHR_RW(onreadystatechange),
@@ -257,11 +260,21 @@ const JSPropertySpec kProperties[] = {
     XHR_RO(status),       XHR_RO(statusText),      XHR_RO(responseText),   XHR_RO(responseXML),
     XHR_RO(response),     JS_PS_END};
 
+namespace form = jsb::form;
+using form::Text;
 const JSFunctionSpec kMethods[] = {
-    XHR_FN(open),          XHR_FN(abort),
-    XHR_FN(send),          XHR_FN(setRequestHeader),
-    XHR_FN(getAllResponseHeaders), XHR_FN(getResponseHeader),
-    XHR_FN(overrideMimeType),      JS_FS_END};
+    // The method and the URL; every request is asynchronous, whatever the third says.
+    XHR_FN(open, void(Text, Text, form::Optional<form::Boolean>)),
+    XHR_FN(abort, void()),
+    // No body, a text, or the bytes of a buffer or a view of one.
+    XHR_FN(send, void(), void(Text), void(form::ArrayBuffer), void(form::ArrayBufferView)),
+    XHR_FN(setRequestHeader, void(Text, Text)),
+    XHR_FN(getAllResponseHeaders, Text()),
+    // Undefined for a header the response has not.
+    XHR_FN(getResponseHeader, Text(Text)),
+    // Changes nothing.
+    XHR_FN(overrideMimeType, void(Text)),
+    JS_FS_END};
 #undef XHR_RW
 #undef XHR_RO
 #undef XHR_FN
@@ -269,8 +282,9 @@ const JSFunctionSpec kMethods[] = {
 }  // namespace
 
 void js_MinXmlHttpRequest_register(JSContext* cx, JS::HandleObject global) {
-  JS::RootedObject proto(cx, JS_InitClass(cx, global, nullptr, &kClass,
-                                          jsb::checked<js_MinXmlHttpRequest_constructor>.native(),
-                                          0, kProperties, kMethods, nullptr, nullptr));
+  constexpr jsb::CheckedNative constructor =
+      jsb::checked<js_MinXmlHttpRequest_constructor, jsb::Forms<void()>>;
+  JS::RootedObject proto(cx, JS_InitClass(cx, global, nullptr, &kClass, constructor.native(), 0,
+                                          kProperties, kMethods, nullptr, nullptr));
   if (proto) prototype.root(proto, "XMLHttpRequest.prototype");
 }

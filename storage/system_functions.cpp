@@ -5,6 +5,7 @@
 #include "FileUtils.h"
 #include "LocalStorage.h"
 #include "convert/conversions.h"
+#include "convert/traits.h"
 #include "kit/hand_native.h"
 
 namespace {
@@ -77,9 +78,14 @@ void js_system_register(JSContext* cx, JS::HandleObject global) {
   JS_ClearPendingException(cx);
 
   constexpr unsigned attrs = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
-  jsb::defineNative(cx, storage, "getItem", jsb::checked<JSB_localStorageGetItem>, 1, attrs);
-  jsb::defineNative(cx, storage, "removeItem", jsb::checked<JSB_localStorageRemoveItem>, 1, attrs);
-  jsb::defineNative(cx, storage, "setItem", jsb::checked<JSB_localStorageSetItem>, 2, attrs);
+  // Keys and values are stored text; getItem gives null for a key the store has not.
+  using Text = jsb::KeptText;
+  jsb::defineNative(cx, storage, "getItem",
+                    jsb::checked<JSB_localStorageGetItem, jsb::Forms<Text(Text)>>, 1, attrs);
+  jsb::defineNative(cx, storage, "removeItem",
+                    jsb::checked<JSB_localStorageRemoveItem, jsb::Forms<void(Text)>>, 1, attrs);
+  jsb::defineNative(cx, storage, "setItem",
+                    jsb::checked<JSB_localStorageSetItem, jsb::Forms<void(Text, Text)>>, 2, attrs);
   JS_ClearPendingException(cx);
 
   // The writable path already ends with "/".
