@@ -453,7 +453,7 @@
         case "never": return "null";
         case "class": return t.proto && prototypes.has(t.proto) ? tsNameOf(prototypes.get(t.proto))
                                                               : "cc.Ref";
-        case "shape": return t.name;
+        case "shape": case "binary": return t.name;
         case "list": {
           const element = tsType(t.element);
           return /[ |(]/.test(element) ? `(${element})[]` : `${element}[]`;
@@ -477,6 +477,7 @@
         case "string": return "text";
         case "boolean": return "flag";
         case "function": return "callback";
+        case "binary": return "data";
         default: return t.kind === "any" ? "value" : t.kind;
       }
     }

@@ -11,6 +11,10 @@ declare namespace cc {
   interface Ref {
     [field: string]: any;
   }
+  interface AABB {
+    min: cc.Vec3;
+    max: cc.Vec3;
+  }
   interface Acceleration {
     x: number;
     y: number;
@@ -64,6 +68,16 @@ declare namespace cc {
     strokeStyle?: cc.Color;
     lineWidth?: number;
   }
+  interface OBB {
+    center: cc.Vec3;
+    xAxis: cc.Vec3;
+    yAxis: cc.Vec3;
+    zAxis: cc.Vec3;
+    extents: cc.Vec3;
+    extentX: cc.Vec3;
+    extentY: cc.Vec3;
+    extentZ: cc.Vec3;
+  }
   interface Point {
     x: number;
     y: number;
@@ -73,6 +87,10 @@ declare namespace cc {
     y: number;
     z: number;
     w: number;
+  }
+  interface Ray {
+    origin: cc.Vec3;
+    direction: cc.Vec3;
   }
   interface Rect {
     x: number;
@@ -84,10 +102,24 @@ declare namespace cc {
     width: number;
     height: number;
   }
+  interface TTFConfig {
+    fontFilePath: string;
+    fontSize: number;
+    outlineSize: number;
+    glyphs: number;
+    customGlyphs: string;
+    distanceFieldEnable?: boolean;
+  }
   interface Vec3 {
     x: number;
     y: number;
     z: number;
+  }
+  interface Vec4 {
+    x: number;
+    y: number;
+    z: number;
+    w: number;
   }
   /** cc.Action: docs/api.md#ccaction */
   interface Action extends cc.Ref {
@@ -96,8 +128,8 @@ declare namespace cc {
     getTag(): number;
     getTarget(): cc.Node;
     isDone(): boolean;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
     reverse(): cc.Action;
     setOriginalTarget(node: cc.Node): void;
     setTag(n: number): void;
@@ -141,13 +173,13 @@ declare namespace cc {
   }
   /** cc.ActionInterval: docs/api.md#ccactioninterval */
   interface ActionInterval extends cc.FiniteTimeAction {
-    _speed(...args: any[]): any;
-    easing(...args: any[]): any;
+    _speed(n: number): cc.ActionInterval;
+    easing(...object: object[]): cc.ActionInterval;
     getAmplitudeRate(): number;
     getElapsed(): number;
     initWithDuration(n: number): boolean;
-    repeat(...args: any[]): any;
-    repeatForever(...args: any[]): any;
+    repeat(n: number): cc.ActionInterval;
+    repeatForever(): cc.ActionInterval;
     setAmplitudeRate(n: number): void;
   }
   interface ActionIntervalConstructor {
@@ -161,7 +193,7 @@ declare namespace cc {
     getNumberOfRunningActionsInTarget(node: cc.Node): number;
     pauseAllRunningActions(): cc.Node[];
     pauseTarget(node: cc.Node): void;
-    release(...args: any[]): any;
+    release(): void;
     removeAction(action: cc.Action): void;
     removeActionByTag(n: number, node: cc.Node): void;
     removeAllActions(): void;
@@ -169,7 +201,7 @@ declare namespace cc {
     removeAllActionsFromTarget(node: cc.Node): void;
     resumeTarget(node: cc.Node): void;
     resumeTargets(list: cc.Node[]): void;
-    retain(...args: any[]): any;
+    retain(): void;
     update(n: number): void;
   }
   interface ActionManagerConstructor {
@@ -220,8 +252,8 @@ declare namespace cc {
     init(): boolean;
     initWithAnimationFrames(list: cc.AnimationFrame[], n: number, n2: number): boolean;
     initWithSpriteFrames(list: cc.SpriteFrame[], n?: number, n2?: number): boolean;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
     setDelayPerUnit(n: number): void;
     setFrames(list: cc.AnimationFrame[]): void;
     setLoops(n: number): void;
@@ -283,8 +315,8 @@ declare namespace cc {
     getRemoteManifest(): cc.Manifest;
     getState(): number;
     getStoragePath(): string;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
     update(): void;
   }
   interface AssetsManagerConstructor {
@@ -363,23 +395,23 @@ declare namespace cc {
   }
   /** cc.BezierBy: docs/api.md#ccbezierby */
   interface BezierBy extends cc.ActionInterval {
-    initWithDuration(...args: any[]): any;
+    initWithDuration(n: number, list: cc.Point[]): boolean;
     initWithDuration(n: number): boolean;
   }
   interface BezierByConstructor {
     new (): BezierBy;
     readonly prototype: BezierBy;
-    create(...args: any[]): any;
+    create(n: number, list: cc.Point[]): cc.BezierBy;
   }
   /** cc.BezierTo: docs/api.md#ccbezierto */
   interface BezierTo extends cc.BezierBy {
-    initWithDuration(...args: any[]): any;
+    initWithDuration(n: number, list: cc.Point[]): boolean;
     initWithDuration(n: number): boolean;
   }
   interface BezierToConstructor {
     new (): BezierTo;
     readonly prototype: BezierTo;
-    create(...args: any[]): any;
+    create(n: number, list: cc.Point[]): cc.BezierTo;
   }
   /** cc.Blink: docs/api.md#ccblink */
   interface Blink extends cc.ActionInterval {
@@ -393,12 +425,12 @@ declare namespace cc {
   }
   /** cc.CallFunc: docs/api.md#cccallfunc */
   interface CallFunc extends cc._CallFunc {
-    initWithFunction(...args: any[]): any;
+    initWithFunction(callback: (node: cc.Node, value?: any) => void, object?: object, value?: any): void;
   }
   interface CallFuncConstructor {
     new (): CallFunc;
     readonly prototype: CallFunc;
-    create(...args: any[]): any;
+    create(callback: (node: cc.Node, value?: any) => void, object?: object, value?: any): cc.CallFunc;
   }
   /** cc.Camera: docs/api.md#cccamera */
   interface Camera extends cc.Node {
@@ -412,14 +444,15 @@ declare namespace cc {
     initDefault(): boolean;
     initOrthographic(n: number, n2: number, n3: number, n4: number): boolean;
     initPerspective(n: number, n2: number, n3: number, n4: number): boolean;
-    isVisibleInFrustum(...args: any[]): any;
+    isVisibleInFrustum(aABB: cc.AABB): boolean;
     lookAt(vec3: cc.Vec3, vec32?: cc.Vec3): void;
     project(vec3: cc.Vec3): cc.Point;
     setAdditionalProjection(list: number[]): void;
     setCameraFlag(n: number): void;
     setDepth(n: number): void;
     setScene(scene: cc.Scene): void;
-    unproject(...args: any[]): any;
+    unproject(size: cc.Size, vec3: cc.Vec3): cc.Vec3;
+    unproject(vec3: cc.Vec3): cc.Vec3;
   }
   interface CameraConstructor {
     new (): Camera;
@@ -436,44 +469,46 @@ declare namespace cc {
   interface CardinalSplineByConstructor {
     new (): CardinalSplineBy;
     readonly prototype: CardinalSplineBy;
-    create(...args: any[]): any;
+    create(n: number, list: cc.Point[], n2: number): cc.CardinalSplineBy;
   }
   /** cc.CardinalSplineTo: docs/api.md#cccardinalsplineto */
   interface CardinalSplineTo extends cc.ActionInterval {
     getPoints(): null;
-    initWithDuration(...args: any[]): any;
+    initWithDuration(n: number, list: cc.Point[], n2: number): boolean;
     initWithDuration(n: number): boolean;
     updatePosition(point: cc.Point): void;
   }
   interface CardinalSplineToConstructor {
     new (): CardinalSplineTo;
     readonly prototype: CardinalSplineTo;
-    create(...args: any[]): any;
+    create(n: number, list: cc.Point[], n2: number): cc.CardinalSplineTo;
   }
   /** cc.CatmullRomBy: docs/api.md#cccatmullromby */
   interface CatmullRomBy extends cc.CardinalSplineBy {
-    initWithDuration(...args: any[]): any;
+    initWithDuration(n: number, list: cc.Point[]): boolean;
+    initWithDuration(n: number, list: cc.Point[], n2: number): boolean;
     initWithDuration(n: number): boolean;
   }
   interface CatmullRomByConstructor {
     readonly prototype: CatmullRomBy;
-    create(...args: any[]): any;
+    create(n: number, list: cc.Point[]): cc.CatmullRomBy;
   }
   /** cc.CatmullRomTo: docs/api.md#cccatmullromto */
   interface CatmullRomTo extends cc.CardinalSplineTo {
-    initWithDuration(...args: any[]): any;
+    initWithDuration(n: number, list: cc.Point[]): boolean;
+    initWithDuration(n: number, list: cc.Point[], n2: number): boolean;
     initWithDuration(n: number): boolean;
   }
   interface CatmullRomToConstructor {
     readonly prototype: CatmullRomTo;
-    create(...args: any[]): any;
+    create(n: number, list: cc.Point[]): cc.CatmullRomTo;
   }
   /** cc.ClippingNode: docs/api.md#ccclippingnode */
   interface ClippingNode extends cc.Node {
     getAlphaThreshold(): number;
     getStencil(): cc.Node;
     hasContent(): boolean;
-    init(...args: any[]): any;
+    init(node?: cc.Node): boolean;
     init(): boolean;
     isInverted(): boolean;
     setAlphaThreshold(n: number): void;
@@ -493,8 +528,8 @@ declare namespace cc {
     getOwner(): cc.Node;
     init(): boolean;
     isEnabled(): boolean;
-    onEnter(...args: any[]): any;
-    onExit(...args: any[]): any;
+    onEnter(): void;
+    onExit(): void;
     setEnabled(flag: boolean): void;
     setName(text: string): void;
     setOwner(node: cc.Node): void;
@@ -550,7 +585,7 @@ declare namespace cc {
   }
   /** cc.Control: docs/api.md#cccontrol */
   interface Control extends cc.Layer {
-    addTargetWithActionForControlEvents(...args: any[]): any;
+    addTargetWithActionForControlEvents(object: object, callback: (control: cc.Control, n: number) => void, n: number): void;
     getState(): number;
     getTouchLocation(touch: cc.Touch): cc.Point;
     hasVisibleParents(): boolean;
@@ -559,7 +594,7 @@ declare namespace cc {
     isSelected(): boolean;
     isTouchInside(touch: cc.Touch): boolean;
     needsLayout(): void;
-    removeTargetWithActionForControlEvents(...args: any[]): any;
+    removeTargetWithActionForControlEvents(object: object, callback: (control: cc.Control, n: number) => void, n: number): void;
     sendActionsForControlEvents(n: number): void;
     setEnabled(flag: boolean): void;
     setHighlighted(flag: boolean): void;
@@ -886,7 +921,7 @@ declare namespace cc {
     drawDot(point: cc.Point, n: number, color4F: cc.Color4F): void;
     drawLine(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawPoint(point: cc.Point, n: number, color4F: cc.Color4F): void;
-    drawPoly(...args: any[]): any;
+    drawPoly(list: cc.Point[], color4F: cc.Color4F, n: number, color4F2: cc.Color4F): void;
     drawQuadBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, n: number, color4F: cc.Color4F): void;
     drawRect(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, color4F: cc.Color4F): void;
     drawRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
@@ -1297,7 +1332,7 @@ declare namespace cc {
   interface EventKeyboard extends cc.Event {
   }
   interface EventKeyboardConstructor {
-    new (...args: any[]): EventKeyboard;
+    new (value: any, flag?: boolean): EventKeyboard;
     readonly prototype: EventKeyboard;
   }
   /** cc.EventListener: docs/api.md#cceventlistener */
@@ -1305,8 +1340,8 @@ declare namespace cc {
     checkAvailable(): boolean;
     clone(): cc.EventListener;
     isEnabled(): boolean;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
     setEnabled(flag: boolean): void;
   }
   interface EventListenerConstructor {
@@ -1345,7 +1380,7 @@ declare namespace cc {
   interface EventListenerFocusConstructor {
     new (): EventListenerFocus;
     readonly prototype: EventListenerFocus;
-    create(...args: any[]): any;
+    create(): cc.EventListenerFocus;
   }
   /** cc.EventListenerKeyboard: docs/api.md#cceventlistenerkeyboard */
   interface EventListenerKeyboard extends cc.EventListener {
@@ -1354,7 +1389,7 @@ declare namespace cc {
   interface EventListenerKeyboardConstructor {
     new (): EventListenerKeyboard;
     readonly prototype: EventListenerKeyboard;
-    create(...args: any[]): any;
+    create(): cc.EventListenerKeyboard;
   }
   /** cc.EventListenerMouse: docs/api.md#cceventlistenermouse */
   interface EventListenerMouse extends cc.EventListener {
@@ -1363,7 +1398,7 @@ declare namespace cc {
   interface EventListenerMouseConstructor {
     new (): EventListenerMouse;
     readonly prototype: EventListenerMouse;
-    create(...args: any[]): any;
+    create(): cc.EventListenerMouse;
   }
   /** cc.EventListenerTouchAllAtOnce: docs/api.md#cceventlistenertouchallatonce */
   interface EventListenerTouchAllAtOnce extends cc.EventListener {
@@ -1372,7 +1407,7 @@ declare namespace cc {
   interface EventListenerTouchAllAtOnceConstructor {
     new (): EventListenerTouchAllAtOnce;
     readonly prototype: EventListenerTouchAllAtOnce;
-    create(...args: any[]): any;
+    create(): cc.EventListenerTouchAllAtOnce;
   }
   /** cc.EventListenerTouchOneByOne: docs/api.md#cceventlistenertouchonebyone */
   interface EventListenerTouchOneByOne extends cc.EventListener {
@@ -1383,7 +1418,7 @@ declare namespace cc {
   interface EventListenerTouchOneByOneConstructor {
     new (): EventListenerTouchOneByOne;
     readonly prototype: EventListenerTouchOneByOne;
-    create(...args: any[]): any;
+    create(): cc.EventListenerTouchOneByOne;
   }
   /** cc.EventMouse: docs/api.md#cceventmouse */
   interface EventMouse extends cc.Event {
@@ -1410,9 +1445,9 @@ declare namespace cc {
   /** cc.EventTouch: docs/api.md#cceventtouch */
   interface EventTouch extends cc.Event {
     getEventCode(): number;
-    getTouches(...args: any[]): any;
+    getTouches(): cc.Touch[];
     setEventCode(n: number): void;
-    setTouches(...args: any[]): any;
+    setTouches(list: cc.Touch[]): void;
   }
   interface EventTouchConstructor {
     new (): EventTouch;
@@ -1486,14 +1521,14 @@ declare namespace cc {
   interface FileUtils extends cc.Ref {
     addSearchPath(text: string, flag?: boolean): void;
     addSearchResolutionsOrder(text: string, flag?: boolean): void;
-    createDictionaryWithContentsOfFile(...args: any[]): any;
+    createDictionaryWithContentsOfFile(text: string): {[key: string]: any};
     createDirectory(text: string): boolean;
     fullPathForFilename(text: string): string;
     fullPathFromRelativeFile(text: string, text2: string): string;
-    getDataFromFile(...args: any[]): any;
+    getDataFromFile(text: string): Uint8Array;
     getFileSize(text: string): number;
-    getSearchPaths(...args: any[]): any;
-    getSearchResolutionsOrder(...args: any[]): any;
+    getSearchPaths(): string[];
+    getSearchResolutionsOrder(): string[];
     getStringFromFile(text: string): string;
     getValueMapFromData(text: string, n: number): {[key: string]: any};
     getValueMapFromFile(text: string): {[key: string]: any};
@@ -1510,8 +1545,8 @@ declare namespace cc {
     renameFile(text: string, text2: string, text3: string): boolean;
     setDefaultResourceRootPath(text: string): void;
     setPopupNotify(flag: boolean): void;
-    setSearchPaths(...args: any[]): any;
-    setSearchResolutionsOrder(...args: any[]): any;
+    setSearchPaths(list: string[]): void;
+    setSearchResolutionsOrder(list: string[]): void;
     setWritablePath(text: string): void;
     writeToFile(map: {[key: string]: any}, text: string): boolean;
   }
@@ -1582,7 +1617,7 @@ declare namespace cc {
     ctor(): void;
     getAttribLocation(text: string): number;
     getFragmentShaderLog(): string;
-    getProgram(...args: any[]): any;
+    getProgram(): number;
     getUniform(text: string): null;
     getUniformLocation(text: string): number;
     getUniformLocationForName(text: string): number;
@@ -1591,10 +1626,10 @@ declare namespace cc {
     init(text: string, text2: string): boolean;
     initWithString(text: string, text2: string): boolean;
     link(): boolean;
-    release(...args: any[]): any;
+    release(): void;
     reset(): void;
-    retain(...args: any[]): any;
-    setUniformLocationF32(...args: any[]): any;
+    retain(): void;
+    setUniformLocationF32(n: number, n2: number, n3?: number, n4?: number, n5?: number): void;
     setUniformLocationI32(n: number, n2: number): void;
     setUniformLocationWith1f(n: number, n2: number): void;
     setUniformLocationWith2f(n: number, n2: number, n3: number): void;
@@ -1611,10 +1646,10 @@ declare namespace cc {
   interface GLProgramConstructor {
     new (): GLProgram;
     readonly prototype: GLProgram;
-    create(...args: any[]): any;
+    create(text: string, text2: string): cc.GLProgram;
     createWithByteArrays(text: string, text2: string): cc.GLProgram;
     createWithFilenames(text: string, text2: string): cc.GLProgram;
-    createWithString(...args: any[]): any;
+    createWithString(text: string, text2: string): cc.GLProgram;
   }
   /** cc.GLProgramState: docs/api.md#ccglprogramstate */
   interface GLProgramState extends cc.Ref {
@@ -1643,9 +1678,9 @@ declare namespace cc {
     setUniformVec2(text: string, point: cc.Point): void;
     setUniformVec3(n: number, vec3: cc.Vec3): void;
     setUniformVec3(text: string, vec3: cc.Vec3): void;
-    setUniformVec4(...args: any[]): any;
+    setUniformVec4(text: string, vec4: cc.Vec4): void;
     setVertexAttribCallback(text: string, callback: (never: null) => void): void;
-    setVertexAttribPointer(...args: any[]): any;
+    setVertexAttribPointer(text: string, n: number, n2: number, n3: number, n4: number, n5: number): void;
   }
   interface GLProgramStateConstructor {
     readonly prototype: GLProgramState;
@@ -1854,7 +1889,7 @@ declare namespace cc {
     setString(text: string): void;
     setSystemFontName(text: string): void;
     setSystemFontSize(n: number): void;
-    setTTFConfig(...args: any[]): any;
+    setTTFConfig(ttfConfig: cc.TTFConfig): void;
     setTextColor(color4B: cc.Color4B): void;
     setVerticalAlignment(n: number): void;
     setWidth(n: number): void;
@@ -1869,7 +1904,7 @@ declare namespace cc {
     createWithCharMap(text: string, n: number, n2: number, n3: number): cc.Label;
     createWithCharMap(text: string): cc.Label;
     createWithSystemFont(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): cc.Label;
-    createWithTTF(...args: any[]): any;
+    createWithTTF(ttfConfig: cc.TTFConfig, text: string, n?: number, n2?: number): cc.Label;
   }
   /** cc.LabelAtlas: docs/api.md#cclabelatlas */
   interface LabelAtlas extends cc.AtlasNode {
@@ -1947,7 +1982,6 @@ declare namespace cc {
   /** cc.Layer: docs/api.md#cclayer */
   interface Layer extends cc.Node {
     ctor(): void;
-    init(...args: any[]): any;
     init(): boolean;
   }
   interface LayerConstructor {
@@ -1964,7 +1998,6 @@ declare namespace cc {
     getBlendFunc(): cc.BlendFunc;
     init(color4B: cc.Color4B): boolean;
     init(color4B: cc.Color4B, n: number, n2: number): boolean;
-    init(...args: any[]): any;
     init(): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
   }
@@ -2011,7 +2044,7 @@ declare namespace cc {
   interface LayerMultiplexConstructor {
     new (): LayerMultiplex;
     readonly prototype: LayerMultiplex;
-    create(...args: any[]): any;
+    create(...layer: cc.Layer[]): cc.LayerMultiplex;
   }
   /** cc.LayerRGBA: docs/api.md#cclayerrgba */
   interface LayerRGBA extends cc.Layer {
@@ -2061,8 +2094,8 @@ declare namespace cc {
     getVersionFileUrl(): string;
     isLoaded(): boolean;
     isVersionLoaded(): boolean;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
   }
   interface ManifestConstructor {
     readonly prototype: Manifest;
@@ -2071,8 +2104,8 @@ declare namespace cc {
   interface Menu extends cc.Layer {
     alignItemsHorizontally(): void;
     alignItemsHorizontallyWithPadding(n: number): void;
-    alignItemsInColumns(...args: any[]): any;
-    alignItemsInRows(...args: any[]): any;
+    alignItemsInColumns(...n: number[]): void;
+    alignItemsInRows(...n: number[]): void;
     alignItemsVertically(): void;
     alignItemsVerticallyWithPadding(n: number): void;
     ctor(): void;
@@ -2083,7 +2116,7 @@ declare namespace cc {
   interface MenuConstructor {
     new (): Menu;
     readonly prototype: Menu;
-    _create(...args: any[]): any;
+    _create(...menuItem: cc.MenuItem[]): cc.Menu;
   }
   /** cc.MenuItem: docs/api.md#ccmenuitem */
   interface MenuItem extends cc.Node {
@@ -2094,14 +2127,14 @@ declare namespace cc {
     isSelected(): boolean;
     rect(): cc.Rect;
     selected(): void;
-    setCallback(...args: any[]): any;
+    setCallback(callback: (ref: cc.Ref) => void, object?: object): void;
     setEnabled(flag: boolean): void;
     unselected(): void;
   }
   interface MenuItemConstructor {
     new (): MenuItem;
     readonly prototype: MenuItem;
-    create(...args: any[]): any;
+    create(callback: (...args: any[]) => any, object?: object): cc.MenuItem;
   }
   /** cc.MenuItemAtlasFont: docs/api.md#ccmenuitematlasfont */
   interface MenuItemAtlasFont extends cc.MenuItemLabel {
@@ -2111,7 +2144,7 @@ declare namespace cc {
   interface MenuItemAtlasFontConstructor {
     new (): MenuItemAtlasFont;
     readonly prototype: MenuItemAtlasFont;
-    create(...args: any[]): any;
+    create(text: string, text2: string, n: number, n2: number, n3: number, callback?: (...args: any[]) => any, object?: object): cc.MenuItemAtlasFont;
   }
   /** cc.MenuItemFont: docs/api.md#ccmenuitemfont */
   interface MenuItemFont extends cc.MenuItemLabel {
@@ -2125,7 +2158,7 @@ declare namespace cc {
   interface MenuItemFontConstructor {
     new (): MenuItemFont;
     readonly prototype: MenuItemFont;
-    create(...args: any[]): any;
+    create(text: string, callback?: (...args: any[]) => any, object?: object): cc.MenuItemFont;
     getFontName(): string;
     getFontSize(): number;
     setFontName(text: string): void;
@@ -2157,7 +2190,7 @@ declare namespace cc {
   interface MenuItemLabelConstructor {
     new (): MenuItemLabel;
     readonly prototype: MenuItemLabel;
-    create(...args: any[]): any;
+    create(node: cc.Node, callback?: (...args: any[]) => any, object?: object): cc.MenuItemLabel;
   }
   /** cc.MenuItemSprite: docs/api.md#ccmenuitemsprite */
   interface MenuItemSprite extends cc.MenuItem {
@@ -2176,7 +2209,8 @@ declare namespace cc {
   interface MenuItemSpriteConstructor {
     new (): MenuItemSprite;
     readonly prototype: MenuItemSprite;
-    create(...args: any[]): any;
+    create(node: cc.Node, node2: cc.Node, callback: (...args: any[]) => any, object?: object): cc.MenuItemSprite;
+    create(node: cc.Node, node2: cc.Node, node3?: cc.Node, callback?: (...args: any[]) => any, object?: object): cc.MenuItemSprite;
   }
   /** cc.MenuItemToggle: docs/api.md#ccmenuitemtoggle */
   interface MenuItemToggle extends cc.MenuItem {
@@ -2191,7 +2225,7 @@ declare namespace cc {
   interface MenuItemToggleConstructor {
     new (): MenuItemToggle;
     readonly prototype: MenuItemToggle;
-    _create(...args: any[]): any;
+    _create(menuItem: cc.MenuItem, ...menuItem2: cc.MenuItem[]): cc.MenuItemToggle;
   }
   /** cc.MotionStreak: docs/api.md#ccmotionstreak */
   interface MotionStreak extends cc.Node {
@@ -2251,8 +2285,8 @@ declare namespace cc {
     cleanup(): void;
     convertToNodeSpace(point: cc.Point): cc.Point;
     convertToNodeSpaceAR(point: cc.Point): cc.Point;
-    convertToWorldSpace(...args: any[]): any;
-    convertToWorldSpaceAR(...args: any[]): any;
+    convertToWorldSpace(point?: cc.Point): cc.Point;
+    convertToWorldSpaceAR(point?: cc.Point): cc.Point;
     convertTouchToNodeSpace(touch: cc.Touch): cc.Point;
     convertTouchToNodeSpaceAR(touch: cc.Touch): cc.Point;
     ctor(): void;
@@ -2326,12 +2360,12 @@ declare namespace cc {
     isRunning(): boolean;
     isScheduled(text: string): boolean;
     isVisible(): boolean;
-    onEnter(...args: any[]): any;
-    onEnterTransitionDidFinish(...args: any[]): any;
-    onExit(...args: any[]): any;
-    onExitTransitionDidStart(...args: any[]): any;
-    pause(...args: any[]): any;
-    release(...args: any[]): any;
+    onEnter(): void;
+    onEnterTransitionDidFinish(): void;
+    onExit(): void;
+    onExitTransitionDidStart(): void;
+    pause(): void;
+    release(): void;
     removeAllChildren(flag: boolean): void;
     removeAllChildren(): void;
     removeAllComponents(): void;
@@ -2344,21 +2378,24 @@ declare namespace cc {
     removeFromParent(): void;
     removeFromPhysicsWorld(): void;
     reorderChild(node: cc.Node, n: number): void;
-    resume(...args: any[]): any;
-    retain(...args: any[]): any;
+    resume(): void;
+    retain(): void;
     runAction(action: cc.Action): cc.Action;
-    schedule(...args: any[]): any;
-    scheduleOnce(...args: any[]): any;
-    scheduleUpdate(...args: any[]): any;
-    scheduleUpdateWithPriority(...args: any[]): any;
+    schedule(callback: (n: number) => void, n?: number, n2?: number, n3?: number): void;
+    scheduleOnce(callback: (n: number) => void, n?: number): void;
+    scheduleUpdate(): void;
+    scheduleUpdateWithPriority(n: number): void;
     setActionManager(actionManager: cc.ActionManager): void;
-    setAdditionalTransform(...args: any[]): any;
-    setAnchorPoint(...args: any[]): any;
+    setAdditionalTransform(list: number[]): void;
+    setAdditionalTransform(affineTransform: cc.AffineTransform): void;
+    setAnchorPoint(point: cc.Point): void;
+    setAnchorPoint(n: number, n2: number): void;
     setCameraMask(n: number, flag?: boolean): void;
     setCascadeColorEnabled(flag: boolean): void;
     setCascadeOpacityEnabled(flag: boolean): void;
-    setColor(...args: any[]): any;
-    setContentSize(...args: any[]): any;
+    setColor(color: cc.Color): void;
+    setContentSize(size: cc.Size): void;
+    setContentSize(n: number, n2: number): void;
     setEventDispatcher(eventDispatcher: cc.EventDispatcher): void;
     setGLProgramState(glProgramState: cc.GLProgramState): void;
     setGlobalZOrder(n: number): void;
@@ -2372,7 +2409,8 @@ declare namespace cc {
     setOpacityModifyRGB(flag: boolean): void;
     setOrderOfArrival(n: number): void;
     setParent(node: cc.Node): void;
-    setPosition(...args: any[]): any;
+    setPosition(point: cc.Point): void;
+    setPosition(n: number, n2: number): void;
     setPosition3D(vec3: cc.Vec3): void;
     setPositionX(n: number): void;
     setPositionY(n: number): void;
@@ -2401,9 +2439,9 @@ declare namespace cc {
     stopActionByTag(n: number): void;
     stopAllActions(): void;
     stopAllActionsByTag(n: number): void;
-    unschedule(...args: any[]): any;
-    unscheduleAllCallbacks(...args: any[]): any;
-    unscheduleUpdate(...args: any[]): any;
+    unschedule(callback: (...args: any[]) => any): void;
+    unscheduleAllCallbacks(): void;
+    unscheduleUpdate(): void;
     update(n: number): void;
     updateDisplayedColor(color: cc.Color): void;
     updateDisplayedOpacity(n: number): void;
@@ -2420,7 +2458,7 @@ declare namespace cc {
   /** cc.NodeGrid: docs/api.md#ccnodegrid */
   interface NodeGrid extends cc.Node {
     getGrid(): cc.GridBase;
-    setGrid(...args: any[]): any;
+    setGrid(gridBase: cc.GridBase): void;
     setTarget(node: cc.Node): void;
   }
   interface NodeGridConstructor {
@@ -2743,11 +2781,11 @@ declare namespace cc {
   /** cc.PlistParser: docs/api.md#ccplistparser */
   interface PlistParser extends cc.Ref {
     init(text: string): boolean;
-    parse(...args: any[]): any;
+    parse(text: string): any;
   }
   interface PlistParserConstructor {
     readonly prototype: PlistParser;
-    getInstance(...args: any[]): any;
+    getInstance(): cc.PlistParser;
   }
   /** cc.PointLight: docs/api.md#ccpointlight */
   interface PointLight extends cc.BaseLight {
@@ -2851,7 +2889,8 @@ declare namespace cc {
     initWithWidthAndHeight(n: number, n2: number, n3: number): boolean;
     isAutoDraw(): boolean;
     newImage(flag?: boolean): cc.Image;
-    saveToFile(...args: any[]): any;
+    saveToFile(text: string, n?: number, flag?: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
+    saveToFile(text: string, flag: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
     setAutoDraw(flag: boolean): void;
     setClearColor(color4F: cc.Color4F): void;
     setClearDepth(n: number): void;
@@ -2980,7 +3019,6 @@ declare namespace cc {
   interface Scene extends cc.Node {
     ctor(): void;
     getDefaultCamera(): cc.Camera;
-    init(...args: any[]): any;
     init(): boolean;
     initWithSize(size: cc.Size): boolean;
     onProjectionChanged(eventCustom: cc.EventCustom): void;
@@ -2995,25 +3033,27 @@ declare namespace cc {
   /** cc.Scheduler: docs/api.md#ccscheduler */
   interface Scheduler extends cc.Ref {
     getTimeScale(): number;
-    isTargetPaused(...args: any[]): any;
-    pauseTarget(...args: any[]): any;
+    isTargetPaused(object: object): boolean;
+    pauseTarget(object: object): void;
     performFunctionInCocosThread(callback: () => void): void;
-    release(...args: any[]): any;
-    resumeTarget(...args: any[]): any;
-    retain(...args: any[]): any;
-    schedule(...args: any[]): any;
-    scheduleCallbackForTarget(...args: any[]): any;
-    scheduleUpdateForTarget(...args: any[]): any;
+    release(): void;
+    resumeTarget(object: object): void;
+    retain(): void;
+    schedule(callback: (n: number) => void, object: object, n?: number, n2?: number, n3?: number, flag?: boolean, text?: string): void;
+    scheduleCallbackForTarget(object: object, callback: (n: number) => void, n?: number, n2?: number, n3?: number, flag?: boolean): void;
+    scheduleUpdateForTarget(object: object, n?: number, flag?: boolean): void;
     setTimeScale(n: number): void;
-    unschedule(...args: any[]): any;
+    unschedule(text: string, object: object): void;
+    unschedule(object: object, callback: (...args: any[]) => any): void;
     unscheduleAll(): void;
-    unscheduleAllCallbacks(...args: any[]): any;
-    unscheduleAllCallbacksWithMinPriority(...args: any[]): any;
-    unscheduleAllForTarget(...args: any[]): any;
+    unscheduleAllCallbacks(): void;
+    unscheduleAllCallbacksWithMinPriority(n: number): void;
+    unscheduleAllForTarget(object: object): void;
     unscheduleAllWithMinPriority(n: number): void;
-    unscheduleCallbackForTarget(...args: any[]): any;
+    unscheduleCallbackForTarget(text: string, object: object): void;
+    unscheduleCallbackForTarget(object: object, callback: (...args: any[]) => any): void;
     unscheduleScriptEntry(n: number): void;
-    unscheduleUpdate(...args: any[]): any;
+    unscheduleUpdate(object: object): void;
     update(n: number): void;
   }
   interface SchedulerConstructor {
@@ -3039,15 +3079,15 @@ declare namespace cc {
     maxContainerOffset(): cc.Point;
     minContainerOffset(): cc.Point;
     pause(ref: cc.Ref): void;
-    pause(...args: any[]): any;
+    pause(): void;
     resume(ref: cc.Ref): void;
-    resume(...args: any[]): any;
+    resume(): void;
     setBounceable(flag: boolean): void;
     setClippingToBounds(flag: boolean): void;
     setContainer(node: cc.Node): void;
     setContentOffset(point: cc.Point, flag?: boolean): void;
     setContentOffsetInDuration(point: cc.Point, n: number): void;
-    setDelegate(...args: any[]): any;
+    setDelegate(object: object): void;
     setDirection(n: number): void;
     setMaxScale(n: number): void;
     setMinScale(n: number): void;
@@ -3072,7 +3112,8 @@ declare namespace cc {
   interface SequenceConstructor {
     new (): Sequence;
     readonly prototype: Sequence;
-    create(...args: any[]): any;
+    create(list: cc.FiniteTimeAction[]): cc.Sequence;
+    create(finiteTimeAction: cc.FiniteTimeAction, ...finiteTimeAction2: cc.FiniteTimeAction[]): cc.Sequence;
   }
   /** cc.ShaderCache: docs/api.md#ccshadercache */
   interface ShaderCache extends cc.Ref {
@@ -3167,7 +3208,8 @@ declare namespace cc {
   interface SpawnConstructor {
     new (): Spawn;
     readonly prototype: Spawn;
-    create(...args: any[]): any;
+    create(list: cc.FiniteTimeAction[]): cc.Spawn;
+    create(finiteTimeAction: cc.FiniteTimeAction, ...finiteTimeAction2: cc.FiniteTimeAction[]): cc.Spawn;
   }
   /** cc.Speed: docs/api.md#ccspeed */
   interface Speed extends cc.Action {
@@ -3263,7 +3305,7 @@ declare namespace cc {
     setTextureRect(rect: cc.Rect, flag: boolean, size: cc.Size): void;
     setTextureRect(rect: cc.Rect): void;
     setVertexRect(rect: cc.Rect): void;
-    textureLoaded(...args: any[]): any;
+    textureLoaded(): boolean;
   }
   interface SpriteConstructor {
     new (): Sprite;
@@ -3283,7 +3325,7 @@ declare namespace cc {
     atlasIndexForChild(sprite: cc.Sprite, n: number): number;
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
-    getDescendants(...args: any[]): any;
+    getDescendants(): cc.Sprite[];
     getTexture(): cc.Texture2D;
     getTextureAtlas(): null;
     highestAtlasIndexInChild(sprite: cc.Sprite): number;
@@ -3321,8 +3363,8 @@ declare namespace cc {
     initWithTextureFilename(text: string, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
     initWithTextureFilename(text: string, rect: cc.Rect): boolean;
     isRotated(): boolean;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
     setOffset(point: cc.Point): void;
     setOffsetInPixels(point: cc.Point): void;
     setOriginalSize(size: cc.Size): void;
@@ -3381,9 +3423,9 @@ declare namespace cc {
     getProperties(): {[key: string]: any};
     getProperty(text: string): any;
     getTileAt(point: cc.Point): cc.Sprite;
-    getTileFlagsAt(...args: any[]): any;
+    getTileFlagsAt(point: cc.Point): number;
     getTileSet(): cc.TMXTilesetInfo;
-    getTiles(...args: any[]): any;
+    getTiles(): Uint32Array;
     initWithTilesetInfo(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): boolean;
     releaseMap(): void;
     removeTileAt(point: cc.Point): void;
@@ -3507,7 +3549,7 @@ declare namespace cc {
   }
   /** cc.TableView: docs/api.md#cctableview */
   interface TableView extends cc.ScrollView {
-    _init(...args: any[]): any;
+    _init(object: object, size: cc.Size, node?: cc.Node): void;
     _updateContentSize(): void;
     cellAtIndex(n: number): cc.TableViewCell;
     ctor(): void;
@@ -3519,15 +3561,15 @@ declare namespace cc {
     removeCellAtIndex(n: number): void;
     scrollViewDidScroll(scrollView: cc.ScrollView): void;
     scrollViewDidZoom(scrollView: cc.ScrollView): void;
-    setDataSource(...args: any[]): any;
-    setDelegate(...args: any[]): any;
+    setDataSource(object: object): void;
+    setDelegate(object: object): void;
     setVerticalFillOrder(n: number): void;
     updateCellAtIndex(n: number): void;
   }
   interface TableViewConstructor {
     new (): TableView;
     readonly prototype: TableView;
-    create(...args: any[]): any;
+    create(object: object, size: cc.Size, node?: cc.Node): cc.TableView;
   }
   /** cc.TableViewCell: docs/api.md#cctableviewcell */
   interface TableViewCell extends cc.Node {
@@ -3605,7 +3647,7 @@ declare namespace cc {
     setMaxS(n: number): void;
     setMaxT(n: number): void;
     setShaderProgram(glProgram: cc.GLProgram): void;
-    setTexParameters(...args: any[]): any;
+    setTexParameters(n: number, n2: number, n3: number, n4: number): void;
   }
   interface Texture2DConstructor {
     new (): Texture2D;
@@ -3704,8 +3746,8 @@ declare namespace cc {
     getPreviousLocationInView(): cc.Point;
     getStartLocation(): cc.Point;
     getStartLocationInView(): cc.Point;
-    release(...args: any[]): any;
-    retain(...args: any[]): any;
+    release(): void;
+    retain(): void;
     setTouchInfo(n: number, n2: number, n3: number): void;
   }
   interface TouchConstructor {
@@ -4124,6 +4166,12 @@ declare namespace cc {
 }
 
 declare namespace ccui {
+  interface Margin {
+    left: number;
+    top: number;
+    right: number;
+    bottom: number;
+  }
   /** ccui.Button: docs/api.md#ccuibutton */
   interface Button extends ccui.Widget {
     ctor(): void;
@@ -4165,7 +4213,8 @@ declare namespace ccui {
   }
   /** ccui.CheckBox: docs/api.md#ccuicheckbox */
   interface CheckBox extends ccui.Widget {
-    addEventListener(...args: any[]): any;
+    addEventListener(callback: (checkBox: ccui.CheckBox, n: number) => void, object: object): void;
+    addEventListener(callback: (checkBox: ccui.CheckBox, n: number) => void): void;
     ctor(): void;
     getZoomScale(): number;
     init(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): boolean;
@@ -4196,7 +4245,7 @@ declare namespace ccui {
     getString(): string;
     initWithSizeAndBackgroundSprite(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): boolean;
     initWithSizeAndBackgroundSprite(size: cc.Size, text: string, n?: number): boolean;
-    setDelegate(...args: any[]): any;
+    setDelegate(object: object): void;
     setFont(text: string, n: number): void;
     setFontColor(color4B: cc.Color4B): void;
     setFontColor(color: cc.Color): void;
@@ -4374,8 +4423,9 @@ declare namespace ccui {
     copyProperties(layoutParameter: ccui.LayoutParameter): void;
     createCloneInstance(): ccui.LayoutParameter;
     getLayoutType(): number;
-    getMargin(...args: any[]): any;
-    setMargin(...args: any[]): any;
+    getMargin(): ccui.Margin;
+    setMargin(margin: ccui.Margin): void;
+    setMargin(n: number, n2: number, n3: number, n4: number): void;
   }
   interface LayoutParameterConstructor {
     new (): LayoutParameter;
@@ -4394,7 +4444,10 @@ declare namespace ccui {
   }
   /** ccui.ListView: docs/api.md#ccuilistview */
   interface ListView extends ccui.ScrollView {
-    addEventListener(...args: any[]): any;
+    addEventListener(callback: (listView: ccui.ListView, n: number) => void, object: object): void;
+    addEventListener(callback: (listView: ccui.ListView, n: number) => void): void;
+    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void, object: object): void;
+    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void): void;
     ctor(): void;
     doLayout(): void;
     getCurSelectedIndex(): number;
@@ -4444,7 +4497,8 @@ declare namespace ccui {
   }
   /** ccui.PageView: docs/api.md#ccuipageview */
   interface PageView extends ccui.Layout {
-    addEventListener(...args: any[]): any;
+    addEventListener(callback: (pageView: ccui.PageView, n: number) => void, object: object): void;
+    addEventListener(callback: (pageView: ccui.PageView, n: number) => void): void;
     addPage(layout: ccui.Layout): void;
     addWidgetToPage(widget: ccui.Widget, n: number, flag: boolean): void;
     ctor(): void;
@@ -4609,7 +4663,8 @@ declare namespace ccui {
   }
   /** ccui.ScrollView: docs/api.md#ccuiscrollview */
   interface ScrollView extends ccui.Layout {
-    addEventListener(...args: any[]): any;
+    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void, object: object): void;
+    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void): void;
     ctor(): void;
     getDirection(): number;
     getInnerContainer(): ccui.Layout;
@@ -4651,7 +4706,8 @@ declare namespace ccui {
   }
   /** ccui.Slider: docs/api.md#ccuislider */
   interface Slider extends ccui.Widget {
-    addEventListener(...args: any[]): any;
+    addEventListener(callback: (slider: ccui.Slider, n: number) => void, object: object): void;
+    addEventListener(callback: (slider: ccui.Slider, n: number) => void): void;
     ctor(): void;
     getCapInsetsBarRenderer(): cc.Rect;
     getCapInsetsProgressBarRebderer(): cc.Rect;
@@ -4748,7 +4804,8 @@ declare namespace ccui {
   }
   /** ccui.TextField: docs/api.md#ccuitextfield */
   interface TextField extends ccui.Widget {
-    addEventListener(...args: any[]): any;
+    addEventListener(callback: (textField: ccui.TextField, n: number) => void, object: object): void;
+    addEventListener(callback: (textField: ccui.TextField, n: number) => void): void;
     attachWithIME(): void;
     ctor(): void;
     didNotSelectSelf(): void;
@@ -4845,7 +4902,8 @@ declare namespace ccui {
     _init(): boolean;
     addCCSEventListener(callback: (ref: cc.Ref, n: number) => void): void;
     addClickEventListener(callback: (ref: cc.Ref) => void): void;
-    addTouchEventListener(...args: any[]): any;
+    addTouchEventListener(callback: (widget: ccui.Widget, n: number) => void, object: object): void;
+    addTouchEventListener(callback: (widget: ccui.Widget, n: number) => void): void;
     clone(): ccui.Widget;
     ctor(): void;
     dispatchFocusEvent(widget: ccui.Widget, widget2: ccui.Widget): void;
@@ -4925,13 +4983,16 @@ declare namespace ccui {
 
 /** XMLHttpRequest: docs/api.md#xmlhttprequest */
 interface XMLHttpRequest {
-  abort(...args: any[]): any;
-  getAllResponseHeaders(...args: any[]): any;
-  getResponseHeader(...args: any[]): any;
-  open(...args: any[]): any;
-  overrideMimeType(...args: any[]): any;
-  send(...args: any[]): any;
-  setRequestHeader(...args: any[]): any;
+  abort(): void;
+  getAllResponseHeaders(): string;
+  getResponseHeader(text: string): string;
+  open(text: string, text2: string, flag?: boolean): void;
+  overrideMimeType(text: string): void;
+  send(): void;
+  send(text: string): void;
+  send(data: ArrayBuffer): void;
+  send(data: ArrayBufferView): void;
+  setRequestHeader(text: string, text2: string): void;
   onabort: any;
   onerror: any;
   onload: any;
@@ -4950,57 +5011,57 @@ interface XMLHttpRequest {
   withCredentials: any;
 }
 interface XMLHttpRequestConstructor {
-  new (...args: any[]): XMLHttpRequest;
+  new (): XMLHttpRequest;
   readonly prototype: XMLHttpRequest;
 }
 
-declare function __cleanScript(...args: any[]): any;
-declare function __getOS(...args: any[]): any;
-declare function __getPlatform(...args: any[]): any;
-declare function __getVersion(...args: any[]): any;
-declare function __isObjectValid(...args: any[]): any;
-declare function __restartVM(...args: any[]): any;
-declare function executeScript(...args: any[]): any;
-declare function forceGC(...args: any[]): any;
-declare function garbageCollect(...args: any[]): any;
-declare function log(...args: any[]): any;
+declare function __cleanScript(text: string): void;
+declare function __getOS(): string;
+declare function __getPlatform(): number;
+declare function __getVersion(): string;
+declare function __isObjectValid(value: any): boolean;
+declare function __restartVM(): void;
+declare function executeScript(text: string): void;
+declare function forceGC(): void;
+declare function garbageCollect(): void;
+declare function log(value: any): void;
 /** require(file) runs the file, as executeScript does; it loads no module. */
 declare namespace marrowvale {
-  function require(...args: any[]): any;
+  function require(text: string): void;
 }
 import require = marrowvale.require;
 declare var XMLHttpRequest: XMLHttpRequestConstructor;
 declare var __jsc__: {
-  addGCRootObject(...args: any[]): any;
-  dumpRoot(...args: any[]): any;
-  executeScript(...args: any[]): any;
-  garbageCollect(...args: any[]): any;
-  removeGCRootObject(...args: any[]): any;
+  addGCRootObject(object: object): void;
+  dumpRoot(): void;
+  executeScript(text: string): void;
+  garbageCollect(): void;
+  removeGCRootObject(object: object): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var cc: {
-  glEnableVertexAttribs(...args: any[]): any;
-  pAdd(...args: any[]): any;
-  pClamp(...args: any[]): any;
-  pCross(...args: any[]): any;
-  pDistance(...args: any[]): any;
-  pDistanceSQ(...args: any[]): any;
-  pDot(...args: any[]): any;
-  pLength(...args: any[]): any;
-  pLengthSQ(...args: any[]): any;
-  pMidpoint(...args: any[]): any;
-  pMult(...args: any[]): any;
-  pNeg(...args: any[]): any;
-  pNormalize(...args: any[]): any;
-  pPerp(...args: any[]): any;
-  pProject(...args: any[]): any;
-  pRPerp(...args: any[]): any;
-  pRotate(...args: any[]): any;
-  pSub(...args: any[]): any;
-  registerStandardDelegate(...args: any[]): any;
-  registerTargetedDelegate(...args: any[]): any;
-  unregisterTouchDelegate(...args: any[]): any;
+  glEnableVertexAttribs(n: number): void;
+  pAdd(point: cc.Point, point2: cc.Point): cc.Point;
+  pClamp(point: cc.Point, point2: cc.Point, point3: cc.Point): cc.Point;
+  pCross(point: cc.Point, point2: cc.Point): number;
+  pDistance(point: cc.Point, point2: cc.Point): number;
+  pDistanceSQ(point: cc.Point, point2: cc.Point): number;
+  pDot(point: cc.Point, point2: cc.Point): number;
+  pLength(point: cc.Point): number;
+  pLengthSQ(point: cc.Point): number;
+  pMidpoint(point: cc.Point, point2: cc.Point): cc.Point;
+  pMult(point: cc.Point, n: number): cc.Point;
+  pNeg(point: cc.Point): cc.Point;
+  pNormalize(point: cc.Point): cc.Point;
+  pPerp(point: cc.Point): cc.Point;
+  pProject(point: cc.Point, point2: cc.Point): cc.Point;
+  pRPerp(point: cc.Point): cc.Point;
+  pRotate(point: cc.Point, point2: cc.Point): cc.Point;
+  pSub(point: cc.Point, point2: cc.Point): cc.Point;
+  registerStandardDelegate(object: object, n?: number): void;
+  registerTargetedDelegate(n: number, flag: boolean, object: object): void;
+  unregisterTouchDelegate(object: object): void;
   Action: cc.ActionConstructor;
   ActionCamera: cc.ActionCameraConstructor;
   ActionEase: cc.ActionEaseConstructor;
@@ -5272,14 +5333,14 @@ declare var cc: {
   WavesTiles3D: cc.WavesTiles3DConstructor;
   _CallFunc: cc._CallFuncConstructor;
   math: {
-    mat4CreateRotation(...args: any[]): any;
-    mat4CreateTranslation(...args: any[]): any;
-    mat4Multiply(...args: any[]): any;
-    mat4MultiplyVec3(...args: any[]): any;
-    obbGetCorners(...args: any[]): any;
-    obbIntersectsObb(...args: any[]): any;
-    quatMultiply(...args: any[]): any;
-    rayIntersectsObb(...args: any[]): any;
+    mat4CreateRotation(quaternion: cc.Quaternion): number[];
+    mat4CreateTranslation(vec3: cc.Vec3): number[];
+    mat4Multiply(list: number[], list2: number[]): number[];
+    mat4MultiplyVec3(list: number[], vec3: cc.Vec3): cc.Vec3;
+    obbGetCorners(oBB: cc.OBB): cc.Vec3[];
+    obbIntersectsObb(oBB: cc.OBB, oBB2: cc.OBB): boolean;
+    quatMultiply(quaternion: cc.Quaternion, quaternion2: cc.Quaternion): cc.Quaternion;
+    rayIntersectsObb(ray: cc.Ray, oBB: cc.OBB): boolean;
     /** A game's own helpers. */
     [name: string]: any;
   };
@@ -5321,31 +5382,31 @@ declare var ccui: {
   [name: string]: any;
 };
 declare var console: {
-  log(...args: any[]): any;
+  log(text: string): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var cu: {
-  getLocalCountryCode(...args: any[]): any;
-  getMacAddress(...args: any[]): any;
-  getSteamUserID(...args: any[]): any;
-  gotoUrl(...args: any[]): any;
-  indicateAchievementProgress(...args: any[]): any;
-  resetAllStats(...args: any[]): any;
-  setAchievement(...args: any[]): any;
+  getLocalCountryCode(): string;
+  getMacAddress(): string;
+  getSteamUserID(): string;
+  gotoUrl(text: string): void;
+  indicateAchievementProgress(text: string, n: number, n2: number): void;
+  resetAllStats(): void;
+  setAchievement(text: string): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var jsb: {
-  loadRemoteImg(...args: any[]): any;
+  loadRemoteImg(text: string, callback: (flag: boolean, texture2D?: cc.Texture2D) => void): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var sys: {
   localStorage: {
-    getItem(...args: any[]): any;
-    removeItem(...args: any[]): any;
-    setItem(...args: any[]): any;
+    getItem(text: string): string;
+    removeItem(text: string): void;
+    setItem(text: string, text2: string): void;
     /** A game's own helpers. */
     [name: string]: any;
   };
