@@ -291,6 +291,14 @@ void Node::resume() {
 
 void Node::setScheduler(Scheduler* scheduler) {
   if (!scheduler || scheduler == _scheduler) return;
+  // Unscheduling may let go of the last hold on this node.
+  KeepAlive alive(this);
+  // A script's timers of this node have targets of their own, which only
+  // the script engine knows: it stops those the old scheduler runs. No
+  // override answers this event, so the in-script-call flag is no concern.
+  int action = kNodeOnSchedulerChange;
+  BasicScriptData data{static_cast<Ref*>(this), &action};
+  ScriptEngineManager::sendEvent(kNodeEvent, &data);
   _scheduler->unscheduleAllForTarget(this);
   if (_componentContainer) _scheduler->unscheduleUpdate(_componentContainer);
   scheduler->retain();
@@ -844,6 +852,8 @@ ssize_t Node::getNumberOfRunningActions() const {
 
 void Node::setActionManager(ActionManager* actionManager) {
   if (!actionManager || actionManager == _actionManager) return;
+  // The old manager's hold on this node may be the last one.
+  KeepAlive alive(this);
   _actionManager->removeAllActionsFromTarget(this);
   assignRetained(_actionManager, actionManager);
 }
