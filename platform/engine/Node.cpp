@@ -830,9 +830,12 @@ void Node::setPhysicsBody(PhysicsBody* body) { assignRetained(_physicsBody, body
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   _actionManager->addAction(action, this, !_running);
-  // The director's manager is ticked already; one set by a script is ticked
+  // The director's manager is ticked already (on a scheduler of this node's
+  // own as well, it would step twice a frame); one set by a script is ticked
   // on this node's scheduler from its first action on.
-  _actionManager->scheduleOn(_scheduler);
+  if (_actionManager != Director::getInstance()->getActionManager()) {
+    _actionManager->scheduleOn(_scheduler);
+  }
   return action;
 }
 

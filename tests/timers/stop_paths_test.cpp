@@ -52,15 +52,16 @@ TEST_F(StopPaths, EveryStopHoldsWhereverTheNodesTimersAndActionsRun) {
     const char* stop;
     const char* running;  // after it
     int listed;           // wrappers the tables still list for the node
+    const char* alive;    // the node, once the pool let go
   };
   const Case cases[] = {
-      {"n.unschedule(f)", "a,u", 1},
-      {"n.unscheduleUpdate()", "a,f", 1},
-      {"n.unscheduleAllCallbacks()", "a", 0},
-      {"n.cleanup()", "", 0},
-      {"n.removeFromParent()", "", 0},
+      {"n.unschedule(f)", "a,u", 1, "true"},
+      {"n.unscheduleUpdate()", "a,f", 1, "true"},
+      {"n.unscheduleAllCallbacks()", "a", 0, "true"},
+      {"n.cleanup()", "", 0, "true"},
+      {"n.removeFromParent()", "", 0, "false"},
       // Destroyed without its cleanup: actions would hold it, so they go first.
-      {"n.stopAllActions(); root.removeChild(n, false)", "", 0},
+      {"n.stopAllActions(); root.removeChild(n, false)", "", 0, "false"},
   };
   const char* const switches[] = {"", "n.setScheduler(s2)", "n.setActionManager(am2)"};
   size_t funcs = roots("JSCallbackWrapper_callback_func");
@@ -78,6 +79,7 @@ TEST_F(StopPaths, EveryStopHoldsWhereverTheNodesTimersAndActionsRun) {
       drainPool();  // the last hold on a node taken out without its cleanup
       EXPECT_EQ(runningFor(), c.running);
       EXPECT_EQ(byTarget("n"), c.listed);
+      EXPECT_EQ(evalText("__isObjectValid(n)"), c.alive);
 
       evalText("if (__isObjectValid(n)) n.removeFromParent(); n = f = null;");
       drainPool();
@@ -112,6 +114,23 @@ TEST_F(StopPaths, TheSwitchItselfStopsWhatRanOnTheOld) {
     EXPECT_EQ(byTarget("n"), c.listed);
     evalText("n.removeFromParent()");
   }
+}
+
+// The director's action manager steps once a frame, whatever scheduler the
+// nodes whose actions it runs have: a node of its own scheduler, ticked each
+// frame too, runs its actions and every other node's at their pace.
+TEST_F(StopPaths, ANodeOnASchedulerOfItsOwnLeavesTheDirectorsActionsAtTheirPace) {
+  evalText("var n = new cc.Node(); root.addChild(n); n.setScheduler(s2);"
+           "var m = new cc.Node(); root.addChild(m);"
+           "function every(counted) {"
+           "  return cc.RepeatForever.create(cc.Sequence.create(cc.DelayTime.create(0.25),"
+           "      cc.CallFunc.create(function () { runs[counted]++; })));"
+           "}"
+           "n.runAction(every('f')); m.runAction(every('u'));");
+  runningFor();
+  // An action's first step comes at its start: three calls in four frames.
+  EXPECT_EQ(evalText("runs.f + ',' + runs.u"), "3,3");
+  evalText("n.removeFromParent(); m.removeFromParent();");
 }
 
 // A stop on one scheduler leaves what another runs listed: the stops of
