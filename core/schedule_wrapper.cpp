@@ -46,20 +46,24 @@ void removeAll(JSObjectTable<ScheduleTargetEntry>& table) {
   table.forEach([&table](ScheduleTargetEntry* e) { deleteEntry(table, e); });
 }
 
+// Every schedule wrapper alive. A walk that stops them holds them first
+// (cocos2d::KeepAlive): a stop may free the wrapper it stops, or another.
+std::vector<JSScheduleWrapper*> liveScheduleWrappers() {
+  std::vector<JSScheduleWrapper*> live;
+  JSCallbackWrapper::forEachLive([&live](JSCallbackWrapper* w) {
+    if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) live.push_back(s);
+  });
+  return live;
+}
+
 // Runtime shutdown, while the context still lives: no scheduler may call a
 // wrapper after this, then the tables go (wrappers only they held die).
 // The wrappers' script values go with every other wrapper's.
 void releaseSchedulesAtShutdown(JSContext*) {
-  std::vector<JSScheduleWrapper*> held;
-  JSCallbackWrapper::forEachLive([&held](JSCallbackWrapper* w) {
-    if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
-      s->retain();  // unscheduling must not free it under the walk
-      held.push_back(s);
-    }
-  });
-  for (JSScheduleWrapper* s : held) s->unscheduleEverywhere();
+  std::vector<JSScheduleWrapper*> live = liveScheduleWrappers();
+  cocos2d::KeepAlive alive(live);
+  for (JSScheduleWrapper* s : live) s->unscheduleEverywhere();
   JSScheduleWrapper::removeAllWrappers();
-  for (JSScheduleWrapper* s : held) s->release();
 }
 
 const jsb::OnShutdown releaseSchedules(releaseSchedulesAtShutdown);
@@ -77,36 +81,27 @@ JSObject* listedUnder(const JSScheduleWrapper* w) {
 // destroyed without its cleanup (never entered, or removed without it), a
 // target of the scheduler natives. Nothing else would end them, and they
 // keep its script object. A scheduler being destroyed has dropped its
-// timers: a wrapper left on no scheduler leaves the tables.
+// timers.
 void endTimersWith(const cocos2d::Ref* native) {
   if (!native) return;
-  if (wrapperSchedulers.names(native)) {
-    std::vector<JSScheduleWrapper*> on;
-    JSCallbackWrapper::forEachLive([&on](JSCallbackWrapper* w) {
-      if (auto* s = dynamic_cast<JSScheduleWrapper*>(w)) {
-        s->retain();  // leaving the tables must not free it under the walk
-        on.push_back(s);
-      }
-    });
-    for (JSScheduleWrapper* w : on) {
-      if (w->forgetScheduler(native)) JSScheduleWrapper::removeWrapperOfTarget(listedUnder(w), w);
-      w->release();
-    }
-  }
+  JSScheduleWrapper::droppedBy(native);
   JSProxyEntry* entry = jsb_find_proxy_by_native(native);
-  JSObject* target = entry ? entry->obj.get() : nullptr;
-  if (!target || !JSScheduleWrapper::wrappersForTarget(target)) return;
-  std::vector<JSScheduleWrapper*> wrappers;
-  for (JSScheduleWrapper* w : *JSScheduleWrapper::wrappersForTarget(target)) {
-    w->retain();
-    wrappers.push_back(w);
-  }
-  for (JSScheduleWrapper* w : wrappers) w->unscheduleEverywhere();
-  JSScheduleWrapper::removeWrappersOfTarget(target);
-  for (JSScheduleWrapper* w : wrappers) w->release();
+  if (JSObject* target = entry ? entry->obj.get() : nullptr) JSScheduleWrapper::endAllOf(target);
 }
 
 const jsb::OnForget timersEndWithTheirObject(endTimersWith);
+
+// The wrappers of the target's entry that pick accepts, in a list of their
+// own: stopping one changes the entry.
+std::vector<JSScheduleWrapper*> pickedWrappers(JSObject* target, const JSScheduleWrapper::Pick& pick) {
+  std::vector<JSScheduleWrapper*> found;
+  if (JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForTarget(target)) {
+    for (JSScheduleWrapper* w : *wrappers) {
+      if (!pick || pick(*w)) found.push_back(w);
+    }
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -143,12 +138,11 @@ bool JSScheduleWrapper::forgetScheduler(const cocos2d::Ref* scheduler) {
 void JSScheduleWrapper::unscheduleEverywhere() {
   std::vector<cocos2d::Scheduler*> schedulers;
   schedulers.swap(_schedulers);
-  retain();
+  cocos2d::KeepAlive alive(this);
   for (cocos2d::Scheduler* s : schedulers) {
     s->unscheduleAllForTarget(this);
     wrapperSchedulers.remove(s);
   }
-  release();
 }
 
 // The timer's and the per-frame update's call. The wrapper is held across
@@ -193,6 +187,39 @@ void JSScheduleWrapper::addWrapperForCallback(JSObject* callback, JSScheduleWrap
   addWrapper(scheduleWrappersByCallback, callback, wrapper);
 }
 
+void JSScheduleWrapper::stopOn(cocos2d::Scheduler* scheduler, JSObject* target,
+                               const Pick& pick) {
+  std::vector<JSScheduleWrapper*> wrappers = pickedWrappers(target, pick);
+  cocos2d::KeepAlive alive(wrappers);
+  for (JSScheduleWrapper* w : wrappers) {
+    // Unscheduled whether or not noted: a wrapper's kind has one way onto a
+    // scheduler, and a scheduler without it ignores the call.
+    if (scheduler) scheduler->unscheduleAllForTarget(w);
+    w->forgetScheduler(scheduler);
+    if (w->_schedulers.empty()) removeWrapperOfTarget(target, w);
+  }
+}
+
+void JSScheduleWrapper::droppedBy(const cocos2d::Ref* scheduler, const Pick& pick) {
+  if (!scheduler || !wrapperSchedulers.hasRecordsOf(scheduler)) return;
+  // Every wrapper alive, listed or not, so that the counts stay exact.
+  std::vector<JSScheduleWrapper*> live = liveScheduleWrappers();
+  cocos2d::KeepAlive alive(live);
+  for (JSScheduleWrapper* w : live) {
+    if ((!pick || pick(*w)) && w->forgetScheduler(scheduler)) {
+      removeWrapperOfTarget(listedUnder(w), w);
+    }
+  }
+}
+
+void JSScheduleWrapper::endAllOf(JSObject* target) {
+  std::vector<JSScheduleWrapper*> wrappers = pickedWrappers(target, {});
+  if (wrappers.empty()) return;
+  cocos2d::KeepAlive alive(wrappers);
+  for (JSScheduleWrapper* w : wrappers) w->unscheduleEverywhere();
+  removeWrappersOfTarget(target);
+}
+
 void JSScheduleWrapper::removeAllWrappers() {
   removeAll(scheduleWrappersByCallback);
   removeAll(scheduleWrappersByTarget);
@@ -212,21 +239,6 @@ void JSScheduleWrapper::removeWrappersOfTarget(JSObject* target) {
     if (e->wrappers.empty()) deleteEntry(scheduleWrappersByCallback, e);
   });
   delete targetEntry;
-}
-
-void JSScheduleWrapper::removeWrappersWithMinPriority(int minPriority) {
-  auto sweep = [minPriority](JSObjectTable<ScheduleTargetEntry>& table) {
-    table.forEach([&table, minPriority](ScheduleTargetEntry* e) {
-      std::vector<JSScheduleWrapper*> found;
-      for (JSScheduleWrapper* w : e->wrappers) {
-        if (!(w->isPerFrameUpdate() && w->getSchedulePriority() < minPriority)) found.push_back(w);
-      }
-      for (JSScheduleWrapper* w : found) e->wrappers.eraseObject(w);
-      if (e->wrappers.empty()) deleteEntry(table, e);
-    });
-  };
-  sweep(scheduleWrappersByCallback);
-  sweep(scheduleWrappersByTarget);
 }
 
 void JSScheduleWrapper::removeWrapperOfTarget(JSObject* target, JSScheduleWrapper* wrapper) {

@@ -6,10 +6,15 @@
 // registered schedule wrapper sits in scheduleWrappersByTarget (keyed by the
 // script object the timer belongs to) and in scheduleWrappersByCallback
 // (keyed by the callback's function object); each table's array retains it.
+//
+// A wrapper leaves the tables only once no scheduler runs it any more (or
+// its object's timers all end): a timer that still runs somewhere can always
+// be named, and so stopped, by the natives that stop it there.
 #pragma once
 
 #include <jsapi.h>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -34,15 +39,15 @@ typedef cocos2d::Vector<JSScheduleWrapper*> JSScheduleWrapperArray;
 // destroyed its timers have gone with it, and its records must go too.
 class SchedulerRecords {
  public:
-  void add(const cocos2d::Ref* scheduler) { ++counts_[scheduler]; }
+  void add(const cocos2d::Ref* scheduler) { ++_counts[scheduler]; }
   void remove(const cocos2d::Ref* scheduler) {
-    auto it = counts_.find(scheduler);
-    if (it != counts_.end() && --it->second == 0) counts_.erase(it);
+    auto it = _counts.find(scheduler);
+    if (it != _counts.end() && --it->second == 0) _counts.erase(it);
   }
-  bool names(const cocos2d::Ref* object) const { return counts_.count(object) != 0; }
+  bool hasRecordsOf(const cocos2d::Ref* scheduler) const { return _counts.count(scheduler) != 0; }
 
  private:
-  std::unordered_map<const cocos2d::Ref*, unsigned> counts_;
+  std::unordered_map<const cocos2d::Ref*, unsigned> _counts;
 };
 
 class JSScheduleWrapper : public JSCallbackWrapper {
@@ -68,9 +73,6 @@ class JSScheduleWrapper : public JSCallbackWrapper {
   // shutdown takes the wrapper out of each before its script values go.
   void noteScheduler(cocos2d::Scheduler* scheduler);
   void unscheduleEverywhere();
-  // The scheduler is being destroyed: true when the wrapper was on it and
-  // is now on none.
-  bool forgetScheduler(const cocos2d::Ref* scheduler);
 
   // The timer's selector: calls the callback on the this-value with dt.
   void onScheduleTick(float dt);
@@ -84,13 +86,26 @@ class JSScheduleWrapper : public JSCallbackWrapper {
   static void addWrapperForCallback(JSObject* callback, JSScheduleWrapper* wrapper);
   // Every wrapper of scheduleWrappersByTarget, entry by entry.
   static std::vector<JSScheduleWrapper*> registeredWrappers();
+
+  // ---- stopping: each stop names the scheduler it stops on, and a wrapper
+  // leaves the tables once it runs on none (which may destroy it).
+  using Pick = std::function<bool(const JSScheduleWrapper&)>;
+  // Takes the target's wrappers that pick accepts (all without one) off the
+  // scheduler.
+  static void stopOn(cocos2d::Scheduler* scheduler, JSObject* target, const Pick& pick = {});
+  // The scheduler dropped its timers and updates (it unscheduled them all,
+  // or it is being destroyed): the wrappers it ran that pick accepts are off
+  // it.
+  static void droppedBy(const cocos2d::Ref* scheduler, const Pick& pick = {});
+  // Stops the target's wrappers wherever they run and drops its entries:
+  // its object is being destroyed.
+  static void endAllOf(JSObject* target);
+
+  // ---- the tables themselves
   // Empties both tables (callbacks first); wrappers only they held die.
   static void removeAllWrappers();
   // Drops the target's entry and its wrappers from every callback entry.
   static void removeWrappersOfTarget(JSObject* target);
-  // Drops every timer wrapper and every per-frame wrapper of priority at or
-  // above minPriority.
-  static void removeWrappersWithMinPriority(int minPriority);
   // Drops one wrapper from the target's entry and from the first callback
   // entry holding it. May destroy the wrapper.
   static void removeWrapperOfTarget(JSObject* target, JSScheduleWrapper* wrapper);
@@ -101,4 +116,7 @@ class JSScheduleWrapper : public JSCallbackWrapper {
   int _priority = 0;
   bool _perFrame = false;
   std::vector<cocos2d::Scheduler*> _schedulers;
+
+  // Forgets the scheduler; true when the wrapper was on it and is now on none.
+  bool forgetScheduler(const cocos2d::Ref* scheduler);
 };

@@ -9,6 +9,7 @@
 #include <js/Conversions.h>
 #include <js/PropertyAndElement.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -115,20 +116,23 @@ JSScheduleWrapper* findWrapper(JSObject* target, bool perFrame, const JS::Value*
   return nullptr;
 }
 
-// Stops the target's per-frame wrapper and drops it from the tables.
-void dropUpdateWrapper(Scheduler* scheduler, JSObject* target) {
-  if (JSScheduleWrapper* w = findWrapper(target, true, nullptr)) {
-    scheduler->unscheduleUpdate(w);
-    JSScheduleWrapper::removeWrapperOfTarget(target, w);
-  }
+// What the update natives stop: a target's per-frame wrappers (one for each
+// update function it was scheduled with).
+bool pickUpdates(const JSScheduleWrapper& w) { return w.isPerFrameUpdate(); }
+
+// What the natives that name one timer stop: that wrapper.
+JSScheduleWrapper::Pick pickWrapper(const JSScheduleWrapper* one) {
+  return [one](const JSScheduleWrapper& w) { return &w == one; };
 }
 
-// Stops every wrapper of the target and drops them from the tables.
-void dropAllWrappers(Scheduler* scheduler, JSObject* target) {
-  if (scheduler) {
-    for (JSScheduleWrapper* w : wrappersOf(target)) scheduler->unscheduleAllForTarget(w);
-  }
-  JSScheduleWrapper::removeWrappersOfTarget(target);
+// What the scheduler's sweep by priority drops, as the engine reads it:
+// every timer, and the updates at or above the minimum that are not the
+// system's (a script may give an update the system priority).
+JSScheduleWrapper::Pick pickSwept(int minPriority) {
+  minPriority = std::max(minPriority, Scheduler::PRIORITY_NON_SYSTEM_MIN);
+  return [minPriority](const JSScheduleWrapper& w) {
+    return !w.isPerFrameUpdate() || w.getSchedulePriority() >= minPriority;
+  };
 }
 
 // A new wrapper, autoreleased: once entered, the tables hold it.
@@ -262,7 +266,7 @@ void endKeyedTimers(JSContext*) {
 
 // A scheduler being destroyed has dropped its keyed timers: their records go.
 void forgetKeyedTimersOn(const cocos2d::Ref* native) {
-  if (!native || !keyedSchedulers.names(native)) return;
+  if (!native || !keyedSchedulers.hasRecordsOf(native)) return;
   keyedTargets.forEach([native](KeyedTarget* t) {
     std::erase_if(t->timers, [native](const auto& timer) {
       if (timer.first != native) return false;
@@ -310,16 +314,16 @@ Scheduler* schedulerOf(cocos2d::Ref* native) {
   return cocos2d::Director::getInstance()->getScheduler();
 }
 
-// Enter resumes, exit pauses, a node's cleanup unschedules and forgets the
-// timers listed for the object's script object.
+// Enter resumes, exit pauses the timers listed for the object's script
+// object. A node's cleanup, and a node about to take another scheduler (the
+// old one still its own), take them off its scheduler, as the engine takes
+// the node's own timers off.
 void followLifecycle(jsb::ScheduleStep step, JSObject* target, cocos2d::Ref* native) {
   JSScheduleWrapperArray* wrappers = JSScheduleWrapper::wrappersForTarget(target);
   if (!wrappers) return;
   Scheduler* scheduler = schedulerOf(native);
   if (step == jsb::ScheduleStep::Unschedule) {
-    ptrdiff_t count = wrappers->size();
-    for (ptrdiff_t i = 0; i < count; ++i) scheduler->unscheduleAllForTarget(wrappers->at(i));
-    JSScheduleWrapper::removeWrappersOfTarget(target);
+    JSScheduleWrapper::stopOn(scheduler, target);
     return;
   }
   // The count is read at every step: nothing here may shorten the array,
@@ -462,8 +466,7 @@ bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
     }
   }
   if (found) {
-    if (Scheduler* scheduler = node->getScheduler()) scheduler->unschedule(kTick, found);
-    JSScheduleWrapper::removeWrapperOfTarget(&args.thisv().toObject(), found);
+    JSScheduleWrapper::stopOn(node->getScheduler(), &args.thisv().toObject(), pickWrapper(found));
   }
   return jsb::returnUndefined(args);
 }
@@ -486,7 +489,7 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
   Scheduler* scheduler = node->getScheduler();
   if (!scheduler) return jsb::returnUndefined(args);
   scheduler->unscheduleUpdate(node);
-  dropUpdateWrapper(scheduler, &args.thisv().toObject());
+  JSScheduleWrapper::stopOn(scheduler, &args.thisv().toObject(), pickUpdates);
   return jsb::returnUndefined(args);
 }
 
@@ -497,7 +500,7 @@ bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS:
   if (argc != 0) return reportCount(cx, argc, 0);
   Scheduler* scheduler = node->getScheduler();
   if (scheduler) scheduler->unscheduleAllForTarget(node);
-  dropAllWrappers(scheduler, &args.thisv().toObject());
+  JSScheduleWrapper::stopOn(scheduler, &args.thisv().toObject());
   return jsb::returnUndefined(args);
 }
 
@@ -605,8 +608,7 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
   }
   JSObject* target = keyOf(args[0]);
   if (JSScheduleWrapper* w = findWrapper(target, false, args[1].address())) {
-    scheduler->unschedule(kTick, w);
-    JSScheduleWrapper::removeWrapperOfTarget(target, w);
+    JSScheduleWrapper::stopOn(scheduler, target, pickWrapper(w));
   }
   return jsb::returnUndefined(args);
 }
@@ -617,7 +619,7 @@ bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned a
   HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
-  dropUpdateWrapper(scheduler, keyOf(args[0]));
+  JSScheduleWrapper::stopOn(scheduler, keyOf(args[0]), pickUpdates);
   return jsb::returnUndefined(args);
 }
 
@@ -626,7 +628,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
   HeldThis<Scheduler> scheduler(cx, args, Bare::InvalidNativeObject);
   if (!scheduler) return false;
   if (argc != 1) return reportCount(cx, argc, 1);
-  dropAllWrappers(scheduler, keyOf(args[0]));
+  JSScheduleWrapper::stopOn(scheduler, keyOf(args[0]));
   return jsb::returnUndefined(args);
 }
 
@@ -637,7 +639,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Val
   if (!scheduler) return false;
   if (argc != 0) return reportCount(cx, argc, 0);
   scheduler->unscheduleAll();
-  JSScheduleWrapper::removeAllWrappers();
+  JSScheduleWrapper::droppedBy(scheduler, pickSwept(Scheduler::PRIORITY_NON_SYSTEM_MIN));
   forgetEndedKeyedTimers();
   return jsb::returnUndefined(args);
 }
@@ -652,7 +654,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx
   int minPriority = 0;
   if (!readPriority(cx, args, 0, &minPriority)) return reportLogged(cx, site, Bare::BadArguments);
   scheduler->unscheduleAllWithMinPriority(minPriority);
-  JSScheduleWrapper::removeWrappersWithMinPriority(minPriority);
+  JSScheduleWrapper::droppedBy(scheduler, pickSwept(minPriority));
   return jsb::returnUndefined(args);
 }
 

@@ -48,7 +48,8 @@ struct OnForget {
 void runForgetHooks(const cocos2d::Ref* native);
 
 // The script timers of a bound object follow its lifecycle: resumed on
-// enter, paused on exit, unscheduled on a node's cleanup.
+// enter, paused on exit, unscheduled on a node's cleanup and before a node
+// takes another scheduler.
 enum class ScheduleStep { Resume, Pause, Unschedule };
 using ScheduleHook = void (*)(ScheduleStep step, JSObject* target, cocos2d::Ref* native);
 struct OnScheduleStep {

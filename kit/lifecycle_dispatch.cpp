@@ -8,7 +8,7 @@
 // script class calls); the bindings that define those natives name them
 // here with a LifecycleBase row. On enter the object's script timers are
 // resumed, on exit paused, on a node's cleanup unscheduled, whatever the
-// override did.
+// override did; before a node takes another scheduler, unscheduled too.
 #include "kit/lifecycle_dispatch.h"
 
 #include "host/hooks.h"
@@ -37,6 +37,7 @@ const LifecycleRow kNodeRows[] = {
     {cocos2d::kNodeOnEnterTransitionDidFinish, "onEnterTransitionDidFinish", After::Nothing},
     {cocos2d::kNodeOnExitTransitionDidStart, "onExitTransitionDidStart", After::Nothing},
     {cocos2d::kNodeOnCleanup, nullptr, After::Unschedule},
+    {cocos2d::kNodeOnSchedulerChange, nullptr, After::Unschedule},
 };
 
 const LifecycleRow kComponentRows[] = {
@@ -45,7 +46,8 @@ const LifecycleRow kComponentRows[] = {
     {cocos2d::kComponentOnUpdate, "update", After::Nothing},
 };
 
-// The base natives by kind and action, named by the bindings that define them.
+// The base natives by kind and action (of the rows that call script), named
+// by the bindings that define them.
 constexpr int kActions = 5;
 JSNative baseNatives[2][kActions] = {};
 
@@ -68,8 +70,8 @@ int dispatchLifecycle(BasicScriptData* data, LifecycleKind kind, const Lifecycle
   if (!obj) return 0;
 
   bool completed = false;
-  JSNative base = baseNatives[static_cast<int>(kind)][row.action];
   if (row.name) {
+    JSNative base = baseNatives[static_cast<int>(kind)][row.action];
     // Reading the override may run a getter: script the engine reaches, in
     // the scope every such call opens (closed once the end's stop is due).
     ScriptScope scope;

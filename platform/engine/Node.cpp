@@ -291,6 +291,14 @@ void Node::resume() {
 
 void Node::setScheduler(Scheduler* scheduler) {
   if (!scheduler || scheduler == _scheduler) return;
+  // Unscheduling may let go of the last hold on this node.
+  KeepAlive alive(this);
+  // A script's timers of this node have targets of their own, which only
+  // the script engine knows: it stops those the old scheduler runs. No
+  // override answers this event, so the in-script-call flag is no concern.
+  int action = kNodeOnSchedulerChange;
+  BasicScriptData data{static_cast<Ref*>(this), &action};
+  ScriptEngineManager::sendEvent(kNodeEvent, &data);
   _scheduler->unscheduleAllForTarget(this);
   if (_componentContainer) _scheduler->unscheduleUpdate(_componentContainer);
   scheduler->retain();
@@ -822,9 +830,12 @@ void Node::setPhysicsBody(PhysicsBody* body) { assignRetained(_physicsBody, body
 Action* Node::runAction(Action* action) {
   if (!action) return nullptr;
   _actionManager->addAction(action, this, !_running);
-  // The director's manager is ticked already; one set by a script is ticked
+  // The director's manager is ticked already (on a scheduler of this node's
+  // own as well, it would step twice a frame); one set by a script is ticked
   // on this node's scheduler from its first action on.
-  _actionManager->scheduleOn(_scheduler);
+  if (_actionManager != Director::getInstance()->getActionManager()) {
+    _actionManager->scheduleOn(_scheduler);
+  }
   return action;
 }
 
@@ -844,6 +855,8 @@ ssize_t Node::getNumberOfRunningActions() const {
 
 void Node::setActionManager(ActionManager* actionManager) {
   if (!actionManager || actionManager == _actionManager) return;
+  // The old manager's hold on this node may be the last one.
+  KeepAlive alive(this);
   _actionManager->removeAllActionsFromTarget(this);
   assignRetained(_actionManager, actionManager);
 }

@@ -266,7 +266,7 @@ class Node : public Ref {
   ssize_t getNumberOfRunningActions() const;
   ActionManager* getActionManager() { return _actionManager; }
   const ActionManager* getActionManager() const { return _actionManager; }
-  // Moves nothing: the node's actions stay with the old manager, stopped.
+  // Moves nothing: the node's actions on the old manager stop.
   virtual void setActionManager(ActionManager* actionManager);
 
   // Lifecycle callbacks (see above); an empty function clears one.
@@ -317,6 +317,8 @@ class Node : public Ref {
 
   Scheduler* getScheduler() { return _scheduler; }
   const Scheduler* getScheduler() const { return _scheduler; }
+  // The node's timers and updates on the old scheduler stop, a script's
+  // too; its components' update moves to the new one.
   virtual void setScheduler(Scheduler* scheduler);
   // Whether a keyed timer of this node is scheduled.
   bool isScheduled(const std::string& key) const;

@@ -26,6 +26,10 @@ enum NodeAction {
   kNodeOnEnterTransitionDidFinish = 2,
   kNodeOnExitTransitionDidStart = 3,
   kNodeOnCleanup = 4,
+  // Sent before a node takes another scheduler, the old one still its own:
+  // what the script engine scheduled for the node there stops, as the
+  // node's own timers do.
+  kNodeOnSchedulerChange = 5,
 };
 
 enum ComponentAction {

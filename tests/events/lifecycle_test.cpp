@@ -181,7 +181,7 @@ TEST_F(Lifecycle, EventsOutsideTheTables) {
   const struct {
     int type;
     int action;
-  } cases[] = {{kNodeEvent, 5}, {kNodeEvent, -1}, {kComponentEvent, 3}, {1, 0}, {2, 0},
+  } cases[] = {{kNodeEvent, 6}, {kNodeEvent, -1}, {kComponentEvent, 3}, {1, 0}, {2, 0},
                {3, 0},          {6, 0},           {7, 0},              {8, 0}, {9, 0}, {12, 0}};
   for (auto c : cases) {
     int action = c.action;

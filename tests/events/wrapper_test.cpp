@@ -73,17 +73,35 @@ TEST_F(Wrappers, TablesFollowTargetsAndCallbacks) {
   EXPECT_EQ(byTarget("n2"), 1) << "the next add makes the table again";
 }
 
-TEST_F(Wrappers, MinPriorityKeepsOnlyLowerPerFrameUpdates) {
-  evalText("var t = {}, u = {}, tick = function () {}, upd = function () {}, low = function () {};");
-  enter("t", "tick");               // timer, removed whatever its priority
-  enter("u", "upd", true, 0);       // per-frame at the minimum: removed
-  enter("u", "low", true, -1);      // per-frame below it: kept
-  JSScheduleWrapper::removeWrappersWithMinPriority(0);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForTarget(objectOf("t")), nullptr);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("tick")), nullptr);
-  EXPECT_EQ(JSScheduleWrapper::wrappersForCallback(objectOf("upd")), nullptr);
-  EXPECT_EQ(byTarget("u"), 1);
-  EXPECT_EQ(byCallback("low"), 1);
+// A scheduler that dropped its timers (it unscheduled them, or it is being
+// destroyed) takes out of the tables only the wrappers it ran alone, of those
+// the drop names: one another scheduler still runs can still be stopped.
+TEST_F(Wrappers, ASchedulersDropTakesOutOnlyWhatRanOnItAlone) {
+  evalText("var t = {}, tick = function () {}, both = function () {}, idle = function () {},"
+           "upd = function () {};");
+  auto* dropping = new Scheduler();
+  auto* other = new Scheduler();
+  enter("t", "tick")->noteScheduler(dropping);
+  JSScheduleWrapper* both = enter("t", "both");
+  both->noteScheduler(dropping);
+  both->noteScheduler(other);
+  enter("t", "idle");  // scheduled nowhere
+  enter("t", "upd", true)->noteScheduler(dropping);
+
+  JSScheduleWrapper::droppedBy(dropping, [](const JSScheduleWrapper& w) {
+    return !w.isPerFrameUpdate();  // as a drop of timers alone would
+  });
+  EXPECT_EQ(byCallback("tick"), 0);
+  EXPECT_EQ(byCallback("both"), 1) << "the other scheduler still runs it";
+  EXPECT_EQ(byCallback("idle"), 1) << "it never ran on the dropping scheduler";
+  EXPECT_EQ(byCallback("upd"), 1) << "not named by the drop";
+  EXPECT_EQ(byTarget("t"), 3);
+
+  other->release();  // destroyed: the drop of everything it ran
+  EXPECT_EQ(byCallback("both"), 0);
+  dropping->release();
+  EXPECT_EQ(byCallback("upd"), 0);
+  EXPECT_EQ(byTarget("t"), 1);
 }
 
 TEST_F(Wrappers, TicksAndUpdatesCallIntoScript) {
