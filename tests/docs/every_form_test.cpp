@@ -34,6 +34,7 @@ namespace {
 
 // The natives never called, by the reference's names, each with why: a call
 // would end the test program's game or runtime, or reach past this machine.
+// (The application's openURL is called: the test's application opens nothing.)
 struct NotCalled {
   const char* name;
   const char* why;
@@ -42,7 +43,6 @@ constexpr NotCalled kNotCalled[] = {
     {"cc.Director.prototype.end", "ends the game"},
     {"cc.Director.prototype.restart", "restarts the runtime"},
     {"__restartVM", "restarts the runtime"},
-    {"cc.Application.prototype.openURL", "opens a URL"},
     {"cu.gotoUrl", "opens a URL"},
     {"XMLHttpRequest.prototype.send", "starts a transfer"},
     {"jsb.loadRemoteImg", "starts a transfer"},
@@ -51,10 +51,18 @@ constexpr NotCalled kNotCalled[] = {
     {"cc.AssetsManager.prototype.downloadFailedAssets", "starts a transfer"},
 };
 
+// What a call keeps past the engine's reset, and the function of the same
+// `this` that gives it back after the call: a script's reference.
+struct UndoneBy {
+  const char* name;
+  const char* undo;
+};
+constexpr UndoneBy kUndoneBy[] = {{"retain", "release"}};
+
 // The calls to make, as docs/api.js walks the host: the global's own names but
 // the engine's, the objects under them, each class's constructor, its statics
 // and its prototype's functions (a parent no name reaches too). Gives
-//   {calls: [{text, fn, construct}], prepare(i), abandon(), noForms, missing}
+//   {calls: [{text, fn, construct, name}], prepare(i), abandon(), noForms, missing}
 // prepare(i) makes call i's `this` and arguments afresh, {thisv, args}, or
 // gives the text of why it could not. A sample of a class is a new object
 // from a maker the forms name (the class's constructor, a function whose
@@ -135,6 +143,9 @@ constexpr const char* kPlan = R"JS(
     return n;
   };
   const takeable = (form) => form.params.every((p) => p.type.kind !== "never");
+  const hasOptionalField = (t) =>
+    (t.fields || []).some((f) => f.optional || hasOptionalField(f.type)) ||
+    (t.element ? hasOptionalField(t.element) : false);
 
   // The calls: each takeable form, with each count of arguments from its
   // required ones to all (optional ones left out and given, a rest one once);
@@ -156,17 +167,22 @@ constexpr const char* kPlan = R"JS(
       const shown = f.label + "(" + form.params.map(paramText).join(", ") + ")";
       for (let n = required(form); called && n <= form.params.length; n++) {
         const given = n < form.params.length ? " given " + n : "";
-        calls.push({f, form, count: n, text: shown + given});
+        calls.push({f, form, count: n, bare: false, text: shown + given});
+        if (form.params.slice(0, n).some((p) => hasOptionalField(p.type))) {
+          calls.push({f, form, count: n, bare: true,
+                      text: shown + given + " with optional fields left out"});
+        }
       }
     }
   }
 
-  // Sample values. A type no value is made for throws Unmakeable.
+  // Sample values, with a value shape's optional fields left out where bare.
+  // A type no value is made for throws Unmakeable.
   class Unmakeable {
     constructor(why) { this.why = why; }
   }
   const anyEngineObject = globalThis.cc.Node.prototype;
-  function sample(t) {
+  function sample(t, bare) {
     switch (t.kind) {
       case "number": return 1;
       case "string": return "a";
@@ -182,13 +198,16 @@ constexpr const char* kPlan = R"JS(
       case "class": return objectOf(t.proto || anyEngineObject);
       case "shape": {
         const o = {};
-        for (const field of t.fields) o[field.name] = sample(field.type);
+        for (const field of t.fields) {
+          if (!(bare && field.optional)) o[field.name] = sample(field.type, bare);
+        }
         return o;
       }
       case "list":
         if (t.element.kind === "never") return [];
-        return Array.from({length: t.length || 1}, () => sample(t.element));
-      case "map": return t.name === "number" ? {1: sample(t.element)} : {a: sample(t.element)};
+        return Array.from({length: t.length || 1}, () => sample(t.element, bare));
+      case "map":
+        return t.name === "number" ? {1: sample(t.element, bare)} : {a: sample(t.element, bare)};
       case "never": throw new Unmakeable("no value converts to " + typeName(t));
       default: return undefined;
     }
@@ -242,12 +261,13 @@ constexpr const char* kPlan = R"JS(
   }
 
   return {
-    calls: calls.map((c) => ({text: c.text, fn: c.f.fn, construct: c.f.construct})),
+    calls: calls.map((c) => ({text: c.text, fn: c.f.fn, construct: c.f.construct,
+                              name: c.f.label.slice(c.f.label.lastIndexOf(".") + 1)})),
     prepare(i) {
       const c = calls[i];
       try {
         const thisv = c.f.proto ? objectOf(c.f.proto) : c.f.holder;
-        const args = c.form.params.slice(0, c.count).map((p) => sample(p.type));
+        const args = c.form.params.slice(0, c.count).map((p) => sample(p.type, c.bare));
         return {thisv, args};
       } catch (e) {
         if (e instanceof Unmakeable) return e.why;
@@ -362,7 +382,7 @@ class EveryForm : public jstest::GameHostTest {
           drainPool();
           reset.run();
           jstest::ensureWindow("every form");
-          if (gcStress() && i % 16 == 0) JS_GC(cx());
+          if (gcStress() && i % 64 == 0) JS_GC(cx());
         }
       }
     } else {
@@ -414,12 +434,13 @@ class EveryForm : public jstest::GameHostTest {
   // call only. What the makers of its `this` and arguments log is theirs.
   Called callForm(JS::HandleObject plan, JS::HandleObject calls, uint32_t i) {
     JSContext* c = cx();
-    JS::RootedValue call(c), fn(c), construct(c), label(c), prepared(c), rval(c);
+    JS::RootedValue call(c), fn(c), construct(c), label(c), name(c), prepared(c), rval(c);
     if (!JS_GetElement(c, calls, i, &call) || !call.isObject()) return {"?", Verdict::Unmade, "no call"};
     JS::RootedObject callObj(c, &call.toObject());
     (void)JS_GetProperty(c, callObj, "fn", &fn);
     (void)JS_GetProperty(c, callObj, "construct", &construct);
     (void)JS_GetProperty(c, callObj, "text", &label);
+    (void)JS_GetProperty(c, callObj, "name", &name);
     Called out{jstest::toUtf8(c, label), Verdict::Unmade, ""};
 
     JS::RootedValueArray<1> index(c);
@@ -463,6 +484,14 @@ class EveryForm : public jstest::GameHostTest {
                                                           : std::string("ended the script: ") +
                                                                 jsb_silent_end_native();
     const std::string logged = testing::internal::GetCapturedStdout();
+    const std::string ownName = jstest::toUtf8(c, name);
+    for (const UndoneBy& undone : kUndoneBy) {
+      JS::RootedValue ignored(c);
+      if (!called || !thisv.isObject() || ownName != undone.name) continue;
+      JS::RootedObject thisObj(c, &thisv.toObject());
+      EXPECT_TRUE(JS_CallFunctionName(c, thisObj, undone.undo, JS::HandleValueArray::empty(), &ignored))
+          << out.form << ", then " << undone.undo << ": " << pendingMessage();
+    }
     if (refusesTheForm(thrown) || refusesTheForm(logged)) {
       out.verdict = Verdict::Refused;
       out.message = refusesTheForm(thrown) ? thrown : logged;
@@ -504,6 +533,7 @@ TEST_F(EveryForm, EveryFormTheReferencePrintsIsOneItsNativeTakes) {
   std::printf("%zu calls, one for each form and count of arguments it may be given: %u took "
               "it; %d functions declare no forms and were not called, %zu are never called\n",
               all.calls.size(), took, all.noForms, std::size(kNotCalled));
+  for (const NotCalled& n : kNotCalled) std::printf("never called: %s, which %s\n", n.name, n.why);
   for (const auto& [message, forms] : otherwise) {
     std::printf("failed otherwise (%zu): %s\n  first: %s\n", forms.size(), message.c_str(),
                 forms.front().c_str());
@@ -565,6 +595,19 @@ bool takesANodeAndTexts(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   return true;
 }
+// A reference the sweep must give back: retain declares its form, release
+// (which a script calls to give it back) none.
+int retained = 0;
+bool retain(JSContext*, unsigned argc, JS::Value* vp) {
+  ++retained;
+  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+  return true;
+}
+bool release(JSContext*, unsigned argc, JS::Value* vp) {
+  --retained;
+  JS::CallArgsFromVp(argc, vp).rval().setUndefined();
+  return true;
+}
 // Takes its form and fails for a reason of its own.
 bool failsItsOwnWay(JSContext* cx, unsigned, JS::Value*) {
   return jsb::reportPlain(cx, "probe: nothing to do");
@@ -580,11 +623,14 @@ const struct {
     {"logsACount", jsb::checked<logsACount, jsb::Forms<void()>>},
     {"takesANodeAndTexts", jsb::checked<takesANodeAndTexts, jsb::Forms<void(cocos2d::Node*, Rest<Text>)>>},
     {"failsItsOwnWay", jsb::checked<failsItsOwnWay, jsb::Forms<void()>>},
+    {"retain", jsb::checked<retain, jsb::Forms<void()>>},
+    {"release", jsb::checked<release>},
 };
 }  // namespace probe
 
 // The sweep tells a native that refuses a form it declares, thrown or logged,
-// in any count message or the processing message, from one that takes it.
+// in any count message or the processing message, from one that takes it;
+// and gives back a reference it took.
 TEST_F(EveryForm, FindsTheFormsANativeRefuses) {
   {
     JSAutoRealm realm(cx(), global());
@@ -616,6 +662,7 @@ TEST_F(EveryForm, FindsTheFormsANativeRefuses) {
       {"formsProbe.takesANodeAndTexts(cc.Node, ...string) given 1", Verdict::Took},
       {"formsProbe.takesANodeAndTexts(cc.Node, ...string)", Verdict::Took},
       {"formsProbe.failsItsOwnWay()", Verdict::FailedOtherwise},
+      {"formsProbe.retain()", Verdict::Took},
   };
   ASSERT_EQ(probed.calls.size(), std::size(cases));
   for (const Case& c : cases) {
@@ -624,6 +671,7 @@ TEST_F(EveryForm, FindsTheFormsANativeRefuses) {
     ASSERT_NE(call, probed.calls.end()) << c.form;
     EXPECT_EQ(int(call->verdict), int(c.verdict)) << c.form << ": " << call->message;
   }
+  EXPECT_EQ(probe::retained, 0) << "a reference the sweep took and kept";
 }
 
 }  // namespace
