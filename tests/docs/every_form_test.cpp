@@ -20,10 +20,18 @@
 #include "Application.h"
 #include "Component.h"
 #include "FileUtils.h"
+#include "Node.h"
+#include "Scene.h"
 #include "core/plist.h"
 #include "docs/forms_of.h"
 #include "fuzz/engine_reset.h"
+#include "host/checked_native.h"
+#include "host/forms.h"
+#include "host/proxy.h"
+#include "host/report.h"
 #include "host/script_object.h"
+#include "kit/site.h"
+#include "kit/traits.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
 #include "support/standard_globals.h"
@@ -62,7 +70,7 @@ constexpr UndoneBy kUndoneBy[] = {{"retain", "release"}};
 // The calls to make, as docs/api.js walks the host: the global's own names but
 // the engine's, the objects under them, each class's constructor, its statics
 // and its prototype's functions (a parent no name reaches too). Gives
-//   {calls: [{text, fn, construct, name}], prepare(i), abandon(), noForms, missing}
+//   {calls: [{text, fn, construct, name}], prepare(i), abandon(), withForms, noForms, missing}
 // prepare(i) makes call i's `this` and arguments afresh, {thisv, args}, or
 // gives the text of why it could not. A sample of a class is a new object
 // from a maker the forms name (the class's constructor, a function whose
@@ -152,7 +160,7 @@ constexpr const char* kPlan = R"JS(
   // and the makers of each class's objects.
   const calls = [];
   const makers = [];  // {fn, holder, construct, form, made}
-  let noForms = 0;
+  let withForms = 0, noForms = 0;
   for (const f of functions) {
     if (notCalled.has(f.label)) continue;
     const forms = formsOf(f.fn);
@@ -161,6 +169,7 @@ constexpr const char* kPlan = R"JS(
       if (called) noForms++;
       continue;
     }
+    if (called) withForms++;
     for (const form of forms.forms.filter(takeable)) {
       const made = f.construct ? f.made : form.result.kind === "class" ? form.result.proto : null;
       if (made) makers.push({f, form, made});
@@ -279,6 +288,7 @@ constexpr const char* kPlan = R"JS(
       for (const m of making) broken.add(m);
       making.length = 0;
     },
+    withForms,
     noForms,
     missing: missing.join(" "),
   };
@@ -343,7 +353,8 @@ struct Called {
 };
 struct Sweep {
   std::vector<Called> calls;
-  int noForms = 0;  // functions that declare none
+  int withForms = 0;  // functions and constructors that declare their forms
+  int noForms = 0;    // those that declare none
 };
 
 class EveryForm : public jstest::GameHostTest {
@@ -354,9 +365,10 @@ class EveryForm : public jstest::GameHostTest {
   }
 
   // Calls each form of the functions whose names start with only, each on its
-  // own, the engine reset after each as the fuzz target resets it; files
-  // under a new working folder, which is the writable path and the one
-  // search path, in a 480x320 window of an application.
+  // own, the engine reset after each as the fuzz target resets it (its frames
+  // collect under GC stress); files under a new working folder, which is the
+  // writable path and the one search path, in a 480x320 window of an
+  // application.
   Sweep sweep(const char* only) {
     gametest::WorkingDir dir;
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
@@ -372,6 +384,7 @@ class EveryForm : public jstest::GameHostTest {
     JSAutoRealm realm(cx(), global());
     JS::RootedObject plan(cx());
     if (makePlan(only, &plan)) {
+      out.withForms = number(plan, "withForms");
       out.noForms = number(plan, "noForms");
       EXPECT_EQ(text(plan, "missing"), "") << "never called, yet not found";
       JS::RootedObject calls(cx(), property(plan, "calls"));
@@ -382,7 +395,6 @@ class EveryForm : public jstest::GameHostTest {
           drainPool();
           reset.run();
           jstest::ensureWindow("every form");
-          if (gcStress() && i % 64 == 0) JS_GC(cx());
         }
       }
     } else {
@@ -530,9 +542,10 @@ TEST_F(EveryForm, EveryFormTheReferencePrintsIsOneItsNativeTakes) {
     }
   }
   // What was proved, and what was not tried, for the record.
-  std::printf("%zu calls, one for each form and count of arguments it may be given: %u took "
-              "it; %d functions declare no forms and were not called, %zu are never called\n",
-              all.calls.size(), took, all.noForms, std::size(kNotCalled));
+  std::printf("%zu calls of the forms of %d functions and constructors, one for each form and "
+              "count of arguments it may be given: %u took it; %d functions declare no forms "
+              "and were not called, %zu are never called\n",
+              all.calls.size(), all.withForms, took, all.noForms, std::size(kNotCalled));
   for (const NotCalled& n : kNotCalled) std::printf("never called: %s, which %s\n", n.name, n.why);
   for (const auto& [message, forms] : otherwise) {
     std::printf("failed otherwise (%zu): %s\n  first: %s\n", forms.size(), message.c_str(),
