@@ -4,7 +4,6 @@
 // the same forms declared for editors, is made and checked with it.
 #include <gtest/gtest.h>
 #include <js/CompilationAndEvaluation.h>
-#include <js/GlobalObject.h>
 #include <js/SourceText.h>
 
 #include <algorithm>
@@ -17,10 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "host/forms.h"
+#include "docs/forms_of.h"
 #include "kit/class_rows.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
+#include "support/standard_globals.h"
 
 namespace {
 
@@ -28,26 +28,6 @@ constexpr const char* kApiGenerator = MV_SOURCE_DIR "/docs/api.js";
 constexpr const char* kApiReference = MV_SOURCE_DIR "/docs/api.md";
 constexpr const char* kApiDeclarations = MV_SOURCE_DIR "/docs/marrowvale.d.ts";
 constexpr const char* kApiGuide = MV_SOURCE_DIR "/docs/scripting.md";
-
-// The standard classes' hooks, as the host's global has them, and nothing of the host's.
-const JSClassOps kBareGlobalOps = {
-    nullptr, nullptr, nullptr,
-    JS_NewEnumerateStandardClasses, JS_ResolveStandardClass, JS_MayResolveStandardClass,
-    nullptr, nullptr, nullptr,
-    JS_GlobalObjectTraceHook};
-const JSClass kBareGlobal = {"global", JSCLASS_GLOBAL_FLAGS, &kBareGlobalOps,
-                             nullptr, nullptr, nullptr};
-
-// formsOf(fn): the forms fn takes, as the host declares them (host/forms.h).
-bool formsOfNative(JSContext* cx, unsigned argc, JS::Value* vp) {
-  JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
-  if (!args.get(0).isObject()) {
-    args.rval().setNull();
-    return true;
-  }
-  JS::RootedObject fun(cx, &args[0].toObject());
-  return jsb::formsValue(cx, fun, args.rval());
-}
 
 std::vector<std::string> linesOfText(const std::string& text) {
   std::vector<std::string> lines;
@@ -85,28 +65,6 @@ class ApiReference : public jstest::GameHostTest {
     setenv("MARROWVALE_WRITABLE_PATH", MV_BINARY_DIR "/tests/writable/docs/", /*overwrite*/ 0);
   }
 
-  // The names a global of the script engine has before a host adds any.
-  std::vector<std::string> engineGlobals() {
-    JS::RealmOptions options;
-    JS::RootedObject bare(cx(), JS_NewGlobalObject(cx(), &kBareGlobal, nullptr,
-                                                   JS::FireOnNewGlobalHook, options));
-    if (!bare) {
-      ADD_FAILURE() << "no bare global";
-      return {};
-    }
-    JSAutoRealm realm(cx(), bare);
-    const char* src = "Object.getOwnPropertyNames(globalThis).join('\\n')";
-    JS::CompileOptions compile(cx());
-    JS::SourceText<mozilla::Utf8Unit> text;
-    JS::RootedValue names(cx());
-    if (!text.init(cx(), src, std::strlen(src), JS::SourceOwnership::Borrowed) ||
-        !JS::Evaluate(cx(), compile, text, &names)) {
-      ADD_FAILURE() << "the bare global's names were not read";
-      return {};
-    }
-    return linesOfText(jstest::toUtf8(cx(), names));
-  }
-
   struct Made {
     std::string reference;     // docs/api.md
     std::string declarations;  // docs/marrowvale.d.ts
@@ -118,7 +76,8 @@ class ApiReference : public jstest::GameHostTest {
   // What docs/api.js makes of the running host with guide as the guide's text; empty (and a
   // failure) when it throws.
   Made made(const std::string& guide) {
-    const std::vector<std::string> engine = engineGlobals();
+    const std::vector<std::string> engine = jstest::standardGlobalNames(cx());
+    if (engine.empty()) ADD_FAILURE() << "the bare global's names were not read";
     JSAutoRealm realm(cx(), global());
     const std::string source = gametest::readFile(kApiGenerator);
     JS::CompileOptions options(cx());
@@ -131,8 +90,7 @@ class ApiReference : public jstest::GameHostTest {
       return {};
     }
     JS::RootedValueArray<3> args(cx());
-    JSFunction* formsFn = JS_NewFunction(cx(), formsOfNative, 1, 0, "formsOf");
-    JS::RootedObject formsOf(cx(), formsFn ? JS_GetFunctionObject(formsFn) : nullptr);
+    JS::RootedObject formsOf(cx(), docstest::newFormsOf(cx()));
     JS::RootedString guideText(
         cx(), JS_NewStringCopyUTF8N(cx(), JS::UTF8Chars(guide.data(), guide.size())));
     JS::RootedObject names(cx(), JS::NewArrayObject(cx(), engine.size()));

@@ -16,6 +16,7 @@
 #include "host/end_interrupt.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
+#include "support/standard_globals.h"
 
 namespace {
 
@@ -44,27 +45,6 @@ struct Stopped : StopClearedAfter {
 bool stopHere(JSContext*, unsigned, JS::Value*) {
   mv::gEndDue = true;
   return false;
-}
-
-// The names a global has before any registrar: the engine's standard ones.
-std::string standardGlobalNames(JSContext* cx) {
-  static const JSClass plainGlobal = {"global", JSCLASS_GLOBAL_FLAGS, &JS::DefaultGlobalClassOps,
-                                     nullptr, nullptr, nullptr};
-  JS::RealmOptions options;
-  JS::RootedObject fresh(cx, JS_NewGlobalObject(cx, &plainGlobal, nullptr,
-                                                JS::FireOnNewGlobalHook, options));
-  if (!fresh) return "";
-  JSAutoRealm realm(cx, fresh);
-  const char* src = "Object.getOwnPropertyNames(globalThis).join('\\n')";
-  JS::CompileOptions compile(cx);
-  JS::SourceText<mozilla::Utf8Unit> text;
-  JS::RootedValue names(cx);
-  if (!text.init(cx, src, std::strlen(src), JS::SourceOwnership::Borrowed) ||
-      !JS::Evaluate(cx, compile, text, &names)) {
-    JS_ClearPendingException(cx);
-    return "";
-  }
-  return jstest::toUtf8(cx, names);
 }
 
 // Every function reachable through own properties (values, getters and
@@ -102,7 +82,8 @@ constexpr const char* kWalk = R"JS(
 TEST_F(StoppedNatives, EveryNativeFailsWithNothingPendingOnceTheEndStoppedAScript) {
   JSContext* c = cx();
   JSAutoRealm realm(c, global());
-  const std::string standard = standardGlobalNames(c);
+  std::string standard;
+  for (const std::string& name : jstest::standardGlobalNames(c)) standard += name + '\n';
   ASSERT_NE(standard.find("Object"), std::string::npos);
 
   JS::RootedValue walk(c), listed(c), found(c);
