@@ -388,6 +388,8 @@ class EveryForm : public jstest::GameHostTest {
       out.noForms = number(plan, "noForms");
       EXPECT_EQ(text(plan, "missing"), "") << "never called, yet not found";
       JS::RootedObject calls(cx(), property(plan, "calls"));
+      // A game's key codes, which new cc.EventKeyboard asks the game for.
+      EXPECT_EQ(run("void (globalThis.parseKeyCode = (name) => 32);"), "undefined");
       uint32_t count = 0;
       if (calls && JS::GetArrayLength(cx(), calls, &count)) {
         for (uint32_t i = 0; i < count; ++i) {
@@ -400,6 +402,7 @@ class EveryForm : public jstest::GameHostTest {
     } else {
       ADD_FAILURE() << "no plan: " << pendingMessage();
     }
+    EXPECT_EQ(run("delete globalThis.parseKeyCode;"), "true");
     reset.forget();
     files->setSearchPaths(searchPaths);
     files->setWritablePath(writablePath);
