@@ -1,9 +1,15 @@
 // Starting, stopping and pausing one node's actions from script while other
 // nodes of the running scene move: the cost should not grow with the crowd.
+// And a frame of the action manager beside paused nodes: it costs what it
+// steps.
+#include <vector>
+
+#include "AutoreleasePool.h"
 #include "Director.h"
 #include "Node.h"
 #include "Scene.h"
 #include "actions/ActionInterval.h"
+#include "actions/ActionManager.h"
 #include "actions/ActionTransform.h"
 #include "bench/bench_support.h"
 #include "host/proxy.h"
@@ -83,8 +89,30 @@ void BM_PauseAndResumeNode(benchmark::State& state) {
 }
 BENCHMARK(BM_PauseAndResumeNode)->Arg(0)->Arg(2000)->Arg(10000);
 
+// One update of an action manager with 100 nodes moving and n paused ones
+// (a pushed scene's, or nodes a scene left behind).
+void BM_ActionFrameBesidePaused(benchmark::State& state) {
+  auto* manager = new cocos2d::ActionManager();
+  std::vector<cocos2d::Node*> nodes;
+  const int64_t paused = state.range(0), running = 100;
+  for (int64_t i = 0; i < running + paused; ++i) {
+    auto* node = new cocos2d::Node();
+    nodes.push_back(node);
+    // The running ones spread among the paused, as scenes come and go.
+    const bool isPaused = i % (paused / running + 1) != 0 || i / (paused / running + 1) >= running;
+    auto* move = cocos2d::MoveBy::create(1.0f, cocos2d::Vec2(1, 0));
+    manager->addAction(cocos2d::RepeatForever::create(move), node, isPaused);
+  }
+  for (auto _ : state) manager->update(1.0f / 60);
+  manager->release();
+  for (cocos2d::Node* node : nodes) node->release();
+  cocos2d::PoolManager::getInstance()->getCurrentPool()->clear();
+}
+BENCHMARK(BM_ActionFrameBesidePaused)->Arg(0)->Arg(10000);
+
 bench::RatioPair r1("BM_RunAndStopAction/2000", "BM_RunAndStopAction/0");
 bench::RatioPair r2("BM_RunAndStopAction/10000", "BM_RunAndStopAction/0");
 bench::RatioPair r3("BM_PauseAndResumeNode/10000", "BM_PauseAndResumeNode/0");
+bench::RatioPair r4("BM_ActionFrameBesidePaused/10000", "BM_ActionFrameBesidePaused/0");
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Application.h"
@@ -40,6 +41,29 @@ void replaceRetained(T*& slot, T* value) {
   value->retain();
   if (slot) slot->release();
   slot = value;
+}
+
+// Which scenes a walk goes through from a transition: those it holds (its
+// incoming and outgoing scenes), or those it keeps entered while it runs.
+enum class Through { Held, Shown };
+
+// root, then depth first through each transition met, its outgoing scene's
+// walk before its incoming one's; each scene once. A transition refuses to
+// be made deeper than its containment budget, so the walk is bounded.
+template <class Visit>
+void walkScenes(Scene* root, Through through, std::vector<Scene*>& seen, Visit&& visit) {
+  std::vector<Scene*> pending{root};
+  while (!pending.empty()) {
+    Scene* scene = pending.back();
+    pending.pop_back();
+    if (!scene || std::find(seen.begin(), seen.end(), scene) != seen.end()) continue;
+    seen.push_back(scene);
+    visit(scene);
+    if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
+      pending.push_back(through == Through::Held ? t->getInScene() : t->enteredInScene());
+      pending.push_back(through == Through::Held ? t->getOutScene() : t->takenOutScene());
+    }
+  }
 }
 
 // A camera at eye looking straight down the -z axis with y up: a translation.
@@ -248,18 +272,18 @@ void Director::removeFrameHooks(const void* owner) {
 }
 
 void Director::tearDown() {
-  _nextScene = nullptr;
-  if (Scene* running = _runningScene) {
-    _runningScene = nullptr;
-    if (running->isRunning()) {
-      running->onExitTransitionDidStart();
-      running->onExit();
-    }
-    running->cleanup();
-    running->release();
+  Scene* running = _runningScene;
+  _runningScene = nullptr;
+  if (running && running->isRunning()) {
+    running->onExitTransitionDidStart();
+    running->onExit();
   }
+  // Taken after the exit, which may change it: nothing is kept from here.
+  _nextScene = nullptr;
   std::vector<Scene*> stack;
   stack.swap(_scenesStack);
+  cleanUpScenesLetGo(running);
+  if (running) running->release();
   for (Scene* scene : stack) scene->release();
   _sendCleanupToScene = false;
   setNotificationNode(nullptr);
@@ -345,17 +369,18 @@ void Director::replaceScene(Scene* scene) {
   }
   Scene* old = _scenesStack.back();
   if (old == scene) return;
+  oweCleanup(scene);
   scene->retain();
   _scenesStack.back() = scene;
   _nextScene = scene;
   _sendCleanupToScene = true;
-  // A scene replaced before it ever ran just goes; the running one is still
-  // held by _runningScene until the switch.
+  // The switch cleans the old one up, shown or not.
   old->release();
 }
 
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
+  oweCleanup(scene);
   scene->retain();
   _scenesStack.push_back(scene);
   _nextScene = scene;
@@ -395,25 +420,70 @@ void Director::popToSceneStackLevel(int level) {
 void Director::setNextScene() {
   Scene* next = _nextScene;
   _nextScene = nullptr;
-  if (next == _runningScene) return;
+  if (next == _runningScene) {
+    // Nothing switches, but the stack may have let go of scenes shown before.
+    cleanUpScenesLetGo(nullptr);
+    return;
+  }
   next->retain();
   auto* incoming = dynamic_cast<TransitionScene*>(next);
   bool handedOver = false;
-  if (Scene* old = _runningScene) {
-    _runningScene = nullptr;
+  Scene* old = _runningScene;
+  _runningScene = nullptr;
+  if (old) {
     if (auto* leaving = dynamic_cast<TransitionScene*>(old)) handedOver = leaving->handsOverTo(next);
     // A transition keeps the running scene entered as its outgoing scene.
     if (!(incoming && incoming->takesOutgoing(old))) {
       old->onExitTransitionDidStart();
       old->onExit();
-      if (_sendCleanupToScene) old->cleanup();
     }
-    old->release();
   }
+  cleanUpScenesLetGo(old);
+  if (old) old->release();
   _runningScene = next;
   // The transition that finished has entered its incoming scene already.
   if (!handedOver) next->onEnter();
   next->onEnterTransitionDidFinish();
+  noteShown(next);
+}
+
+void Director::oweCleanup(Scene* scene) {
+  if (std::find(_owedCleanup.begin(), _owedCleanup.end(), scene) != _owedCleanup.end()) return;
+  scene->retain();
+  _owedCleanup.push_back(scene);
+}
+
+void Director::noteShown(Scene* scene) {
+  std::vector<Scene*> seen;
+  walkScenes(scene, Through::Shown, seen, [this](Scene* shown) { oweCleanup(shown); });
+}
+
+bool Director::stackKeeps(const Scene* scene) const {
+  bool kept = false;
+  std::vector<Scene*> seen;
+  for (Scene* held : _scenesStack) {
+    walkScenes(held, Through::Held, seen, [&](Scene* s) { kept = kept || s == scene; });
+    if (kept) return true;
+  }
+  return false;
+}
+
+void Director::cleanUpScenesLetGo(Scene* leaving) {
+  std::vector<Scene*> order;
+  std::vector<Scene*> seen;
+  if (leaving) walkScenes(leaving, Through::Held, seen, [&](Scene* s) { order.push_back(s); });
+  order.insert(order.end(), _owedCleanup.begin(), _owedCleanup.end());
+  // Out of _owedCleanup first, each with its reference, so a cleanup that reaches
+  // the director finds the list whole.
+  std::vector<Scene*> letGo;
+  for (Scene* scene : order) {
+    auto it = std::find(_owedCleanup.begin(), _owedCleanup.end(), scene);
+    if (it == _owedCleanup.end() || stackKeeps(scene)) continue;
+    _owedCleanup.erase(it);
+    letGo.push_back(scene);
+  }
+  for (Scene* scene : letGo) scene->cleanup();
+  for (Scene* scene : letGo) scene->release();
 }
 
 std::vector<Mat4>* Director::stackFor(MATRIX_STACK_TYPE type) {

@@ -120,6 +120,12 @@ class Director : public Ref {
   Vec2 convertToGL(const Vec2& uiPoint);
   Vec2 convertToUI(const Vec2& glPoint);
 
+  // A scene change takes effect at the next frame's switch. A scene the
+  // switch stops showing (the running one, or a transition's incoming or
+  // outgoing scene) exits. Every scene given to the director or shown since
+  // its last cleanup is cleaned up, once, at the first switch after which
+  // the stack no longer keeps it (directly, or through a transition on it),
+  // and at the director's end or restart.
   Scene* getRunningScene() { return _runningScene; }
   // Runs the first scene; with a scene already running it replaces it.
   void runWithScene(Scene* scene);
@@ -132,6 +138,8 @@ class Director : public Ref {
   // Keeps the lowest `level` scenes: 0 ends the director, a level at or
   // above the stack's size changes nothing.
   void popToSceneStackLevel(int level);
+  // Whether the last change of the stack lets go of the scene it replaced
+  // (a replace or a pop, not a push).
   bool isSendCleanupToScene() const { return _sendCleanupToScene; }
   size_t getSceneStackSize() const { return _scenesStack.size(); }
 
@@ -188,6 +196,17 @@ class Director : public Ref {
   ~Director() override;
 
   void setNextScene();
+  // Adds scene to _owedCleanup (once).
+  void oweCleanup(Scene* scene);
+  // Owes a cleanup to scene and the scenes it shows as a transition.
+  void noteShown(Scene* scene);
+  // Whether the stack keeps scene: holds it, or holds a transition that
+  // brings it in or out (one pushed over comes back to them).
+  bool stackKeeps(const Scene* scene) const;
+  // Cleans up the scenes owed a cleanup that the stack no longer keeps:
+  // first leaving and the scenes it holds, leaving first, then the others
+  // in the order they were owed.
+  void cleanUpScenesLetGo(Scene* leaving);
   // Scene, scene stack, notification node, timers, listeners, autorelease pool.
   void tearDown();
   void purgeDirector();
@@ -208,6 +227,9 @@ class Director : public Ref {
   std::vector<Scene*> _scenesStack;  // each retained
   Scene* _runningScene = nullptr;    // retained
   Scene* _nextScene = nullptr;       // not retained: it is in the stack
+  // Scenes given or shown since their last cleanup, in that order; each
+  // retained until cleaned up.
+  std::vector<Scene*> _owedCleanup;
   bool _sendCleanupToScene = false;
 
   double _animationInterval = 1.0 / 60;

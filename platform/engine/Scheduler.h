@@ -85,6 +85,8 @@ class Scheduler : public Ref {
 
   bool isScheduled(const std::string& key, void* target) const;
   bool isScheduled(SEL_SCHEDULE selector, Ref* target) const;
+  // Targets with a timer or an update, the engine's own among them.
+  size_t getTargetCount() const { return _targets.size(); }
 
   // One tick: dt is multiplied by the time scale first.
   void update(float dt);

@@ -5,6 +5,7 @@
 
 #include "Director.h"
 #include "Scene.h"
+#include "actions/ActionManager.h"
 #include "auto/core/register_all.h"
 #include "core/registrar.h"
 #include "support/root_fixture.h"
@@ -327,6 +328,43 @@ TEST_F(TransitionScripts, ReplaceSceneOverFrames) {
   EXPECT_EQ(run("[b.isRunning(), b.isVisible(), xy(b.getPosition())].join()"), "true,true,0,0");
   EXPECT_EQ(run("a.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
       << "the outgoing scene went with the transition";
+  director->end();
+  director->mainLoop();
+  director->startAnimation();
+  director->resume();
+}
+
+// The example game's round as a quick player plays it: the title, whose
+// onEnter starts a label moving for ever, is replaced 0.2 s into its fade.
+TEST_F(TransitionScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
+  mvtest::ScopedEnv fixed("MARROWVALE_FRAMES", "100000");  // 1/60 s a frame
+  Director* director = Director::getInstance();
+  director->resume();
+  director->startAnimation();
+  ActionManager* actions = director->getActionManager();
+  evalText("var d = cc.Director.getInstance(); var heard = [];"
+           "class Title extends cc.Scene {"
+           "  constructor(name) { super(); this.name = name; this.label = new cc.Node(); this.addChild(this.label); }"
+           "  onEnter() { super.onEnter(); heard.push(this.name + '.onEnter');"
+           "    this.label.runAction(cc.RepeatForever.create(cc.MoveBy.create(1.2, {x: 0, y: 12}))); }"
+           "  onExitTransitionDidStart() {"
+           "    super.onExitTransitionDidStart(); heard.push(this.name + '.onExitTransitionDidStart'); }"
+           "  onExit() { super.onExit(); heard.push(this.name + '.onExit'); }"
+           "}"
+           "var first = new Title('first'); d.runWithScene(first);");
+  director->mainLoop();
+  const size_t targets = actions->getTargetCount();  // the first title's label
+  evalText("var second = new Title('second'); var label = second.label;"
+           "d.replaceScene(cc.TransitionFade.create(0.5, second));");
+  for (int i = 0; i < 12; ++i) director->mainLoop();
+  evalText("d.replaceScene(cc.TransitionFade.create(0.5, new cc.Scene()));");
+  for (int i = 0; i < 60; ++i) director->mainLoop();
+  EXPECT_EQ(run("heard.join()"),
+            "first.onEnter,first.onExitTransitionDidStart,second.onEnter,"
+            "first.onExit,second.onExitTransitionDidStart,second.onExit");
+  EXPECT_EQ(actions->getTargetCount(), targets - 1) << "neither title's label is held";
+  EXPECT_EQ(run("label.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
+      << "the second title's label went with it";
   director->end();
   director->mainLoop();
   director->startAnimation();

@@ -14,6 +14,7 @@ namespace cocos2d {
 struct ActionTargetEntry : std::enable_shared_from_this<ActionTargetEntry> {
   ActionManager* manager = nullptr;
   Node* target = nullptr;  // retained
+  unsigned long long place = 0;  // in the order the update steps targets
   bool paused = false;
   bool dropped = false;
   std::vector<Action*> actions;  // each retained
@@ -23,7 +24,15 @@ ActionManager::~ActionManager() { removeAllActions(); }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
   auto it = _byTarget.find(target);
-  return it == _byTarget.end() ? nullptr : it->second->get();
+  return it == _byTarget.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::shared_ptr<ActionManager::Entry>> ActionManager::entriesInOrder() const {
+  std::vector<std::shared_ptr<Entry>> entries;
+  entries.reserve(_byTarget.size());
+  for (const auto& [target, entry] : _byTarget) entries.push_back(entry);
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->place < b->place; });
+  return entries;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -33,8 +42,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     auto made = std::make_shared<Entry>();
     made->manager = this;
     made->target = target;
+    made->place = ++_entriesMade;
     made->paused = paused;
-    _byTarget.emplace(target, _entries.insert(_entries.end(), made));
+    _byTarget.emplace(target, made);
+    if (!paused) _stepped.emplace(made->place, made.get());
     target->retain();
     entry = made.get();
   }
@@ -58,7 +69,7 @@ void ActionManager::dropIfEmpty(Entry* entry, std::vector<Ref*>& dead) {
   if (it == _byTarget.end()) return;
   entry->dropped = true;
   dead.push_back(entry->target);
-  _entries.erase(it->second);
+  if (!entry->paused) _stepped.erase(entry->place);
   _byTarget.erase(it);
 }
 
@@ -69,8 +80,7 @@ void ActionManager::releaseAll(std::vector<Ref*>& dead) {
 
 void ActionManager::removeAllActions() {
   std::vector<Ref*> dead;
-  std::vector<std::shared_ptr<Entry>> entries(_entries.begin(), _entries.end());
-  for (auto& e : entries) {
+  for (auto& e : entriesInOrder()) {
     while (!e->actions.empty()) {
       Action* action = e->actions.back();
       action->stop();
@@ -136,11 +146,17 @@ ssize_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) con
 }
 
 void ActionManager::pauseTarget(Node* target) {
-  if (Entry* entry = find(target)) entry->paused = true;
+  Entry* entry = find(target);
+  if (!entry || entry->paused) return;
+  entry->paused = true;
+  _stepped.erase(entry->place);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-  if (Entry* entry = find(target)) entry->paused = false;
+  Entry* entry = find(target);
+  if (!entry || !entry->paused) return;
+  entry->paused = false;
+  _stepped.emplace(entry->place, entry);
 }
 
 bool ActionManager::isTargetPaused(Node* target) const {
@@ -150,11 +166,11 @@ bool ActionManager::isTargetPaused(Node* target) const {
 
 Vector<Node*> ActionManager::pauseAllRunningActions() {
   Vector<Node*> paused;
-  for (const auto& e : _entries) {
-    if (e->paused) continue;
+  for (const auto& [place, e] : _stepped) {
     e->paused = true;
     paused.pushBack(e->target);
   }
+  _stepped.clear();
   return paused;
 }
 
@@ -168,7 +184,9 @@ void ActionManager::update(float dt) {
   _updating = true;
   const unsigned long long before = _adds;
   // Snapshots: actions may run, stop or remove anything while they step.
-  std::vector<std::shared_ptr<Entry>> entries(_entries.begin(), _entries.end());
+  std::vector<std::shared_ptr<Entry>> entries;
+  entries.reserve(_stepped.size());
+  for (const auto& [place, e] : _stepped) entries.push_back(e->shared_from_this());
   for (auto& e : entries) {
     if (e->dropped || e->paused) continue;
     std::vector<Action*> actions = e->actions;

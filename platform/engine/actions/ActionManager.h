@@ -3,7 +3,7 @@
 
 #include <sys/types.h>
 
-#include <list>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +23,8 @@ struct ActionTargetEntry;
 // stops and removes the actions that are done. Targets step in the order they
 // got their first action since they last had none. Actions added during an
 // update first step in the next one; actions removed during it are not
-// stepped again.
+// stepped again. An update costs what its unpaused targets hold: a paused
+// target (a pushed scene's nodes) is not looked at.
 // A node's runAction makes sure its scheduler updates the node's manager once
 // per frame (at system priority, before every other update).
 class ActionManager : public Ref {
@@ -47,6 +48,9 @@ class ActionManager : public Ref {
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);
   bool isTargetPaused(Node* target) const;
+  // Targets held, and those of them an update steps (the unpaused ones).
+  size_t getTargetCount() const { return _byTarget.size(); }
+  size_t getSteppedTargetCount() const { return _stepped.size(); }
   // Pauses every target that is running actions; returns the targets it paused.
   Vector<Node*> pauseAllRunningActions();
   void resumeTargets(const Vector<Node*>& targets);
@@ -63,15 +67,18 @@ class ActionManager : public Ref {
   // The entry lives at namespace scope so that Action.h can point at it
   // without this header; Entry is its short name in here.
   using Entry = ActionTargetEntry;
-  using Entries = std::list<std::shared_ptr<Entry>>;
   Entry* find(const Node* target) const;
+  // Every entry, in the order the update steps them.
+  std::vector<std::shared_ptr<Entry>> entriesInOrder() const;
   // Removed entries and actions are released once our lists are consistent.
   void removeAt(Entry* entry, size_t index, std::vector<Ref*>& dead);
   void dropIfEmpty(Entry* entry, std::vector<Ref*>& dead);
   static void releaseAll(std::vector<Ref*>& dead);
 
-  Entries _entries;  // in the order the update steps them
-  std::unordered_map<const Node*, Entries::iterator> _byTarget;
+  std::unordered_map<const Node*, std::shared_ptr<Entry>> _byTarget;
+  // The unpaused entries by their place in the order (when they were made).
+  std::map<unsigned long long, Entry*> _stepped;
+  unsigned long long _entriesMade = 0;
   // Actions added so far: those added after an update began wait for the next.
   unsigned long long _adds = 0;
   bool _updating = false;

@@ -125,7 +125,6 @@ void TransitionScene::onEnter() {
     log("TransitionScene: no incoming scene; the transition shows nothing and replaces nothing");
     return;
   }
-  _isSendCleanupToScene = Director::getInstance()->isSendCleanupToScene();
   _tookOut = _outScene->isRunning();
   if (_tookOut) _outScene->onExitTransitionDidStart();
   if (!_inScene->isRunning()) {
@@ -194,23 +193,20 @@ void TransitionScene::onExit() {
   stopEffect();
   if (_tookOut) {
     _tookOut = false;
-    _outExited = true;
     _outScene->onExit();
   }
   // Shown again for a scene that runs later (one below on the stack).
   if (_outScene) _outScene->setVisible(true);
   if (_enteredIn) {
     _enteredIn = false;
-    // Replaced by something else before the hand-over: the incoming scene goes too.
-    if (!_handedOver) _inScene->onExit();
+    // Cut short before the hand-over: the incoming scene leaves as a running
+    // scene does.
+    if (!_handedOver) {
+      _inScene->onExitTransitionDidStart();
+      _inScene->onExit();
+    }
   }
   _handedOver = false;
-}
-
-void TransitionScene::cleanup() {
-  Scene::cleanup();
-  if (_outExited && _isSendCleanupToScene) _outScene->cleanup();
-  _outExited = false;
 }
 
 void TransitionScene::draw(Renderer* renderer, const Mat4& transform, unsigned int flags) {

@@ -6,7 +6,9 @@
 // duration, then finish() shows the incoming scene, hides the outgoing one
 // and, on the next frame, has the director replace the transition by the
 // incoming scene: the outgoing scene exits and the incoming one gets
-// onEnterTransitionDidFinish.
+// onEnterTransitionDidFinish. A transition that exits before that (replaced,
+// popped, pushed over) exits both. Cleaning them up is the director's: it
+// cleans up every scene it showed once its stack no longer keeps it.
 //
 // The effects are our own choice of engine actions (each class says which);
 // headless, they change the two scenes' position, scale, rotation, opacity
@@ -59,7 +61,6 @@ class TransitionScene : public Scene {
   // it runs no effect and replaces nothing.
   void onEnter() override;
   void onExit() override;
-  void cleanup() override;
   // Headless: visits the two scenes, the one on top last.
   void draw(Renderer* renderer, const Mat4& transform, unsigned int flags) override;
 
@@ -70,6 +71,10 @@ class TransitionScene : public Scene {
   // incoming scene this transition entered (it then exits only the outgoing
   // scene, and the director gives next only onEnterTransitionDidFinish).
   bool handsOverTo(const Scene* next);
+  // For the director: the scenes this transition keeps entered while it runs
+  // (the outgoing one it took, the incoming one it entered); null for none.
+  Scene* takenOutScene() const { return _tookOut ? _outScene : nullptr; }
+  Scene* enteredInScene() const { return _enteredIn ? _inScene : nullptr; }
 
  protected:
   // Whether the incoming scene is drawn over the outgoing one.
@@ -109,8 +114,6 @@ class TransitionScene : public Scene {
   bool _tookOut = false;      // the outgoing scene stays entered under this transition
   bool _enteredIn = false;    // this transition entered the incoming scene
   bool _handedOver = false;
-  bool _outExited = false;    // exited here, so cleaned up with the transition
-  bool _isSendCleanupToScene = false;
   bool _drawing = false;
 };
 

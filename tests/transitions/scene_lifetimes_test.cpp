@@ -1,0 +1,317 @@
+// Every way the director lets go of a scene: what it showed exits, each
+// scene is cleaned up once, its nodes go, and the action manager and the
+// scheduler hold no more than the scenes still kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Scene.h"
+#include "Scheduler.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionManager.h"
+#include "actions/ActionTransform.h"
+#include "engine/engine_test_util.h"
+#include "transitions/Transition.h"
+
+using namespace cocos2d;
+
+namespace {
+
+struct NameTag {
+  virtual ~NameTag() = default;
+  std::string name;
+};
+
+// A node of class T that says when it goes, and whose name the recorder reads.
+template <class T>
+struct Named : T, NameTag {
+  Named(std::string named, bool* gone) : gone(gone) { name = std::move(named); }
+  ~Named() override { *gone = true; }
+  bool* gone;
+};
+
+struct Record {
+  bool sceneGone = false;
+  bool childGone = false;
+  Scene* scene = nullptr;  // valid while !sceneGone
+  std::vector<int> calls;  // the scene's own lifecycle events, in order
+};
+
+int count(const std::vector<int>& calls, int action) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), action));
+}
+
+class SceneLifetimes : public ::testing::Test {
+ protected:
+  void SetUp() override { fresh(); }
+  void TearDown() override { mvtest::resetEngine(); }
+
+  void fresh() {
+    mvtest::resetEngine();
+    records.clear();
+    engine = new mvtest::FakeEngine();
+    engine->onEvent = [this](ScriptEvent* e) {
+      if (e->type != kNodeEvent) return 0;
+      auto* data = static_cast<BasicScriptData*>(e->data);
+      // The event comes from the live node itself; the children are unnamed.
+      auto* named = dynamic_cast<NameTag*>(static_cast<Ref*>(data->nativeObject));
+      if (named && !named->name.empty()) records[named->name].calls.push_back(*static_cast<int*>(data->value));
+      return 0;
+    };
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    actionTargets = director->getActionManager()->getTargetCount();
+    schedulerTargets = director->getScheduler()->getTargetCount();
+  }
+
+  // A child that moves for ever and ticks: one action manager target and one
+  // scheduler target for as long as its scene is kept.
+  void busyChild(Scene* scene, Record& r) {
+    auto* child = new Named<Node>("", &r.childGone);
+    child->autorelease();
+    scene->addChild(child);
+    child->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
+    director->getScheduler()->schedule([](float) {}, child, 0.1f, !child->isRunning(), "tick");
+  }
+
+  Scene* scene(const std::string& name) {
+    Record& r = records[name];
+    auto* s = new Named<Scene>(name, &r.sceneGone);
+    s->autorelease();
+    r.scene = s;
+    busyChild(s, r);
+    return s;
+  }
+
+  // A half-second fade to the scene `to` (made when not made yet).
+  Scene* fade(const std::string& name, const std::string& to) {
+    Scene* in = records.count(to) && !records[to].sceneGone ? records[to].scene : scene(to);
+    Record& r = records[name];
+    auto* t = new Named<TransitionFade>(name, &r.sceneGone);
+    EXPECT_TRUE(t->initWithDuration(0.5f, in, Color3B(0, 0, 0)));
+    t->autorelease();
+    r.scene = t;
+    busyChild(t, r);
+    return t;
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) director->mainLoop();
+  }
+
+  // What the stack keeps (names; the rest must be gone) against what the
+  // engine holds and what each scene heard.
+  void expectKept(const std::vector<std::string>& kept) {
+    for (auto& [name, r] : records) {
+      SCOPED_TRACE(name);
+      const bool isKept = std::find(kept.begin(), kept.end(), name) != kept.end();
+      EXPECT_EQ(r.sceneGone, !isKept);
+      EXPECT_EQ(r.childGone, !isKept);
+      const int enters = count(r.calls, kNodeOnEnter), exits = count(r.calls, kNodeOnExit);
+      const bool running = isKept && !r.sceneGone && r.scene->isRunning();
+      EXPECT_EQ(exits, enters - (running ? 1 : 0));
+      EXPECT_EQ(count(r.calls, kNodeOnExitTransitionDidStart), exits);
+      // Let go: cleaned up once, after everything else.
+      EXPECT_EQ(count(r.calls, kNodeOnCleanup), isKept ? 0 : 1);
+      if (!isKept) {
+        EXPECT_TRUE(!r.calls.empty() && r.calls.back() == kNodeOnCleanup);
+      }
+      for (size_t i = 0; i < r.calls.size(); ++i) {
+        if (r.calls[i] == kNodeOnExit) {
+          EXPECT_TRUE(i > 0 && r.calls[i - 1] == kNodeOnExitTransitionDidStart) << "call " << i;
+        }
+      }
+    }
+    EXPECT_EQ(director->getActionManager()->getTargetCount(), actionTargets + kept.size());
+    EXPECT_EQ(director->getScheduler()->getTargetCount(), schedulerTargets + kept.size());
+  }
+
+  mvtest::ScopedEnv fixedStep{"MARROWVALE_FRAMES", "100000"};  // 1/60 s a frame
+  Director* director = Director::getInstance();
+  mvtest::FakeEngine* engine = nullptr;
+  std::map<std::string, Record> records;
+  size_t actionTargets = 0, schedulerTargets = 0;
+};
+
+TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
+  Director* d = director;
+  struct Row {
+    const char* what;
+    std::function<void()> play;     // once "a" runs
+    std::vector<std::string> kept;  // by the stack, after everything settled
+  };
+  const Row rows[] = {
+      {"a plain replace", [&] { d->replaceScene(scene("b")); }, {"b"}},
+      {"a replace through a transition that finishes", [&] { d->replaceScene(fade("t", "b")); }, {"b"}},
+      {"replaced while a transition brings it in",
+       [&] { d->replaceScene(fade("t", "b")); frames(12); d->replaceScene(scene("c")); },
+       {"c"}},
+      {"a transition cut short by a transition",
+       [&] { d->replaceScene(fade("t1", "b")); frames(12); d->replaceScene(fade("t2", "c")); },
+       {"c"}},
+      {"three transitions, each cut short, then a plain replace",
+       [&] {
+         d->replaceScene(fade("t1", "b"));
+         frames(6);
+         d->replaceScene(fade("t2", "c"));
+         frames(6);
+         d->replaceScene(fade("t3", "d"));
+         frames(6);
+         d->replaceScene(scene("e"));
+       },
+       {"e"}},
+      {"a cut-short transition's scene brought in by the next one",
+       [&] { d->replaceScene(fade("t1", "b")); frames(12); d->replaceScene(fade("t2", "b")); },
+       {"b"}},
+      {"replaced by its own incoming scene midway",
+       [&] { d->replaceScene(fade("t", "b")); frames(12); d->replaceScene(records["b"].scene); },
+       {"b"}},
+      {"a plain push and pop", [&] { d->pushScene(scene("b")); frames(1); d->popScene(); }, {"a"}},
+      {"popped after its pushed transition finished",
+       [&] { d->pushScene(fade("t", "b")); frames(60); d->popScene(); },
+       {"a"}},
+      {"popped during the transition that pushed it",
+       [&] { d->pushScene(fade("t", "b")); frames(12); d->popScene(); },
+       {"a"}},
+      {"popped during a transition that replaced a pushed scene",
+       [&] {
+         d->pushScene(scene("b"));
+         frames(1);
+         d->replaceScene(fade("t", "c"));
+         frames(12);
+         d->popScene();
+       },
+       {"a"}},
+      {"popped to the root past a scene pushed over",
+       [&] { d->pushScene(scene("b")); frames(1); d->pushScene(scene("c")); frames(1); d->popToRootScene(); },
+       {"a"}},
+      {"popped to the root during a pushed transition",
+       [&] {
+         d->pushScene(scene("b"));
+         frames(1);
+         d->pushScene(fade("t", "c"));
+         frames(12);
+         d->popToRootScene();
+       },
+       {"a"}},
+      {"pushed over a transition, popped back to it",
+       [&] {
+         d->replaceScene(fade("t", "b"));
+         frames(12);
+         d->pushScene(scene("c"));
+         frames(1);
+         d->popScene();
+       },
+       {"b"}},
+      {"a transition pushed over a transition keeps the one below whole",
+       [&] { d->replaceScene(fade("t1", "b")); frames(12); d->pushScene(fade("t2", "c")); },
+       {"a", "b", "t1", "c"}},
+      {"replaced, then pushed over in the same frame",
+       [&] { d->replaceScene(scene("b")); d->pushScene(scene("c")); },
+       {"b", "c"}},
+      {"pushed, popped and pushed again in the same frame",
+       [&] { d->pushScene(scene("b")); d->popScene(); d->pushScene(scene("c")); d->popScene(); },
+       {"a"}},
+      {"pushed over, then replaced in the same frame",
+       [&] { d->pushScene(scene("b")); frames(1); d->pushScene(scene("c")); d->replaceScene(scene("d")); },
+       {"a", "b", "d"}},
+      {"the last scene popped during its transition",
+       [&] { d->replaceScene(fade("t", "b")); frames(12); d->popScene(); },
+       {}},
+      {"the director's end during a transition, a scene pushed below",
+       [&] {
+         d->pushScene(scene("b"));
+         frames(1);
+         d->replaceScene(fade("t", "c"));
+         frames(12);
+         d->end();
+       },
+       {}},
+      {"a restart during a transition pushed over a transition",
+       [&] {
+         d->replaceScene(fade("t1", "b"));
+         frames(12);
+         d->pushScene(fade("t2", "c"));
+         frames(12);
+         d->restart();
+       },
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fresh();
+    d->runWithScene(scene("a"));
+    frames(1);
+    row.play();
+    frames(60);  // every transition ends; the pool drains
+    expectKept(row.kept);
+    // The end lets go of whatever the stack still keeps.
+    d->end();
+    frames(1);
+    d->startAnimation();
+    d->resume();
+    expectKept({});
+  }
+}
+
+// An action that notes its target's name at each step.
+struct Stamp : ActionInterval {
+  Stamp(const char* name, std::vector<std::string>* seen) : name(name), seen(seen) {
+    initWithDuration(10.0f);
+    autorelease();
+  }
+  void update(float) override { seen->push_back(name); }
+  const char* name;
+  std::vector<std::string>* seen;
+};
+
+// A pushed scene's nodes pause and come back: an update looks only at the
+// unpaused targets, and a target that comes back steps in its first place.
+TEST_F(SceneLifetimes, PausedTargetsAreNotSteppedAndComeBackInTheirPlace) {
+  auto* manager = new ActionManager();
+  std::vector<std::string> seen;
+  const char* names[] = {"a", "b", "c", "d"};
+  std::vector<Node*> nodes;
+  for (const char* name : names) {
+    nodes.push_back(new Node());
+    manager->addAction(new Stamp(name, &seen), nodes.back(), false);
+  }
+  struct Row {
+    const char* what;
+    std::function<void()> change;
+    const char* stepped;
+  };
+  Vector<Node*> pausedAll;
+  const Row rows[] = {
+      {"all running", [] {}, "a,b,c,d"},
+      {"two paused", [&] { manager->pauseTarget(nodes[1]); manager->pauseTarget(nodes[3]); }, "a,c"},
+      {"paused twice, resumed once", [&] { manager->pauseTarget(nodes[1]); manager->resumeTarget(nodes[1]); },
+       "a,b,c"},
+      {"the last one back", [&] { manager->resumeTarget(nodes[3]); }, "a,b,c,d"},
+      {"all paused", [&] { pausedAll = manager->pauseAllRunningActions(); }, ""},
+      {"all back, resumed last first",
+       [&] {
+         Vector<Node*> reversed;
+         for (ssize_t i = pausedAll.size() - 1; i >= 0; --i) reversed.pushBack(pausedAll.at(i));
+         manager->resumeTargets(reversed);
+       },
+       "a,b,c,d"},
+  };
+  for (const Row& row : rows) {
+    row.change();
+    seen.clear();
+    manager->update(0.1f);
+    std::string stepped;
+    for (const std::string& name : seen) stepped += (stepped.empty() ? "" : ",") + name;
+    EXPECT_EQ(stepped, row.stepped) << row.what;
+    EXPECT_EQ(manager->getSteppedTargetCount(), seen.size()) << row.what;
+    EXPECT_EQ(manager->getTargetCount(), nodes.size()) << row.what;
+  }
+  manager->release();
+  for (Node* node : nodes) node->release();
+}
+
+}  // namespace
