@@ -105,9 +105,18 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   return ok;
 }
 
-// The whole UTF-8 text of a value for the log.
+// The UTF-8 text of a value for the log, as far as the log keeps it: a
+// string longer is converted and escaped only that far, so a huge one costs
+// what the line shows (each unit gives a byte at least).
 bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
-  if (!jsb_value_to_utf8(cx, v, out)) return false;
+  JS::RootedValue shown(cx, v);
+  if (v.isString() && JS_GetStringLength(v.toString()) > jsb_log_capacity()) {
+    JS::RootedString whole(cx, v.toString());
+    JSString* head = JS_NewDependentString(cx, whole, 0, jsb_log_capacity());
+    if (!head) return false;
+    shown.setString(head);
+  }
+  if (!jsb_value_to_utf8(cx, shown, out)) return false;
   *out = mv::nulEscaped(*out);
   return true;
 }

@@ -48,6 +48,8 @@ void jsb_log_format(const char* format, ...) {
   }
 }
 
+size_t jsb_log_capacity() { return kLogBufferSize - 1; }
+
 const char* jsb_log_text() { return logBuffer ? logBuffer : ""; }
 
 void jsb_log_free() {

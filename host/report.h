@@ -1,6 +1,8 @@
 // The host's log formatting and error reports.
 #pragma once
 
+#include <cstddef>
+
 #include <jsapi.h>
 
 #include <cstdarg>
@@ -13,6 +15,8 @@ std::string jsb_vformat(const char* format, va_list args) __attribute__((format(
 // always terminated). The text reaches no output unless MARROWVALE_SCRIPT_LOG=1
 // mirrors it to standard error as "script: <text>".
 void jsb_log_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// How many bytes of a line the log keeps; the rest is cut.
+size_t jsb_log_capacity();
 // The buffer's current text ("" before the first call); for tests.
 const char* jsb_log_text();
 // Frees the buffer (runtime shutdown).

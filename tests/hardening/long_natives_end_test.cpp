@@ -261,7 +261,8 @@ TEST(EndSignals, ALongNativeTheStopFellDueInEndsWholeAndNothingAfterItRuns) {
 
 // One call busy with one big value: the store's statement, a big text's
 // conversion either way, its escaping into a property list. Three at a
-// time: each game holds a GB or two.
+// time: each game holds a GB or two. (log reads only what its line keeps,
+// so no big value keeps it busy.)
 TEST(EndSignals, ANativeBusyWithOneBigValueEndsWholeAndNothingAfterItRuns) {
   // Flat, as a save JSON.stringify made is: the engine takes seconds to
   // flatten what repeat makes, in one call that cannot ask.
@@ -293,10 +294,6 @@ TEST(EndSignals, ANativeBusyWithOneBigValueEndsWholeAndNothingAfterItRuns) {
        .stopAfter = kInside,
        .madeFile = "big.txt",
        .madeSize = 300000000},
-      {.what = "log of a 400 MB text",
-       .setUp = kBigText,
-       .native = "log(big);",
-       .stopAfter = kInside},
   };
   for (size_t from = 0; from < rows.size(); from += 3) {
     quitInTheirNatives({rows.begin() + from, rows.begin() + std::min(rows.size(), from + 3)});

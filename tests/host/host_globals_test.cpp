@@ -121,6 +121,15 @@ TEST_F(HostGlobals, LogKeepsTextInTheHostBufferOnly) {
   // The log is C text: a NUL would end it there, so each is written escaped.
   evalText("log('a\\u0000b\\u0000\\u00e9' + String.fromCharCode(0))");
   EXPECT_STREQ(jsb_log_text(), "a\\u0000b\\u0000\u00e9\\u0000");
+  // A text longer than the line keeps its start, escaped, however much is left out.
+  evalText("log('\\u00e9'.repeat(10000) + 'x'.repeat(100000))");
+  std::string kept;
+  for (int i = 0; i < 10000; ++i) kept += "\u00e9";
+  EXPECT_EQ(jsb_log_text(), (kept + std::string(100000, 'x')).substr(0, 16384));
+  evalText("log('a' + '\\u0000'.repeat(20000))");
+  std::string escaped = "a";
+  for (int i = 0; i < 20000; ++i) escaped += "\\u0000";
+  EXPECT_EQ(jsb_log_text(), escaped.substr(0, 16384));
 }
 
 // A native's logged error raises its whole text however long: no fixed
