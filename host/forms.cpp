@@ -139,8 +139,6 @@ FormsEntry::FormsEntry(JSNative native, const FormList* forms)
   gFirstFormsEntry = this;
 }
 
-const FormsEntry* firstFormsEntry() { return gFirstFormsEntry; }
-
 const FormList* formsOfFunction(JSObject* fun) {
   // A native checked in several places has an entry for each; only the
   // places that define it for script name its forms.

@@ -240,7 +240,6 @@ class FormsEntry {
   const FormList* forms_;
   const FormsEntry* next_;
 };
-const FormsEntry* firstFormsEntry();
 
 // The forms of function object fun, as declared; null where none were, or
 // where fun is no native of ours.

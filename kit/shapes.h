@@ -428,10 +428,8 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
 // Then as the plain constructor: bind, root, "_ctor".
 template <class T, class... P>
 struct Converting {
-  static constexpr std::array<FormParam, sizeof...(P)> params{
-      FormParam{ScriptTypeOf<P>::value}...};
-  static constexpr Form form{ScriptTypeOf<T*>::value, params.data(), sizeof...(P)};
-  static constexpr FormList forms{&form, 1};
+  // Its form is the engine constructor's signature: every argument given.
+  static constexpr const FormList& forms = Forms<T*(P...)>::forms;
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
