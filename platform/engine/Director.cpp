@@ -458,14 +458,10 @@ void Director::noteShown(Scene* scene) {
   walkScenes(scene, Through::Shown, seen, [this](Scene* shown) { oweCleanup(shown); });
 }
 
-bool Director::stackKeeps(const Scene* scene) const {
-  bool kept = false;
-  std::vector<Scene*> seen;
-  for (Scene* held : _scenesStack) {
-    walkScenes(held, Through::Held, seen, [&](Scene* s) { kept = kept || s == scene; });
-    if (kept) return true;
-  }
-  return false;
+std::vector<Scene*> Director::keptByStack() const {
+  std::vector<Scene*> kept;  // what the walks have seen
+  for (Scene* held : _scenesStack) walkScenes(held, Through::Held, kept, [](Scene*) {});
+  return kept;
 }
 
 void Director::cleanUpScenesLetGo(Scene* leaving) {
@@ -475,10 +471,11 @@ void Director::cleanUpScenesLetGo(Scene* leaving) {
   order.insert(order.end(), _owedCleanup.begin(), _owedCleanup.end());
   // Out of _owedCleanup first, each with its reference, so a cleanup that reaches
   // the director finds the list whole.
+  const std::vector<Scene*> kept = keptByStack();
   std::vector<Scene*> letGo;
   for (Scene* scene : order) {
     auto it = std::find(_owedCleanup.begin(), _owedCleanup.end(), scene);
-    if (it == _owedCleanup.end() || stackKeeps(scene)) continue;
+    if (it == _owedCleanup.end() || std::find(kept.begin(), kept.end(), scene) != kept.end()) continue;
     _owedCleanup.erase(it);
     letGo.push_back(scene);
   }

@@ -200,9 +200,9 @@ class Director : public Ref {
   void oweCleanup(Scene* scene);
   // Owes a cleanup to scene and the scenes it shows as a transition.
   void noteShown(Scene* scene);
-  // Whether the stack keeps scene: holds it, or holds a transition that
-  // brings it in or out (one pushed over comes back to them).
-  bool stackKeeps(const Scene* scene) const;
+  // The scenes the stack keeps: those it holds, and those a transition on it
+  // brings in or takes out (one pushed over comes back to them).
+  std::vector<Scene*> keptByStack() const;
   // Cleans up the scenes owed a cleanup that the stack no longer keeps:
   // first leaving and the scenes it holds, leaving first, then the others
   // in the order they were owed.
