@@ -4,14 +4,10 @@
 
 namespace mv {
 
-namespace {
-
 std::string withFinalSlash(std::string path) {
   if (!path.empty() && path.back() != '/') path += '/';
   return path;
 }
-
-}  // namespace
 
 std::string playerFolder(const char* switchName, const char* baseVariable, const char* underHome) {
   const std::string named = env(switchName);

@@ -13,6 +13,9 @@ namespace mv {
 // already there keeps its mode.
 constexpr mode_t kPlayerFolderMode = 0700;
 
+// A folder's path as the game keeps it: ending with "/" ("" stays "").
+std::string withFinalSlash(std::string path);
+
 // The folder the switch names, else "<base>/marrowvale/": base is the XDG
 // base-directory variable named when it holds an absolute path (the rules
 // ignore a relative one), else "$HOME/<underHome>". Always ending with "/";

@@ -82,10 +82,7 @@ void addUnique(std::vector<std::string>& list, const std::string& entry, bool fr
 
 FileUtils::FileUtils() : _searchPaths{""}, _searchResolutionsOrder{""} {}
 
-std::string FileUtils::withTrailingSlash(const std::string& path) {
-  if (path.empty() || path.back() == '/') return path;
-  return path + "/";
-}
+std::string FileUtils::withTrailingSlash(const std::string& path) { return mv::withFinalSlash(path); }
 
 std::string FileUtils::absolutePath(const std::string& path) {
   fs::path p(path);
