@@ -1,11 +1,10 @@
 // The host's log formatting and error reports.
 #pragma once
 
-#include <cstddef>
-
 #include <jsapi.h>
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 
 // The whole text of a printf format and its arguments, however long.
