@@ -118,11 +118,13 @@ bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
       !JS_DefineProperty(cx, obj, "result", v, JSPROP_ENUMERATE)) {
     return false;
   }
+  if (form.nullable && !JS_DefineProperty(cx, obj, "nullable", true, JSPROP_ENUMERATE)) return false;
   for (unsigned i = 0; i < form.count; ++i) {
     JS::RootedObject param(cx, JS_NewPlainObject(cx));
     if (!param || !typeValue(cx, *form.params[i].type, &v) ||
         !JS_DefineProperty(cx, param, "type", v, JSPROP_ENUMERATE) ||
         !setText(cx, param, "arity", arityName(form.params[i].arity)) ||
+        (form.names && form.names[i] && !setText(cx, param, "name", form.names[i])) ||
         !JS_DefineElement(cx, params, i, param, JSPROP_ENUMERATE)) {
       return false;
     }

@@ -90,6 +90,9 @@ struct Form {
   const ScriptType* result;
   const FormParam* params;
   unsigned count;
+  bool nullable = false;               // the result may be null
+  const char* const* names = nullptr;  // each parameter's name, beside params; a null
+                                       // array or entry where none is known
 };
 
 // A native's forms. A constructor that `new` cannot call has none and is
@@ -249,8 +252,9 @@ const FormList* formsOfFunction(JSObject* fun);
 // that calls every form:
 //   null                                  none declared
 //   {refused: true, forms: []}            a constructor new cannot call
-//   {refused: false, forms: [{result, params: [{type, arity}]}]}
-// where arity is "one", "optional" or "rest" and a type is
+//   {refused: false, forms: [{result, nullable?, params: [{type, arity, name?}]}]}
+// where nullable is true where the result may be null, name is the
+// parameter's name where it is known, arity is "one", "optional" or "rest" and a type is
 //   {kind, name?, engine?, proto?, element?, length?, fields?: [{name, type, optional}], call?}
 // kind is the ScriptType::Kind in lower case ("number", "class", ...); a
 // class gives its engine type's name and, where the running runtime has
