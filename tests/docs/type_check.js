@@ -136,6 +136,18 @@ var Round = {
     },
   },
   {
+    name: "executeScript leaves a file's names global",
+    files: {
+      "main.js": `
+var Settings = { volume: 1 };
+executeScript("src/sound.js");
+`,
+      "src/sound.js": `
+cc.AudioEngine.getInstance().setMusicVolume(Settings.volume);
+`,
+    },
+  },
+  {
     name: "what the host's functions take and give",
     files: {
       "main.js": `
