@@ -590,7 +590,8 @@
   // TypeScript holds an object of a class to be one of its parent's, so it must take every form
   // the parent's takes, but a form that differs only in a class related to the parent's (a
   // list view's listener for a scroll view's) is the same form to it. A function no form of
-  // which a script can give is a `never` property, so that a call of it is flagged.
+  // which a script can give takes a `this` no object is (`never`), so that a call of it is
+  // flagged while a game's class may still have a method of the name.
   function declarations() {
     const reserved = new Set(("break case catch class const continue debugger default delete do " +
         "else enum export extends false finally for function if import in instanceof new null " +
@@ -727,13 +728,9 @@
         let decl = inherited;
         if (own) {
           decl = declOf(own, c);
-          if (decl.sigs && inherited && inherited.fails) {
-            throw new Error(`${c.tsName}.${name} takes forms that ${inherited.at} always fails on`);
-          }
           for (const s of decl.sigs && inherited && inherited.sigs || []) {
             if (!decl.sigs.some((o) => o.text === s.text || covers(o.form, s.form))) decl.sigs.push(s);
           }
-          if (decl.fails) decl.at = c.tsName;
         }
         known.set(name, decl);
       }
@@ -748,9 +745,10 @@
     }
     const kFails = "Always fails on this host: no script value converts to what it takes " +
                    "(docs/api.md: \"no form a script can give\").";
+    const kNoCall = "(this: never, ...args: any[]): any";
     function memberLines(indent, name, decl, text) {
       const lines = text ? doc(indent, text) : [];
-      if (decl.fails) return [...lines, ...doc(indent, kFails), `${indent}${name}: never;`];
+      if (decl.fails) return [...lines, ...doc(indent, kFails), `${indent}${name}${kNoCall};`];
       return [...lines, ...decl.sigs.map((s) => `${indent}${name}${s.text};`)];
     }
 
@@ -820,8 +818,9 @@
       absent.get(key).push({name, text: `Not on this host (a name of other builds of the ` +
                                           `engine): ${instead}`});
     }
-    const absentLines = (key, indent) => (absent.get(key) || []).flatMap(({name, text}) =>
-      [...doc(indent, text), `${indent}${name}: never;`]);
+    // A function of other builds is declared as one no call reaches, a value as `never`.
+    const absentLines = (key, indent, functions) => (absent.get(key) || []).flatMap(({name, text}) =>
+      [...doc(indent, text), `${indent}${name}${functions ? kNoCall : ": never"};`]);
 
     // The members of a plain object (a namespace, cu, sys.localStorage, ...), as a type literal.
     function objectType(o, indent) {
@@ -903,7 +902,7 @@
         for (const v of c.onPrototype.values) {
           lines.push(`    readonly ${v.name}: ${valueType(v.value)};`);
         }
-        lines.push(...absentLines(c.path, "    "));
+        lines.push(...absentLines(c.path, "    ", true));
         lines.push("  }");
         lines.push(`  interface ${name}Constructor {`);
         const made = c.ctor ? formsOf(c.ctor) : null;
@@ -945,7 +944,7 @@
       // file as executeScript does, which an alias of the host's own says.
       if (f.name === "require") continue;
       const decl = declOf(f);
-      if (decl.fails) text.push(...doc("", kFails), `declare var ${f.name}: never;`);
+      if (decl.fails) text.push(...doc("", kFails), `declare function ${f.name}${kNoCall};`);
       for (const s of decl.sigs || []) text.push(`declare function ${f.name}${s.text};`);
     }
     const require = top.functions.find((f) => f.name === "require");

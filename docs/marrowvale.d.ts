@@ -419,7 +419,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setTextureAtlas: never;
+    setTextureAtlas(this: never, ...args: any[]): any;
     updateAtlasValues(): void;
   }
   interface AtlasNodeConstructor {
@@ -1110,11 +1110,11 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    drawCardinalSpline: never;
+    drawCardinalSpline(this: never, ...args: any[]): any;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    drawCatmullRom: never;
+    drawCatmullRom(this: never, ...args: any[]): any;
     drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, color4F: cc.Color4F): void;
     drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, n4: number, n5: number, color4F: cc.Color4F): void;
     drawCubicBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, n: number, color4F: cc.Color4F): void;
@@ -1124,7 +1124,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    drawPoints: never;
+    drawPoints(this: never, ...args: any[]): any;
     drawPoly(list: cc.Point[], color4F: cc.Color4F, n: number, color4F2: cc.Color4F): void;
     drawQuadBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, n: number, color4F: cc.Color4F): void;
     drawRect(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, color4F: cc.Color4F): void;
@@ -1135,7 +1135,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    drawSolidPoly: never;
+    drawSolidPoly(this: never, ...args: any[]): any;
     drawSolidRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawTriangle(point: cc.Point, point2: cc.Point, point3: cc.Point, color4F: cc.Color4F): void;
     getBlendFunc(): cc.BlendFunc;
@@ -1670,11 +1670,11 @@ declare namespace cc {
     /** Not on this host (a name of other builds of the engine): data travels as properties of the
      * event's own script object (event.crop = "marrow").
      */
-    getUserData: never;
+    getUserData(this: never, ...args: any[]): any;
     /** Not on this host (a name of other builds of the engine): data travels as properties of the
      * event's own script object (event.crop = "marrow").
      */
-    setUserData: never;
+    setUserData(this: never, ...args: any[]): any;
   }
   interface EventCustomConstructor {
     new (text: string | number): EventCustom;
@@ -2255,7 +2255,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setGLContextAttrs: never;
+    setGLContextAttrs(this: never, ...args: any[]): any;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2362,7 +2362,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    initWithRawData: never;
+    initWithRawData(this: never, ...args: any[]): any;
     isCompressed(): boolean;
     saveToFile(text: string | number, flag?: boolean): boolean;
   }
@@ -2843,7 +2843,7 @@ declare namespace cc {
     /** Not on this host (a name of other builds of the engine): its text is its label's:
      * item.getLabel().getString().
      */
-    getString: never;
+    getString(this: never, ...args: any[]): any;
   }
   interface MenuItemLabelConstructor {
     new (): MenuItemLabel;
@@ -3094,7 +3094,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setPhysicsBody: never;
+    setPhysicsBody(this: never, ...args: any[]): any;
     setPosition(point: cc.Point): void;
     setPosition(n: number, n2: number): void;
     setPosition3D(vec3: cc.Vec3): void;
@@ -3179,7 +3179,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    sphericalRadius: never;
+    sphericalRadius(this: never, ...args: any[]): any;
   }
   interface OrbitCameraConstructor {
     new (): OrbitCamera;
@@ -3214,7 +3214,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setParallaxArray: never;
+    setParallaxArray(this: never, ...args: any[]): any;
   }
   interface ParallaxNodeConstructor {
     new (): ParallaxNode;
@@ -3242,7 +3242,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setTextureAtlas: never;
+    setTextureAtlas(this: never, ...args: any[]): any;
   }
   interface ParticleBatchNodeConstructor {
     new (): ParticleBatchNode;
@@ -3484,7 +3484,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    initParticle: never;
+    initParticle(this: never, ...args: any[]): any;
     initWithDictionary(map: {[key: string]: any}, text: string | number): boolean;
     initWithDictionary(map: {[key: string]: any}): boolean;
     initWithFile(text: string | number): boolean;
@@ -3542,7 +3542,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    updateQuadWithParticle: never;
+    updateQuadWithParticle(this: never, ...args: any[]): any;
     updateWithNoTime(): void;
   }
   interface ParentOfParticleSystemConstructor {
@@ -3892,7 +3892,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    render: never;
+    render(this: never, ...args: any[]): any;
     setCameraOrderDirty(): void;
   }
   interface SceneConstructor {
@@ -4093,11 +4093,11 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    placeTile: never;
+    placeTile(this: never, ...args: any[]): any;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    shuffle: never;
+    shuffle(this: never, ...args: any[]): any;
   }
   interface ShuffleTilesConstructor {
     new (): ShuffleTiles;
@@ -4260,7 +4260,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setTextureAtlas: never;
+    setTextureAtlas(this: never, ...args: any[]): any;
     setTextureRect(rect: cc.Rect, flag: boolean, size: cc.Size): void;
     setTextureRect(rect: cc.Rect): void;
     setVertexRect(rect: cc.Rect): void;
@@ -4306,7 +4306,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setTextureAtlas: never;
+    setTextureAtlas(this: never, ...args: any[]): any;
   }
   interface SpriteBatchNodeConstructor {
     new (): SpriteBatchNode;
@@ -4424,7 +4424,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setTiles: never;
+    setTiles(this: never, ...args: any[]): any;
     setupTiles(): void;
   }
   interface TMXLayerConstructor {
@@ -4673,7 +4673,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    initWithMipmaps: never;
+    initWithMipmaps(this: never, ...args: any[]): any;
     initWithString(text: string | number, fontDefinition: cc.FontDefinition): boolean;
     initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
     releaseGLTexture(): void;
@@ -4730,7 +4730,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    setTGAInfo: never;
+    setTGAInfo(this: never, ...args: any[]): any;
     setTile(color: cc.Color, point: cc.Point): void;
   }
   interface TileMapAtlasConstructor {
@@ -5310,7 +5310,7 @@ declare namespace cc {
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
-    shuffle: never;
+    shuffle(this: never, ...args: any[]): any;
     turnOffTile(point: cc.Point): void;
     turnOnTile(point: cc.Point): void;
   }

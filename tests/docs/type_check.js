@@ -62,8 +62,8 @@ const kGuideComplaints = [
   ["ink.drawCircle(cc.p(0, 0), 50, 0, 32, white); });", ["TS2554"], "no form of five"],
   ["ink.drawDot(cc.p(0, 0), white); });", ["TS2554"], "the radius is missing"],
   ["ink.drawPoly(triangle, green, 2); });", ["TS2554"], "no form of three"],
-  ["ink.drawSolidPoly(triangle, 3, green); });", ["TS2349"], "it always fails"],
-  ["ink.drawCatmullRom(triangle, 16, white); });", ["TS2349"], "it always fails"],
+  ["ink.drawSolidPoly(triangle, 3, green); });", ["TS2684"], "it always fails"],
+  ["ink.drawCatmullRom(triangle, 16, white); });", ["TS2684"], "it always fails"],
   ['try { cc.ProgressTimer.create("res/bar.png"); }', ["TS2345"], "a sprite, not a file name"],
   ["try { cc.ClippingNode.create(hole, true); }", ["TS2554"], "no form of two"],
   ["try { canvas.saveToFile(); }", ["TS2554"], "the name is missing"],
@@ -172,16 +172,20 @@ export {};
     files: {
       "main.js": `
 var ink = cc.DrawNode.create();
-ink.drawSolidPoly([], 3, { r: 0, g: 0, b: 0, a: 255 });  // checker: TS2349
+ink.drawSolidPoly([], 3, { r: 0, g: 0, b: 0, a: 255 });  // checker: TS2684
 var director = cc.director.getWinSize();  // checker: TS2339
 cc.audioEngine.playMusic("song.ogg");  // checker: TS2339
 log(typeof cc.sys);
 var item = cc.MenuItemFont.create("Play");
-log(item.getString());  // checker: TS2349
+log(item.getString());  // checker: TS2684
 log(item.getLabel().getString());
 var event = new cc.EventCustom("harvest");
-event.setUserData({ crop: "marrow" });  // checker: TS2349
+event.setUserData({ crop: "marrow" });  // checker: TS2684
 event.crop = "marrow";
+class Level extends cc.Scene {
+  render() { return this.getChildrenCount(); }  // the game's own method of a failing name
+}
+new Level().render();
 export {};
 `,
     },
