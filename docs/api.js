@@ -61,8 +61,9 @@
     onloadend: ["(this: void) => void", handlerNote],
     ontimeout: ["(this: void) => void", handlerNote],
     onreadystatechange: ["(this: void) => void", handlerNote],
-    responseType: ["string", "\"text\", \"arraybuffer\" or \"json\" (open makes it \"json\" for a " +
-                   "URL that ends in .json); it reads as \"\", and another text changes nothing."],
+    responseType: ["string", "\"text\", \"arraybuffer\" or \"json\" (open makes it \"json\" " +
+                   "for a URL that ends in .json); it reads as \"\", and another text changes " +
+                   "nothing."],
     withCredentials: ["boolean"],
     timeout: ["number", "In milliseconds; 0, the default, sets none."],
     readyState: ["number", "0 unsent, 1 opened, 2 headers received, 3 loading, 4 done."],
@@ -76,11 +77,12 @@
   // Names of other builds of the engine that this host has not and a game does not make itself,
   // each with what the guide gives instead: declared so that a use of one is flagged.
   const kAbsent = [
-    ["cc.director", "cc.Director.getInstance()."],
-    ["cc.audioEngine", "cc.AudioEngine.getInstance()."],
+    ["cc.director", "use cc.Director.getInstance()."],
+    ["cc.audioEngine", "use cc.AudioEngine.getInstance()."],
     ["cc.sys", "sys holds localStorage alone; the language is " +
                "cc.Application.getInstance().getCurrentLanguage(), the system __getOS()."],
-    ["cc.MenuItemLabel.prototype.getString", "its text is its label's: item.getLabel().getString()."],
+    ["cc.MenuItemLabel.prototype.getString",
+     "its text is its label's: item.getLabel().getString()."],
     ["cc.EventCustom.prototype.getUserData", "data travels as properties of the event's own " +
                                              "script object (event.crop = \"marrow\")."],
     ["cc.EventCustom.prototype.setUserData", "data travels as properties of the event's own " +
@@ -410,8 +412,11 @@
     }
   }
   // An accessor by its name, with its type where this file knows it (typed: kRequestProperties).
+  // A handler's type shows as "function".
+  const typeOf = (name, typed) =>
+    (typed[name] ? `: ${typed[name][0].replace(/^\(.*=>.*$/, "function")}` : "");
   const accessorsOf = (list, typed = {}) => list.map((a) =>
-    `\`${a.name}${typed[a.name] ? `: ${typed[a.name][0].replace(/^\(.*=>.*$/, "function")}` : ""}\` ` +
+    `\`${a.name}${typeOf(a.name, typed)}\` ` +
     `(${[a.get && "get", a.set && "set"].filter(Boolean).join(", ")})`);
   // The handlers the host calls on a listener of class c, as forms are shown.
   const handlerText = ([name, args, result = "void"]) =>
@@ -500,8 +505,12 @@
       formsItem("On the class", c.onClass.functions);
       formsItem("Methods", c.onPrototype.functions);
       const handlers = kHandlers[c.path] || [];
-      if (handlers.length) out.push(`- Handlers the host calls, where the listener has them (${handlers.length}):`);
-      for (const h of handlers) out.push(...wrap(`- \`${handlerText(h)}\``.split(" "), "    ", "  "));
+      if (handlers.length) {
+        out.push(`- Handlers the host calls, where the listener has them (${handlers.length}):`);
+      }
+      for (const h of handlers) {
+        out.push(...wrap(`- \`${handlerText(h)}\``.split(" "), "    ", "  "));
+      }
       item("Accessors", accessorsOf(c.onPrototype.accessors,
                                     c.path === "XMLHttpRequest" ? kRequestProperties : {}));
       item("Values", valuesOf([...c.onClass.values, ...c.onPrototype.values]));
@@ -581,7 +590,8 @@
   out.push("", ...sectionsText);
   while (out[out.length - 1] === "") out.pop();
   const handlers = Object.values(kHandlers).flat().map(([name]) => name).join(" ");
-  return {reference: out.join("\n") + "\n", declarations: declarations(), remake: kRemake, handlers};
+  return {reference: out.join("\n") + "\n", declarations: declarations(), remake: kRemake,
+          handlers};
 
   // docs/marrowvale.d.ts: the same forms as TypeScript declarations, for editors. Each class is
   // an interface (its instances) and a constructor interface (its statics, and `new` where a
@@ -680,11 +690,12 @@
     function declOf(f, owner) {
       if (!f.forms) return {sigs: [{form: null, text: "(...args: any[]): any"}]};
       const forms = usableForms(f.forms.forms);
-      const own = (form) => owner && kOwnClassResults.has(f.name) && recordOf(form.result) === owner;
-      return forms.length
-          ? {sigs: forms.map((form) => signature(form, own(form) ? tsResult(form).replace(/^[\w.]+/, "this")
-                                                                : tsResult(form)))}
-          : {fails: true};
+      const ownClass = (form) =>
+        owner && kOwnClassResults.has(f.name) && recordOf(form.result) === owner;
+      const result = (form) =>
+        (ownClass(form) ? tsResult(form).replace(/^[\w.]+/, "this") : tsResult(form));
+      return forms.length ? {sigs: forms.map((form) => signature(form, result(form)))}
+                          : {fails: true};
     }
 
     // Whether TypeScript takes two forms for one where a method of a class replaces its
@@ -703,8 +714,8 @@
       }
       return tsType(a, false) === tsType(b, false);
     }
-    const sameParams = (a, b) => a.params.length === b.params.length &&
-        a.params.every((p, i) => p.arity === b.params[i].arity && sameType(p.type, b.params[i].type));
+    const sameParams = (a, b) => a.params.length === b.params.length && a.params.every((p, i) =>
+      p.arity === b.params[i].arity && sameType(p.type, b.params[i].type));
     function covers(own, inherited) {
       if (!own || !inherited || !sameParams(own, inherited)) return false;
       const [r, s] = [own.result, inherited.result];
@@ -729,7 +740,8 @@
         if (own) {
           decl = declOf(own, c);
           for (const s of decl.sigs && inherited && inherited.sigs || []) {
-            if (!decl.sigs.some((o) => o.text === s.text || covers(o.form, s.form))) decl.sigs.push(s);
+            const covered = decl.sigs.some((o) => o.text === s.text || covers(o.form, s.form));
+            if (!covered) decl.sigs.push(s);
           }
         }
         known.set(name, decl);
@@ -819,8 +831,9 @@
                                           `engine): ${instead}`});
     }
     // A function of other builds is declared as one no call reaches, a value as `never`.
-    const absentLines = (key, indent, functions) => (absent.get(key) || []).flatMap(({name, text}) =>
-      [...doc(indent, text), `${indent}${name}${functions ? kNoCall : ": never"};`]);
+    const absentLines = (key, indent, functions) => (absent.get(key) || []).flatMap(
+      ({name, text}) =>
+        [...doc(indent, text), `${indent}${name}${functions ? kNoCall : ": never"};`]);
 
     // The members of a plain object (a namespace, cu, sys.localStorage, ...), as a type literal.
     function objectType(o, indent) {
@@ -859,7 +872,8 @@
                    `  type ${lastPart(name)}<T = any> = any[] & {[key: string]: T};`);
       } else if (t.kind === "list") {
         const items = tsType({...t, name: undefined}, true).split(" ");
-        lines.push(...doc("  ", `${shapeText(name, t).replace(/`/g, "")}, a list of exactly ${t.length}.`),
+        const said = `${shapeText(name, t).replace(/`/g, "")}, a list of exactly ${t.length}.`;
+        lines.push(...doc("  ", said),
                    ...wrap(items, "    ", `  type ${lastPart(name)} =`).map((l, i, all) =>
                      (i + 1 === all.length ? `${l};` : l)));
       } else {
@@ -891,8 +905,8 @@
         }
         for (const [handler, args, result = "void", text] of kHandlers[c.path] || []) {
           if (text) lines.push(...doc("    ", text));
-          lines.push(`    ${handler}?(${args.map(([arg, type]) => `${arg}: ${type}`).join(", ")}): ` +
-                     `${result};`);
+          const typed = args.map(([arg, type]) => `${arg}: ${type}`).join(", ");
+          lines.push(`    ${handler}?(${typed}): ${result};`);
         }
         for (const a of c.onPrototype.accessors) {
           const [type, text] = c === request ? kRequestProperties[a.name] : ["any"];

@@ -6775,9 +6775,9 @@ declare var cc: {
     /** A game's own helpers. */
     [name: string]: any;
   };
-  /** Not on this host (a name of other builds of the engine): cc.Director.getInstance(). */
+  /** Not on this host (a name of other builds of the engine): use cc.Director.getInstance(). */
   director: never;
-  /** Not on this host (a name of other builds of the engine): cc.AudioEngine.getInstance(). */
+  /** Not on this host (a name of other builds of the engine): use cc.AudioEngine.getInstance(). */
   audioEngine: never;
   /** Not on this host (a name of other builds of the engine): sys holds localStorage alone; the
    * language is cc.Application.getInstance().getCurrentLanguage(), the system __getOS().

@@ -239,7 +239,8 @@ function readmeOptions() {
 function guideScripts() {
   const scripts = [];
   let open = null;
-  fs.readFileSync(path.join(sourceDir, "docs/scripting.md"), "utf8").split("\n").forEach((line, i) => {
+  const guide = fs.readFileSync(path.join(sourceDir, "docs/scripting.md"), "utf8");
+  guide.split("\n").forEach((line, i) => {
     if (!line.startsWith("```")) {
       if (open) open.text += `${line}\n`;
     } else if (open) {
@@ -302,7 +303,8 @@ for (const d of ts.getPreEmitDiagnostics(program)) {
   const message = ts.flattenDiagnosticMessageText(d.messageText, "\n");
   const file = d.file && files.get(d.file.fileName);
   if (!file) {
-    const where = d.file ? `${d.file.fileName}:${d.file.getLineAndCharacterOfPosition(d.start).line + 1}` : "";
+    const where = d.file
+        ? `${d.file.fileName}:${d.file.getLineAndCharacterOfPosition(d.start).line + 1}` : "";
     failures.push(`${where} TS${d.code}: ${message}`);
     continue;
   }
@@ -312,7 +314,8 @@ for (const d of ts.getPreEmitDiagnostics(program)) {
   file.messages = file.messages || new Map();
   file.messages.set(place, [...(file.messages.get(place) || []), `TS${d.code}: ${message}`]);
 }
-const messagesAt = (place) => [...files.values()].flatMap((f) => (f.messages && f.messages.get(place)) || []);
+const messagesAt = (place) =>
+  [...files.values()].flatMap((f) => (f.messages && f.messages.get(place)) || []);
 for (const place of new Set([...found.keys(), ...expected.keys()])) {
   const got = (found.get(place) || []).sort().join(" ");
   const want = (expected.get(place) || []).sort().join(" ");
