@@ -235,12 +235,13 @@ function readmeOptions() {
   return options;
 }
 
+const guideLines = fs.readFileSync(path.join(sourceDir, "docs/scripting.md"), "utf8").split("\n");
+
 // The guide's ```js blocks: {line, path, text}, line the guide's line of the block's first.
 function guideScripts() {
   const scripts = [];
   let open = null;
-  const guide = fs.readFileSync(path.join(sourceDir, "docs/scripting.md"), "utf8");
-  guide.split("\n").forEach((line, i) => {
+  guideLines.forEach((line, i) => {
     if (!line.startsWith("```")) {
       if (open) open.text += `${line}\n`;
     } else if (open) {
@@ -254,8 +255,10 @@ function guideScripts() {
   return scripts;
 }
 
-// Where a file's line stands, and what it expects: [place, expected codes].
-const files = new Map();  // the checker's file name -> {text, at(line) -> place, expects(line)}
+// Each file by the checker's name for it: its text, and at(i), the place of its line i as a
+// failure names it ("docs/scripting.md:112").
+const files = new Map();
+const expected = new Map();  // place -> the complaints expected there
 const failures = [];
 for (const s of guideScripts()) {
   const name = s.path ? `/game/guide/${s.path}` : `/game/guide/snippet-${s.line}.js`;
@@ -263,8 +266,6 @@ for (const s of guideScripts()) {
   files.set(name, {text: s.path ? s.text : `${s.text}export {};\n`,
                    at: (line) => `docs/scripting.md:${s.line + line}`});
 }
-const guideLines = fs.readFileSync(path.join(sourceDir, "docs/scripting.md"), "utf8").split("\n");
-const expected = new Map();  // place -> codes
 for (const [code, codes] of kGuideComplaints) {
   const found = [...files.values()].flatMap((f) => f.text.split("\n")
       .map((line, i) => (line.includes(code) ? f.at(i) : null)).filter(Boolean));
@@ -298,7 +299,8 @@ host.getSourceFile = (name, language, ...rest) => (files.has(name)
     : getSourceFile.call(host, name, language, ...rest));
 const program = ts.createProgram([...files.keys(), declarations], options, host);
 
-const found = new Map();  // place -> codes
+const found = new Map();  // place -> the complaints made there
+const messages = new Map();  // place -> their texts
 for (const d of ts.getPreEmitDiagnostics(program)) {
   const message = ts.flattenDiagnosticMessageText(d.messageText, "\n");
   const file = d.file && files.get(d.file.fileName);
@@ -309,13 +311,9 @@ for (const d of ts.getPreEmitDiagnostics(program)) {
     continue;
   }
   const place = file.at(d.file.getLineAndCharacterOfPosition(d.start).line);
-  if (!found.has(place)) found.set(place, []);
-  found.get(place).push(`TS${d.code}`);
-  file.messages = file.messages || new Map();
-  file.messages.set(place, [...(file.messages.get(place) || []), `TS${d.code}: ${message}`]);
+  found.set(place, [...(found.get(place) || []), `TS${d.code}`]);
+  messages.set(place, [...(messages.get(place) || []), `TS${d.code}: ${message}`]);
 }
-const messagesAt = (place) =>
-  [...files.values()].flatMap((f) => (f.messages && f.messages.get(place)) || []);
 for (const place of new Set([...found.keys(), ...expected.keys()])) {
   const got = (found.get(place) || []).sort().join(" ");
   const want = (expected.get(place) || []).sort().join(" ");
@@ -323,7 +321,7 @@ for (const place of new Set([...found.keys(), ...expected.keys()])) {
   const line = place.startsWith("docs/scripting.md:")
       ? `\n    ${guideLines[Number(place.split(":")[1]) - 1].trim()}` : "";
   failures.push(`${place}: the checker says ${got || "nothing"}, where ${want || "nothing"} is ` +
-                `expected${line}${messagesAt(place).map((m) => `\n    ${m}`).join("")}`);
+                `expected${line}${(messages.get(place) || []).map((m) => `\n    ${m}`).join("")}`);
 }
 if (failures.length) {
   console.error(failures.join("\n"));
