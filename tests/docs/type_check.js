@@ -1,11 +1,13 @@
 // The editor's checker against docs/marrowvale.d.ts, set up as README.md tells a game to set it
 // up (its jsconfig.json's compiler options): the guide's scripts and the fixtures below
 // type-check with exactly the complaints listed here, and none other. One program holds them
-// all, so the declarations are read once:
+// all, so the declarations are checked once:
 //   - the guide's boot file (and any other ```js block named by a path) as a script of the game,
 //     and each of its snippets as a main.js beside it, kept apart from the others as a module;
 //   - each fixture's files, as the files of a game. A line that ends in "// checker: TSnnnn …"
 //     expects those complaints; every other line, none.
+// The example game, examples/harvest/, then type-checks clean with its own jsconfig.json, the
+// files both programs read parsed once.
 //
 //   node tests/docs/type_check.js <tsc> <source folder>
 "use strict";
@@ -13,7 +15,8 @@
 const fs = require("fs");
 const path = require("path");
 
-const [tscPath, sourceDir] = process.argv.slice(2);
+const [tscPath, given] = process.argv.slice(2);
+const sourceDir = given && path.resolve(given);
 if (!tscPath || !sourceDir) {
   console.error("usage: node type_check.js <tsc> <source folder>");
   process.exit(2);
@@ -292,16 +295,30 @@ const declarations = path.join(sourceDir, "docs/marrowvale.d.ts");
 const options = readmeOptions();
 const host = ts.createCompilerHost(options);
 const {getSourceFile, fileExists, readFile} = host;
+const read = new Map();  // files read from disk, parsed once for both programs
 host.fileExists = (name) => files.has(name) || fileExists.call(host, name);
 host.readFile = (name) => (files.has(name) ? files.get(name).text : readFile.call(host, name));
-host.getSourceFile = (name, language, ...rest) => (files.has(name)
-    ? ts.createSourceFile(name, files.get(name).text, language, true)
-    : getSourceFile.call(host, name, language, ...rest));
+host.getSourceFile = (name, language, ...rest) => {
+  if (files.has(name)) return ts.createSourceFile(name, files.get(name).text, language, true);
+  if (!read.has(name)) read.set(name, getSourceFile.call(host, name, language, ...rest));
+  return read.get(name);
+};
 const program = ts.createProgram([...files.keys(), declarations], options, host);
+const diagnostics = [...ts.getPreEmitDiagnostics(program)];
+
+// The example game, as its own jsconfig.json sets it up: clean.
+const example = path.join(sourceDir, "examples/harvest");
+const exampleConfig = ts.readConfigFile(path.join(example, "jsconfig.json"), ts.sys.readFile);
+const exampleProject = ts.parseJsonConfigFileContent(exampleConfig.config, ts.sys, example);
+const exampleProgram = ts.createProgram(exampleProject.fileNames, exampleProject.options, host);
+for (const file of exampleProgram.getSourceFiles()) {
+  if (!file.fileName.startsWith(example)) continue;
+  for (const d of ts.getPreEmitDiagnostics(exampleProgram, file)) diagnostics.push(d);
+}
 
 const found = new Map();  // place -> the complaints made there
 const messages = new Map();  // place -> their texts
-for (const d of ts.getPreEmitDiagnostics(program)) {
+for (const d of diagnostics) {
   const message = ts.flattenDiagnosticMessageText(d.messageText, "\n");
   const file = d.file && files.get(d.file.fileName);
   if (!file) {
