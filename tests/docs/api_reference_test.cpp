@@ -210,6 +210,16 @@ TEST_F(ApiReference, EveryRegisteredClassHasItsSection) {
   for (const std::string& section : sections) {
     EXPECT_NE(made.find(section), std::string::npos) << section;
   }
+  std::string heading;
+  int constructors = 0;
+  for (const std::string& line : linesOfText(made + "### the end")) {
+    if (line.rfind("### ", 0) == 0) {
+      EXPECT_LE(constructors, 1) << heading << ": a constructor line each";
+      heading = line;
+      constructors = 0;
+    }
+    constructors += line.rfind("- Constructor: ", 0) == 0 || line.rfind("- No constructor", 0) == 0;
+  }
 }
 
 // Every function and constructor a script reaches declares the forms it takes: a hand-written
