@@ -7,13 +7,92 @@
 //                   that shows it
 //   engineGlobals   the names a bare global of the script engine has: not the host's
 //   formsOf         formsOf(fn): the forms native fn takes, as the host declares them (null for
-//                   none): {refused, forms: [{result, params: [{type, arity}]}]}
+//                   none): {refused, forms: [{result, nullable?, params: [{type, arity, name?}]}]}
+//
+// It gives {reference, declarations, remake, handlers}: docs/api.md, docs/marrowvale.d.ts, the
+// command that makes them again, and the names of the input handlers this file declares by hand
+// (kHandlers), a space between each, which the test compares with the host's dispatch.
 (function apiReference(guide, engineGlobals, formsOf) {
   "use strict";
 
   const kColumns = 100;
   // The command that makes this file and docs/marrowvale.d.ts again.
   const kRemake = "MARROWVALE_WRITE_API=1 build/tests/test_docs --gtest_filter='ApiReference.*'";
+
+  // What the host does that no form declares yet, written here by hand. Each entry is checked
+  // against the running host as the files are made, and the test compares the handlers' names
+  // with the host's dispatch, so an entry that names what is not there fails the run.
+  //
+  // The handlers the host's input dispatch calls on a listener's own script object, by the
+  // listener's class: [name, [[argument, type], …], result, note]. The event is the dispatched
+  // event's own class.
+  const touchArgs = [["touch", "cc.Touch"], ["event", "cc.EventTouch"]];
+  const touchesArgs = [["touches", "cc.Touch[]"], ["event", "cc.EventTouch"]];
+  const mouseArgs = [["event", "cc.EventMouse"]];
+  const keyArgs = [["code", "number"], ["event", "cc.EventKeyboard"]];
+  const keyNote = "code is the game's own number for the key, as its parseKeyCode gave it; an " +
+                  "edit box ends editing on 164 (Enter) and 35 (Enter on the keypad).";
+  const kHandlers = {
+    "cc.EventListenerTouchOneByOne": [
+      ["onTouchBegan", touchArgs, "boolean",
+       "true claims the touch: its moved, ended and cancelled events then come here."],
+      ["onTouchMoved", touchArgs], ["onTouchEnded", touchArgs], ["onTouchCancelled", touchArgs]],
+    "cc.EventListenerTouchAllAtOnce": [
+      ["onTouchesBegan", touchesArgs], ["onTouchesMoved", touchesArgs],
+      ["onTouchesEnded", touchesArgs], ["onTouchesCancelled", touchesArgs]],
+    "cc.EventListenerMouse": [
+      ["onMouseDown", mouseArgs], ["onMouseUp", mouseArgs], ["onMouseMove", mouseArgs],
+      ["onMouseScroll", mouseArgs]],
+    "cc.EventListenerKeyboard": [
+      ["_onKeyPressed", keyArgs, "void", keyNote], ["_onKeyReleased", keyArgs, "void", keyNote]],
+    "cc.EventListenerFocus": [
+      ["onFocusChanged", [["lost", "ccui.Widget"], ["gained", "ccui.Widget"]], "void",
+       "Either is null where no widget lost or gained the focus."]],
+  };
+  // XMLHttpRequest's properties: [type, note]. Its handlers are called with no arguments and
+  // no `this`.
+  const handlerNote = "Called with no arguments and no this: read the request through a " +
+                      "variable of your own.";
+  const kRequestProperties = {
+    onloadstart: ["(this: void) => void", handlerNote],
+    onabort: ["(this: void) => void", handlerNote],
+    onerror: ["(this: void) => void", handlerNote],
+    onload: ["(this: void) => void", handlerNote],
+    onloadend: ["(this: void) => void", handlerNote],
+    ontimeout: ["(this: void) => void", handlerNote],
+    onreadystatechange: ["(this: void) => void", handlerNote],
+    responseType: ["string", "\"text\", \"arraybuffer\" or \"json\" (open makes it \"json\" " +
+                   "for a URL that ends in .json); it reads as \"\", and another text changes " +
+                   "nothing."],
+    withCredentials: ["boolean"],
+    timeout: ["number", "In milliseconds; 0, the default, sets none."],
+    readyState: ["number", "0 unsent, 1 opened, 2 headers received, 3 loading, 4 done."],
+    status: ["number"],
+    statusText: ["string"],
+    responseText: ["string"],
+    responseXML: ["null", "Always null: no document is made."],
+    response: ["any", "The text; for \"json\" its value (the text where it does not parse), " +
+               "for \"arraybuffer\" an ArrayBuffer, null until the request is done."],
+  };
+  // Names of other builds of the engine that this host has not and a game does not make itself,
+  // each with what the guide gives instead: declared so that a use of one is flagged.
+  const kAbsent = [
+    ["cc.director", "use cc.Director.getInstance()."],
+    ["cc.audioEngine", "use cc.AudioEngine.getInstance()."],
+    ["cc.sys", "sys holds localStorage alone; the language is " +
+               "cc.Application.getInstance().getCurrentLanguage(), the system __getOS()."],
+    ["cc.MenuItemLabel.prototype.getString",
+     "its text is its label's: item.getLabel().getString()."],
+    ["cc.EventCustom.prototype.getUserData", "data travels as properties of the event's own " +
+                                             "script object (event.crop = \"marrow\")."],
+    ["cc.EventCustom.prototype.setUserData", "data travels as properties of the event's own " +
+                                             "script object (event.crop = \"marrow\")."],
+  ];
+  // Notes on value shapes the fields alone do not tell.
+  const kShapeNotes = {
+    "cc.Color4F": "each channel from 0 to 255, as in every colour a script gives or gets (the " +
+                  "engine keeps it from 0 to 1)",
+  };
 
   // Code-unit order: the same on every machine, whatever its locale.
   const byCode = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
@@ -212,41 +291,76 @@
       : members({}, () => false, false);
   }
 
-  // Forms in script terms. A class is named by its path; a value shape by its name, its fields
-  // listed once in their own section.
-  const shapes = new Map();  // name -> its type, in the order first met
+  // The name of a class no name reaches, the same in both files: "cc.ParentOfParticleSystem".
+  const lastPart = (path) => path.slice(path.lastIndexOf(".") + 1);
+  for (const o of objects) {
+    for (const c of o.sections) {
+      c.tsName = c.path ||
+          `${o.path ? `${o.path}.` : ""}ParentOf${lastPart(c.child.path || c.child.ctor.name)}`;
+    }
+  }
+
+  // Forms in script terms. A class is named by its path; a value shape, a list of fixed length
+  // with a name of its own (cc.Mat4) and the map the engine gives (cc.ValueMap) by their names,
+  // each listed once in its own section. `given` is true where the engine gives the value to
+  // script (a result, an argument of a function the engine calls), false where a script gives
+  // it.
+  const kValueMap = "cc.ValueMap";
+  const named = new Map();  // name -> its type, in the order first met
+  const note = (name, t) => (named.has(name) ? name : (named.set(name, t), name));
   function classNameOf(t) {
     const record = t.proto ? prototypes.get(t.proto) : null;
-    if (record) return record.path || (record.ctor ? record.ctor.name : "cc.Ref");
-    return "cc.Ref";  // an object of any engine class
+    return record ? record.tsName : "cc.Ref";  // cc.Ref: an object of any engine class
   }
-  function typeText(t) {
+  function typeText(t, given) {
     switch (t.kind) {
       case "class": return classNameOf(t);
-      case "shape":
-        if (!shapes.has(t.name)) shapes.set(t.name, t);
-        return t.name;
+      case "shape": return note(t.name, t);
       case "list": {
-        if (t.name) return t.name;
-        const element = typeText(t.element);
+        if (t.name) return note(t.name, t);
+        const element = typeText(t.element, given);
         const items = t.length ? `[${t.length}]` : "[]";
         return /[ (]/.test(element) ? `(${element})${items}` : `${element}${items}`;
       }
-      case "map": return `{[key: ${t.name === "number" ? "number" : "string"}]: ${typeText(t.element)}}`;
+      case "map": {
+        const element = typeText(t.element, given);
+        if (given) {
+          note(kValueMap, {kind: "map"});
+          return t.element.kind === "any" ? kValueMap : `${kValueMap}<${element}>`;
+        }
+        return `{[key: ${t.name === "number" ? "number" : "string"}]: ${element}}`;
+      }
       case "function":
-        return t.call ? `function(${paramsText(t.call.params)})${resultText(t.call.result)}` : "function";
+        return t.call ? `function(${paramsText(t.call.params, true)})${resultText(t.call, false)}`
+                      : "function";
       case "binary": return t.name;
       case "never": return "null";
       default: return t.kind;
     }
   }
-  const paramText = (p) =>
-    `${p.arity === "rest" ? "..." : ""}${typeText(p.type)}${p.arity === "optional" ? "?" : ""}`;
-  const paramsText = (params) => params.map(paramText).join(", ");
-  const resultText = (t) => (t.kind === "undefined" ? "" : ` → ${typeText(t)}`);
-  // A form no script value can take (an out-place, raw memory) is left out.
-  const takeable = (form) => form.params.every((p) => p.type.kind !== "never");
-  const formText = (name, form) => `${name}(${paramsText(form.params)})${resultText(form.result)}`;
+  // "name: type" where the form names the argument, else its type alone.
+  function paramText(p, given) {
+    const type = typeText(p.type, given);
+    const rest = p.arity === "rest" ? "..." : "";
+    const optional = p.arity === "optional" ? "?" : "";
+    return p.name ? `${rest}${p.name}${optional}: ${type}` : `${rest}${type}${optional}`;
+  }
+  const paramsText = (params, given) => params.map((p) => paramText(p, given)).join(", ");
+  const resultText = (form, given = true) => (form.result.kind === "undefined" ? "" :
+      ` → ${typeText(form.result, given)}${form.nullable ? " | null" : ""}`);
+  // A form as a script can call it: an optional tail no script value converts to (an out-place
+  // the engine fills) is left out; null where such an argument must be given (raw memory).
+  function usable(form) {
+    let end = form.params.length;
+    while (end > 0 && form.params[end - 1].arity !== "one" &&
+           form.params[end - 1].type.kind === "never") {
+      end--;
+    }
+    if (form.params.slice(0, end).some((p) => p.type.kind === "never")) return null;
+    return end === form.params.length ? form : {...form, params: form.params.slice(0, end)};
+  }
+  const usableForms = (list) => list.map(usable).filter(Boolean);
+  const formText = (name, form) => `${name}(${paramsText(form.params, false)})${resultText(form)}`;
 
   // Headings, in the order they are written, so that repeated anchors number as GitHub's do.
   const anchor = slugger();
@@ -285,7 +399,7 @@
   // A function's forms, a line each; one with none declared shows its length.
   function formLines(f) {
     if (!f.forms) return [`\`${f.name}/${f.length}\` (forms not declared)`];
-    const forms = f.forms.forms.filter(takeable);
+    const forms = usableForms(f.forms.forms);
     if (!forms.length) return [`\`${f.name}\`: no form a script can give; it always fails`];
     return forms.map((form) => `\`${formText(f.name, form)}\``);
   }
@@ -297,8 +411,17 @@
       for (const line of formLines(f)) out.push(...wrap(`- ${line}`.split(" "), "    ", "  "));
     }
   }
-  const accessorsOf = (list) => list.map((a) =>
-    `\`${a.name}\` (${[a.get && "get", a.set && "set"].filter(Boolean).join(", ")})`);
+  // An accessor by its name, with its type where this file knows it (typed: kRequestProperties).
+  // A handler's type shows as "function".
+  const typeOf = (name, typed) =>
+    (typed[name] ? `: ${typed[name][0].replace(/^\(.*=>.*$/, "function")}` : "");
+  const accessorsOf = (list, typed = {}) => list.map((a) =>
+    `\`${a.name}${typeOf(a.name, typed)}\` ` +
+    `(${[a.get && "get", a.set && "set"].filter(Boolean).join(", ")})`);
+  // The handlers the host calls on a listener of class c, as forms are shown.
+  const handlerText = ([name, args, result = "void"]) =>
+    `${name}(${args.map(([arg, type]) => `${arg}: ${type}`).join(", ")})` +
+    `${result === "void" ? "" : ` → ${result}`}`;
   const valuesOf = (list) => list.map((v) => (v.value !== null && typeof v.value === "object"
     ? `\`${v.name}\` (an object)` : `\`${v.name}\` = \`${String(v.value)}\``));
   function guideItem(names, className) {
@@ -314,25 +437,44 @@
     return o.path.includes(".") ? [o.path, ...parts] : parts;
   }
 
+  // What a named type of the value shapes' section is.
+  function shapeText(name, t) {
+    if (t.kind === "map") {
+      return "a map, as the engine gives one: an array that carries each key as a property of " +
+             "its own, so `map.key` reads one and `Object.keys(map)` lists them, but " +
+             "`JSON.stringify(map)` prints only its elements (the keys named by numbers; `[]` " +
+             "where there are none) and `Object.assign({}, map)` makes a plain copy; given back " +
+             "to a function it is a map again, at every depth";
+    }
+    const text = t.kind === "list" ? `\`${typeText({...t, name: undefined}, false)}\``
+        : `\`{${t.fields.map((f) => `${f.name}${f.optional ? "?" : ""}: ${typeText(f.type, false)}`)
+              .join(", ")}}\``;
+    return kShapeNotes[name] ? `${text}, ${kShapeNotes[name]}` : text;
+  }
+
   // The statics of a class that give one of it (create, getInstance, ...).
   const makersOf = (c) => c.onClass.functions.filter((f) => f.forms &&
       f.forms.forms.some((form) => form.result.kind === "class" && form.result.proto === c.proto));
+  // "- Constructor: …": its forms, or that new is refused and what gives one. A class no name
+  // reaches says so, with the name both files give it.
   function constructorItem(c) {
     const shown = c.path || c.ctor.name;
     const forms = formsOf(c.ctor);
+    let text;
     if (!forms) {
-      out.push(`- Constructor: \`new ${shown}(…)\` (forms not declared)`);
+      text = `\`new ${shown}(…)\` (forms not declared)`;
     } else if (forms.refused) {
-      const makers = makersOf(c).map((f) => `\`${shown}.${f.name}\``);
+      const makers = makersOf(c).map((f) => `\`${c.tsName}.${f.name}\``);
       const how = makers.length
           ? `; ${makers.join(", ")} ${makers.length === 1 ? "gives" : "give"} one`
           : "; a class under it makes one, or the engine gives one";
-      out.push(...wrap(`- Constructor: \`new ${shown}()\` is refused${how}`.split(" "), "  "));
+      text = `\`new ${shown}()\` is refused${how}`;
     } else {
-      const lines = forms.forms.filter(takeable).map((form) => `\`${formText(`new ${shown}`, form)
-          .replace(/ → .*$/, "")}\``);
-      out.push(...wrap(`- Constructor: ${lines.join(" · ")}`.split(" "), "  "));
+      text = usableForms(forms.forms).map((form) => `\`${formText(`new ${shown}`, form)
+          .replace(/ → .*$/, "")}\``).join(" · ");
     }
+    if (!c.path) text += `, on no object: \`${c.tsName}\` here and in the declarations`;
+    out.push(...wrap(`- Constructor: ${text}`.split(" "), "  "));
   }
   function ancestorsOf(c) {
     const list = [];
@@ -355,16 +497,22 @@
     out.push("");
     for (const c of o.sections) {
       out.push(`### ${c.heading}`, "");
-      if (!c.path) {
-        out.push(c.ctor ? `- Constructor: \`${c.ctor.name}\`, on no object` : "- No constructor");
-      }
       out.push(`- Parent: ${c.parent ? link(c.parent) : "none"}`);
       item("Also inherits from", ancestorsOf(c).map(link));
       if (c.path) guideItem([c.path], c.name);
       if (c.ctor) constructorItem(c);
+      else out.push(`- No constructor: \`${c.tsName}\` here and in the declarations`);
       formsItem("On the class", c.onClass.functions);
       formsItem("Methods", c.onPrototype.functions);
-      item("Accessors", accessorsOf(c.onPrototype.accessors));
+      const handlers = kHandlers[c.path] || [];
+      if (handlers.length) {
+        out.push(`- Handlers the host calls, where the listener has them (${handlers.length}):`);
+      }
+      for (const h of handlers) {
+        out.push(...wrap(`- \`${handlerText(h)}\``.split(" "), "    ", "  "));
+      }
+      item("Accessors", accessorsOf(c.onPrototype.accessors,
+                                    c.path === "XMLHttpRequest" ? kRequestProperties : {}));
       item("Values", valuesOf([...c.onClass.values, ...c.onPrototype.values]));
       out.push("");
     }
@@ -378,19 +526,33 @@
             "[scripting.md](scripting.md), shows how they are used; a class or object links to " +
             "the section of it that shows it, where one does.");
   paragraph("Each function is listed with the forms it takes, a line each, in the order it " +
-            "tries them: `name(type, …) → result`, made from the C++ types the function " +
-            "converts, so they cannot drift from it. `type?` may be left out, and `...type` " +
-            "stands for any number of arguments of the type, none too. The types are " +
-            "`number`, `string`, `boolean`, `function` (with what the engine calls it with " +
-            "and wants back, where it calls it), a class by its name (an object of that class " +
-            "or of one under it; `cc.Ref`, which no script makes, stands for an object of any " +
-            "class here), a value shape by its name (a plain object of fields, listed " +
+            "tries them: `name(x: type, …) → result`. An argument shows its name where the " +
+            "engine's declaration of the function names it, its type alone where none does; " +
+            "`x?: type` may be left out, and `...x: type` stands for any number of arguments " +
+            "of the type, none too. The types are `number`, `string` (an argument of it takes " +
+            "a number too, as its text), `boolean`, `function` (with what the engine calls it " +
+            "with and wants back, where it calls it), a class by its name (an object of that " +
+            "class or of one under it; `cc.Ref`, which no script makes, stands for an object " +
+            "of any class here), a value shape by its name (a plain object of fields, listed " +
             "below), `T[]` (an array of T; `T[n]`, of n), `{[key: string]: T}` (a plain " +
-            "object whose own properties are T), `object` (an object the function reads by " +
-            "names of its own, or keeps as it is), `ArrayBuffer`, `ArrayBufferView`, " +
-            "`Uint8Array` and `Uint32Array` (binary data), `any` (any value) and `null`; " +
-            "`→ result` is left out where a function gives nothing back. " +
-            "`docs/marrowvale.d.ts` declares the same forms for editors.");
+            "object whose own properties are T), `cc.ValueMap` (a map the engine gives, below), " +
+            "`object` (an object the function reads by names of its own, or keeps as it is), " +
+            "`ArrayBuffer`, `ArrayBufferView`, `Uint8Array` and `Uint32Array` (binary data), " +
+            "`any` (any value) and `null`; `→ result` is left out where a function gives " +
+            "nothing back, and `| null` follows a result that may be null. A function with " +
+            "\"no form a script can give\" takes a value no script value converts to, so " +
+            "every call of it fails. `docs/marrowvale.d.ts` declares the same forms for " +
+            "editors, and flags a call of such a function.");
+  paragraph("What cannot drift: the forms are made from the same C++ types the functions " +
+            "convert, and a hand-written function declares its own once, beside the code that " +
+            "reads its arguments; a test calls every form printed here and checks what it " +
+            "gives against the printed result (null only where `| null` is printed), and calls " +
+            "every function that always fails; the arguments' names are read from the " +
+            "engine's own declarations. Written by hand, and checked only against the names " +
+            "the host has: the handlers the host calls on a listener, with their arguments, " +
+            "the types of `XMLHttpRequest`'s properties, and, in the declarations, `clone()` " +
+            "and `reverse()` as giving the object's own class (in `docs/api.js`); the notes on " +
+            "numbers in the declarations, taken from the guide; and the guide itself.");
   paragraph("A class lists its parent (its prototype's prototype) and its other ancestors, " +
             "whose sections list the methods it inherits; its constructor's forms, or that " +
             "`new` is refused and which function makes one; the functions on the class " +
@@ -404,7 +566,7 @@
   out.push("```sh", kRemake, "```", "");
 
   out.push("## Contents", "");
-  out.push("- [Value shapes](#value-shapes): " + plural(shapes.size, "shape", "shapes"));
+  out.push("- [Value shapes](#value-shapes): " + plural(named.size, "shape", "shapes"));
   for (const o of objects) {
     const named = o.sections.filter((c) => c.path).length;
     const counts = [
@@ -419,53 +581,77 @@
   out.push("");
 
   out.push("## Value shapes", "");
-  paragraph("Plain objects a function reads by their fields, or gives back new; `field?` may be " +
-            "left out.");
-  for (const [name, t] of [...shapes].sort(([a], [b]) => byCode(a, b))) {
-    const fields = t.fields.map((f) => `${f.name}${f.optional ? "?" : ""}: ${typeText(f.type)}`);
-    out.push(...wrap(`- \`${name}\`: \`{${fields.join(", ")}}\``.split(" "), "  "));
+  paragraph("Plain objects a function reads by their fields, or gives back new (`field?` may be " +
+            "left out); lists of a fixed length with a name of their own; and the map the " +
+            "engine gives.");
+  for (const [name, t] of [...named].sort(([a], [b]) => byCode(a, b))) {
+    out.push(...wrap(`- \`${name}\`: ${shapeText(name, t)}`.split(" "), "  "));
   }
   out.push("", ...sectionsText);
   while (out[out.length - 1] === "") out.pop();
-  return {reference: out.join("\n") + "\n", declarations: declarations(), remake: kRemake};
+  const handlers = Object.values(kHandlers).flat().map(([name]) => name).join(" ");
+  return {reference: out.join("\n") + "\n", declarations: declarations(), remake: kRemake,
+          handlers};
 
   // docs/marrowvale.d.ts: the same forms as TypeScript declarations, for editors. Each class is
   // an interface (its instances) and a constructor interface (its statics, and `new` where a
   // script may construct it), so a class's statics need not fit its parent's. A method a class
-  // declares again keeps its ancestors' forms after its own: TypeScript holds an object of a
-  // class to be one of its parent's, so it must take every form the parent's takes.
+  // declares again keeps those of its ancestors' forms after its own that its own do not cover:
+  // TypeScript holds an object of a class to be one of its parent's, so it must take every form
+  // the parent's takes, but a form that differs only in a class related to the parent's (a
+  // list view's listener for a scroll view's) is the same form to it. A function no form of
+  // which a script can give takes a `this` no object is (`never`), so that a call of it is
+  // flagged while a game's class may still have a method of the name.
   function declarations() {
     const reserved = new Set(("break case catch class const continue debugger default delete do " +
         "else enum export extends false finally for function if import in instanceof new null " +
         "return super switch this throw true try typeof var void while with yield let static " +
-        "implements interface package private protected public await").split(" "));
-    const lastPart = (path) => path.slice(path.lastIndexOf(".") + 1);
+        "implements interface package private protected public await arguments eval").split(" "));
     const tsNameOf = (record) => record.tsName || "cc.Ref";
-    for (const o of objects) {
-      for (const c of o.sections) {
-        c.tsName = c.path ||
-            `${o.path ? `${o.path}.` : ""}ParentOf${lastPart(c.child.path || c.child.ctor.name)}`;
-      }
-    }
-    function tsType(t) {
+    const recordOf = (t) => (t.proto && prototypes.has(t.proto) ? prototypes.get(t.proto) : null);
+    const byPath = new Map();  // a class's path -> its record
+    for (const c of prototypes.values()) if (c.path) byPath.set(c.path, c);
+    const classNamed = (path) => {
+      if (!byPath.has(path)) throw new Error(`docs/api.js names ${path}, which the host has not`);
+      return byPath.get(path);
+    };
+    const isUnder = (c, ancestor) => {
+      for (let p = c; p; p = p.parent) if (p === ancestor) return true;
+      return false;
+    };
+
+    function tsType(t, given) {
       switch (t.kind) {
         case "undefined": return "void";
         case "never": return "null";
-        case "class": return t.proto && prototypes.has(t.proto) ? tsNameOf(prototypes.get(t.proto))
-                                                              : "cc.Ref";
+        case "class": { const record = recordOf(t); return record ? tsNameOf(record) : "cc.Ref"; }
         case "shape": case "binary": return t.name;
         case "list": {
-          const element = tsType(t.element);
+          if (t.name) return t.name;
+          const element = tsType(t.element, given);
+          if (t.length) return `[${Array(t.length).fill(element).join(", ")}]`;
           return /[ |(]/.test(element) ? `(${element})[]` : `${element}[]`;
         }
-        case "map": return `{[key: ${t.name === "number" ? "number" : "string"}]: ${tsType(t.element)}}`;
+        case "map": {
+          const element = tsType(t.element, given);
+          if (given) return t.element.kind === "any" ? kValueMap : `${kValueMap}<${element}>`;
+          return `{[key: ${t.name === "number" ? "number" : "string"}]: ${element}}`;
+        }
         case "function":
-          return t.call ? `(${tsParams(t.call.params)}) => ${tsType(t.call.result)}`
+          return t.call ? `(${tsParams(t.call.params, true)}) => ${tsResult(t.call, false)}`
                         : "(...args: any[]) => any";
         default: return t.kind;  // number, string, boolean, object, any
       }
     }
-    // A parameter's name says its type: node, point, n, text, ...
+    function tsResult(form, given = true) {
+      const type = tsType(form.result, given);
+      if (!form.nullable || type === "void") return type;
+      return type.includes("=>") ? `(${type}) | null` : `${type} | null`;
+    }
+    // What a script may give for an argument of type t: a text argument takes a number too.
+    const argumentType = (t, given) =>
+      (!given && t.kind === "string" ? "string | number" : tsType(t, given));
+    // A parameter's name where the engine gives none says its type: node, point, n, text, ...
     function nameFor(t) {
       switch (t.kind) {
         case "class": case "shape": {
@@ -481,51 +667,179 @@
         default: return t.kind === "any" ? "value" : t.kind;
       }
     }
-    function tsParams(params) {
+    function tsParams(params, given) {
       const used = new Map();
       return params.map((p) => {
-        const base = nameFor(p.type);
+        const base = p.name ? (reserved.has(p.name) ? `${p.name}_` : p.name) : nameFor(p.type);
         const times = (used.get(base) || 0) + 1;
         used.set(base, times);
         const name = times > 1 ? `${base}${times}` : base;
-        if (p.arity === "rest") return `...${name}: ${tsType({kind: "list", element: p.type})}`;
-        return `${name}${p.arity === "optional" ? "?" : ""}: ${tsType(p.type)}`;
+        const type = argumentType(p.type, given);
+        if (p.arity === "rest") return `...${name}: ${/[ |(]/.test(type) ? `(${type})` : type}[]`;
+        return `${name}${p.arity === "optional" ? "?" : ""}: ${type}`;
       }).join(", ");
     }
-    const signature = (form) => `(${tsParams(form.params)}): ${tsType(form.result)}`;
-    // A function's signatures; none where no form can be called, any where none was declared.
-    const signaturesOf = (f) => (f.forms ? f.forms.forms.filter(takeable).map(signature)
-                                        : ["(...args: any[]): any"]);
-    // A method's signatures on a class: its own, then its ancestors' it does not repeat.
+    // The engine makes each class's copy and reverse an object of that class (a fade's reverse
+    // of its parent's), but binds only the first class's: where such a method gives its own
+    // class, it gives the object's.
+    const kOwnClassResults = new Set(["clone", "reverse"]);
+    const signature = (form, result = tsResult(form)) =>
+      ({form, text: `(${tsParams(form.params, false)}): ${result}`});
+    // A function's declaration: its signatures, {fails} where no form can be called, any where
+    // none was declared. owner: the class whose prototype has it.
+    function declOf(f, owner) {
+      if (!f.forms) return {sigs: [{form: null, text: "(...args: any[]): any"}]};
+      const forms = usableForms(f.forms.forms);
+      const ownClass = (form) =>
+        owner && kOwnClassResults.has(f.name) && recordOf(form.result) === owner;
+      const result = (form) =>
+        (ownClass(form) ? tsResult(form).replace(/^[\w.]+/, "this") : tsResult(form));
+      return forms.length ? {sigs: forms.map((form) => signature(form, result(form)))}
+                          : {fails: true};
+    }
+
+    // Whether TypeScript takes two forms for one where a method of a class replaces its
+    // parent's: the same arguments but for classes one of which is under the other (methods'
+    // arguments are compared both ways), and a result the parent's takes.
+    function related(a, b) {
+      const ra = recordOf(a), rb = recordOf(b);
+      return ra && rb ? isUnder(ra, rb) || isUnder(rb, ra) : tsType(a) === tsType(b);
+    }
+    function sameType(a, b) {
+      if (a.kind !== b.kind) return false;
+      if (a.kind === "class") return related(a, b);
+      if (a.kind === "function" && a.call && b.call) return sameParams(a.call, b.call);
+      if (a.kind === "list" && !a.name && !b.name) {
+        return a.length === b.length && sameType(a.element, b.element);
+      }
+      return tsType(a, false) === tsType(b, false);
+    }
+    const sameParams = (a, b) => a.params.length === b.params.length && a.params.every((p, i) =>
+      p.arity === b.params[i].arity && sameType(p.type, b.params[i].type));
+    function covers(own, inherited) {
+      if (!own || !inherited || !sameParams(own, inherited)) return false;
+      const [r, s] = [own.result, inherited.result];
+      if (s.kind === "undefined" || s.kind === "any") return true;
+      if (r.kind === "class" && s.kind === "class") {
+        const [rr, rs] = [recordOf(r), recordOf(s)];
+        return !rs || (rr && isUnder(rr, rs));
+      }
+      return tsType(r) === tsType(s);
+    }
+    // A method's declaration on a class: its own, then its ancestors' signatures its own do not
+    // cover; null where neither declares it.
     const effective = new Map();
-    function methodSignatures(c, name) {
-      if (!c) return [];
-      const key = c.proto;
-      if (!effective.has(key)) effective.set(key, new Map());
-      const known = effective.get(key);
+    function methodDecl(c, name) {
+      if (!c) return null;
+      if (!effective.has(c)) effective.set(c, new Map());
+      const known = effective.get(c);
       if (!known.has(name)) {
         const own = c.onPrototype.functions.find((f) => f.name === name);
-        const inherited = methodSignatures(c.parent, name);
-        const list = own ? signaturesOf(own) : [];
-        for (const sig of own ? inherited : []) if (!list.includes(sig)) list.push(sig);
-        known.set(name, own ? list : inherited);
+        const inherited = methodDecl(c.parent, name);
+        let decl = inherited;
+        if (own) {
+          decl = declOf(own, c);
+          for (const s of decl.sigs && inherited && inherited.sigs || []) {
+            const covered = decl.sigs.some((o) => o.text === s.text || covers(o.form, s.form));
+            if (!covered) decl.sigs.push(s);
+          }
+        }
+        known.set(name, decl);
       }
       return known.get(name);
     }
+
     const valueType = (v) => (["number", "string", "boolean"].includes(typeof v) ? typeof v : "any");
     // A comment for editors, on lines within kColumns.
     function doc(indent, text) {
       const lines = wrap(`/** ${text}`.split(" "), `${indent} * `, indent);
       return lines.length === 1 ? [`${lines[0]} */`] : [...lines, `${indent} */`];
     }
+    const kFails = "Always fails on this host: no script value converts to what it takes " +
+                   "(docs/api.md: \"no form a script can give\").";
+    const kNoCall = "(this: never, ...args: any[]): any";
+    function memberLines(indent, name, decl, text) {
+      const lines = text ? doc(indent, text) : [];
+      if (decl.fails) return [...lines, ...doc(indent, kFails), `${indent}${name}${kNoCall};`];
+      return [...lines, ...decl.sigs.map((s) => `${indent}${name}${s.text};`)];
+    }
+
+    // The guide's notes on the numbers a function takes or gives: each list item that names a
+    // class's function in code and says what its numbers stand for ("`ccui.CheckBox`'s
+    // `addEventListener`: 0 selected, 1 unselected."), on the class that declares the function
+    // ("ccui.CheckBox#addEventListener"; "#new" for a constructor). An item that names no class
+    // names the one class whose prototype has the function.
+    const numbers = new Map();
+    {
+      const slug = slugger();
+      const items = [];
+      let fence = false, anchorOf = "", current = null;
+      for (const line of guide.split("\n")) {
+        if (line.startsWith("```")) [fence, current] = [!fence, null];
+        if (fence || line.startsWith("```")) continue;
+        const heading = /^(#{1,6})[ \t]+(.*?)[ \t#]*$/.exec(line);
+        if (heading) {
+          [anchorOf, current] = [slug(heading[2]), null];
+        } else if (line.startsWith("- ")) {
+          current = {text: line.slice(2), anchor: anchorOf};
+          items.push(current);
+        } else if (current && line.startsWith("  ")) {
+          current.text += ` ${line.trim()}`;
+        } else {
+          current = null;
+        }
+      }
+      const own = (c, name) => c.onPrototype.functions.some((f) => f.name === name);
+      for (const {text, anchor} of items) {
+        const m = /^(.*?): -?\d/.exec(text);
+        if (!m) continue;
+        const coded = [...m[1].matchAll(/`([^`]*)`/g)].map((x) => x[1]);
+        const said = `${text.replace(/`/g, "")} (docs/scripting.md#${anchor})`;
+        const add = (key) => { if (!numbers.has(key)) numbers.set(key, said); };
+        for (const code of coded) {
+          const made = /^new ([\w.]+)\(/.exec(code);
+          if (made && byPath.has(made[1])) add(`${made[1]}#new`);
+        }
+        const named = coded.filter((code) => byPath.has(code)).map((code) => byPath.get(code));
+        for (const [, name] of coded.map((code) => /^([a-z_]\w*)(?:\(.*\))?$/.exec(code) || [])) {
+          if (!name) continue;
+          const owners = [...byPath.values()].filter((c) => own(c, name));
+          for (const c of named.length ? named : owners.length === 1 ? owners : []) {
+            let at = c;
+            while (at && !own(at, name)) at = at.parent;
+            if (at) add(`${at.path}#${name}`);
+          }
+        }
+      }
+    }
+
+    // The names of other builds, by the object or class that has them not: {name, text}.
+    const absent = new Map();
+    for (const [path, instead] of kAbsent) {
+      const [holder, name] = [path.slice(0, path.lastIndexOf(".")), lastPart(path)];
+      const onPrototype = holder.endsWith(".prototype");
+      const key = onPrototype ? holder.slice(0, -".prototype".length) : holder;
+      const there = onPrototype
+          ? name in classNamed(key).proto ||
+            [...byPath.values()].some((c) => isUnder(c, byPath.get(key)) &&
+                                             c.onPrototype.functions.some((f) => f.name === name))
+          : objects.some((o) => o.path === key && [...o.functions, ...o.accessors, ...o.values,
+              ...o.objects, ...o.classes].some((m) => m.name === name));
+      if (there) throw new Error(`docs/api.js: ${path} is listed as absent, but the host has it`);
+      if (!absent.has(key)) absent.set(key, []);
+      absent.get(key).push({name, text: `Not on this host (a name of other builds of the ` +
+                                          `engine): ${instead}`});
+    }
+    // A function of other builds is declared as one no call reaches, a value as `never`.
+    const absentLines = (key, indent, functions) => (absent.get(key) || []).flatMap(
+      ({name, text}) =>
+        [...doc(indent, text), `${indent}${name}${functions ? kNoCall : ": never"};`]);
 
     // The members of a plain object (a namespace, cu, sys.localStorage, ...), as a type literal.
     function objectType(o, indent) {
       const lines = ["{"];
       const inner = `${indent}  `;
-      for (const f of o.functions) {
-        for (const sig of signaturesOf(f)) lines.push(`${inner}${f.name}${sig};`);
-      }
+      for (const f of o.functions) lines.push(...memberLines(inner, f.name, declOf(f)));
       for (const a of o.accessors) lines.push(`${inner}${a.set ? "" : "readonly "}${a.name}: any;`);
       for (const v of o.values) lines.push(`${inner}readonly ${v.name}: ${valueType(v.value)};`);
       for (const c of o.classes) {
@@ -534,6 +848,7 @@
       for (const m of o.objects) {
         lines.push(`${inner}${m.name}: ${objectType(walked.get(m.object), inner)};`);
       }
+      lines.push(...absentLines(o.path, inner));
       lines.push(`${inner}/** A game's own helpers. */`, `${inner}[name: string]: any;`);
       lines.push(`${indent}}`);
       return lines.join("\n");
@@ -550,44 +865,77 @@
         ...doc("  ", "An object of any engine class: every class here is one; no script makes a " +
                      "cc.Ref. A game may keep fields of its own on one."),
         "  interface Ref {", "    [field: string]: any;", "  }");
-    for (const [name, t] of [...shapes].sort(([a], [b]) => byCode(a, b))) {
+    for (const [name, t] of [...named].sort(([a], [b]) => byCode(a, b))) {
       const lines = into(name);
-      lines.push(`  interface ${lastPart(name)} {`);
-      for (const f of t.fields) lines.push(`    ${f.name}${f.optional ? "?" : ""}: ${tsType(f.type)};`);
-      lines.push("  }");
+      if (t.kind === "map") {
+        lines.push(...doc("  ", `${shapeText(name, t).replace(/^a/, "A")}.`),
+                   `  type ${lastPart(name)}<T = any> = any[] & {[key: string]: T};`);
+      } else if (t.kind === "list") {
+        const items = tsType({...t, name: undefined}, true).split(" ");
+        const said = `${shapeText(name, t).replace(/`/g, "")}, a list of exactly ${t.length}.`;
+        lines.push(...doc("  ", said),
+                   ...wrap(items, "    ", `  type ${lastPart(name)} =`).map((l, i, all) =>
+                     (i + 1 === all.length ? `${l};` : l)));
+      } else {
+        if (kShapeNotes[name]) lines.push(...doc("  ", `${name}: ${kShapeNotes[name]}.`));
+        lines.push(`  interface ${lastPart(name)} {`);
+        for (const f of t.fields) lines.push(`    ${f.name}${f.optional ? "?" : ""}: ${tsType(f.type)};`);
+        lines.push("  }");
+      }
+    }
+    const request = prototypes.get(globalThis.XMLHttpRequest && XMLHttpRequest.prototype);
+    if (request) {
+      const names = request.onPrototype.accessors.map((a) => a.name).sort(byCode);
+      if (names.join() !== Object.keys(kRequestProperties).sort(byCode).join()) {
+        throw new Error(`docs/api.js types XMLHttpRequest's properties ` +
+                        `${Object.keys(kRequestProperties)}; the host has ${names}`);
+      }
     }
     for (const o of objects) {
       for (const c of o.sections) {
         const lines = into(c.tsName);
         const name = lastPart(c.tsName);
-        const engineClass = c.tsName !== "XMLHttpRequest";
+        const engineClass = c !== request;
         const parent = c.parent ? tsNameOf(c.parent) : engineClass ? "cc.Ref" : null;
         lines.push(...doc("  ", `${c.path || c.heading.replace(/`/g, "")}: docs/api.md#${c.anchor}`));
         lines.push(`  interface ${name}${parent ? ` extends ${parent}` : ""} {`);
         for (const f of c.onPrototype.functions) {
-          for (const sig of methodSignatures(c, f.name)) lines.push(`    ${f.name}${sig};`);
+          lines.push(...memberLines("    ", f.name, methodDecl(c, f.name),
+                                    numbers.get(`${c.path}#${f.name}`)));
+        }
+        for (const [handler, args, result = "void", text] of kHandlers[c.path] || []) {
+          if (text) lines.push(...doc("    ", text));
+          const typed = args.map(([arg, type]) => `${arg}: ${type}`).join(", ");
+          lines.push(`    ${handler}?(${typed}): ${result};`);
         }
         for (const a of c.onPrototype.accessors) {
-          lines.push(`    ${a.set ? "" : "readonly "}${a.name}: any;`);
+          const [type, text] = c === request ? kRequestProperties[a.name] : ["any"];
+          if (text) lines.push(...doc("    ", text));
+          lines.push(`    ${a.set ? "" : "readonly "}${a.name}: ${type};`);
         }
         for (const v of c.onPrototype.values) {
           lines.push(`    readonly ${v.name}: ${valueType(v.value)};`);
         }
+        lines.push(...absentLines(c.path, "    ", true));
         lines.push("  }");
         lines.push(`  interface ${name}Constructor {`);
         const made = c.ctor ? formsOf(c.ctor) : null;
+        if (numbers.has(`${c.path}#new`)) lines.push(...doc("    ", numbers.get(`${c.path}#new`)));
         if (c.ctor && !made) lines.push(`    new (...args: any[]): ${name};`);
-        for (const form of made && !made.refused ? made.forms.filter(takeable) : []) {
-          lines.push(`    new (${tsParams(form.params)}): ${name};`);
+        for (const form of made && !made.refused ? usableForms(made.forms) : []) {
+          lines.push(`    new (${tsParams(form.params, false)}): ${name};`);
         }
         lines.push(`    readonly prototype: ${name};`);
-        for (const f of c.onClass.functions) {
-          for (const sig of signaturesOf(f)) lines.push(`    ${f.name}${sig};`);
-        }
+        for (const f of c.onClass.functions) lines.push(...memberLines("    ", f.name, declOf(f)));
         for (const v of c.onClass.values) lines.push(`    readonly ${v.name}: ${valueType(v.value)};`);
+        lines.push(...doc("    ", "A game's own helpers on the class, as on cc (the guide's boot " +
+                                   "file gives cc.Menu its create): a name not declared here " +
+                                   "reads as one."),
+                   "    [helper: string]: any;");
         lines.push("  }");
       }
     }
+    for (const path of Object.keys(kHandlers)) classNamed(path);
 
     const text = [
       "// The script API of the Marrowvale host, for editors and the TypeScript compiler: every",
@@ -609,13 +957,15 @@
       // TypeScript reads require("file") in a script as loading a module; here it runs the
       // file as executeScript does, which an alias of the host's own says.
       if (f.name === "require") continue;
-      for (const sig of signaturesOf(f)) text.push(`declare function ${f.name}${sig};`);
+      const decl = declOf(f);
+      if (decl.fails) text.push(...doc("", kFails), `declare function ${f.name}${kNoCall};`);
+      for (const s of decl.sigs || []) text.push(`declare function ${f.name}${s.text};`);
     }
     const require = top.functions.find((f) => f.name === "require");
     if (require) {
       text.push("/** require(file) runs the file, as executeScript does; it loads no module. */",
                 "declare namespace marrowvale {",
-                ...signaturesOf(require).map((sig) => `  function require${sig};`),
+                ...(declOf(require).sigs || []).map((s) => `  function require${s.text};`),
                 "}", "import require = marrowvale.require;");
     }
     for (const c of top.classes) text.push(`declare var ${c.name}: ${tsNameOf(classes.get(c.ctor))}Constructor;`);

@@ -16,7 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "Touch.h"
 #include "docs/forms_of.h"
+#include "events/EventKeyboard.h"
+#include "events/EventListenerMouse.h"
+#include "events/EventMouse.h"
+#include "events/EventTouch.h"
 #include "kit/class_rows.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
@@ -69,6 +74,7 @@ class ApiReference : public jstest::GameHostTest {
     std::string reference;     // docs/api.md
     std::string declarations;  // docs/marrowvale.d.ts
     std::string remake;        // the command that makes them again
+    std::string handlers;      // the listeners' handlers it declares, each followed by a space
   };
 
   std::string reference(const std::string& guide) { return made(guide).reference; }
@@ -106,7 +112,8 @@ class ApiReference : public jstest::GameHostTest {
     args[0].setString(guideText);
     args[1].setObject(*names);
     args[2].setObject(*formsOf);
-    JS::RootedValue result(cx()), reference(cx()), declarations(cx()), remake(cx());
+    JS::RootedValue result(cx()), reference(cx()), declarations(cx()), remake(cx()),
+        handlers(cx());
     if (!JS::Call(cx(), JS::UndefinedHandleValue, generator, args, &result) || !result.isObject()) {
       ADD_FAILURE() << "docs/api.js threw: " << pendingMessage();
       return {};
@@ -114,13 +121,14 @@ class ApiReference : public jstest::GameHostTest {
     JS::RootedObject texts(cx(), &result.toObject());
     if (!JS_GetProperty(cx(), texts, "reference", &reference) || !reference.isString() ||
         !JS_GetProperty(cx(), texts, "declarations", &declarations) || !declarations.isString() ||
-        !JS_GetProperty(cx(), texts, "remake", &remake) || !remake.isString()) {
+        !JS_GetProperty(cx(), texts, "remake", &remake) || !remake.isString() ||
+        !JS_GetProperty(cx(), texts, "handlers", &handlers) || !handlers.isString()) {
       ADD_FAILURE() << "docs/api.js gave no texts: " << pendingMessage();
       return {};
     }
     if (gcStress()) JS_GC(cx());
     return {jstest::toUtf8(cx(), reference), jstest::toUtf8(cx(), declarations),
-            jstest::toUtf8(cx(), remake)};
+            jstest::toUtf8(cx(), remake), jstest::toUtf8(cx(), handlers) + " "};
   }
 
   // How the reference names the class a class row registered: its section's heading where
@@ -144,7 +152,7 @@ class ApiReference : public jstest::GameHostTest {
         return "\n### `" + std::string(ns) + "." + className + "`\n\n- Parent: ";
       }
     }
-    return "\n- Constructor: `" + className + "`, on no object\n- Parent: ";
+    return "\n- Constructor: `new " + className + "(";
   }
 };
 
@@ -189,7 +197,8 @@ TEST_F(ApiReference, NoLineIsWiderThan100Columns) {
 }
 
 // Every class a class row registers, the hand-registered ones and one a later class replaced
-// under its name among them, and the host's own XMLHttpRequest, has its section.
+// under its name among them (a section of its own, with one constructor line), and the host's
+// own XMLHttpRequest, has its section.
 TEST_F(ApiReference, EveryRegisteredClassHasItsSection) {
   const std::string made = reference("");
   std::vector<std::string> sections = {"\n### `XMLHttpRequest`\n\n- Parent: "};
@@ -200,6 +209,16 @@ TEST_F(ApiReference, EveryRegisteredClassHasItsSection) {
   ASSERT_GT(sections.size(), 300u);
   for (const std::string& section : sections) {
     EXPECT_NE(made.find(section), std::string::npos) << section;
+  }
+  std::string heading;
+  int constructors = 0;
+  for (const std::string& line : linesOfText(made + "### the end")) {
+    if (line.rfind("### ", 0) == 0) {
+      EXPECT_LE(constructors, 1) << heading << ": a constructor line each";
+      heading = line;
+      constructors = 0;
+    }
+    constructors += line.rfind("- Constructor: ", 0) == 0 || line.rfind("- No constructor", 0) == 0;
   }
 }
 
@@ -212,6 +231,50 @@ TEST_F(ApiReference, EveryFunctionAndConstructorDeclaresItsForms) {
   for (const std::string& line : lines) {
     if (line.rfind("#", 0) == 0) heading = line;
     if (line.find("(forms not declared)") != std::string::npos) ADD_FAILURE() << heading << ": " << line;
+  }
+}
+
+// The handlers the declarations give the listeners are the names the host's input dispatch asks
+// a listener's script object for, for every kind of input and every code: a listener whose
+// prototype records each name looked up on it hears them all.
+TEST_F(ApiReference, DeclaresTheHandlersTheHostCalls) {
+  const std::string declared = made("").handlers;
+  ASSERT_FALSE(declared.empty());
+  using namespace cocos2d;
+  auto* listener = nativeOf<EventListenerMouse>(
+      "var asked = [];"
+      "var listener = cc.EventListenerMouse.create();"
+      "Object.setPrototypeOf(listener, new Proxy({}, {"
+      "  has(target, name) { if (typeof name === 'string') asked.push(name); return false; }"
+      "}));"
+      "listener");
+  ASSERT_NE(listener, nullptr);
+  auto* touch = make<Touch>();
+  auto* touchEvent = make<EventTouch>();
+  auto* mouseEvent = make<EventMouse>(EventMouse::MouseEventType::MOUSE_DOWN);
+  auto* keyEvent = make<EventKeyboard>();
+  ScriptingCore* core = ScriptingCore::getInstance();
+  for (int code = -1; code <= 5; ++code) {
+    core->dispatchTouchEvent(listener, code, touch, touchEvent);
+    core->dispatchTouchesEvent(listener, code, {touch}, touchEvent);
+    core->dispatchMouseEvent(listener, code, mouseEvent);
+  }
+  core->dispatchKeyboardEvent(listener, 65, true, keyEvent);
+  core->dispatchKeyboardEvent(listener, 65, false, keyEvent);
+  core->dispatchFocusEvent(listener, nullptr, nullptr);
+  const std::string asked = evalText(
+      "Array.from(new Set(asked.filter(function (n) { return n !== ''; }))).join(' ') + ' '");
+  for (size_t at = 0, end; (end = asked.find(' ', at)) != std::string::npos; at = end + 1) {
+    const std::string name = asked.substr(at, end - at);
+    if (!name.empty()) {
+      EXPECT_NE(declared.find(name + " "), std::string::npos) << name << " is not declared";
+    }
+  }
+  for (size_t at = 0, end; (end = declared.find(' ', at)) != std::string::npos; at = end + 1) {
+    const std::string name = declared.substr(at, end - at);
+    if (!name.empty()) {
+      EXPECT_NE(asked.find(name + " "), std::string::npos) << name << " is never called";
+    }
   }
 }
 
