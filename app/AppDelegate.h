@@ -22,7 +22,8 @@ class AppDelegate : public cocos2d::Application {
   // What the background paused: the music and the effects that were playing
   // as it came. The return resumes these alone, and of them only what
   // nothing touched since (the audio engine's count at the pause): a sound
-  // the game paused itself, before or in its "game_on_show", stays paused.
+  // the game paused itself, before the trip or in its "game_on_hide" or
+  // "game_on_show", stays paused.
   struct BackgroundPause {
     bool music = false;
     std::vector<unsigned int> effects;
