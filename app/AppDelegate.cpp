@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "Director.h"
 #include "EventDispatcher.h"
@@ -35,6 +36,7 @@
 #endif
 
 using namespace cocos2d;
+using CocosDenshion::SimpleAudioEngine;
 
 namespace {
 
@@ -83,6 +85,22 @@ void traceResidentMemory() {
   }
 }
 
+// What of a background's pause is still as it left it. A sound of an audio
+// engine made since (end()) is new to the count, so it is never taken for one.
+AppDelegate::BackgroundPause untouchedSincePause(const SimpleAudioEngine& audio,
+                                                 const AppDelegate::BackgroundPause& paused) {
+  auto untouched = [&](unsigned long long changedAt) {
+    return changedAt != 0 && changedAt <= paused.pausedAt;
+  };
+  AppDelegate::BackgroundPause still;
+  still.music = paused.music && untouched(audio.musicChangedAt());
+  for (unsigned int id : paused.effects) {
+    if (untouched(audio.effectChangedAt(id))) still.effects.push_back(id);
+  }
+  still.pausedAt = paused.pausedAt;
+  return still;
+}
+
 }  // namespace
 
 AppDelegate::~AppDelegate() {
@@ -124,16 +142,26 @@ void AppDelegate::enterBackground() {
   Director* director = Director::getInstance();
   director->stopAnimation();
   director->getEventDispatcher()->dispatchCustomEvent("game_on_hide", nullptr);
-  CocosDenshion::SimpleAudioEngine::getInstance()->pauseBackgroundMusic();
-  CocosDenshion::SimpleAudioEngine::getInstance()->pauseAllEffects();
+  auto* audio = SimpleAudioEngine::getInstance();
+  // A second trip before the return keeps what the first paused.
+  BackgroundPause paused = untouchedSincePause(*audio, _backgroundPause);
+  if (audio->isBackgroundMusicPlaying()) paused.music = true;
+  for (unsigned int id : audio->playingEffects()) paused.effects.push_back(id);
+  audio->pauseBackgroundMusic();
+  audio->pauseAllEffects();
+  paused.pausedAt = SimpleAudioEngine::lastChange();
+  _backgroundPause = std::move(paused);
 }
 
 void AppDelegate::enterForeground() {
   Director* director = Director::getInstance();
   director->startAnimation();
   director->getEventDispatcher()->dispatchCustomEvent("game_on_show", nullptr);
-  CocosDenshion::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
-  CocosDenshion::SimpleAudioEngine::getInstance()->resumeAllEffects();
+  // Asked after the event: its handlers may have ended the engine or paused a sound.
+  auto* audio = SimpleAudioEngine::getInstance();
+  const BackgroundPause paused = untouchedSincePause(*audio, std::exchange(_backgroundPause, {}));
+  if (paused.music) audio->resumeBackgroundMusic();
+  for (unsigned int id : paused.effects) audio->resumeEffect(id);
 }
 
 bool AppDelegate::openURL(const std::string& url) { return mv::os::openUrl(url); }

@@ -1,6 +1,8 @@
 // The game's answer to the engine's application hooks.
 #pragma once
 
+#include <vector>
+
 #include "Application.h"
 
 class AppDelegate : public cocos2d::Application {
@@ -16,4 +18,18 @@ class AppDelegate : public cocos2d::Application {
   void enterForeground() override;
   // Hands the URL to the desktop's handler as one argument, never a shell.
   bool openURL(const std::string& url) override;
+
+  // What the background paused: the music and the effects that were playing
+  // as it came. The return resumes these alone, and of them only what
+  // nothing touched since (the audio engine's count at the pause): a sound
+  // the game paused itself, before the trip or in its "game_on_hide" or
+  // "game_on_show", stays paused.
+  struct BackgroundPause {
+    bool music = false;
+    std::vector<unsigned int> effects;
+    unsigned long long pausedAt = 0;
+  };
+
+ private:
+  BackgroundPause _backgroundPause;
 };

@@ -41,9 +41,17 @@ bool mv_app_switches_valid() {
 }
 
 void mv_app_check_writable_path() {
-  const std::string folder = cocos2d::FileUtils::getInstance()->getWritablePath();
-  const std::string reason = unwritableReason(folder);
-  if (reason.empty()) return;
+  std::string folder = cocos2d::FileUtils::getInstance()->getWritablePath();
+  std::string reason;
+  if (folder.empty()) {
+    // Named as the rules name it: the line says where the saves could not go.
+    const mv::UnnamedFolder unnamed = mv::whyNoWritablePath();
+    folder = unnamed.folder;
+    reason = unnamed.why;
+  } else {
+    reason = unwritableReason(folder);
+    if (reason.empty()) return;
+  }
   std::fprintf(stderr,
                "Marrowvale: the writable path %s cannot be used (%s); local storage and "
                "achievements will not be saved\n",

@@ -29,6 +29,7 @@ using Image = std::vector<uint8_t>;
 
 constexpr char kFileName[] = "jsb.selfhosted";
 constexpr char kMarkerSuffix[] = ".in-use";
+constexpr char kCacheUnderHome[] = ".cache";
 // Far above what the engine writes (under 1 MiB); a larger file is not read.
 constexpr uint64_t kLargestFile = 64 << 20;
 
@@ -177,7 +178,8 @@ void loadFile() {
   if (!jsb_engine_build_is_exact()) return;
   const std::string folder = jsb_self_hosted_cache_folder();
   if (folder.empty()) {
-    reportUnusable("$HOME/.cache/marrowvale/", "HOME is not set");
+    const mv::UnnamedFolder unnamed = mv::whyNoPlayerFolder(kCacheUnderHome);
+    reportUnusable(unnamed.folder, unnamed.why);
     return;
   }
   if (int error = mv::makeFolders(folder, mv::kPlayerFolderMode)) {
@@ -265,7 +267,7 @@ void adoptParse(bool ok) {
 }  // namespace
 
 std::string jsb_self_hosted_cache_folder() {
-  return mv::playerFolder("MARROWVALE_CACHE_PATH", "XDG_CACHE_HOME", ".cache");
+  return mv::playerFolder("MARROWVALE_CACHE_PATH", "XDG_CACHE_HOME", kCacheUnderHome);
 }
 
 bool jsb_init_self_hosted_code(JSContext* cx) {

@@ -88,6 +88,8 @@ void js_system_register(JSContext* cx, JS::HandleObject global) {
                     jsb::checked<JSB_localStorageSetItem, jsb::Forms<void(Text, Text)>>, 2, attrs);
   JS_ClearPendingException(cx);
 
-  // The writable path already ends with "/".
-  cocos2d::localStorageInit(cocos2d::FileUtils::getInstance()->getWritablePath() + "jsb.sqlite");
+  // The writable path already ends with "/". With none, the store is kept in
+  // memory ("") for this run, never in the folder the game runs from.
+  const std::string folder = cocos2d::FileUtils::getInstance()->getWritablePath();
+  cocos2d::localStorageInit(folder.empty() ? "" : folder + "jsb.sqlite");
 }

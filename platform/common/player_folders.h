@@ -18,13 +18,26 @@ std::string withFinalSlash(std::string path);
 
 // The folder the switch names, else "<base>/marrowvale/": base is the XDG
 // base-directory variable named when it holds an absolute path (the rules
-// ignore a relative one), else "$HOME/<underHome>". Always ending with "/";
-// "" when none of them is set.
+// ignore a relative one), else "$HOME/<underHome>" when HOME is an absolute
+// path (a relative one is ignored likewise: it would put the player's data
+// in whatever folder the game runs from). Always ending with "/"; "" when
+// none of them serves, which whyNoPlayerFolder says. Never a folder of a
+// fixed name that every user may write in, where another user could make
+// it first and read what the game keeps there.
 std::string playerFolder(const char* switchName, const char* baseVariable, const char* underHome);
 
+// For the line of a folder playerFolder cannot name: the folder as the rules
+// name it ("$HOME/.cache/marrowvale/") and why ("HOME is not set").
+struct UnnamedFolder {
+  std::string folder;
+  std::string why;
+};
+UnnamedFolder whyNoPlayerFolder(const char* underHome);
+
 // The writable path the game starts with: MARROWVALE_WRITABLE_PATH, else the
-// data folder ("$XDG_DATA_HOME/marrowvale/", "~/.local/share/marrowvale/"),
-// else, with no HOME, "/tmp/.local/share/marrowvale/"; always ending with "/".
+// data folder ("$XDG_DATA_HOME/marrowvale/", "~/.local/share/marrowvale/");
+// always ending with "/", and "" when there is none (whyNoWritablePath).
 std::string defaultWritablePath();
+UnnamedFolder whyNoWritablePath();
 
 }  // namespace mv

@@ -34,9 +34,19 @@ bool exists(const std::string& path) {
   return namesAFile(path) && fs::exists(fs::path(path), ec);
 }
 
+// The one line of a change the game has no writable path for: "write",
+// "remove", "rename".
+bool refusedWithoutWritablePath(const FileUtils* files, const char* change, const std::string& path) {
+  const std::string why = files->whyNoWritablePathFor(path);
+  if (why.empty()) return false;
+  log("FileUtils: cannot %s %s: %s", change, mv::shownText(path).c_str(), why.c_str());
+  return true;
+}
+
 // Through the one writer: a FIFO, a link or a stale file under the name is
 // replaced, never opened. A failure is the engine's one line.
-bool writeBytes(const std::string& path, const void* bytes, size_t size) {
+bool writeBytes(const FileUtils* files, const std::string& path, const void* bytes, size_t size) {
+  if (refusedWithoutWritablePath(files, "write", path)) return false;
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
   // A write the end's stop ended is the stop's, which has its own line.
   if (!written.ok() && !written.givenUp()) {
@@ -178,11 +188,11 @@ std::string FileUtils::getStringFromFile(const std::string& filename) {
 }
 
 bool FileUtils::writeStringToFile(const std::string& dataStr, const std::string& fullPath) {
-  return writeBytes(fullPath, dataStr.data(), dataStr.size());
+  return writeBytes(this, fullPath, dataStr.data(), dataStr.size());
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) {
-  return writeBytes(fullPath, data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()));
+  return writeBytes(this, fullPath, data.getBytes(), data.isNull() ? 0 : static_cast<size_t>(data.getSize()));
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
@@ -231,8 +241,13 @@ bool FileUtils::writeValueVectorToFile(const ValueVector& vecData, const std::st
 std::string FileUtils::getWritablePath() const {
   const std::string path = _writablePath.empty() ? mv::defaultWritablePath() : _writablePath;
   // The player's saves: made for the player alone.
-  (void)mv::makeFolders(path, mv::kPlayerFolderMode);
+  if (!path.empty()) (void)mv::makeFolders(path, mv::kPlayerFolderMode);
   return path;
+}
+
+std::string FileUtils::whyNoWritablePathFor(const std::string& path) const {
+  if (path.empty() || isAbsolutePath(path) || !getWritablePath().empty()) return "";
+  return "the game has no writable path";
 }
 
 void FileUtils::setWritablePath(const std::string& writablePath) {
@@ -298,19 +313,22 @@ void FileUtils::loadFilenameLookupDictionaryFromFile(const std::string& filename
 void FileUtils::purgeCachedEntries() { _fullPathCache.clear(); }
 
 bool FileUtils::createDirectory(const std::string& dirPath) {
-  if (!namesAFile(dirPath)) return false;
+  if (!namesAFile(dirPath) || refusedWithoutWritablePath(this, "write", dirPath)) return false;
   return mv::makeFolders(dirPath, 0777) == 0;
 }
 
 bool FileUtils::removeDirectory(const std::string& dirPath) {
-  if (!isDirectory(dirPath)) return false;
+  if (!isDirectory(dirPath) || refusedWithoutWritablePath(this, "remove", dirPath)) return false;
   std::error_code ec;
   fs::remove_all(fs::path(dirPath), ec);
   return !ec && !exists(dirPath);
 }
 
 bool FileUtils::removeFile(const std::string& filepath) {
-  if (!namesAFile(filepath) || isDirectory(filepath)) return false;
+  if (!namesAFile(filepath) || isDirectory(filepath) ||
+      refusedWithoutWritablePath(this, "remove", filepath)) {
+    return false;
+  }
   std::error_code ec;
   return fs::remove(fs::path(filepath), ec) && !ec;
 }
@@ -318,7 +336,10 @@ bool FileUtils::removeFile(const std::string& filepath) {
 bool FileUtils::renameFile(const std::string& path, const std::string& oldname,
                            const std::string& name) {
   std::string dir = withTrailingSlash(path);
-  if (!namesAFile(dir + oldname) || !namesAFile(dir + name)) return false;
+  if (!namesAFile(dir + oldname) || !namesAFile(dir + name) ||
+      refusedWithoutWritablePath(this, "rename", dir + oldname)) {
+    return false;
+  }
   std::error_code ec;
   fs::rename(fs::path(dir + oldname), fs::path(dir + name), ec);
   return !ec;

@@ -96,8 +96,14 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   virtual bool writeValueVectorToFile(const ValueVector& vecData, const std::string& fullPath);
 
   // Always ends with "/", and the folder exists (made for the player alone
-  // when missing). Set explicitly, else mv::defaultWritablePath().
+  // when missing). Set explicitly, else mv::defaultWritablePath(); "" when
+  // the game has none (no folder for the player's data can be named).
   virtual std::string getWritablePath() const;
+  // Why path is not written, removed or renamed: "" but with no writable
+  // path, where a relative name (a script's getWritablePath() + name) would
+  // be the folder the game runs from, which no start with a writable path
+  // reads. Every writer of the engine asks it.
+  std::string whyNoWritablePathFor(const std::string& path) const;
   // "" returns to the default; a missing trailing "/" is added. A path
   // holding a NUL is no folder: refused, with a line, and the path stays.
   virtual void setWritablePath(const std::string& writablePath);

@@ -327,6 +327,7 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB) {
 
 std::string Image::saveOrSayWhyNot(const std::string& filename, bool isToRGB) {
   if (std::string refused = refusedSave(filename); !refused.empty()) return refused;
+  if (std::string why = FileUtils::getInstance()->whyNoWritablePathFor(filename); !why.empty()) return why;
   if (_data.empty()) return "the image holds no pixels";
   PngWriter writer;
   if (!writer.png() || !writer.info()) return "out of memory";

@@ -34,11 +34,13 @@ void SimpleAudioEngine::playBackgroundMusic(const char* filePath, bool loop) {
   _musicLoop = loop;
   _musicPlaying = true;
   _musicPaused = false;
+  _musicChanged = nextChange();
 }
 
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
   _musicPlaying = false;
   _musicPaused = false;
+  _musicChanged = nextChange();
   if (releaseData) {
     if (_preloadedMusic == _musicPath) _preloadedMusic.clear();
     _musicPath.clear();
@@ -48,11 +50,13 @@ void SimpleAudioEngine::stopBackgroundMusic(bool releaseData) {
 void SimpleAudioEngine::pauseBackgroundMusic() {
   mv::trace("audio pause-music");
   if (_musicPlaying) _musicPaused = true;
+  _musicChanged = nextChange();
 }
 
 void SimpleAudioEngine::resumeBackgroundMusic() {
   mv::trace("audio resume-music");
   _musicPaused = false;
+  _musicChanged = nextChange();
 }
 
 void SimpleAudioEngine::rewindBackgroundMusic() {
@@ -60,6 +64,7 @@ void SimpleAudioEngine::rewindBackgroundMusic() {
     _musicPlaying = true;
     _musicPaused = false;
   }
+  _musicChanged = nextChange();
 }
 
 bool SimpleAudioEngine::willPlayBackgroundMusic() { return !_musicPath.empty(); }
@@ -97,27 +102,40 @@ unsigned int SimpleAudioEngine::playEffect(const char* filePath, bool loop, floa
   effect.pan = pan;
   effect.gain = gain;
   effect.started = ++_effectsStarted;
+  effect.changed = nextChange();
   return id;
 }
 
 void SimpleAudioEngine::pauseEffect(unsigned int soundId) {
+  mv::trace("audio pause-effect %u", soundId);
   auto it = _effects.find(soundId);
-  if (it != _effects.end()) it->second.paused = true;
+  if (it == _effects.end()) return;
+  it->second.paused = true;
+  it->second.changed = nextChange();
 }
 
 void SimpleAudioEngine::pauseAllEffects() {
   mv::trace("audio pause-all-effects");
-  for (auto& [id, effect] : _effects) effect.paused = true;
+  for (auto& [id, effect] : _effects) {
+    effect.paused = true;
+    effect.changed = nextChange();
+  }
 }
 
 void SimpleAudioEngine::resumeEffect(unsigned int soundId) {
+  mv::trace("audio resume-effect %u", soundId);
   auto it = _effects.find(soundId);
-  if (it != _effects.end()) it->second.paused = false;
+  if (it == _effects.end()) return;
+  it->second.paused = false;
+  it->second.changed = nextChange();
 }
 
 void SimpleAudioEngine::resumeAllEffects() {
   mv::trace("audio resume-all-effects");
-  for (auto& [id, effect] : _effects) effect.paused = false;
+  for (auto& [id, effect] : _effects) {
+    effect.paused = false;
+    effect.changed = nextChange();
+  }
 }
 
 void SimpleAudioEngine::stopEffect(unsigned int soundId) { _effects.erase(soundId); }
@@ -149,6 +167,19 @@ const SimpleAudioEngine::Effect* SimpleAudioEngine::findEffect(unsigned int soun
 bool SimpleAudioEngine::isEffectPaused(unsigned int soundId) const {
   auto it = _effects.find(soundId);
   return it != _effects.end() && it->second.paused;
+}
+
+std::vector<unsigned int> SimpleAudioEngine::playingEffects() const {
+  std::vector<unsigned int> playing;
+  for (const auto& [id, effect] : _effects) {
+    if (!effect.paused) playing.push_back(id);
+  }
+  return playing;
+}
+
+unsigned long long SimpleAudioEngine::effectChangedAt(unsigned int soundId) const {
+  auto it = _effects.find(soundId);
+  return it == _effects.end() ? 0 : it->second.changed;
 }
 
 }  // namespace CocosDenshion

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Ref.h"
 #include "SharedInstance.h"
@@ -24,6 +25,7 @@ class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<Si
     float gain = 1.0f;
     bool paused = false;
     unsigned long long started = 0;  // play order
+    unsigned long long changed = 0;  // lastChange() as it was last touched
   };
   // At most this many effects play at once: a new one ends the oldest, as a
   // mixer out of voices would (non-looping effects never finish here).
@@ -74,6 +76,19 @@ class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<Si
   // The playing (or paused) effect with that id; null when there is none.
   const Effect* findEffect(unsigned int soundId) const;
   size_t getEffectCount() const { return _effects.size(); }
+  // The effects playing now: not paused.
+  std::vector<unsigned int> playingEffects() const;
+
+  // Every call that plays, pauses, resumes, rewinds or stops a sound stamps
+  // it with the next step of one count, which goes on across end(): whoever
+  // noted lastChange() can tell whether anything touched the sound since. A
+  // pause of a sound already paused counts too: it is the caller's choice.
+  static unsigned long long lastChange() { return s_changes; }
+  // 0 while the music was never touched.
+  unsigned long long musicChangedAt() const { return _musicChanged; }
+  // 0 for an effect that is not there.
+  unsigned long long effectChangedAt(unsigned int soundId) const;
+
   // Where the ids go on from: ids are the engine's choice, and scripts must
   // cope with any unsigned value (0 stands for 1).
   void setNextEffectId(unsigned int id) { _nextEffectId = id ? id : 1; }
@@ -83,12 +98,16 @@ class SimpleAudioEngine : public cocos2d::Ref, public cocos2d::SharedInstance<Si
   // end() is the engine's name for it.
   using SharedInstance::destroyInstance;
   SimpleAudioEngine() = default;
+  static unsigned long long nextChange() { return ++s_changes; }
+
+  static inline unsigned long long s_changes = 0;
 
   std::string _musicPath;
   std::string _preloadedMusic;
   bool _musicPlaying = false;
   bool _musicPaused = false;
   bool _musicLoop = false;
+  unsigned long long _musicChanged = 0;
   float _musicVolume = 1.0f;
   float _effectsVolume = 1.0f;
   unsigned int _nextEffectId = 1;

@@ -94,6 +94,8 @@ void loadAchievements() {
   s.fileLines.clear();
   s.fileUnreadable = false;
   const std::string path = mv::steam::statsFilePath();
+  // No writable path: achievements live for this run only (the launch said so).
+  if (path.empty()) return;
   std::string text;
   mv::FileReadResult read = mv::readRegularFile(path, &text, {mv::steam::kMaxStatsFileBytes});
   if (read.status == mv::FileRead::Missing) return;
@@ -150,6 +152,7 @@ std::vector<std::string> linesToSave() {
 bool saveAchievements() {
   if (state().fileUnreadable) return false;
   const std::string path = mv::steam::statsFilePath();
+  if (path.empty()) return false;
   std::vector<std::string> lines = linesToSave();
   std::string text;
   for (const std::string& line : lines) text += line + '\n';
@@ -351,7 +354,10 @@ ISteamUtils* SteamUtils() { return usable() ? &utilsInterface : nullptr; }
 
 namespace mv::steam {
 
-std::string statsFilePath() { return mv::defaultWritablePath() + "steam_stats.txt"; }
+std::string statsFilePath() {
+  const std::string folder = mv::defaultWritablePath();
+  return folder.empty() ? "" : folder + "steam_stats.txt";
+}
 
 void resetForTests() {
   State& s = state();

@@ -162,7 +162,9 @@ ISteamUtils* SteamUtils();
 
 namespace mv::steam {
 
-// Path of the achievement file for the current switches.
+// Path of the achievement file for the current switches; "" with no
+// writable path, when achievements are kept for the run alone and every
+// store fails.
 std::string statsFilePath();
 // A larger achievement file is refused unread: a game's is a few lines.
 constexpr std::uint64_t kMaxStatsFileBytes = 1024 * 1024;

@@ -1,6 +1,8 @@
 // Every script in the guide for script authors runs on the real executable.
 // The guide's fenced blocks:
-//   ```js            a snippet: run as main.js of a fresh game folder
+//   ```js            a snippet: run as main.js of a fresh game folder; a
+//                    first line "// Run with NAME=value ..." runs it with
+//                    those switches too (MARROWVALE_BACKGROUND_AT=20)
 //   ```<any> <path>  a file of every such folder (the boot file, a font); one
 //                    under writable/ is in the game's writable path (a save)
 //   ```log           what the snippet before it writes: each line must be
@@ -69,6 +71,20 @@ std::vector<std::string> linesOf(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// The switches a snippet's first line names: "// Run with A=1 B=2".
+EnvList switchesOf(const std::string& snippet) {
+  static const std::string lead = "// Run with ";
+  EnvList switches;
+  if (snippet.rfind(lead, 0) != 0) return switches;
+  std::istringstream words(snippet.substr(lead.size(), snippet.find('\n') - lead.size()));
+  for (std::string word; words >> word;) {
+    const size_t equals = word.find('=');
+    EXPECT_NE(equals, std::string::npos) << "not a switch: " << word;
+    if (equals != std::string::npos) switches.emplace_back(word.substr(0, equals), word.substr(equals + 1));
+  }
+  return switches;
 }
 
 // A ```log block's lines, each "\" at a line's end joining it to the next.
@@ -179,11 +195,13 @@ TEST(Guide, EverySnippetRunsWithoutAScriptError) {
     for (const Fence* f : files) game.write(f->path, f->text);
     game.write("main.js", snippet->text);
     fs::copy(kArt, game.path() / "res", fs::copy_options::recursive);
-    RunResult run = runProgram(gameBinary(), {}, game.path(),
-                               {{"MARROWVALE_FRAMES", std::to_string(kFrames)},
-                                {"MARROWVALE_SCRIPT_LOG", "1"},
-                                {"MARROWVALE_WRITABLE_PATH", (game.path() / kWritable).string()},
-                                {"MARROWVALE_STEAM", "off"}});
+    EnvList env = {{"MARROWVALE_FRAMES", std::to_string(kFrames)},
+                   {"MARROWVALE_SCRIPT_LOG", "1"},
+                   {"MARROWVALE_WRITABLE_PATH", (game.path() / kWritable).string()},
+                   {"MARROWVALE_STEAM", "off"}};
+    // Later ones win.
+    for (auto& named : switchesOf(snippet->text)) env.push_back(named);
+    RunResult run = runProgram(gameBinary(), {}, game.path(), env);
     EXPECT_EQ(run.exitCode, 0) << where << "\n" << run.out << run.err;
     std::vector<const Fence*> sources = files;
     sources.push_back(snippet);

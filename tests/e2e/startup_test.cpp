@@ -196,22 +196,68 @@ TEST(Startup, CompileErrorIsReportedAndTheLaunchGoesOn) {
   EXPECT_NE(r.err.find("script: main still ran"), std::string::npos) << r.err;
 }
 
-TEST(Startup, BackgroundAndForegroundPauseAndResume) {
-  GameDir game;
-  game.write("main.js", "");
-  RunResult r = runGame(game, {{"MARROWVALE_BACKGROUND_AT", "2"}, {"MARROWVALE_FOREGROUND_AT", "3"}},
-                        4);
-  ASSERT_EQ(r.exitCode, 0);
-  const char* order[] = {
-      "trace: animation-stop",        "trace: custom-event game_on_hide",
-      "trace: audio pause-music",     "trace: audio pause-all-effects",
-      "trace: animation-start",       "trace: custom-event game_on_show",
-      "trace: audio resume-music",    "trace: audio resume-all-effects",
+// The return from the background resumes what the background paused, and
+// only that: a sound the game paused itself, before the trip or in its
+// "game_on_show", stays paused. Effect 1 plays; the game paused effect 2.
+TEST(Startup, TheReturnFromTheBackgroundResumesWhatTheBackgroundPaused) {
+  const std::string start =
+      "var audio = cc.AudioEngine.getInstance();\n"
+      "var director = cc.Director.getInstance();\n"
+      "var scene = new cc.Scene();\n"
+      "director.runWithScene(scene);\n"
+      "audio.playMusic('theme.ogg', true);\n"
+      "audio.playEffect('rain.wav', true);\n"
+      "audio.pauseEffect(audio.playEffect('wind.wav', true));\n";
+  // The first frame back, then the game's own resume.
+  const std::string back =
+      "scene.scheduleOnce(function () {\n"
+      "  log('back: music ' + audio.isMusicPlaying());\n"
+      "  audio.resumeMusic();\n"
+      "  log('resumed by the game: music ' + audio.isMusicPlaying());\n"
+      "}, 0);\n";
+  struct Case {
+    const char* what;
+    const char* game;  // what the game does besides
+    bool musicResumed, effectResumed;
+  } cases[] = {
+      {"playing before: playing after", "", true, true},
+      {"the music paused by the game before", "audio.pauseMusic();\n", false, true},
+      {"paused again in game_on_show",
+       "director.getEventDispatcher().addCustomListener('game_on_show', function () {\n"
+       "  audio.pauseMusic();\n"
+       "  audio.pauseEffect(1);\n"
+       "});\n",
+       false, false},
   };
-  size_t at = 0;
-  for (const char* step : order) {
-    at = after(r.err, step, at);
-    ASSERT_NE(at, std::string::npos) << "missing or out of order: " << step << "\n" << r.err;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameDir game;
+    game.write("main.js", start + c.game + back);
+    RunResult r = runGame(game, {{"MARROWVALE_BACKGROUND_AT", "2"}, {"MARROWVALE_FOREGROUND_AT", "3"}}, 5);
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    std::vector<std::string> order = {
+        "trace: animation-stop",  "trace: custom-event game_on_hide", "trace: audio pause-music",
+        "trace: audio pause-all-effects", "trace: animation-start", "trace: custom-event game_on_show",
+    };
+    if (c.musicResumed) order.push_back("trace: audio resume-music");
+    if (c.effectResumed) order.push_back("trace: audio resume-effect 1\n");
+    size_t at = 0;
+    for (const std::string& step : order) {
+      at = after(r.err, step, at);
+      ASSERT_NE(at, std::string::npos) << "missing or out of order: " << step << "\n" << r.err;
+    }
+    // From the event to the game's first frame back, where it resumes the music itself.
+    const size_t shown = r.err.find("trace: custom-event game_on_show");
+    const std::string onReturn = r.err.substr(shown, r.err.find("script: back:") - shown);
+    EXPECT_EQ(onReturn.find("trace: audio resume-music") != std::string::npos, c.musicResumed) << r.err;
+    EXPECT_EQ(onReturn.find("trace: audio resume-effect 1\n") != std::string::npos, c.effectResumed)
+        << r.err;
+    EXPECT_EQ(onReturn.find("trace: audio resume-effect 2"), std::string::npos) << r.err;
+    EXPECT_EQ(onReturn.find("trace: audio resume-all-effects"), std::string::npos) << r.err;
+    EXPECT_EQ(linesWith(r.err, std::string("script: back: music ") + (c.musicResumed ? "true" : "false")).size(),
+              1u)
+        << r.err;
+    EXPECT_EQ(linesWith(r.err, "script: resumed by the game: music true").size(), 1u) << r.err;
   }
 }
 

@@ -201,7 +201,8 @@ TEST_F(Steam, StatsFileIsInTheGamesWritablePath) {
       {"the data home", std::nullopt, root + "/xdg", root + "/h", root + "/xdg/marrowvale/"},
       {"a relative data home is ignored", std::nullopt, "xdg", root + "/h", root + "/h/.local/share/marrowvale/"},
       {"the home", std::nullopt, std::nullopt, root + "/h", root + "/h/.local/share/marrowvale/"},
-      {"no home", std::nullopt, std::nullopt, std::nullopt, "/tmp/.local/share/marrowvale/"},
+      // None: achievements are kept for the run alone, never in a shared folder.
+      {"no home", std::nullopt, std::nullopt, std::nullopt, ""},
   };
   cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
   files->setWritablePath("");
@@ -209,7 +210,7 @@ TEST_F(Steam, StatsFileIsInTheGamesWritablePath) {
     SCOPED_TRACE(c.what);
     ScopedEnv env;
     env.set("MARROWVALE_WRITABLE_PATH", c.writable).set("XDG_DATA_HOME", c.dataHome).set("HOME", c.home);
-    EXPECT_EQ(mv::steam::statsFilePath(), c.folder + "steam_stats.txt");
+    EXPECT_EQ(mv::steam::statsFilePath(), c.folder.empty() ? "" : c.folder + "steam_stats.txt");
     // Made by the engine: only where it is the test's own.
     if (c.home) {
       EXPECT_EQ(files->getWritablePath(), c.folder);

@@ -17,6 +17,7 @@
 #include "network/ClientSettings.h"
 #include "network/Workers.h"
 #include "file_writer.h"
+#include "player_folders.h"
 #include "shown.h"
 
 namespace cocos2d {
@@ -118,10 +119,15 @@ AssetsManagerEx::AssetsManagerEx(const std::string& manifestUrl, const std::stri
   FileUtils* files = FileUtils::getInstance();
   _storagePath = storagePath;
   if (_storagePath.empty() || !files->isAbsolutePath(_storagePath)) {
-    _storagePath = files->getWritablePath() + _storagePath;
+    // With no writable path there is no storage ("" refuses every write),
+    // rather than the folder the game runs from, or "/".
+    const std::string writable = files->getWritablePath();
+    _storagePath = writable.empty() ? "" : writable + _storagePath;
   }
-  if (_storagePath.empty() || _storagePath.back() != '/') _storagePath += '/';
-  files->createDirectory(_storagePath);
+  if (!_storagePath.empty()) {
+    _storagePath = mv::withFinalSlash(_storagePath);
+    files->createDirectory(_storagePath);
+  }
   loadLocalManifest();
 }
 
@@ -137,7 +143,7 @@ void AssetsManagerEx::loadLocalManifest() {
   _localManifest->parseFile(_manifestUrl);
   // A finished update's manifest wins unless the package is newer.
   const std::string cachedPath = _storagePath + kCachedManifest;
-  if (!FileUtils::getInstance()->isFileExist(cachedPath)) return;
+  if (_storagePath.empty() || !FileUtils::getInstance()->isFileExist(cachedPath)) return;
   auto* cached = new Manifest();
   if (cached->parseFile(cachedPath) &&
       (!_localManifest->isLoaded() ||
@@ -462,6 +468,10 @@ bool AssetsManagerEx::writeFile(const std::string& name, const std::string& byte
     return false;
   }
   const std::string path = _storagePath + name;
+  if (std::string why = FileUtils::getInstance()->whyNoWritablePathFor(path); !why.empty()) {
+    *error = "the file cannot be written: " + mv::shownText(path) + ": " + why;
+    return false;
+  }
   // The one writer: a reader never sees half a file, and nothing under the
   // name is opened or written through.
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, {.folderMode = 0777});
