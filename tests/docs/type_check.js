@@ -58,6 +58,8 @@ const kGuideComplaints = [
    "the tension is missing"],
   ["try { cc.Speed.create(cc.MoveBy.create(1, cc.p(10, 0))); }", ["TS2554"],
    "the rate is missing"],
+  ["try { leaves.setStartColor(255, 128, 0, 255); }", ["TS2554"],
+   "a colour comes as one object, not four numbers"],
   ['try { cc.MenuItemToggle._create("Sound: on", "Sound: off"); }', ["TS2345"],
    "a toggle takes menu items, not texts"],
   ['try { play.initWithNormalImage("res/button.png", "res/button_down.png"); }', ["TS2554"],
