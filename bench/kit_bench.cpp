@@ -74,6 +74,9 @@ void BM_GetChildren10(benchmark::State& s) { runLoop(s, "benchParent.getChildren
 void BM_AddRemoveChildChurn(benchmark::State& s) {
   runLoop(s, "benchParent.addChild(benchChild); benchParent.removeChild(benchChild, false);");
 }
+// One engine-object argument of one signature, checked for its class: the
+// child is no child of the parent, so the engine call does nothing.
+void BM_EngineObjectArgument(benchmark::State& s) { runLoop(s, "benchParent.removeChild(benchChild, false);"); }
 // A script constructor: engine object, script object, binding and root; the
 // objects end with the round's drain.
 void BM_ConstructNode(benchmark::State& s) { runLoop(s, "new cc.Node();", true); }
@@ -97,6 +100,7 @@ BENCHMARK(BM_ObjectResult_getPosition);
 BENCHMARK(BM_ObjectResult_getParent);
 BENCHMARK(BM_GetChildren10);
 BENCHMARK(BM_AddRemoveChildChurn);
+BENCHMARK(BM_EngineObjectArgument);
 BENCHMARK(BM_ConstructNode);
 BENCHMARK(BM_ConstructNodeSubclass);
 

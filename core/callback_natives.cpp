@@ -17,6 +17,7 @@
 #include "kit/call_script.h"
 #include "kit/callbacks.h"
 #include "kit/hand_native.h"
+#include "kit/object_arrays.h"
 #include "nodes/MenuItem.h"
 #include "nodes/RenderTexture.h"
 
@@ -179,10 +180,11 @@ bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* 
 }
 
 bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCMenuItemLabel_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1 || argc > 3) return jsb::reportCountOneOf(cx, nullptr, argc, {1, 2, 3});
-  Node* label = jsb::boundNative<Node>(args[0]);
-  if (!label) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+  Node* label = jsb::argumentAs<Node>(cx, args[0], site, jsb::Bare::InvalidNativeObject);
+  if (!label) return false;
   return returnItem<MenuItemLabel>(cx, args, MenuItemLabel::create(label),
                                    argc >= 2 ? args[1] : JS::UndefinedValue(),
                                    argc == 3 ? args[2] : JS::UndefinedValue());
@@ -205,12 +207,13 @@ bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Va
 }
 
 bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCMenuItemSprite_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 2 || argc > 5)
     return jsb::reportCountBetween(cx, 2, 5);
-  Node* normal = jsb::boundNative<Node>(args[0]);
-  Node* selected = jsb::boundNative<Node>(args[1]);
-  if (!normal || !selected) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+  Node* normal = jsb::argumentAs<Node>(cx, args[0], site, jsb::Bare::InvalidNativeObject);
+  Node* selected = normal ? jsb::argumentAs<Node>(cx, args[1], site, jsb::Bare::InvalidNativeObject) : nullptr;
+  if (!selected) return false;
   Node* disabled = nullptr;
   JS::RootedValue callback(cx);
   JS::RootedValue self(cx);
@@ -220,8 +223,8 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
       callback = args[2];
       if (argc == 4) self = args[3];
     } else {
-      disabled = jsb::boundNative<Node>(args[2]);
-      if (!disabled) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
+      disabled = jsb::argumentAs<Node>(cx, args[2], site, jsb::Bare::InvalidNativeObject);
+      if (!disabled) return false;
       if (argc >= 4) callback = args[3];
       if (argc == 5) self = args[4];
     }
@@ -231,19 +234,18 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
 }
 
 bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCMenuItemToggle_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
+  Vector<MenuItem*> items;
+  if (!jsb::listedObjects(cx, args, site, "cc.MenuItem", jsb::ListForm::Arguments, &items)) return false;
   MenuItemToggle* toggle = MenuItemToggle::create();
   if (!toggle) {
     args.rval().setNull();
     return true;
   }
   cocos2d::KeepAlive alive(toggle);
-  for (unsigned i = 0; i < argc; ++i) {
-    MenuItem* item = jsb::boundNative<MenuItem>(args[i]);
-    if (!item) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
-    toggle->addSubItem(item);
-  }
+  for (MenuItem* item : items) toggle->addSubItem(item);
   toggle->setSelectedIndex(0);
   args.rval().set(jsb_script_value_for<MenuItemToggle>(cx, toggle));
   return true;

@@ -3,8 +3,6 @@
 #include <js/CallArgs.h>
 #include <jsapi.h>
 
-#include <new>
-
 #include "KeepAlive.h"
 #include "actions/ActionInterval.h"
 #include "convert/conversions.h"
@@ -20,71 +18,52 @@ using namespace cocos2d;
 
 namespace {
 
-// Each argument must be bound to a T: an unbound one, or one bound to an
-// engine object of another class, refuses the call.
-template <class T>
-bool argsAsList(JSContext* cx, const JS::CallArgs& args, Vector<T*>* out) {
-  try {
-    for (unsigned i = 0; i < args.length(); ++i) {
-      T* native = jsb::boundNative<T>(args[i]);
-      if (!native) return jsb::reportPlain(cx, jsb::Bare::InvalidNativeObject);
-      out->pushBack(native);
-    }
-  } catch (const std::bad_alloc&) {
-    JS_ReportOutOfMemory(cx);
-    return false;
-  }
-  return true;
-}
-
 template <class T>
 bool returnObject(JSContext* cx, const JS::CallArgs& args, T* native) {
   args.rval().set(jsb_script_value_for<T>(cx, native));
   return true;
 }
 
-// Sequence and spawn: an array of actions (unusable elements skipped), or
-// the actions as arguments (an unusable one refused).
+// Sequence and spawn: the actions as arguments, or one list of them; an
+// empty list is no action, as no argument is.
 template <class Composite>
-bool compositeCreate(JSContext* cx, unsigned argc, JS::Value* vp) {
+bool compositeCreate(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Site& site) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc == 0) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   Vector<FiniteTimeAction*> actions;
-  bool isArray = false;
-  if (argc == 1 && args[0].isObject()) {
-    JS::RootedObject obj(cx, &args[0].toObject());
-    if (!JS::IsArrayObject(cx, obj, &isArray)) return false;
-  }
-  if (isArray) {
-    if (!jsval_to_Vector<FiniteTimeAction>(cx, args[0], &actions)) return false;
-  } else if (!argsAsList(cx, args, &actions)) {
+  if (!jsb::listedObjects(cx, args, site, "cc.FiniteTimeAction", jsb::ListForm::ArgumentsOrList, &actions)) {
     return false;
   }
+  if (actions.empty()) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   return returnObject<FiniteTimeAction>(cx, args, Composite::create(actions));
 }
 
 }  // namespace
 
 bool js_cocos2dx_CCSequence_create(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return compositeCreate<Sequence>(cx, argc, vp);
+  JSB_SITE("js_cocos2dx_CCSequence_create");
+  return compositeCreate<Sequence>(cx, argc, vp, site);
 }
 
 bool js_cocos2dx_CCSpawn_create(JSContext* cx, unsigned argc, JS::Value* vp) {
-  return compositeCreate<Spawn>(cx, argc, vp);
+  JSB_SITE("js_cocos2dx_CCSpawn_create");
+  return compositeCreate<Spawn>(cx, argc, vp, site);
 }
 
 bool js_cocos2dx_CCLayerMultiplex_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCLayerMultiplex_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Vector<Layer*> layers;
-  if (!jsval_args_to_Vector<Layer>(cx, args.array(), argc, &layers)) return false;
+  if (!jsb::listedObjects(cx, args, site, "cc.Layer", jsb::ListForm::Arguments, &layers)) return false;
   return returnObject<LayerMultiplex>(cx, args, LayerMultiplex::createWithArray(layers));
 }
 
 bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp) {
+  JSB_SITE("js_cocos2dx_CCMenu_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc == 0) return returnObject<Menu>(cx, args, Menu::create());
   Vector<MenuItem*> items;
-  if (!argsAsList(cx, args, &items)) return false;
+  if (!jsb::listedObjects(cx, args, site, "cc.MenuItem", jsb::ListForm::Arguments, &items)) return false;
   return returnObject<Menu>(cx, args, Menu::createWithArray(items));
 }
 

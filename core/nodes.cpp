@@ -164,9 +164,8 @@ bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp) 
   if (argc == 0) {
     ok = clip->init();
   } else if (argc == 1) {
-    if (!args[0].isObject()) return jsb::reportBadArguments(cx, site);
-    Node* stencil = jsb::boundNative<Node>(args[0]);
-    if (!stencil) return jsb::reportInvalidArgument(cx, site);
+    Node* stencil = jsb::argumentAs<Node>(cx, args[0], site);
+    if (!stencil) return false;
     ok = clip->init(stencil);
   } else {
     return jsb::reportArgCount(cx, site, argc, 1);
@@ -182,11 +181,9 @@ bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!node) return false;
   if (argc != 1) return jsb::reportArgCount(cx, site, argc, 1);
   GridBase* grid = nullptr;
-  if (args[0].isObject()) {
-    grid = jsb::boundNative<GridBase>(args[0]);
-    if (!grid) return jsb::reportInvalidArgument(cx, site);
-  } else if (!args[0].isNull()) {
-    return jsb::reportBadArguments(cx, site);
+  if (!args[0].isNull()) {
+    grid = jsb::argumentAs<GridBase>(cx, args[0], site);
+    if (!grid) return false;
   }
   node->setGrid(grid);
   return jsb::returnUndefined(args);

@@ -161,8 +161,8 @@ bool readInitArgs(JSContext* cx, const JS::CallArgs& args, const jsb::Site& site
   bool sized = jsval_to_Size(cx, args[1], &out.size);
   if (!sized && jsb::conversionEnded(cx)) return false;  // a getter threw or was stopped
   if (args.length() == 3) {
-    out.container = jsb::boundNative<Node>(args[2]);
-    if (!out.container) return jsb::reportLogged(cx, site, jsb::Bare::InvalidNativeObject);
+    out.container = jsb::argumentAs<Node>(cx, args[2], site);
+    if (!out.container) return false;
     if (!sized) return jsb::reportLogged(cx, site, jsb::Bare::BadArguments);
   }
   return true;

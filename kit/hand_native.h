@@ -12,7 +12,8 @@
 //
 // A native whose `this` is computed as a script function's (a primitive
 // becomes an object) takes it with computedThis<T> instead. Both take the
-// native's message form (reportUnboundThis, below). What a native resolved
+// native's message form (reportUnboundThis, below); an engine-object argument
+// comes through argumentAs<T>, which takes the same. What a native resolved
 // it keeps with cocos2d::KeepAlive (KeepAlive.h) before converting anything
 // that may run script, which could remove or release it. Whatever it
 // returns, the check it is registered with (host/checked_native.h) fails it
@@ -26,6 +27,7 @@
 
 #include <type_traits>
 
+#include "convert/traits.h"
 #include "host/checked_native.h"
 #include "host/conversion_end.h"
 #include "host/end_interrupt.h"
@@ -34,10 +36,28 @@
 
 namespace jsb {
 
-// The engine object bound to v when it is a T; null otherwise.
+// The engine object bound to v when it is a T; null otherwise, whatever
+// the cause. For `this` and values read without a report; an argument comes
+// through argumentAs<T>, which tells a wrong argument from a dead object.
 template <class T>
 JSB_ALWAYS_INLINE T* boundNative(JS::HandleValue v) {
   return v.isObject() ? jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject())) : nullptr;
+}
+
+// The one reading of an engine-object argument (the shapes' conversion,
+// argumentAs and the lists of kit/object_arrays.h): Ok, with *out the T bound
+// to v; Fail when v is no T, an object bound to an engine object of another
+// class as much as a value that is no object; Unbound when v is an object
+// with no engine object behind it, never bound or its engine object gone.
+template <class T>
+JSB_ALWAYS_INLINE Conv objectAs(JS::HandleValue v, T** out) {
+  *out = nullptr;
+  if (!v.isObject()) return Conv::Fail;
+  const JSProxyEntry* entry = jsb_find_proxy_by_object(&v.toObject());
+  if ((*out = jsb_native_as<T>(entry))) [[likely]] {
+    return Conv::Ok;
+  }
+  return entry && entry->ptr ? Conv::Fail : Conv::Unbound;
 }
 
 // Returns a result a conversion made; one it could not make (null) fails the
@@ -84,6 +104,25 @@ JSB_ALWAYS_INLINE C* resolveThis(JSContext* cx, const JS::CallArgs& args, const 
   C* self = boundNative<C>(args.thisv());
   if (!self) reportUnboundThis(cx, form...);
   return self;
+}
+
+// A hand-written native's engine-object argument as a T; null, reported,
+// when it is none: a value that is no T, another class's engine object as
+// much as a value that is no object, is a wrong argument ("<name> : Error
+// processing arguments", logged); an object with no engine object behind it
+// is reported in the native's form for that, given as resolveThis takes it
+// (none: the bare "Invalid Native Object", logged).
+template <class T, class... Form>
+T* argumentAs(JSContext* cx, JS::HandleValue v, const Site& site, const Form&... unbound) {
+  T* native;
+  Conv c = objectAs<T>(v, &native);
+  if (c == Conv::Ok) [[likely]] {
+    return native;
+  }
+  if (c != Conv::Unbound) reportBadArguments(cx, site);
+  else if constexpr (sizeof...(Form) == 0) reportInvalidArgument(cx, site);
+  else reportUnboundThis(cx, unbound...);
+  return nullptr;
 }
 
 // `this` as an object, computed for a primitive as a script function would

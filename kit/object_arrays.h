@@ -54,6 +54,70 @@ bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, c
   return true;
 }
 
+namespace jsb {
+
+// Value i of a list of engine objects a native takes (an argument, or an
+// element of a list given in their place) as a live T, appended to out
+// (which retains it, so script a later value runs cannot release it). False,
+// reported, when it is none: a value that is no T (no object, a hole,
+// another class's engine object) as a wrong argument naming it and wanted,
+// the class the native takes; an object with no engine object behind it as
+// the bare "Invalid Native Object", raised.
+template <class T>
+bool takeListed(JSContext* cx, const Site& site, const char* wanted, ListedAt at, uint32_t i,
+                JS::HandleValue v, cocos2d::Vector<T*>* out) {
+  T* native;
+  switch (objectAs<T>(v, &native)) {
+    case Conv::Ok:
+      out->pushBack(native);
+      return true;
+    case Conv::Unbound:
+      return reportPlain(cx, Bare::InvalidNativeObject);
+    default:
+      return reportNotListed(cx, site, at, i, wanted);
+  }
+}
+
+// Whether a native takes its list as arguments only, or also as one list
+// given alone.
+enum class ListForm { Arguments, ArgumentsOrList };
+
+// The list of engine objects a native takes, into out, in order: its
+// arguments, or the elements of a list given alone where form allows it.
+// Every value must be a live T, and the first that is not refuses the call
+// as takeListed says (false, reported); a list is refused as the same
+// values given as arguments are. False with the error pending when a list
+// cannot be read (a getter that throws), with nothing pending when the
+// end's stop falls due.
+template <class T>
+bool listedObjects(JSContext* cx, const JS::CallArgs& args, const Site& site, const char* wanted, ListForm form,
+                   cocos2d::Vector<T*>* out) {
+  try {
+    if (form == ListForm::ArgumentsOrList && args.length() == 1 && args[0].isObject()) {
+      JS::RootedObject list(cx, &args[0].toObject());
+      bool isArray = false;
+      if (!JS::IsArrayObject(cx, list, &isArray)) return false;
+      if (isArray) {
+        uint32_t length = 0;
+        if (!JS::GetArrayLength(cx, list, &length)) return false;
+        return forEachElement(cx, list, length, [&](uint32_t i, JS::HandleValue element) {
+          return takeListed(cx, site, wanted, ListedAt::ListElement, i, element, out);
+        });
+      }
+    }
+    mv::EndPoll poll;
+    for (unsigned i = 0; i < args.length(); ++i) {
+      if (poll.due() || !takeListed(cx, site, wanted, ListedAt::Argument, i, args[i], out)) return false;
+    }
+  } catch (const std::bad_alloc&) {
+    JS_ReportOutOfMemory(cx);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace jsb
+
 // An array of the elements' script objects, made (bound and rooted) on first
 // use; `missing` (undefined unless a caller says otherwise) for a null element
 // and where neither the element's class nor T is registered. Null, with the

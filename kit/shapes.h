@@ -20,9 +20,9 @@
 //   (jsb::NoConversion) fails its block after the other arguments convert
 //   (initWithMipmaps); a result without one is null (getTextureAtlas: no
 //   class is registered for it, and the engine getter is still called,
-//   harmlessly). An engine-object argument that is not an object fails the
-//   block; one unbound, or bound to another class, ends the native with the
-//   bare "Invalid Native Object".
+//   harmlessly). An engine-object argument that is not an object, or is
+//   bound to another class, fails the block; one unbound ends the native
+//   with the bare "Invalid Native Object".
 // - A native's name comes from the class of its declaration: declare each
 //   row in the table its class lists it under, with that native name
 //   (JSB_METHOD_AS where the script name differs).
@@ -117,8 +117,8 @@ struct CallInfo {
   const Site& site;
 };
 
-// One argument through its trait. An object not bound to an engine object of
-// the parameter's class is reported here and ends the native, as does a
+// One argument through its trait. An object with no engine object behind it
+// is reported here and ends the native, as does a
 // conversion the end stopped: no other argument, signature or engine call
 // follows it. A failed conversion that ended the conversions
 // (conversionEnded: a getter, valueOf or proxy trap threw, or the conversion

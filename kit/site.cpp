@@ -74,6 +74,17 @@ bool reportArgCount(JSContext* cx, const Site& site) {
   return reportNamed(cx, site, Bare::WrongCount);
 }
 
+bool reportNotListed(JSContext* cx, const Site& site, ListedAt at, uint32_t i, const char* wanted) {
+  if (at == ListedAt::Argument) {
+    jsb_report_logged(cx, site.file, site.line, site.name, "%s : %s: argument %u is not a %s", site.prefix(),
+                      bareText(Bare::BadArguments), i + 1, wanted);
+  } else {
+    jsb_report_logged(cx, site.file, site.line, site.name, "%s : %s: element %u of the list is not a %s",
+                      site.prefix(), bareText(Bare::BadArguments), i, wanted);
+  }
+  return false;
+}
+
 void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own) {
   jsb_report_pending_exception(cx);
   reportNamed(cx, site, own);

@@ -6,6 +6,7 @@
 
 #include <jsapi.h>
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "host/return_convention.h"
@@ -59,9 +60,16 @@ bool reportInvalidCall(JSContext* cx, const Site& site);
 // nothing stays pending for the script.
 void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own);
 
+// Where a value stands in a list of engine objects a native takes.
+enum class ListedAt { Argument, ListElement };
+// "<name> : Error processing arguments: argument <i + 1> is not a <wanted>",
+// or "... element <i> of the list ...", logged: a value in such a list that
+// is no engine object of the class it takes.
+bool reportNotListed(JSContext* cx, const Site& site, ListedAt at, uint32_t i, const char* wanted);
+
 // ---- bare
-// The bare "Invalid Native Object", logged: an argument not bound to an
-// engine object of the parameter's class.
+// The bare "Invalid Native Object", logged: an argument with no engine
+// object behind it.
 bool reportInvalidArgument(JSContext* cx, const Site& site);
 // A bare message, logged from the site: a shared one or the native's own.
 bool reportLogged(JSContext* cx, const Site& site, Bare message);

@@ -46,20 +46,22 @@ class Kept {
 };
 
 // An engine object: an object bound to a native of the parameter's class. A
-// non-object fails the block; an unbound object, or one bound to a native of
-// another class, is Unbound (the native reports it and ends). Out, the
-// object's one script object, made on first use; null for null.
+// non-object, or an object bound to a native of another class, fails the
+// block: a wrong argument. An object with no native behind it (never bound,
+// or its engine object gone) is Unbound (the native reports it and ends).
+// Out, the object's one script object, made on first use; null for null.
 template <class P>
 struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
   using T = std::remove_cv_t<std::remove_pointer_t<P>>;
   static constexpr ScriptType script{ScriptType::Kind::Class, nullptr, &typeid(T)};
   using Storage = Kept<T>;
   static Conv load(const Load&, JS::HandleValue v, Storage& out) {
-    if (!v.isObject()) return Conv::Fail;
-    T* native = jsb_native_as<T>(jsb_find_proxy_by_object(&v.toObject()));
-    if (!native) return Conv::Unbound;
-    out.keep(native);
-    return Conv::Ok;
+    T* native;
+    Conv c = objectAs<T>(v, &native);
+    if (c == Conv::Ok) [[likely]] {
+      out.keep(native);
+    }
+    return c;
   }
   static T* get(const Storage& s) { return s.get(); }
   static JS::Value toScript(JSContext* cx, const T* value) {

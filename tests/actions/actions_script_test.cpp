@@ -96,7 +96,7 @@ TEST_F(ActionScripts, BaseEdgeCases) {
       {"a.setTarget(null)", "js_cocos2dx_Action_setTarget : Error processing arguments"},
       {"a.startWithTarget(5)", "js_cocos2dx_Action_startWithTarget : Error processing arguments"},
       {"a.setTarget({})", "Invalid Native Object"},
-      {"a.setTarget(am)", "Invalid Native Object"},
+      {"a.setTarget(am)", "js_cocos2dx_Action_setTarget : Error processing arguments"},
       {"[a.getTarget(), a.getOriginalTarget()].join()", ","},
       {"a.setTarget(n); a.setOriginalTarget(root); (a.getTarget() === n) + ',' +"
        " (a.getOriginalTarget() === root)", "true,true"},
@@ -164,7 +164,7 @@ TEST_F(ActionScripts, CompositeEdgeCases) {
       {"cc.Repeat.create(a, -1).getDuration()", "4294967296"},
       {"cc.Repeat.create(7, 3)", "js_cocos2dx_Repeat_create : Error processing arguments"},
       {"cc.Repeat.create({}, 3)", "Invalid Native Object"},
-      {"cc.Repeat.create(n, 3)", "Invalid Native Object"},
+      {"cc.Repeat.create(n, 3)", "js_cocos2dx_Repeat_create : Error processing arguments"},
       {"cc.DelayTime.create('2').getDuration()", "2"},
       {"cc.DelayTime.create()", "js_cocos2dx_DelayTime_create : wrong number of arguments"},
       {"var sp = cc.Speed.create(a, 1); sp._setSpeed(2); sp._getSpeed()", "2"},
@@ -205,8 +205,8 @@ TEST_F(ActionScripts, CompositeEdgeCases) {
       {"var rt = new cc.ReverseTime(); rt.initWithAction(b) + ',' + cc.ReverseTime.create(a).getDuration()",
        "true,1"},
       {"var rf = cc.RepeatForever.create(a); rf.setInnerAction(rf); rf.getInnerAction() === a", "true"},
-      {"rf.setInnerAction(b)", "Invalid Native Object"},
-      {"cc.RepeatForever.create(b)", "Invalid Native Object"},
+      {"rf.setInnerAction(b)", "js_cocos2dx_RepeatForever_setInnerAction : Error processing arguments"},
+      {"cc.RepeatForever.create(b)", "js_cocos2dx_RepeatForever_create : Error processing arguments"},
   });
 }
 

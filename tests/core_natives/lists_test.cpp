@@ -31,7 +31,9 @@ TEST_F(LongLists, AListKeyedByALargeIdCostsWhatItHolds) {
        "[3]"},
       {"fu.setSearchPaths(owned('res/')); fu.getSearchPaths().join()", "res/"},
       {"fu.setSearchResolutionsOrder(owned('hd/')); fu.getSearchResolutionsOrder().join()", "hd/"},
-      {"cc.Sequence.create(owned(cc.DelayTime.create(2))).getDuration()", "2"},
+      {"cc.Sequence.create(owned(cc.DelayTime.create(2)))",
+       "js_cocos2dx_CCSequence_create : Error processing arguments: element 0 of the list is not a "
+       "cc.FiniteTimeAction"},
       {"var event = new cc.EventTouch(); event.setTouches(owned(new cc.Touch())); event.getTouches().length",
        "1"},
       {"var frame = new cc.AnimationFrame(); frame.setUserInfo({owned: owned(3)});"

@@ -22,7 +22,7 @@ TEST_F(ControlTables, ButtonCreateAndCounts) {
       {"cc.ControlButton.create(1)", "js_cocos2dx_extension_ControlButton_create : wrong number of arguments"},
       {"cc.ControlButton.create(s9, s9, s9, s9)", "js_cocos2dx_extension_ControlButton_create : wrong number of arguments"},
       {"cc.ControlButton.create({})", "Invalid Native Object"},
-      {"cc.ControlButton.create(new cc.Node())", "Invalid Native Object"},  // a node is no nine-slice sprite
+      {"cc.ControlButton.create(new cc.Node())", "js_cocos2dx_extension_ControlButton_create : wrong number of arguments"},  // a node is no nine-slice sprite
       {"cc.ControlButton.create().getCurrentTitle(1)", "js_cocos2dx_extension_ControlButton_getCurrentTitle : wrong number of arguments"},
       {"cc.ControlButton.create().setTitleForState('x')",
        "js_cocos2dx_extension_ControlButton_setTitleForState : wrong number of arguments: 1, was expecting 2"},

@@ -71,7 +71,7 @@ TEST_F(ScrollViews, ArgumentErrorsAndConversions) {
       {"new cc.TableView().dequeueCell()", "null"},
       {"var t = new cc.TableView(); t.setVerticalFillOrder(9); t.getVerticalFillOrder()", "9"},
       {"v.scrollViewDidScroll", "undefined"},
-      {"new cc.TableView().scrollViewDidScroll(layer)", "Invalid Native Object"},
+      {"new cc.TableView().scrollViewDidScroll(layer)", "js_cocos2dx_extension_TableView_scrollViewDidScroll : Error processing arguments"},
   });
 }
 

@@ -211,7 +211,7 @@ TEST_F(Tables, NativeArgumentsAndMessages) {
       {"cc.TableView.create(src, cc.size(1, 1), layer, 4)", "wrong number of arguments"},
       {"cc.TableView.create(5, cc.size(1, 1))", "Error processing arguments"},
       {"cc.TableView.create(null, cc.size(1, 1))", "Error processing arguments"},
-      {"cc.TableView.create(src, cc.size(1, 1), null)", "Invalid Native Object"},
+      {"cc.TableView.create(src, cc.size(1, 1), null)", "js_cocos2dx_CCTableView_create : Error processing arguments"},
       {"cc.TableView.create(src, cc.size(1, 1), {})", "Invalid Native Object"},
       {"cc.TableView.create(src, 5, {})", "Invalid Native Object"},
       {"cc.TableView.create(src, 5, layer)", "Error processing arguments"},
@@ -226,7 +226,7 @@ TEST_F(Tables, NativeArgumentsAndMessages) {
       {"cc.ScrollView.prototype.setDelegate.call(t, {}, {})", "wrong number of arguments: 2, was expecting 1"},
       {"t._init(src)", "wrong number of arguments"},
       {"t._init(true, cc.size(1, 1))", "Error processing arguments"},
-      {"t._init(src, cc.size(1, 1), null)", "Invalid Native Object"},
+      {"t._init(src, cc.size(1, 1), null)", "js_cocos2dx_CCTableView_init : Error processing arguments"},
       {"t._init(src, null, layer)", "Error processing arguments"},
       {"cc.TableView.prototype._init.call(new cc.ScrollView(), src, cc.size(1, 1))", "Invalid Native Object"},
       {"cc.TableView.prototype._init.call({}, src, cc.size(1, 1))", "Invalid Native Object"},
@@ -234,7 +234,7 @@ TEST_F(Tables, NativeArgumentsAndMessages) {
       {"cc.TableView.prototype.setDataSource.call(cc.ScrollView.create(), src)", "Invalid Native Object"},
   });
   auto [error, log] = runAndLog("try { t._init(src, cc.size(1, 1), null); } catch (e) { e.message }");
-  EXPECT_EQ(error, "Invalid Native Object");
+  EXPECT_EQ(error, "js_cocos2dx_CCTableView_init : Error processing arguments");
   EXPECT_NE(log.find("Function: js_cocos2dx_CCTableView_init"), std::string::npos) << log;
   // A refused _init leaves the data source as it was.
   EXPECT_EQ(run("try { t._init(tableSource(9, 10), cc.size(1, 1), null); } catch (e) {}"

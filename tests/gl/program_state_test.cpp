@@ -48,7 +48,7 @@ TEST_F(States, TablesFactoriesAndCounts) {
       {"cc.GLProgramState.getOrCreateWithGLProgramName('no such program')", "null"},
       {"cc.GLProgramState.create(5)", "js_cocos2dx_GLProgramState_create : Error processing arguments"},
       {"cc.GLProgramState.create({})", "Invalid Native Object"},
-      {"cc.GLProgramState.create(new cc.Node())", "Invalid Native Object"},
+      {"cc.GLProgramState.create(new cc.Node())", "js_cocos2dx_GLProgramState_create : Error processing arguments"},
       {"cc.GLProgramState.create()", "js_cocos2dx_GLProgramState_create : wrong number of arguments"},
       {"cc.GLProgramState.getOrCreateWithGLProgram(null)",
        "js_cocos2dx_GLProgramState_getOrCreateWithGLProgram : Error processing arguments"},

@@ -146,7 +146,8 @@ TEST_F(Events, ListenerAndDispatcherNativesCountAndConvert) {
        "<threw: js_cocos2dx_EventDispatcher_addCustomEventListener : wrong number of arguments: 1, was expecting 2>"},
       {"d.dispatchEvent(5)", "<threw: js_cocos2dx_EventDispatcher_dispatchEvent : Error processing arguments>"},
       {"d.dispatchEvent({})", "<threw: Invalid Native Object>"},
-      {"d.removeListener(root)", "<threw: Invalid Native Object>"},  // bound, but not a listener
+      {"d.removeListener(root)",  // bound, but not a listener
+       "<threw: js_cocos2dx_EventDispatcher_removeEventListener : Error processing arguments>"},
       {"d.removeCustomListeners()",
        "<threw: js_cocos2dx_EventDispatcher_removeCustomEventListeners : wrong number of arguments: 0, was expecting 1>"},
       {"d === cc.Director.getInstance().getEventDispatcher()", "true"},

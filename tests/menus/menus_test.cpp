@@ -134,10 +134,12 @@ TEST_F(Menus, CreateNativesStoreTheCallbackWithoutMakingItEffective) {
       {"cc.MenuItemSprite.create(new cc.Node())", "Invalid number of arguments. Expecting: 2 <= args <= 5"},
       {"var s = cc.MenuItemSprite.create(new cc.Node(), new cc.Node(), function () {}, {}, 'ignored');"
        "s.getDisabledImage()", "null"},
-      {"cc.MenuItemSprite.create(new cc.Node(), new cc.Node(), 5)", "Invalid Native Object"},
+      {"cc.MenuItemSprite.create(new cc.Node(), new cc.Node(), 5)",
+       "js_cocos2dx_CCMenuItemSprite_create : Error processing arguments"},
       {"cc.MenuItemAtlasFont.create('1', 'x.png', 'a', 1, 1)",
        "js_cocos2dx_CCMenuItemAtlasFont_create : Error processing arguments"},
-      {"cc.MenuItemToggle._create(new cc.MenuItem(), new cc.Node())", "Invalid Native Object"},
+      {"cc.MenuItemToggle._create(new cc.MenuItem(), new cc.Node())",
+       "js_cocos2dx_CCMenuItemToggle_create : Error processing arguments: argument 2 is not a cc.MenuItem"},
       {"var t = cc.MenuItemToggle._create(new cc.MenuItem(), new cc.MenuItem());"
        "t.activate(); t.getSelectedIndex() + ',' + (t.getSelectedItem() instanceof cc.MenuItem)", "1,true"},
       {"t.activate(); t.getSelectedIndex()", "0"},
@@ -145,22 +147,19 @@ TEST_F(Menus, CreateNativesStoreTheCallbackWithoutMakingItEffective) {
   evalText("f = s = t = null");
 }
 
-TEST_F(Menus, ListConstructorsRefuseWhatTheySkipInArrays) {
+// What each list constructor refuses is tested with the other engine-object
+// arguments (tests/core_natives/object_arguments_test.cpp).
+TEST_F(Menus, ListConstructorsKeepTheirOrder) {
   evalText("var m1 = cc.MoveBy.create(1, {x: 1, y: 1}), m2 = cc.MoveBy.create(1, {x: 2, y: 2});");
   expectCases({
       {"cc.Sequence.create(m1, m2) instanceof cc.Sequence", "true"},
-      {"cc.Sequence.create([m1, 5, m2]).getDuration()", "2"},
-      {"cc.Sequence.create(m1, 5, m2)", "Invalid Native Object"},
-      {"cc.Sequence.create(m1, new cc.Node())", "Invalid Native Object"},
-      {"cc.Sequence.create()", "wrong number of arguments"},
-      {"cc.Sequence.create([])", "null"},
-      {"cc.Spawn.create([m1, new cc.Node(), m2]) instanceof cc.Spawn", "true"},
+      {"cc.Sequence.create([m1, m2]).getDuration()", "2"},
       {"cc.Menu._create().getChildrenCount()", "0"},
       {"var i1 = new cc.MenuItem(), i2 = new cc.MenuItem(); var mm = cc.Menu._create(i1, i2);"
        "mm.getChildren()[0] === i1 && mm.getChildren()[1] === i2", "true"},
       {"cc.Menu._create([i1])", "Invalid Native Object"},
       {"var l1 = new cc.Layer(), l2 = new cc.Layer();"
-       "var lm = cc.LayerMultiplex.create(l1, undefined, new cc.Node(), l2);"
+       "var lm = cc.LayerMultiplex.create(l1, l2);"
        "lm.getChildren()[0] === l1 && lm.getChildrenCount()", "1"},
       {"lm.switchTo(1); lm.getChildren()[0] === l2", "true"},
       {"cc.Menu.prototype.alignItemsInRows.call({}, 1)", "Invalid Native Object"},

@@ -90,7 +90,7 @@ TEST_F(NodeBindings, OverloadAndDefaultArgumentEdges) {
       {"n.draw(); n.visit(); 'ok'", "ok"},
       {"n.draw(1, 2, 3)", "js_cocos2dx_Node_draw : wrong number of arguments"},
       {"n.visit(plain, [], 0)", "Invalid Native Object"},
-      {"n.visit(c, [], 0)", "Invalid Native Object"},
+      {"n.visit(c, [], 0)", "js_cocos2dx_Node_visit : wrong number of arguments"},
       // objects that must be bound; null cannot be passed
       {"n.setParent(null)", "js_cocos2dx_Node_setParent : Error processing arguments"},
       {"n.setUserObject(null)", "js_cocos2dx_Node_setUserObject : Error processing arguments"},

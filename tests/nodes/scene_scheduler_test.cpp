@@ -31,7 +31,7 @@ TEST_F(SceneScheduler, SceneTablesAndEdges) {
       {"var cam = s.getDefaultCamera(); (cam instanceof cc.Camera) + ':' + (cam === s.getDefaultCamera()) + ':' + s.getChildrenCount()",
        "true:true:0"},
       {"s.setCameraOrderDirty(); s.onProjectionChanged(null)", "js_cocos2dx_Scene_onProjectionChanged : Error processing arguments"},
-      {"s.render(s)", "Invalid Native Object"},
+      {"s.render(s)", "js_cocos2dx_Scene_render : Error processing arguments"},
       {"s.render(null)", "js_cocos2dx_Scene_render : Error processing arguments"},
   });
 }

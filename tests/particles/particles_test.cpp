@@ -202,7 +202,7 @@ TEST_F(Particles, OtherPropertiesKeepTheirEngineTypes) {
       {"ps.setTexture(null)", "js_cocos2dx_ParticleSystem_setTexture : Error processing arguments"},
       {"ps.getBatchNode()", "null"},
       {"ps.setBatchNode(null)", "js_cocos2dx_ParticleSystem_setBatchNode : Error processing arguments"},
-      {"ps.setBatchNode(ps)", "Invalid Native Object"},
+      {"ps.setBatchNode(ps)", "js_cocos2dx_ParticleSystem_setBatchNode : Error processing arguments"},
   });
 }
 

@@ -57,7 +57,7 @@ TEST_F(Services, DirectorCountsConversionsAndMessages) {
       {"d.pushScene(undefined)", "js_cocos2dx_Director_pushScene : Error processing arguments"},
       {"d.replaceScene(5)", "js_cocos2dx_Director_replaceScene : Error processing arguments"},
       {"d.replaceScene(plain)", "Invalid Native Object"},
-      {"d.setScheduler(d)", "Invalid Native Object"},
+      {"d.setScheduler(d)", "js_cocos2dx_Director_setScheduler : Error processing arguments"},
       {"d.getScheduler() === d.getScheduler() && d.getScheduler() instanceof cc.Scheduler", "true"},
       {"d.getActionManager() instanceof cc.ActionManager", "true"},
       {"d.getOpenGLView() instanceof cc.GLView", "true"},

@@ -4,6 +4,8 @@
 
 #include "auto/core/register_all.h"
 #include "kit/shapes.h"
+#include "Scene.h"
+#include "nodes/Label.h"
 #include "nodes/Sprite.h"
 #include "nodes/SpriteBatchNode.h"
 #include "support/game_run.h"
@@ -79,8 +81,8 @@ TEST_F(BatchNodes, SetTextureAtlasAlwaysFails) {
       {"batch.setTextureAtlas(5)", "js_cocos2dx_SpriteBatchNode_setTextureAtlas : Error processing arguments"},
       {"batch.setTextureAtlas(null)", "js_cocos2dx_SpriteBatchNode_setTextureAtlas : Error processing arguments"},
       {"batch.setTextureAtlas({})", "Invalid Native Object"},
-      {"batch.setTextureAtlas(batch)", "Invalid Native Object"},
-      {"batch.setTextureAtlas(tex)", "Invalid Native Object"},
+      {"batch.setTextureAtlas(batch)", "js_cocos2dx_SpriteBatchNode_setTextureAtlas : Error processing arguments"},
+      {"batch.setTextureAtlas(tex)", "js_cocos2dx_SpriteBatchNode_setTextureAtlas : Error processing arguments"},
   });
   EXPECT_NE(atlasOf("batch"), nullptr);
 }
@@ -194,6 +196,87 @@ TEST_F(BatchNodes, HoldsOnlySpritesOfItsOwnTexture) {
   }
   // Once it holds none, it may draw from another texture.
   expectCases({{"batch.removeAllChildren(); batch.setTexture(tex2); batch.addChild(theirs); look()", "1"}});
+}
+
+// A sprite of the batch node's texture with what it cannot draw below it is
+// refused by every way in alike, with the way's one line: the sprite stays
+// out, with no batch node and no parent, and the batch keeps what it drew.
+TEST_F(BatchNodes, EveryWayInRefusesASpriteWithWhatItCannotDrawBelowIt) {
+  evalText("var mine = function () { return cc.Sprite.createWithTexture(tex); };"
+           "var inside = mine(); batch.addChild(inside);"
+           "var below = mine(); inside.addChild(below);"
+           "var held = function () {"
+           "  var s = mine(); s.addChild(cc.Label.createWithSystemFont('a', 'Arial', 10)); return s; };"
+           "var out = function (s) { return (s.getBatchNode() === null) + ' ' + (s.getParent() === null); };");
+  const std::string refused = ": refused, a batch node holds only sprites of its own texture\n";
+  struct Row {
+    const char* way;
+    std::string line;
+  } rows[] = {
+      {"batch.addChild(s)", "SpriteBatchNode::addChild" + refused},
+      {"batch.addChild(s, 1, 'n')", "SpriteBatchNode::addChild" + refused},
+      {"batch.appendChild(s)", "SpriteBatchNode::appendChild" + refused},
+      {"batch.insertQuadFromSprite(s, 0)", "SpriteBatchNode::insertQuadFromSprite" + refused},
+      {"batch.addSpriteWithoutQuad(s, 0, 0)", "SpriteBatchNode::addSpriteWithoutQuad" + refused},
+      {"s.setBatchNode(batch)", "Sprite::setBatchNode" + refused},
+      {"inside.addChild(s)", "Sprite::addChild" + refused},
+      {"below.addChild(s, 1, 'n')", "Sprite::addChild" + refused},
+  };
+  auto* batch = nativeOf<SpriteBatchNode>("batch");
+  for (const Row& r : rows) {
+    const std::string src = std::string("var s = held(); ") + r.way + "; out(s)";
+    auto [value, line] = runAndLog(src.c_str());
+    EXPECT_EQ(value, "true true") << r.way;
+    EXPECT_EQ(line, r.line) << r.way;
+    EXPECT_EQ(batch->getDescendants().size(), 2u) << r.way;
+    EXPECT_EQ(batch->getTextureAtlas()->getTotalQuads(), 2) << r.way;
+  }
+  // A node below a sprite the batch draws, added later, is refused the same way.
+  auto [count, line] = runAndLog("below.addChild(new cc.Node()); below.getChildrenCount()");
+  EXPECT_EQ(count, "0");
+  EXPECT_EQ(line, "Sprite::addChild" + refused);
+}
+
+namespace {
+
+// A sprite whose enter callback puts what a batch node cannot draw below it.
+class GrowsALabelOnEnter : public Sprite {
+ public:
+  void onEnter() override {
+    Sprite::onEnter();
+    if (Label* label = Label::createWithSystemFont("a", "Arial", 10)) Node::addChild(label, 0, 0);
+  }
+};
+
+}  // namespace
+
+// Judged again after the enter callbacks ran: what one of them put below the
+// sprite would otherwise come in with it.
+TEST(BatchNodeEngine, WhatAnEnterCallbackPutsBelowIsJudgedToo) {
+  auto* texture = new Texture2D();
+  auto* batch = SpriteBatchNode::createWithTexture(texture);
+  auto* scene = Scene::create();
+  scene->addChild(batch);
+  scene->onEnter();  // running, so children added from now on enter
+  for (bool belowASprite : {false, true}) {
+    auto* sprite = new GrowsALabelOnEnter();
+    sprite->initWithTexture(texture);
+    Sprite* parent = nullptr;
+    if (belowASprite) {
+      parent = Sprite::createWithTexture(texture);
+      batch->addChild(parent);
+      parent->addChild(sprite);
+    } else {
+      batch->addChild(sprite);
+    }
+    EXPECT_EQ(sprite->getParent(), nullptr) << belowASprite;
+    EXPECT_EQ(sprite->getBatchNode(), nullptr) << belowASprite;
+    EXPECT_EQ(batch->getDescendants().size(), belowASprite ? 1u : 0u);
+    if (parent) batch->removeChild(parent, true);
+    sprite->release();
+  }
+  scene->onExit();
+  texture->release();
 }
 
 // The batch node retains its descendants: a sprite appended without being a

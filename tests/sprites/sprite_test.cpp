@@ -53,7 +53,7 @@ TEST_F(Sprites, CountsConversionsAndEngineObjects) {
       {"s.setSpriteFrame({})", "Invalid Native Object"},
       {"s.setSpriteFrame(true)", "js_cocos2dx_Sprite_setSpriteFrame : wrong number of arguments"},
       {"s.setSpriteFrame('no such frame')", "undefined"},
-      {"s.setTexture(s)", "Invalid Native Object"},
+      {"s.setTexture(s)", "js_cocos2dx_Sprite_setTexture : wrong number of arguments"},
       {"s.setTextureRect(rect, true)", "js_cocos2dx_Sprite_setTextureRect : wrong number of arguments"},
       {"s.setTextureRect(rect, true, 5)", "js_cocos2dx_Sprite_setTextureRect : wrong number of arguments"},
       {"s.setBatchNode(null)", "js_cocos2dx_Sprite_setBatchNode : Error processing arguments"},
@@ -82,8 +82,8 @@ TEST_F(Sprites, SetTextureAtlasAlwaysFails) {
       {"s.setTextureAtlas(5)", "js_cocos2dx_Sprite_setTextureAtlas : Error processing arguments"},
       {"s.setTextureAtlas(null)", "js_cocos2dx_Sprite_setTextureAtlas : Error processing arguments"},
       {"s.setTextureAtlas({})", "Invalid Native Object"},
-      {"s.setTextureAtlas(cc.Sprite.create())", "Invalid Native Object"},
-      {"s.setTextureAtlas(tex)", "Invalid Native Object"},
+      {"s.setTextureAtlas(cc.Sprite.create())", "js_cocos2dx_Sprite_setTextureAtlas : Error processing arguments"},
+      {"s.setTextureAtlas(tex)", "js_cocos2dx_Sprite_setTextureAtlas : Error processing arguments"},
   });
 }
 

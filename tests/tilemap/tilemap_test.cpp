@@ -358,7 +358,7 @@ TEST_F(TileMaps, LayerNatives) {
       {"layer.getTileSet() === layer.getTileSet() && layer.getTileSet() instanceof cc.TMXTilesetInfo", "true"},
       {"layer.setTileSet(null)", "js_cocos2dx_TMXLayer_setTileSet : Error processing arguments"},
       {"layer.setTileSet({})", "Invalid Native Object"},
-      {"layer.setTileSet(layerInfo)", "Invalid Native Object"},
+      {"layer.setTileSet(layerInfo)", "js_cocos2dx_TMXLayer_setTileSet : Error processing arguments"},
       {"layer.getTileSet() !== null", "true"},
       {"layer.getProperties(1)", "js_cocos2dx_TMXLayer_getProperties : wrong number of arguments"},
       {"layer.setLayerName(9); layer.setLayerOrientation(2); layer.setLayerSize({width: 4, height: 3});"
@@ -416,10 +416,10 @@ TEST_F(TileMaps, LayersFromRecords) {
       {"cc.TMXLayer.create(null, layerInfo, info)", "js_cocos2dx_TMXLayer_create : Error processing arguments"},
       {"cc.TMXLayer.create({}, layerInfo, info)", "Invalid Native Object"},
       {"cc.TMXLayer.create(null, {}, info)", "Invalid Native Object"},
-      {"cc.TMXLayer.create(layerInfo, layerInfo, info)", "Invalid Native Object"},
+      {"cc.TMXLayer.create(layerInfo, layerInfo, info)", "js_cocos2dx_TMXLayer_create : Error processing arguments"},
       {"cc.TMXLayer.create(tileset, layerInfo)", "js_cocos2dx_TMXLayer_create : wrong number of arguments"},
       {"var fresh = new cc.TMXLayer(); fresh.initWithTilesetInfo(tileset, layerInfo, info)", "true"},
-      {"fresh.initWithTilesetInfo(tileset, tileset, info)", "Invalid Native Object"},
+      {"fresh.initWithTilesetInfo(tileset, tileset, info)", "js_cocos2dx_TMXLayer_initWithTilesetInfo : Error processing arguments"},
       {"fresh.initWithTilesetInfo(tileset, layerInfo)",
        "js_cocos2dx_TMXLayer_initWithTilesetInfo : wrong number of arguments: 2, was expecting 3"},
       // An image that does not load leaves the layer without a texture; its

@@ -194,7 +194,7 @@ TEST_F(Layouts, HelperSearches) {
       {"ccui.Helper.seekWidgetByName(root, 'none')", "null"},
       {"ccui.Helper.seekWidgetByName({}, 'x')", "Invalid Native Object"},
       {"ccui.Helper.seekWidgetByName(5, 'x')", "js_cocos2dx_ui_Helper_seekWidgetByName : Error processing arguments"},
-      {"ccui.Helper.seekWidgetByName(new cc.Node(), 'x')", "Invalid Native Object"},
+      {"ccui.Helper.seekWidgetByName(new cc.Node(), 'x')", "js_cocos2dx_ui_Helper_seekWidgetByName : Error processing arguments"},
       {"ccui.Helper.seekWidgetByTag(root)", "js_cocos2dx_ui_Helper_seekWidgetByTag : wrong number of arguments"},
       {"ccui.Helper.seekActionWidgetByActionTag(root, 'x')",
        "js_cocos2dx_ui_Helper_seekActionWidgetByActionTag : Error processing arguments"},

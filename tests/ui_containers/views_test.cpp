@@ -134,11 +134,11 @@ TEST_F(Views, ListViewItems) {
       // Argument errors; objects of another class are refused as unbound.
       {"lv.pushBackCustomItem(5)", "js_cocos2dx_ui_ListView_pushBackCustomItem : Error processing arguments"},
       {"lv.pushBackCustomItem({})", "Invalid Native Object"},
-      {"lv.pushBackCustomItem(new cc.Node())", "Invalid Native Object"},
+      {"lv.pushBackCustomItem(new cc.Node())", "js_cocos2dx_ui_ListView_pushBackCustomItem : Error processing arguments"},
       {"lv.insertCustomItem(5, 0)", "js_cocos2dx_ui_ListView_insertCustomItem : Error processing arguments"},
       {"lv.insertCustomItem(new ccui.Widget(), 'x')",
        "js_cocos2dx_ui_ListView_insertCustomItem : Error processing arguments"},
-      {"lv.setItemModel(new cc.Sprite())", "Invalid Native Object"},
+      {"lv.setItemModel(new cc.Sprite())", "js_cocos2dx_ui_ListView_setItemModel : Error processing arguments"},
       {"lv.getItem()", "js_cocos2dx_ui_ListView_getItem : wrong number of arguments: 0, was expecting 1"},
       // Default items are clones of the model, of its class.
       {"lv.pushBackDefaultItem(); lv.getItems().length", "3"},
@@ -231,7 +231,7 @@ TEST_F(Views, PageViewPages) {
        "true,3"},
       {"pv.addWidgetToPage(v, 0, true)", "undefined"},
       {"pv.addWidgetToPage(5, 0, true)", "js_cocos2dx_ui_PageView_addWidgetToPage : Error processing arguments"},
-      {"pv.addPage(new ccui.Button())", "Invalid Native Object"},
+      {"pv.addPage(new ccui.Button())", "js_cocos2dx_ui_PageView_addPage : Error processing arguments"},
       {"pv.addPage({})", "Invalid Native Object"},
       {"pv.insertPage(new ccui.Layout(), 'x')", "js_cocos2dx_ui_PageView_insertPage : Error processing arguments"},
       {"pv.removePage(null)", "js_cocos2dx_ui_PageView_removePage : Error processing arguments"},

@@ -184,7 +184,8 @@ TEST_F(Display, RichElementsTakeTheLowEightBits) {
        "js_cocos2dx_ui_RichElementText_create : Error processing arguments"},
       {"ccui.RichElementCustomNode.create(1, {r: 0, g: 0, b: 0}, 1, {})", "Invalid Native Object"},
       {"ccui.RichElementCustomNode.create(1, {r: 0, g: 0, b: 0}, 1,"
-       " ccui.RichElementImage.create(1, {r: 0, g: 0, b: 0}, 1, 'a'))", "Invalid Native Object"},
+       " ccui.RichElementImage.create(1, {r: 0, g: 0, b: 0}, 1, 'a'))",
+       "js_cocos2dx_ui_RichElementCustomNode_create : Error processing arguments"},
       {"new ccui.RichElement().init(3, {r: 1, g: 1, b: 1}, 1)", "true"},
   });
   const int given[] = {255, 256, 300, -1};
@@ -210,7 +211,7 @@ TEST_F(Display, RichTextKeepsAndFormatsItsElements) {
        "var e4 = ccui.RichElementCustomNode.create(4, col, 255, custom);"
        "rt.pushBackElement(e1); rt.pushBackElement(e2); rt.pushBackElement(e3); rt.insertElement(e4, 99);"
        "rt.formatText(); custom.getParent() === rt", "true"},
-      {"rt.pushBackElement(new cc.Node())", "Invalid Native Object"},
+      {"rt.pushBackElement(new cc.Node())", "js_cocos2dx_ui_RichText_pushBackElement : Error processing arguments"},
       {"rt.pushBackElement(5)", "js_cocos2dx_ui_RichText_pushBackElement : Error processing arguments"},
       {"rt.insertElement(1, 0)", "js_cocos2dx_ui_RichText_insertElement : Error processing arguments"},
       {"rt.removeElement('first')", "js_cocos2dx_ui_RichText_removeElement : wrong number of arguments"},

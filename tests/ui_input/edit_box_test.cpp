@@ -57,7 +57,8 @@ TEST_F(EditBoxNatives, CreateInEachForm) {
       {"var b = ccui.EditBox.create(S, 42)", "", "null"},      // the number as a file name
       {"var b = ccui.EditBox.create(S, {})", "", "Invalid Native Object"},
       {"var b = ccui.EditBox.create(S, n9, {})", "", "Invalid Native Object"},
-      {"var b = ccui.EditBox.create(S, box)", "", "Invalid Native Object"},  // another class
+      // another class: no form takes it
+      {"var b = ccui.EditBox.create(S, box)", "", "js_cocos2dx_ui_EditBox_create : wrong number of arguments"},
       {"var b = ccui.EditBox.create(S, null)", "", "js_cocos2dx_ui_EditBox_create : wrong number of arguments"},
       {"var b = ccui.EditBox.create(S)", "", "js_cocos2dx_ui_EditBox_create : wrong number of arguments"},
       {"var b = ccui.EditBox.create(S, n9, p9, d9, n9)", "",

@@ -50,12 +50,12 @@ TEST_F(Scale9Natives, FramesAndFrameNames) {
        "js_cocos2dx_ui_Scale9Sprite_createWithSpriteFrame : wrong number of arguments"},
       {"ccui.Scale9Sprite.createWithSpriteFrame({})", "Invalid Native Object"},
       // Bound, but to another class: refused like an unbound object.
-      {"ccui.Scale9Sprite.createWithSpriteFrame(spr)", "Invalid Native Object"},
-      {"ccui.Scale9Sprite.createWithSpriteFrame(spr, C)", "Invalid Native Object"},
+      {"ccui.Scale9Sprite.createWithSpriteFrame(spr)", "js_cocos2dx_ui_Scale9Sprite_createWithSpriteFrame : wrong number of arguments"},
+      {"ccui.Scale9Sprite.createWithSpriteFrame(spr, C)", "js_cocos2dx_ui_Scale9Sprite_createWithSpriteFrame : wrong number of arguments"},
       {"s9.initWithSpriteFrame(cell) + ' ' + sz(s9)", "true 6x3"},
       {"s9.initWithSpriteFrameName('nope')", "false"},
       {"s9.initWithSpriteFrameName('cell', C) + ' ' + caps(s9)", "true 2,1,2,1"},
-      {"s9.initWithSpriteFrame(new cc.Node())", "Invalid Native Object"},
+      {"s9.initWithSpriteFrame(new cc.Node())", "js_cocos2dx_ui_Scale9Sprite_initWithSpriteFrame : wrong number of arguments"},
       {"s9.initWithSpriteFrame(cell, C, 1)",
        "js_cocos2dx_ui_Scale9Sprite_initWithSpriteFrame : wrong number of arguments"},
   });
@@ -70,7 +70,7 @@ TEST_F(Scale9Natives, InitAndUpdateWithSprite) {
       {"s9.init({}, R, C)", "Invalid Native Object"},
       {"s9.init({}, 1, 2, 3)", "Invalid Native Object"},
       {"s9.init({}, R, false, 1, 2, C)", "Invalid Native Object"},
-      {"s9.init(new cc.Node(), R, C)", "Invalid Native Object"},
+      {"s9.init(new cc.Node(), R, C)", "js_cocos2dx_ui_Scale9Sprite_init : wrong number of arguments"},
       {"s9.init(5, R, C)", "js_cocos2dx_ui_Scale9Sprite_init : wrong number of arguments"},
       {"s9.updateWithSprite(spr, R, false, 5, {width: 1, height: 1}, C)",
        "js_cocos2dx_ui_Scale9Sprite_updateWithSprite : wrong number of arguments"},
@@ -106,7 +106,7 @@ TEST_F(Scale9Natives, SetSpriteFrameFillsInTheZeroRectangle) {
       {"s9.setSpriteFrame(5)", "js_cocos2dx_ui_Scale9Sprite_setSpriteFrame : Error processing arguments"},
       {"s9.setSpriteFrame(cell, 5)", "js_cocos2dx_ui_Scale9Sprite_setSpriteFrame : Error processing arguments"},
       {"s9.setSpriteFrame({})", "Invalid Native Object"},
-      {"s9.setSpriteFrame(spr)", "Invalid Native Object"},
+      {"s9.setSpriteFrame(spr)", "js_cocos2dx_ui_Scale9Sprite_setSpriteFrame : Error processing arguments"},
   });
 }
 

@@ -150,7 +150,7 @@ TEST_F(TextFieldNatives, InnerFieldTableAndByteCounts) {
       {"u.onTextFieldAttachWithIME({})", "Invalid Native Object"},
       {"u.onTextFieldAttachWithIME(5)",
        "js_cocos2dx_ui_UICCTextField_onTextFieldAttachWithIME : Error processing arguments"},
-      {"u.onTextFieldAttachWithIME(tf)", "Invalid Native Object"},
+      {"u.onTextFieldAttachWithIME(tf)", "js_cocos2dx_ui_UICCTextField_onTextFieldAttachWithIME : Error processing arguments"},
       {"u.onTextFieldAttachWithIME(u) + ' ' + u.getAttachWithIME()", "false true"},
       {"u.insertText('ab')",
        "js_cocos2dx_ui_UICCTextField_insertText : wrong number of arguments: 1, was expecting 2"},

@@ -3,6 +3,7 @@
 #include "Animation.h"
 #include "Autoreleased.h"
 #include "Director.h"
+#include "KeepAlive.h"
 #include "nodes/SpriteBatchNode.h"
 #include "textures/SpriteFrame.h"
 #include "textures/SpriteFrameCache.h"
@@ -67,7 +68,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
   // Made again inside a batch node, it stays there.
-  if (!mayShow(texture, "Sprite::initWithTexture") || !Node::init()) return false;
+  if (!batchAdmits(texture, "Sprite::initWithTexture") || !Node::init()) return false;
   _flippedX = _flippedY = false;
   _unflippedOffsetPositionFromCenter = Vec2::ZERO;
   setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -98,20 +99,20 @@ bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
   return texture && initWithTexture(texture, rect, false);
 }
 
-bool Sprite::mayShow(const Texture2D* texture, const char* who) const {
+bool Sprite::batchAdmits(const Texture2D* shown, const char* who) const {
   SpriteBatchNode* batch = getBatchNode();
-  return !batch || batch->allowsTexture(texture, who);
+  return !batch || batch->admits(this, shown, who);
 }
 
 void Sprite::setTexture(const std::string& filename) {
   Texture2D* texture = textureOfFile(filename);
-  if (!mayShow(texture, "Sprite::setTexture")) return;
+  if (!batchAdmits(texture, "Sprite::setTexture")) return;
   setTexture(texture);
   setTextureRect(wholeOf(texture));
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-  if (texture == _texture || !mayShow(texture, "Sprite::setTexture")) return;
+  if (texture == _texture || !batchAdmits(texture, "Sprite::setTexture")) return;
   assignRetained(_texture, texture);
   // The frame last set no longer shows.
   if (_spriteFrame) {
@@ -152,7 +153,7 @@ void Sprite::setSpriteFrame(const std::string& spriteFrameName) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* newFrame) {
-  if (!newFrame || !mayShow(newFrame->getTexture(), "Sprite::setSpriteFrame")) return;
+  if (!newFrame || !batchAdmits(newFrame->getTexture(), "Sprite::setSpriteFrame")) return;
   newFrame->retain();  // setTexture may drop the frame kept so far, which may be this one
   _unflippedOffsetPositionFromCenter = newFrame->getOffset();
   setTexture(newFrame->getTexture());
@@ -195,15 +196,17 @@ void Sprite::setFlippedY(bool flippedY) {
 
 void Sprite::addChild(Node* child, int localZOrder, int tag) {
   SpriteBatchNode* batch = getBatchNode();
-  if (child && batch && !batch->holds(child, "Sprite::addChild")) return;
+  if (!child || (batch && !batch->admits(child, "Sprite::addChild"))) return;
+  KeepAlive alive(this, child);  // its enter callbacks may let go of either
   Node::addChild(child, localZOrder, tag);
-  if (child && batch && child->getParent() == this) batch->appendChild(static_cast<Sprite*>(child));
+  // Read again: an enter callback may have moved this sprite in or out of a batch.
+  if ((batch = getBatchNode())) batch->takeAdded(this, child, "Sprite::addChild");
 }
 
 void Sprite::addChild(Node* child, int localZOrder, const std::string& name) {
   // Judged before the name is given.
   SpriteBatchNode* batch = getBatchNode();
-  if (child && batch && !batch->holds(child, "Sprite::addChild")) return;
+  if (child && batch && !batch->admits(child, "Sprite::addChild")) return;
   Node::addChild(child, localZOrder, name);
 }
 
@@ -232,7 +235,11 @@ void Sprite::removeAllChildrenWithCleanup(bool cleanup) {
 }
 
 void Sprite::setBatchNode(SpriteBatchNode* spriteBatchNode) {
-  if (spriteBatchNode && !spriteBatchNode->allowsTexture(_texture, "Sprite::setBatchNode")) return;
+  if (spriteBatchNode && !spriteBatchNode->admits(this, "Sprite::setBatchNode")) return;
+  drawnBy(spriteBatchNode);
+}
+
+void Sprite::drawnBy(SpriteBatchNode* spriteBatchNode) {
   _batchNode = spriteBatchNode;
   if (!spriteBatchNode) {
     _atlasIndex = INDEX_NOT_INITIALIZED;

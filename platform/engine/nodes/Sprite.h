@@ -87,8 +87,9 @@ class Sprite : public Node {
   void setFlippedY(bool flippedY);
   bool isFlippedY() const { return _flippedY; }
 
-  // Not retained: reads null once the batch node is gone. A batch node of
-  // another texture is refused with one line.
+  // Not retained: reads null once the batch node is gone. A batch node that
+  // does not admit the sprite (with what is below it) refuses it with one
+  // line.
   virtual void setBatchNode(SpriteBatchNode* spriteBatchNode);
   virtual SpriteBatchNode* getBatchNode() const { return _batchNode.get(); }
   ssize_t getAtlasIndex() const { return _atlasIndex; }
@@ -103,8 +104,12 @@ class Sprite : public Node {
   const BlendFunc& getBlendFunc() const { return _blendFunc; }
 
  private:
-  // Whether this sprite may show texture: any, unless a batch node draws it.
-  bool mayShow(const Texture2D* texture, const char* who) const;
+  friend class SpriteBatchNode;
+  // Whether this sprite may show texture: any, unless the batch node that
+  // draws it does not admit it so.
+  bool batchAdmits(const Texture2D* shown, const char* who) const;
+  // setBatchNode for a batch node that has judged the sprite already.
+  void drawnBy(SpriteBatchNode* spriteBatchNode);
   void updateOffset();
   void updateBlendFunc();
 

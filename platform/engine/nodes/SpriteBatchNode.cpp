@@ -46,7 +46,7 @@ bool SpriteBatchNode::init() {
 }
 
 bool SpriteBatchNode::initWithTexture(Texture2D* texture, ssize_t capacity) {
-  if (!texture || !mayChangeTexture(texture, "SpriteBatchNode::initWithTexture") || !Node::init()) return false;
+  if (!texture || !admitsTexture(texture, "SpriteBatchNode::initWithTexture") || !Node::init()) return false;
   // The engine's rule for 0; a negative capacity is taken the same way.
   TextureAtlas* fresh = TextureAtlas::create(texture, capacity > 0 ? capacity : DEFAULT_CAPACITY);
   if (!fresh) return false;
@@ -71,28 +71,30 @@ void SpriteBatchNode::setTextureAtlas(TextureAtlas* textureAtlas) { assignRetain
 
 Texture2D* SpriteBatchNode::getTexture() const { return _textureAtlas ? _textureAtlas->getTexture() : nullptr; }
 
-bool SpriteBatchNode::holds(const Node* node, const char* who) const {
+bool SpriteBatchNode::admits(const Node* node, const char* who) const {
+  auto* sprite = dynamic_cast<const Sprite*>(node);
+  return admits(node, sprite ? sprite->getTexture() : nullptr, who);
+}
+
+bool SpriteBatchNode::admits(const Node* node, const Texture2D* shown, const char* who) const {
   const Texture2D* texture = getTexture();
   std::vector<const Node*> pending{node};
   while (!pending.empty()) {
-    auto* sprite = dynamic_cast<const Sprite*>(pending.back());
+    const Node* next = pending.back();
     pending.pop_back();
-    if (!sprite || sprite->getTexture() != texture) return refusedForBatch(who);
+    auto* sprite = dynamic_cast<const Sprite*>(next);
+    if (!sprite || (next == node ? shown : sprite->getTexture()) != texture) return refusedForBatch(who);
     for (const Node* child : sprite->getChildren()) pending.push_back(child);
   }
   return true;
 }
 
-bool SpriteBatchNode::allowsTexture(const Texture2D* texture, const char* who) const {
-  return texture == getTexture() || refusedForBatch(who);
-}
-
-bool SpriteBatchNode::mayChangeTexture(const Texture2D* texture, const char* who) const {
-  return _descendants.empty() || allowsTexture(texture, who);
+bool SpriteBatchNode::admitsTexture(const Texture2D* texture, const char* who) const {
+  return _descendants.empty() || texture == getTexture() || refusedForBatch(who);
 }
 
 void SpriteBatchNode::setTexture(Texture2D* texture) {
-  if (!mayChangeTexture(texture, "SpriteBatchNode::setTexture")) return;
+  if (!admitsTexture(texture, "SpriteBatchNode::setTexture")) return;
   if (TextureAtlas* a = atlas()) a->setTexture(texture);
   _blendFunc = !texture || texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
                                                             : BlendFunc::ALPHA_NON_PREMULTIPLIED;
@@ -127,16 +129,24 @@ void SpriteBatchNode::clearDescendants() {
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
-  if (!child || !holds(child, "SpriteBatchNode::addChild")) return;
+  if (!child || !admits(child, "SpriteBatchNode::addChild")) return;
+  KeepAlive alive(this, child);  // its enter callbacks may let go of either
   Node::addChild(child, localZOrder, tag);
-  // Judged again: an enter callback may have changed it meanwhile.
-  if (child->getParent() == this) appendChild(static_cast<Sprite*>(child));
+  takeAdded(this, child, "SpriteBatchNode::addChild");
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
   // Judged before the name is given.
-  if (!child || !holds(child, "SpriteBatchNode::addChild")) return;
+  if (!child || !admits(child, "SpriteBatchNode::addChild")) return;
   Node::addChild(child, localZOrder, name);
+}
+
+void SpriteBatchNode::takeAdded(Node* parent, Node* child, const char* who) {
+  if (child->getParent() != parent) return;
+  // Judged again: an enter callback may have put below it what this batch
+  // node cannot draw, and then it goes out again.
+  if (admits(child, who)) appendTree(static_cast<Sprite*>(child));
+  else parent->Node::removeChild(child, false);
 }
 
 void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
@@ -163,7 +173,7 @@ void SpriteBatchNode::removeChildAtIndex(ssize_t index, bool doCleanup) {
 }
 
 void SpriteBatchNode::appendChild(Sprite* sprite) {
-  if (sprite && holds(sprite, "SpriteBatchNode::appendChild")) appendTree(sprite);
+  if (sprite && admits(sprite, "SpriteBatchNode::appendChild")) appendTree(sprite);
 }
 
 void SpriteBatchNode::appendTree(Sprite* sprite) {
@@ -171,14 +181,8 @@ void SpriteBatchNode::appendTree(Sprite* sprite) {
   TextureAtlas* a = atlas();
   if (!a) return;
   _reorderChildDirty = true;
-  sprite->setBatchNode(this);
-  sprite->setTextureAtlas(a);
-  sprite->setDirty(true);
-  if (a->getTotalQuads() >= a->getCapacity()) increaseAtlasCapacity();
   insertDescendant(_descendants.size(), sprite);
-  auto index = static_cast<ssize_t>(_descendants.size()) - 1;
-  sprite->setAtlasIndex(index);
-  a->insertQuad(std::min(index, a->getTotalQuads()));
+  drawAt(sprite, static_cast<ssize_t>(_descendants.size()) - 1);
   Vector<Node*> children = sprite->getChildren();  // a copy: the walk must not see changes
   for (Node* child : children) appendTree(static_cast<Sprite*>(child));
 }
@@ -265,25 +269,35 @@ ssize_t SpriteBatchNode::atlasIndexForChild(Sprite* sprite, int z) {
 
 void SpriteBatchNode::insertQuadFromSprite(Sprite* sprite, ssize_t index) {
   TextureAtlas* a = atlas();
-  if (!sprite || !a || !allowsTexture(sprite->getTexture(), "SpriteBatchNode::insertQuadFromSprite")) return;
+  if (!sprite || !a || !admits(sprite, "SpriteBatchNode::insertQuadFromSprite")) return;
   if (index < 0 || index > a->getTotalQuads()) {
     log("SpriteBatchNode::insertQuadFromSprite: index %zd is outside the atlas's %zd quads", index,
         a->getTotalQuads());
     return;
   }
-  sprite->setBatchNode(this);
+  drawAt(sprite, index);
+}
+
+void SpriteBatchNode::drawAt(Sprite* sprite, ssize_t index) {
+  TextureAtlas* a = atlas();
+  sprite->drawnBy(this);
   sprite->setTextureAtlas(a);
   sprite->setAtlasIndex(index);
   sprite->setDirty(true);
   if (a->getTotalQuads() >= a->getCapacity()) increaseAtlasCapacity();
-  a->insertQuad(index);
+  a->insertQuad(std::min(index, a->getTotalQuads()));
 }
 
 SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int aTag) {
-  if (!child || !holds(child, "SpriteBatchNode::addSpriteWithoutQuad")) return this;
+  if (!child || !admits(child, "SpriteBatchNode::addSpriteWithoutQuad")) return this;
+  KeepAlive alive(this, child);  // its enter callbacks may let go of either
   Node::addChild(child, z, aTag);
   if (child->getParent() != this) {
     log("SpriteBatchNode::addSpriteWithoutQuad: the sprite could not be added");
+    return this;
+  }
+  if (!admits(child, "SpriteBatchNode::addSpriteWithoutQuad")) {
+    Node::removeChild(child, false);  // as takeAdded: changed by an enter callback
     return this;
   }
   child->setAtlasIndex(z);

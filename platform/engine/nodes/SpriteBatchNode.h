@@ -21,14 +21,14 @@ class TextureAtlas;
 // logs and changes nothing: an index outside the children or the atlas, a
 // sprite that is not in this batch, and whatever it cannot draw.
 //
-// It holds sprites of its own texture only, since it draws every quad from
-// that one texture: a node that is not a sprite, a sprite of another texture,
-// or a sprite with such a node below it is refused with one line wherever it
-// would come in (every form of addChild, appendChild, insertQuadFromSprite,
-// addSpriteWithoutQuad, a sprite's setBatchNode, a child added to a sprite
-// in the batch), a sprite in the batch keeps its texture (setTexture,
-// setSpriteFrame and init refuse another), and the batch node keeps its own
-// while it holds sprites.
+// It draws sprites of its own texture only, since it draws every quad from
+// that one texture. admits is that rule, and every way in asks it, so a node
+// that is not a sprite, a sprite of another texture, or a sprite with such a
+// node below it is refused with one line wherever it would come in (every
+// form of addChild, appendChild, insertQuadFromSprite, addSpriteWithoutQuad,
+// a sprite's setBatchNode, a child added below a sprite in the batch); a
+// sprite in the batch keeps its texture (setTexture, setSpriteFrame and init
+// refuse another), and the batch node keeps its own while it holds sprites.
 class SpriteBatchNode : public Node {
  public:
   static constexpr ssize_t DEFAULT_CAPACITY = 29;
@@ -49,11 +49,11 @@ class SpriteBatchNode : public Node {
   bool initWithTexture(Texture2D* texture, ssize_t capacity = DEFAULT_CAPACITY);
   bool initWithFile(const std::string& fileImage, ssize_t capacity = DEFAULT_CAPACITY);
 
-  // The rule above: whether node, with every node below it, may come in.
+  // The rule above: whether this batch node may draw node and every node
+  // below it, node showing its own texture or, in the second form, shown.
   // False, with one line naming who, when not.
-  bool holds(const Node* node, const char* who) const;
-  // Whether a sprite in this batch node may show texture.
-  bool allowsTexture(const Texture2D* texture, const char* who) const;
+  bool admits(const Node* node, const char* who) const;
+  bool admits(const Node* node, const Texture2D* shown, const char* who) const;
 
   TextureAtlas* getTextureAtlas() const { return _textureAtlas; }
   void setTextureAtlas(TextureAtlas* textureAtlas);
@@ -95,11 +95,17 @@ class SpriteBatchNode : public Node {
 
  private:
   TextureAtlas* atlas();
-  // Whether this batch node may draw from texture: not another while it
-  // holds sprites.
-  bool mayChangeTexture(const Texture2D* texture, const char* who) const;
+  // The rule for the batch node's own texture: it may draw from another
+  // only while it holds no sprite.
+  bool admitsTexture(const Texture2D* texture, const char* who) const;
   // appendChild of a sprite already judged.
   void appendTree(Sprite* sprite);
+  // Draws child, which Node::addChild has just put below parent (this or a
+  // sprite it draws), when it is still admitted, else takes it out again.
+  friend class Sprite;
+  void takeAdded(Node* parent, Node* child, const char* who);
+  // Draws sprite (judged) at index of the atlas.
+  void drawAt(Sprite* sprite, ssize_t index);
   void insertDescendant(size_t position, Sprite* sprite);
   void eraseDescendant(size_t position);
   void clearDescendants();
