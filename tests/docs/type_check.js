@@ -60,6 +60,8 @@ const kGuideComplaints = [
    "the rate is missing"],
   ["try { leaves.setStartColor(255, 128, 0, 255); }", ["TS2554"],
    "a colour comes as one object, not four numbers"],
+  ['try { patch.appendChild(cc.Label.createWithSystemFont("Ripe!", "Arial", 12)); }', ["TS2345"],
+   "a batch node takes sprites only"],
   ['try { cc.MenuItemToggle._create("Sound: on", "Sound: off"); }', ["TS2345"],
    "a toggle takes menu items, not texts"],
   ['try { play.initWithNormalImage("res/button.png", "res/button_down.png"); }', ["TS2554"],
