@@ -81,8 +81,10 @@ bool TransitionScene::initWithDuration(float t, Scene* scene) {
   Scene* out = running ? running : Scene::create();
   if (!out) return false;
   _duration = t;
-  assignRetained(_inScene, scene);
-  assignRetained(_outScene, out);
+  // Through the director, which keeps what a transition it keeps holds.
+  Director* director = Director::getInstance();
+  director->setTransitionScene(this, _inScene, scene);
+  director->setTransitionScene(this, _outScene, out);
   return true;
 }
 
