@@ -85,11 +85,13 @@ class TransitionScene : public Scene {
   // Runs action on node as part of the effect (ended with it). Null is ignored.
   void runEffect(Node* node, Action* action);
 
-  Scene* _inScene = nullptr;   // retained
-  Scene* _outScene = nullptr;  // retained
   float _duration = 0.0f;
 
  private:
+  // Retained; set only through the director, which keeps what a transition
+  // it keeps holds.
+  Scene* _inScene = nullptr;
+  Scene* _outScene = nullptr;
   struct Look {
     Vec2 position;
     float scaleX = 1.0f;
