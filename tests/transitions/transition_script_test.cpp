@@ -299,11 +299,27 @@ TEST_F(TransitionScripts, CameraActions) {
   evalText("am.removeAllActions();");
 }
 
-TEST_F(TransitionScripts, ReplaceSceneOverFrames) {
-  mvtest::ScopedEnv fixed("MARROWVALE_FRAMES", "100000");  // 1/60 s a frame
+// Scripts that run the director over frames of 1/60 s; it ends after each.
+class DirectorScripts : public TransitionScripts {
+ protected:
+  void SetUp() override {
+    TransitionScripts::SetUp();
+    director->resume();
+    director->startAnimation();
+  }
+  void TearDown() override {
+    director->end();
+    director->mainLoop();
+    director->startAnimation();
+    director->resume();
+    TransitionScripts::TearDown();
+  }
+
+  mvtest::ScopedEnv fixedStep{"MARROWVALE_FRAMES", "100000"};
   Director* director = Director::getInstance();
-  director->resume();
-  director->startAnimation();
+};
+
+TEST_F(DirectorScripts, ReplaceSceneOverFrames) {
   // Scenes made by script live through a frame only when run: b is made after a's first frame.
   evalText("var d = cc.Director.getInstance(); var heard = [];"
            "var tracked = function (name) { var scene = new cc.Scene();"
@@ -329,19 +345,11 @@ TEST_F(TransitionScripts, ReplaceSceneOverFrames) {
   EXPECT_EQ(run("[b.isRunning(), b.isVisible(), xy(b.getPosition())].join()"), "true,true,0,0");
   EXPECT_EQ(run("a.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
       << "the outgoing scene went with the transition";
-  director->end();
-  director->mainLoop();
-  director->startAnimation();
-  director->resume();
 }
 
 // The example game's round as a quick player plays it: the title, whose
 // onEnter starts a label moving for ever, is replaced 0.2 s into its fade.
-TEST_F(TransitionScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
-  mvtest::ScopedEnv fixed("MARROWVALE_FRAMES", "100000");  // 1/60 s a frame
-  Director* director = Director::getInstance();
-  director->resume();
-  director->startAnimation();
+TEST_F(DirectorScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
   ActionManager* actions = director->getActionManager();
   evalText("var d = cc.Director.getInstance(); var heard = [];"
            "class Title extends cc.Scene {"
@@ -366,21 +374,13 @@ TEST_F(TransitionScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
   EXPECT_EQ(actions->getTargetCount(), targets - 1) << "neither title's label is held";
   EXPECT_EQ(run("label.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
       << "the second title's label went with it";
-  director->end();
-  director->mainLoop();
-  director->startAnimation();
-  director->resume();
 }
 
 // A scene change the player makes twice in one frame, the first through a
 // transition, and one made from the leaving scene's own onExit: each scene
 // let go takes its label's action and its own script timer with it, round
 // after round, and the scene coming in during the second runs whole.
-TEST_F(TransitionScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterRound) {
-  mvtest::ScopedEnv fixed("MARROWVALE_FRAMES", "100000");  // 1/60 s a frame
-  Director* director = Director::getInstance();
-  director->resume();
-  director->startAnimation();
+TEST_F(DirectorScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterRound) {
   evalText("var d = cc.Director.getInstance(); var made = {};"
            "class Stage extends cc.Scene {"
            "  constructor(name) {"
@@ -423,10 +423,6 @@ TEST_F(TransitionScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterR
       EXPECT_EQ(run("[made.b.ticks > 0, made.b.acting].join()"), row.bRan);
     }
   }
-  director->end();
-  director->mainLoop();
-  director->startAnimation();
-  director->resume();
 }
 
 }  // namespace
