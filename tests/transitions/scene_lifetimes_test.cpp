@@ -331,6 +331,14 @@ TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
                       d->pushScene(scene("c"));
                     },
                     {"a"}});
+    rows.push_back({"replaceScene from a cut-short transition's incoming scene's " + std::string(heard),
+                    [=, this] {
+                      d->replaceScene(fade("t", "b"));
+                      frames(12);
+                      from("b", [=, this] { d->replaceScene(scene("d")); });
+                      d->replaceScene(scene("c"));
+                    },
+                    {"d"}});
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
