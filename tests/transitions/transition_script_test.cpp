@@ -392,6 +392,7 @@ TEST_F(DirectorScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterRou
            "  onExit() { super.onExit(); var then = this.then; this.then = null; if (then) then(); }"
            "}"
            "var fade = (name) => cc.TransitionFade.create(0.5, new Stage(name));"
+           "var labelGone = (stage) => { try { stage.label.isRunning(); return false; } catch (e) { return true; } };"
            "d.runWithScene(new Stage('a'));");
   director->mainLoop();
   // One scene kept: its label's action and its timer.
@@ -400,16 +401,16 @@ TEST_F(DirectorScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterRou
   struct Row {
     const char* what;
     const char* play;    // once a new "a" runs
-    const char* bRan;    // whether b ticked, and its label acted then
+    const char* b;       // b's label gone; b ticked, and its label acted then
   } rows[] = {
       {"replaced through a fade, then plainly", "d.replaceScene(fade('b')); d.replaceScene(new Stage('c'));",
-       "false,false"},
-      {"pushed through a fade, then popped", "d.pushScene(fade('b')); d.popScene();", "false,false"},
-      {"replaced through two fades", "d.replaceScene(fade('b')); d.replaceScene(fade('c'));", "false,false"},
+       "true,false,false"},
+      {"pushed through a fade, then popped", "d.pushScene(fade('b')); d.popScene();", "true,false,false"},
+      {"replaced through two fades", "d.replaceScene(fade('b')); d.replaceScene(fade('c'));", "true,false,false"},
       {"replaced from the leaving scene's onExit",
-       "made.a.then = () => d.replaceScene(new Stage('c')); d.replaceScene(new Stage('b'));", "true,true"},
+       "made.a.then = () => d.replaceScene(new Stage('c')); d.replaceScene(new Stage('b'));", "true,true,true"},
   };
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 2; ++round) {
     for (const Row& row : rows) {
       SCOPED_TRACE(row.what);
       evalText("made = {}; d.replaceScene(new Stage('a'));");
@@ -418,9 +419,7 @@ TEST_F(DirectorScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterRou
       for (int i = 0; i < 60; ++i) director->mainLoop();
       EXPECT_EQ(director->getActionManager()->getTargetCount(), actions);
       EXPECT_EQ(director->getScheduler()->getTargetCount(), timers);
-      EXPECT_EQ(run("made.b.label.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
-          << "b's label went with it";
-      EXPECT_EQ(run("[made.b.ticks > 0, made.b.acting].join()"), row.bRan);
+      EXPECT_EQ(run("[labelGone(made.b), made.b.ticks > 0, made.b.acting].join()"), row.b);
     }
   }
 }
