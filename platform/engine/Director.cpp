@@ -43,29 +43,6 @@ void replaceRetained(T*& slot, T* value) {
   slot = value;
 }
 
-// Which scenes a walk goes through from a transition: those it holds (its
-// incoming and outgoing scenes), or those it keeps entered while it runs.
-enum class Through { Held, Shown };
-
-// root, then depth first through each transition met, its outgoing scene's
-// walk before its incoming one's; each scene once. A transition refuses to
-// be made deeper than its containment budget, so the walk is bounded.
-template <class Visit>
-void walkScenes(Scene* root, Through through, std::vector<Scene*>& seen, Visit&& visit) {
-  std::vector<Scene*> pending{root};
-  while (!pending.empty()) {
-    Scene* scene = pending.back();
-    pending.pop_back();
-    if (!scene || std::find(seen.begin(), seen.end(), scene) != seen.end()) continue;
-    seen.push_back(scene);
-    visit(scene);
-    if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
-      pending.push_back(through == Through::Held ? t->getInScene() : t->enteredInScene());
-      pending.push_back(through == Through::Held ? t->getOutScene() : t->takenOutScene());
-    }
-  }
-}
-
 // A camera at eye looking straight down the -z axis with y up: a translation.
 Mat4 lookDownZ(float eyeX, float eyeY, float eyeZ) {
   Mat4 m;
@@ -252,7 +229,12 @@ void Director::drawScene() {
   // A hook may add or remove hooks: run the ones present now.
   auto hooks = _frameHooks;
   for (auto& [owner, hook] : hooks) hook();
-  if (_nextScene) setNextScene();
+  if (_nextScene) {
+    setNextScene();
+  } else if (!_letGo.empty()) {
+    // Let go without a switch (a transition below given other scenes).
+    cleanUpScenesLetGo();
+  }
   // Headless: the visit places parallax children and sets the visiting camera.
   if (Scene* scene = _runningScene) {
     KeepAlive rendering(scene);
@@ -282,7 +264,9 @@ void Director::tearDown() {
   _nextScene = nullptr;
   std::vector<Scene*> stack;
   stack.swap(_scenesStack);
-  cleanUpScenesLetGo(running);
+  if (running) letGo(running);
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) letGo(*it);
+  cleanUpScenesLetGo();
   if (running) running->release();
   for (Scene* scene : stack) scene->release();
   _sendCleanupToScene = false;
@@ -369,18 +353,19 @@ void Director::replaceScene(Scene* scene) {
   }
   Scene* old = _scenesStack.back();
   if (old == scene) return;
-  oweCleanup(scene);
+  // Kept first: a transition replaced by its own incoming scene keeps it.
+  keep(scene);
   scene->retain();
   _scenesStack.back() = scene;
   _nextScene = scene;
   _sendCleanupToScene = true;
-  // The switch cleans the old one up, shown or not.
+  letGo(old);
   old->release();
 }
 
 void Director::pushScene(Scene* scene) {
   if (!scene) return;
-  oweCleanup(scene);
+  keep(scene);
   scene->retain();
   _scenesStack.push_back(scene);
   _nextScene = scene;
@@ -391,8 +376,11 @@ void Director::popScene() {
   if (_scenesStack.empty()) return;
   Scene* top = _scenesStack.back();
   _scenesStack.pop_back();
+  letGo(top);
   top->release();
   if (_scenesStack.empty()) {
+    // Nothing to switch to: the running scene stays until the end.
+    _nextScene = nullptr;
     end();
     return;
   }
@@ -411,6 +399,7 @@ void Director::popToSceneStackLevel(int level) {
   while (_scenesStack.size() > static_cast<size_t>(level)) {
     Scene* top = _scenesStack.back();
     _scenesStack.pop_back();
+    letGo(top);
     top->release();
   }
   _nextScene = _scenesStack.back();
@@ -422,10 +411,14 @@ void Director::setNextScene() {
   _nextScene = nullptr;
   if (next == _runningScene) {
     // Nothing switches, but the stack may have let go of scenes shown before.
-    cleanUpScenesLetGo(nullptr);
+    cleanUpScenesLetGo();
     return;
   }
+  // Held as the running scene from here: whatever the old one's exit does to
+  // the stack, the scene coming in is entered whole and cleaned up only
+  // after it too has left.
   next->retain();
+  keep(next);
   auto* incoming = dynamic_cast<TransitionScene*>(next);
   bool handedOver = false;
   Scene* old = _runningScene;
@@ -437,50 +430,64 @@ void Director::setNextScene() {
       old->onExitTransitionDidStart();
       old->onExit();
     }
+    letGo(old);
   }
-  cleanUpScenesLetGo(old);
+  cleanUpScenesLetGo();
   if (old) old->release();
   _runningScene = next;
   // The transition that finished has entered its incoming scene already.
   if (!handedOver) next->onEnter();
   next->onEnterTransitionDidFinish();
-  noteShown(next);
 }
 
-void Director::oweCleanup(Scene* scene) {
-  if (std::find(_owedCleanup.begin(), _owedCleanup.end(), scene) != _owedCleanup.end()) return;
-  scene->retain();
-  _owedCleanup.push_back(scene);
+void Director::setTransitionScene(Scene* transition, Scene*& slot, Scene* scene) {
+  if (slot == scene) return;
+  const bool kept = transition->_keptByDirector > 0;
+  if (kept && scene) keep(scene);
+  if (scene) scene->retain();
+  Scene* was = slot;
+  slot = scene;
+  if (kept && was) letGo(was);
+  if (was) was->release();
 }
 
-void Director::noteShown(Scene* scene) {
-  std::vector<Scene*> seen;
-  walkScenes(scene, Through::Shown, seen, [this](Scene* shown) { oweCleanup(shown); });
-}
-
-std::vector<Scene*> Director::keptByStack() const {
-  std::vector<Scene*> kept;  // what the walks have seen
-  for (Scene* held : _scenesStack) walkScenes(held, Through::Held, kept, [](Scene*) {});
-  return kept;
-}
-
-void Director::cleanUpScenesLetGo(Scene* leaving) {
-  std::vector<Scene*> order;
-  std::vector<Scene*> seen;
-  if (leaving) walkScenes(leaving, Through::Held, seen, [&](Scene* s) { order.push_back(s); });
-  order.insert(order.end(), _owedCleanup.begin(), _owedCleanup.end());
-  // Out of _owedCleanup first, each with its reference, so a cleanup that reaches
-  // the director finds the list whole.
-  const std::vector<Scene*> kept = keptByStack();
-  std::vector<Scene*> letGo;
-  for (Scene* scene : order) {
-    auto it = std::find(_owedCleanup.begin(), _owedCleanup.end(), scene);
-    if (it == _owedCleanup.end() || std::find(kept.begin(), kept.end(), scene) != kept.end()) continue;
-    _owedCleanup.erase(it);
-    letGo.push_back(scene);
+void Director::keep(Scene* scene) {
+  if (!scene || scene->_keptByDirector++ > 0) return;
+  if (!scene->_owedCleanup) {
+    scene->_owedCleanup = true;
+    scene->retain();
   }
-  for (Scene* scene : letGo) scene->cleanup();
-  for (Scene* scene : letGo) scene->release();
+  // A transition refuses to be made deeper than its containment budget, so
+  // this ends.
+  if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
+    keep(t->getOutScene());
+    keep(t->getInScene());
+  }
+}
+
+void Director::letGo(Scene* scene) {
+  if (!scene || --scene->_keptByDirector > 0) return;
+  // Owed a cleanup, so still alive through the director's reference.
+  _letGo.push_back(scene);
+  if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
+    letGo(t->getOutScene());
+    letGo(t->getInScene());
+  }
+}
+
+void Director::cleanUpScenesLetGo() {
+  // Taken whole, each with the reference it was owed under, before any
+  // cleanup: a cleanup may reach script, which may change the stack again.
+  std::vector<Scene*> letGoNow;
+  letGoNow.swap(_letGo);
+  std::vector<Scene*> cleaned;
+  for (Scene* scene : letGoNow) {
+    if (scene->_keptByDirector > 0 || !scene->_owedCleanup) continue;
+    scene->_owedCleanup = false;
+    cleaned.push_back(scene);
+  }
+  for (Scene* scene : cleaned) scene->cleanup();
+  for (Scene* scene : cleaned) scene->release();
 }
 
 std::vector<Mat4>* Director::stackFor(MATRIX_STACK_TYPE type) {

@@ -122,10 +122,11 @@ class Director : public Ref {
 
   // A scene change takes effect at the next frame's switch. A scene the
   // switch stops showing (the running one, or a transition's incoming or
-  // outgoing scene) exits. Every scene given to the director or shown since
-  // its last cleanup is cleaned up, once, at the first switch after which
-  // the stack no longer keeps it (directly, or through a transition on it),
-  // and at the director's end or restart.
+  // outgoing scene) exits. The director keeps the scenes of its stack, its
+  // running scene, and the scenes a transition it keeps holds (shown or
+  // not). Every scene it has kept is cleaned up once, after it left: at the
+  // first frame after which nothing keeps it, or at the director's end or
+  // restart.
   Scene* getRunningScene() { return _runningScene; }
   // Runs the first scene; with a scene already running it replaces it.
   void runWithScene(Scene* scene);
@@ -142,6 +143,11 @@ class Director : public Ref {
   // (a replace or a pop, not a push).
   bool isSendCleanupToScene() const { return _sendCleanupToScene; }
   size_t getSceneStackSize() const { return _scenesStack.size(); }
+
+  // For a transition, whose scene `slot` becomes `scene` (retained, the old
+  // one released): a transition the director keeps has it keep the new one
+  // in place of the old.
+  void setTransitionScene(Scene* transition, Scene*& slot, Scene* scene);
 
   // Matrix stacks: each always holds at least one matrix (a pop of the last
   // one is ignored). An unknown stack type changes nothing and reads as the
@@ -196,17 +202,15 @@ class Director : public Ref {
   ~Director() override;
 
   void setNextScene();
-  // Adds scene to _owedCleanup (once).
-  void oweCleanup(Scene* scene);
-  // Owes a cleanup to scene and the scenes it shows as a transition.
-  void noteShown(Scene* scene);
-  // The scenes the stack keeps: those it holds, and those a transition on it
-  // brings in or takes out (one pushed over comes back to them).
-  std::vector<Scene*> keptByStack() const;
-  // Cleans up the scenes owed a cleanup that the stack no longer keeps:
-  // first leaving and the scenes it holds, leaving first, then the others
-  // in the order they were owed.
-  void cleanUpScenesLetGo(Scene* leaving);
+  // One hold more on scene: the first owes it a cleanup and keeps what it
+  // holds as a transition. Each costs the scenes it newly keeps, never the
+  // stack's depth.
+  void keep(Scene* scene);
+  // One hold less: the last lets go of it (and what it holds as a
+  // transition), and the next clean-up cleans it unless kept again by then.
+  void letGo(Scene* scene);
+  // Cleans up, once, each scene let go that nothing keeps again.
+  void cleanUpScenesLetGo();
   // Scene, scene stack, notification node, timers, listeners, autorelease pool.
   void tearDown();
   void purgeDirector();
@@ -227,9 +231,9 @@ class Director : public Ref {
   std::vector<Scene*> _scenesStack;  // each retained
   Scene* _runningScene = nullptr;    // retained
   Scene* _nextScene = nullptr;       // not retained: it is in the stack
-  // Scenes given or shown since their last cleanup, in that order; each
-  // retained until cleaned up.
-  std::vector<Scene*> _owedCleanup;
+  // Scenes owed a cleanup that lost their last hold since the last clean-up,
+  // in that order (a scene twice when let go, kept and let go again).
+  std::vector<Scene*> _letGo;
   bool _sendCleanupToScene = false;
 
   double _animationInterval = 1.0 / 60;

@@ -34,8 +34,15 @@ class Scene : public Node {
   void onProjectionChanged(EventCustom* event) {}
 
  private:
+  friend class Director;
+
   Camera* _defaultCamera = nullptr;  // retained
   bool _cameraOrderDirty = true;
+  // The director's: how many holds of its keep this scene (a place in its
+  // stack, being its running scene, being held by a transition it keeps),
+  // and whether it owes this scene a cleanup (holding a reference until then).
+  unsigned _keptByDirector = 0;
+  bool _owedCleanup = false;
 };
 
 }  // namespace cocos2d

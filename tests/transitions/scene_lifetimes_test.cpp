@@ -1,11 +1,12 @@
 // Every way the director lets go of a scene: what it showed exits, each
-// scene is cleaned up once, its nodes go, and the action manager and the
-// scheduler hold no more than the scenes still kept.
+// scene is cleaned up once, after it left, its nodes go, and the action
+// manager and the scheduler hold no more than the scenes still kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "Scheduler.h"
 #include "actions/ActionInterval.h"
 #include "actions/ActionManager.h"
-#include "actions/ActionTransform.h"
 #include "engine/engine_test_util.h"
 #include "transitions/Transition.h"
 
@@ -34,11 +34,30 @@ struct Named : T, NameTag {
   bool* gone;
 };
 
+// What a scene's busy child did: timer calls and action steps.
+struct Busy {
+  int ticks = 0;
+  int steps = 0;
+};
+
+// An action that counts its steps for ever.
+struct Steps : ActionInterval {
+  explicit Steps(std::shared_ptr<Busy> busy) : busy(std::move(busy)) {
+    initWithDuration(1e6f);
+    autorelease();
+  }
+  void update(float) override { ++busy->steps; }
+  std::shared_ptr<Busy> busy;
+};
+
 struct Record {
   bool sceneGone = false;
   bool childGone = false;
   Scene* scene = nullptr;  // valid while !sceneGone
   std::vector<int> calls;  // the scene's own lifecycle events, in order
+  std::shared_ptr<Busy> busy = std::make_shared<Busy>();
+  // Run once, when the scene hears that event.
+  std::map<int, std::function<void()>> once;
 };
 
 int count(const std::vector<int>& calls, int action) {
@@ -59,7 +78,15 @@ class SceneLifetimes : public ::testing::Test {
       auto* data = static_cast<BasicScriptData*>(e->data);
       // The event comes from the live node itself; the children are unnamed.
       auto* named = dynamic_cast<NameTag*>(static_cast<Ref*>(data->nativeObject));
-      if (named && !named->name.empty()) records[named->name].calls.push_back(*static_cast<int*>(data->value));
+      if (!named || named->name.empty()) return 0;
+      Record& r = records[named->name];
+      const int action = *static_cast<int*>(data->value);
+      r.calls.push_back(action);
+      if (auto hook = r.once.find(action); hook != r.once.end()) {
+        auto run = std::move(hook->second);
+        r.once.erase(hook);
+        run();
+      }
       return 0;
     };
     ScriptEngineManager::getInstance()->setScriptEngine(engine);
@@ -67,14 +94,15 @@ class SceneLifetimes : public ::testing::Test {
     schedulerTargets = director->getScheduler()->getTargetCount();
   }
 
-  // A child that moves for ever and ticks: one action manager target and one
-  // scheduler target for as long as its scene is kept.
+  // A child that acts and ticks every frame its scene runs: one action
+  // manager target and one scheduler target for as long as its scene is kept.
   void busyChild(Scene* scene, Record& r) {
     auto* child = new Named<Node>("", &r.childGone);
     child->autorelease();
     scene->addChild(child);
-    child->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
-    director->getScheduler()->schedule([](float) {}, child, 0.1f, !child->isRunning(), "tick");
+    child->runAction(new Steps(r.busy));
+    director->getScheduler()->schedule([busy = r.busy](float) { ++busy->ticks; }, child, 0.0f,
+                                       !child->isRunning(), "tick");
   }
 
   Scene* scene(const std::string& name) {
@@ -113,6 +141,11 @@ class SceneLifetimes : public ::testing::Test {
       const int enters = count(r.calls, kNodeOnEnter), exits = count(r.calls, kNodeOnExit);
       const bool running = isKept && !r.sceneGone && r.scene->isRunning();
       EXPECT_EQ(exits, enters - (running ? 1 : 0));
+      // Entered whole: it ran a frame with its child's timer and action.
+      if (enters > 0) {
+        EXPECT_GT(r.busy->ticks, 0);
+        EXPECT_GT(r.busy->steps, 0);
+      }
       EXPECT_EQ(count(r.calls, kNodeOnExitTransitionDidStart), exits);
       // Let go: cleaned up once, after everything else.
       EXPECT_EQ(count(r.calls, kNodeOnCleanup), isKept ? 0 : 1);
@@ -139,13 +172,33 @@ class SceneLifetimes : public ::testing::Test {
 TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
   Director* d = director;
   struct Row {
-    const char* what;
+    std::string what;
     std::function<void()> play;     // once "a" runs
     std::vector<std::string> kept;  // by the stack, after everything settled
   };
-  const Row rows[] = {
+  std::vector<Row> rows = {
       {"a plain replace", [&] { d->replaceScene(scene("b")); }, {"b"}},
       {"a replace through a transition that finishes", [&] { d->replaceScene(fade("t", "b")); }, {"b"}},
+      {"a transition's scene replaced in the frame it was given",
+       [&] { d->replaceScene(fade("t", "b")); d->replaceScene(scene("c")); },
+       {"c"}},
+      {"a transition pushed and popped in one frame", [&] { d->pushScene(fade("t", "b")); d->popScene(); }, {"a"}},
+      {"two transitions given in one frame",
+       [&] { d->replaceScene(fade("t1", "b")); d->replaceScene(fade("t2", "c")); },
+       {"c"}},
+      {"a transition pushed under, given other scenes, popped back to",
+       [&] {
+         d->replaceScene(fade("t", "b"));
+         frames(12);
+         d->pushScene(scene("c"));
+         frames(1);
+         // It now brings "d" in over "c", which its pop leaves running under it.
+         auto* t = static_cast<TransitionScene*>(records["t"].scene);
+         EXPECT_TRUE(t->initWithDuration(0.5f, scene("d")));
+         frames(1);
+         d->popScene();
+       },
+       {"d"}},
       {"replaced while a transition brings it in",
        [&] { d->replaceScene(fade("t", "b")); frames(12); d->replaceScene(scene("c")); },
        {"c"}},
@@ -218,6 +271,9 @@ TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
       {"pushed over, then replaced in the same frame",
        [&] { d->pushScene(scene("b")); frames(1); d->pushScene(scene("c")); d->replaceScene(scene("d")); },
        {"a", "b", "d"}},
+      {"popped to the root past a pushed transition given in the same frame",
+       [&] { d->pushScene(scene("b")); frames(1); d->pushScene(fade("t", "c")); d->popToRootScene(); },
+       {"a"}},
       {"the last scene popped during its transition",
        [&] { d->replaceScene(fade("t", "b")); frames(12); d->popScene(); },
        {}},
@@ -240,6 +296,50 @@ TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
        },
        {}},
   };
+  // The stack changed from the leaving scene's own exit, while the director
+  // switches from it to the scene coming in, which must still come in whole.
+  const std::pair<int, const char*> exitEvents[] = {{kNodeOnExitTransitionDidStart, "onExitTransitionDidStart"},
+                                                    {kNodeOnExit, "onExit"}};
+  for (auto [event, heard] : exitEvents) {
+    auto from = [this, event](const std::string& leaving, std::function<void()> change) {
+      records[leaving].once[event] = std::move(change);
+    };
+    const std::string in = std::string(" from the leaving scene's ") + heard;
+    rows.push_back({"replaceScene" + in,
+                    [=, this] {
+                      from("a", [=, this] { d->replaceScene(scene("c")); });
+                      d->replaceScene(scene("b"));
+                    },
+                    {"c"}});
+    rows.push_back({"pushScene" + in,
+                    [=, this] {
+                      from("a", [=, this] { d->pushScene(scene("c")); });
+                      d->replaceScene(scene("b"));
+                    },
+                    {"b", "c"}});
+    rows.push_back({"popScene" + in,
+                    [=, this] {
+                      from("a", [=] { d->popScene(); });
+                      d->pushScene(scene("b"));
+                    },
+                    {"a"}});
+    rows.push_back({"popToRootScene" + in,
+                    [=, this] {
+                      d->pushScene(scene("b"));
+                      frames(1);
+                      from("b", [=] { d->popToRootScene(); });
+                      d->pushScene(scene("c"));
+                    },
+                    {"a"}});
+    rows.push_back({"replaceScene from a cut-short transition's incoming scene's " + std::string(heard),
+                    [=, this] {
+                      d->replaceScene(fade("t", "b"));
+                      frames(12);
+                      from("b", [=, this] { d->replaceScene(scene("d")); });
+                      d->replaceScene(scene("c"));
+                    },
+                    {"d"}});
+  }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     fresh();

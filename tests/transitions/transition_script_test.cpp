@@ -5,6 +5,7 @@
 
 #include "Director.h"
 #include "Scene.h"
+#include "Scheduler.h"
 #include "actions/ActionManager.h"
 #include "auto/core/register_all.h"
 #include "core/registrar.h"
@@ -298,11 +299,27 @@ TEST_F(TransitionScripts, CameraActions) {
   evalText("am.removeAllActions();");
 }
 
-TEST_F(TransitionScripts, ReplaceSceneOverFrames) {
-  mvtest::ScopedEnv fixed("MARROWVALE_FRAMES", "100000");  // 1/60 s a frame
+// Scripts that run the director over frames of 1/60 s; it ends after each.
+class DirectorScripts : public TransitionScripts {
+ protected:
+  void SetUp() override {
+    TransitionScripts::SetUp();
+    director->resume();
+    director->startAnimation();
+  }
+  void TearDown() override {
+    director->end();
+    director->mainLoop();
+    director->startAnimation();
+    director->resume();
+    TransitionScripts::TearDown();
+  }
+
+  mvtest::ScopedEnv fixedStep{"MARROWVALE_FRAMES", "100000"};
   Director* director = Director::getInstance();
-  director->resume();
-  director->startAnimation();
+};
+
+TEST_F(DirectorScripts, ReplaceSceneOverFrames) {
   // Scenes made by script live through a frame only when run: b is made after a's first frame.
   evalText("var d = cc.Director.getInstance(); var heard = [];"
            "var tracked = function (name) { var scene = new cc.Scene();"
@@ -328,19 +345,11 @@ TEST_F(TransitionScripts, ReplaceSceneOverFrames) {
   EXPECT_EQ(run("[b.isRunning(), b.isVisible(), xy(b.getPosition())].join()"), "true,true,0,0");
   EXPECT_EQ(run("a.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
       << "the outgoing scene went with the transition";
-  director->end();
-  director->mainLoop();
-  director->startAnimation();
-  director->resume();
 }
 
 // The example game's round as a quick player plays it: the title, whose
 // onEnter starts a label moving for ever, is replaced 0.2 s into its fade.
-TEST_F(TransitionScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
-  mvtest::ScopedEnv fixed("MARROWVALE_FRAMES", "100000");  // 1/60 s a frame
-  Director* director = Director::getInstance();
-  director->resume();
-  director->startAnimation();
+TEST_F(DirectorScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
   ActionManager* actions = director->getActionManager();
   evalText("var d = cc.Director.getInstance(); var heard = [];"
            "class Title extends cc.Scene {"
@@ -365,10 +374,54 @@ TEST_F(TransitionScripts, ATitleCutShortInItsFadeLetsGoOfItsLabel) {
   EXPECT_EQ(actions->getTargetCount(), targets - 1) << "neither title's label is held";
   EXPECT_EQ(run("label.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
       << "the second title's label went with it";
-  director->end();
+}
+
+// A scene change the player makes twice in one frame, the first through a
+// transition, and one made from the leaving scene's own onExit: each scene
+// let go takes its label's action and its own script timer with it, round
+// after round, and the scene coming in during the second runs whole.
+TEST_F(DirectorScripts, ScenesChangedTwiceInAFrameLetGoOfTheirNodesRoundAfterRound) {
+  evalText("var d = cc.Director.getInstance(); var made = {};"
+           "class Stage extends cc.Scene {"
+           "  constructor(name) {"
+           "    super(); made[name] = this; this.ticks = 0; this.acting = false;"
+           "    this.label = new cc.Node(); this.addChild(this.label);"
+           "    this.label.runAction(cc.RepeatForever.create(cc.MoveBy.create(1, {x: 0, y: 60})));"
+           "    this.schedule(() => { this.ticks++; this.acting = this.label.getNumberOfRunningActions() > 0; }, 0);"
+           "  }"
+           "  onExit() { super.onExit(); var then = this.then; this.then = null; if (then) then(); }"
+           "}"
+           "var fade = (name) => cc.TransitionFade.create(0.5, new Stage(name));"
+           "var labelGone = (stage) => { try { stage.label.isRunning(); return false; } catch (e) { return true; } };"
+           "d.runWithScene(new Stage('a'));");
   director->mainLoop();
-  director->startAnimation();
-  director->resume();
+  // One scene kept: its label's action and its timer.
+  const size_t actions = director->getActionManager()->getTargetCount();
+  const size_t timers = director->getScheduler()->getTargetCount();
+  struct Row {
+    const char* what;
+    const char* play;    // once a new "a" runs
+    const char* b;       // b's label gone; b ticked, and its label acted then
+  } rows[] = {
+      {"replaced through a fade, then plainly", "d.replaceScene(fade('b')); d.replaceScene(new Stage('c'));",
+       "true,false,false"},
+      {"pushed through a fade, then popped", "d.pushScene(fade('b')); d.popScene();", "true,false,false"},
+      {"replaced through two fades", "d.replaceScene(fade('b')); d.replaceScene(fade('c'));", "true,false,false"},
+      {"replaced from the leaving scene's onExit",
+       "made.a.then = () => d.replaceScene(new Stage('c')); d.replaceScene(new Stage('b'));", "true,true,true"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.what);
+      evalText("made = {}; d.replaceScene(new Stage('a'));");
+      director->mainLoop();
+      evalText(row.play);
+      for (int i = 0; i < 60; ++i) director->mainLoop();
+      EXPECT_EQ(director->getActionManager()->getTargetCount(), actions);
+      EXPECT_EQ(director->getScheduler()->getTargetCount(), timers);
+      EXPECT_EQ(run("[labelGone(made.b), made.b.ticks > 0, made.b.acting].join()"), row.b);
+    }
+  }
 }
 
 }  // namespace

@@ -81,8 +81,10 @@ bool TransitionScene::initWithDuration(float t, Scene* scene) {
   Scene* out = running ? running : Scene::create();
   if (!out) return false;
   _duration = t;
-  assignRetained(_inScene, scene);
-  assignRetained(_outScene, out);
+  // Through the director, which keeps what a transition it keeps holds.
+  Director* director = Director::getInstance();
+  director->setTransitionScene(this, _inScene, scene);
+  director->setTransitionScene(this, _outScene, out);
   return true;
 }
 
@@ -242,31 +244,31 @@ void TransitionSceneOriented::flip(float angleX, bool zoom) {
   if (zoom) {
     outTurn = spawn(outTurn, ScaleTo::create(half, 0.5f));
     inTurn = spawn(inTurn, ScaleTo::create(half, 1.0f));
-    _inScene->setScale(0.5f);
+    getInScene()->setScale(0.5f);
   }
-  _inScene->setVisible(false);
-  runEffect(_outScene, sequence(outTurn, Hide::create()));
-  runEffect(_inScene, sequence(DelayTime::create(half), sequence(Show::create(), inTurn)));
+  getInScene()->setVisible(false);
+  runEffect(getOutScene(), sequence(outTurn, Hide::create()));
+  runEffect(getInScene(), sequence(DelayTime::create(half), sequence(Show::create(), inTurn)));
 }
 
 // ---- the plain transitions -----------------------------------------------------------
 
 void TransitionRotoZoom::startEffect() {
   const float half = _duration / 2;
-  _inScene->setScale(0.001f);
-  runEffect(_outScene, spawn(ScaleTo::create(half, 0.001f), RotateBy::create(half, 720.0f)));
-  runEffect(_inScene, sequence(DelayTime::create(half),
+  getInScene()->setScale(0.001f);
+  runEffect(getOutScene(), spawn(ScaleTo::create(half, 0.001f), RotateBy::create(half, 720.0f)));
+  runEffect(getInScene(), sequence(DelayTime::create(half),
                                spawn(ScaleTo::create(half, 1.0f), RotateBy::create(half, 720.0f))));
 }
 
 void TransitionJumpZoom::startEffect() {
   const Size win = winSize();
   const float quarter = _duration / 4;
-  _inScene->setScale(0.5f);
-  _inScene->setPosition(Vec2(win.width, 0.0f));
+  getInScene()->setScale(0.5f);
+  getInScene()->setPosition(Vec2(win.width, 0.0f));
   FiniteTimeAction* jump = JumpBy::create(quarter, Vec2(-win.width, 0.0f), win.width / 4, 2);
-  runEffect(_outScene, sequence(ScaleTo::create(quarter, 0.5f), jump ? jump->clone() : nullptr));
-  runEffect(_inScene, sequence(DelayTime::create(2 * quarter), sequence(jump, ScaleTo::create(quarter, 1.0f))));
+  runEffect(getOutScene(), sequence(ScaleTo::create(quarter, 0.5f), jump ? jump->clone() : nullptr));
+  runEffect(getInScene(), sequence(DelayTime::create(2 * quarter), sequence(jump, ScaleTo::create(quarter, 1.0f))));
 }
 
 ActionInterval* TransitionMoveInL::action() { return MoveTo::create(_duration, Vec2(0.0f, 0.0f)); }
@@ -276,8 +278,8 @@ ActionInterval* TransitionMoveInL::easeActionWithAction(ActionInterval* action) 
 }
 
 void TransitionMoveInL::startEffect() {
-  _inScene->setPosition(startOffset(winSize()));
-  runEffect(_inScene, easeActionWithAction(action()));
+  getInScene()->setPosition(startOffset(winSize()));
+  runEffect(getInScene(), easeActionWithAction(action()));
 }
 
 ActionInterval* TransitionSlideInL::action() { return MoveBy::create(_duration, slide(winSize())); }
@@ -295,9 +297,9 @@ Vec2 TransitionSlideInL::startOffset(const Size& win) const {
 }
 
 void TransitionSlideInL::startEffect() {
-  _inScene->setPosition(startOffset(winSize()));
-  runEffect(_inScene, easeActionWithAction(action()));
-  runEffect(_outScene, easeActionWithAction(action()));
+  getInScene()->setPosition(startOffset(winSize()));
+  runEffect(getInScene(), easeActionWithAction(action()));
+  runEffect(getOutScene(), easeActionWithAction(action()));
 }
 
 ActionInterval* TransitionShrinkGrow::easeActionWithAction(ActionInterval* action) {
@@ -305,11 +307,11 @@ ActionInterval* TransitionShrinkGrow::easeActionWithAction(ActionInterval* actio
 }
 
 void TransitionShrinkGrow::startEffect() {
-  _inScene->setScale(0.001f);
-  _inScene->setAnchorPoint(Vec2(2 / 3.0f, 0.5f));
-  _outScene->setAnchorPoint(Vec2(1 / 3.0f, 0.5f));
-  runEffect(_outScene, easeActionWithAction(ScaleTo::create(_duration, 0.01f)));
-  runEffect(_inScene, easeActionWithAction(ScaleTo::create(_duration, 1.0f)));
+  getInScene()->setScale(0.001f);
+  getInScene()->setAnchorPoint(Vec2(2 / 3.0f, 0.5f));
+  getOutScene()->setAnchorPoint(Vec2(1 / 3.0f, 0.5f));
+  runEffect(getOutScene(), easeActionWithAction(ScaleTo::create(_duration, 0.01f)));
+  runEffect(getInScene(), easeActionWithAction(ScaleTo::create(_duration, 1.0f)));
 }
 
 // ---- fades -------------------------------------------------------------------------
@@ -335,7 +337,7 @@ void TransitionFade::startEffect() {
   addChild(layer, 2);
   if (layer->getParent() != this) return;  // refused (a tree too deep)
   _layer = layer;
-  _inScene->setVisible(false);
+  getInScene()->setVisible(false);
   const float half = _duration / 2;
   runEffect(_layer, sequence(FadeIn::create(half), FadeOut::create(half)));
 }
@@ -347,14 +349,16 @@ void TransitionFade::endEffect() {
 }
 
 void TransitionCrossFade::startEffect() {
-  _inScene->setOpacity(0);
-  runEffect(_outScene, FadeOut::create(_duration));
-  runEffect(_inScene, FadeIn::create(_duration));
+  getInScene()->setOpacity(0);
+  runEffect(getOutScene(), FadeOut::create(_duration));
+  runEffect(getInScene(), FadeIn::create(_duration));
 }
 
 ActionInterval* TransitionTurnOffTiles::easeActionWithAction(ActionInterval* action) { return action; }
 
-void TransitionTurnOffTiles::startEffect() { runEffect(_outScene, easeActionWithAction(FadeOut::create(_duration))); }
+void TransitionTurnOffTiles::startEffect() {
+  runEffect(getOutScene(), easeActionWithAction(FadeOut::create(_duration)));
+}
 
 ActionInterval* TransitionSplitCols::action() { return ScaleTo::create(_duration / 2, 0.0f, 1.0f); }
 ActionInterval* TransitionSplitRows::action() { return ScaleTo::create(_duration / 2, 1.0f, 0.0f); }
@@ -364,8 +368,8 @@ ActionInterval* TransitionSplitCols::easeActionWithAction(ActionInterval* action
 }
 
 void TransitionSplitCols::startEffect() {
-  _inScene->setVisible(false);
-  runEffect(_outScene, easeActionWithAction(action()));
+  getInScene()->setVisible(false);
+  runEffect(getOutScene(), easeActionWithAction(action()));
 }
 
 ActionInterval* TransitionFadeTR::fadeAway(const Vec2& delta) const {
@@ -379,7 +383,7 @@ ActionInterval* TransitionFadeDown::actionWithSize(const Size& size) { return fa
 
 ActionInterval* TransitionFadeTR::easeActionWithAction(ActionInterval* action) { return action; }
 
-void TransitionFadeTR::startEffect() { runEffect(_outScene, easeActionWithAction(actionWithSize(winSize()))); }
+void TransitionFadeTR::startEffect() { runEffect(getOutScene(), easeActionWithAction(actionWithSize(winSize()))); }
 
 // ---- page turn ---------------------------------------------------------------------
 
@@ -401,11 +405,11 @@ ActionInterval* TransitionPageTurn::actionWithSize(const Size& size) {
 void TransitionPageTurn::startEffect() {
   const Size win = winSize();
   if (!_back) {
-    runEffect(_outScene, actionWithSize(win));
+    runEffect(getOutScene(), actionWithSize(win));
     return;
   }
-  _inScene->setPosition(Vec2(-win.width, 0.0f));
-  runEffect(_inScene, actionWithSize(Size(-win.width, win.height)));
+  getInScene()->setPosition(Vec2(-win.width, 0.0f));
+  runEffect(getInScene(), actionWithSize(Size(-win.width, win.height)));
 }
 
 // ---- progress ----------------------------------------------------------------------

@@ -8,7 +8,8 @@
 // incoming scene: the outgoing scene exits and the incoming one gets
 // onEnterTransitionDidFinish. A transition that exits before that (replaced,
 // popped, pushed over) exits both. Cleaning them up is the director's: it
-// cleans up every scene it showed once its stack no longer keeps it.
+// keeps the scenes a transition it keeps holds, shown or not, and cleans
+// each up once nothing keeps it.
 //
 // The effects are our own choice of engine actions (each class says which);
 // headless, they change the two scenes' position, scale, rotation, opacity
@@ -71,10 +72,6 @@ class TransitionScene : public Scene {
   // incoming scene this transition entered (it then exits only the outgoing
   // scene, and the director gives next only onEnterTransitionDidFinish).
   bool handsOverTo(const Scene* next);
-  // For the director: the scenes this transition keeps entered while it runs
-  // (the outgoing one it took, the incoming one it entered); null for none.
-  Scene* takenOutScene() const { return _tookOut ? _outScene : nullptr; }
-  Scene* enteredInScene() const { return _enteredIn ? _inScene : nullptr; }
 
  protected:
   // Whether the incoming scene is drawn over the outgoing one.
@@ -88,11 +85,13 @@ class TransitionScene : public Scene {
   // Runs action on node as part of the effect (ended with it). Null is ignored.
   void runEffect(Node* node, Action* action);
 
-  Scene* _inScene = nullptr;   // retained
-  Scene* _outScene = nullptr;  // retained
   float _duration = 0.0f;
 
  private:
+  // Retained; set only through the director, which keeps what a transition
+  // it keeps holds.
+  Scene* _inScene = nullptr;
+  Scene* _outScene = nullptr;
   struct Look {
     Vec2 position;
     float scaleX = 1.0f;

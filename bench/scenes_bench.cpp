@@ -1,0 +1,95 @@
+// A scene switch on a deep stack (a game that pushes a scene and never pops
+// it) should cost what the switch changes, as it does on a stack of one: a
+// push with its frame and the pop with its own, and a replace of the top.
+#include <cstdint>
+
+#include "Director.h"
+#include "Node.h"
+#include "Scene.h"
+#include "actions/ActionInterval.h"
+#include "actions/ActionTransform.h"
+#include "bench/bench_support.h"
+
+namespace {
+
+using cocos2d::Director;
+using cocos2d::Scene;
+
+// A scene whose child moves for ever, as a game's scenes do: one target of
+// the action manager, paused while the scene waits on the stack.
+Scene* movingScene() {
+  Scene* scene = Scene::create();
+  cocos2d::Node* child = cocos2d::Node::create();
+  scene->addChild(child);
+  child->runAction(cocos2d::RepeatForever::create(cocos2d::MoveBy::create(1.0f, cocos2d::Vec2(1, 0))));
+  return scene;
+}
+
+// n scenes pushed over what the director runs, for the row's run; then popped.
+class DeepStack {
+ public:
+  explicit DeepStack(int64_t n) {
+    _director->resume();
+    _director->startAnimation();
+    if (_director->getSceneStackSize() == 0) _director->runWithScene(movingScene());
+    _level = _director->getSceneStackSize();
+    // Pushed in one frame: the stack's state is the same as a push a frame,
+    // without the setup's cost growing with it.
+    for (int64_t i = 0; i < n; ++i) _director->pushScene(movingScene());
+    _director->mainLoop();
+  }
+  ~DeepStack() {
+    _director->popToSceneStackLevel(int(_level));
+    _director->mainLoop();
+  }
+  bool ok() const { return _director->getRunningScene() != nullptr; }
+
+ private:
+  Director* _director = Director::getInstance();
+  size_t _level = 0;
+};
+
+constexpr int64_t kSwitches = 20;
+
+// A scene pushed and shown, then popped and the one below shown again.
+void BM_PushAndPopScene(benchmark::State& state) {
+  Director* director = Director::getInstance();
+  DeepStack stack(state.range(0));
+  Scene* pushed = movingScene();
+  pushed->retain();
+  if (!stack.ok()) return state.SkipWithError("no scene runs");
+  bench::alternate(state, kSwitches, [&] {
+    for (int64_t i = 0; i < kSwitches; ++i) {
+      director->pushScene(pushed);
+      director->mainLoop();
+      director->popScene();
+      director->mainLoop();
+    }
+    return true;
+  });
+  pushed->release();
+}
+BENCHMARK(BM_PushAndPopScene)->Arg(0)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(6000);
+
+// The top scene replaced by another, shown, and that replaced by the first.
+void BM_ReplaceTopScene(benchmark::State& state) {
+  Director* director = Director::getInstance();
+  DeepStack stack(state.range(0));
+  Scene* scenes[] = {movingScene(), movingScene()};
+  for (Scene* scene : scenes) scene->retain();
+  if (!stack.ok()) return state.SkipWithError("no scene runs");
+  bench::alternate(state, kSwitches, [&] {
+    for (int64_t i = 0; i < kSwitches; ++i) {
+      director->replaceScene(scenes[i % 2]);
+      director->mainLoop();
+    }
+    return true;
+  });
+  for (Scene* scene : scenes) scene->release();
+}
+BENCHMARK(BM_ReplaceTopScene)->Arg(0)->Arg(6000);
+
+bench::RatioPair r1("BM_PushAndPopScene/6000", "BM_PushAndPopScene/0");
+bench::RatioPair r2("BM_ReplaceTopScene/6000", "BM_ReplaceTopScene/0");
+
+}  // namespace
