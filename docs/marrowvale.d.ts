@@ -2127,7 +2127,7 @@ declare namespace cc {
     isSelected(): boolean;
     rect(): cc.Rect;
     selected(): void;
-    setCallback(callback: (ref: cc.Ref) => void, object?: object): void;
+    setCallback(callback: (menuItem: cc.MenuItem) => void, object?: object): void;
     setEnabled(flag: boolean): void;
     unselected(): void;
   }
@@ -2319,8 +2319,8 @@ declare namespace cc {
     getNodeToWorldTransform3D(): number[];
     getNormalizedPosition(): cc.Point;
     getNumberOfRunningActions(): number;
-    getOnEnterCallback(): () => void;
-    getOnExitCallback(): () => void;
+    getOnEnterCallback(): null;
+    getOnExitCallback(): null;
     getOpacity(): number;
     getOrderOfArrival(): number;
     getParent(): cc.Node;
@@ -2349,8 +2349,8 @@ declare namespace cc {
     getVertexZ(): number;
     getWorldToNodeTransform(): cc.AffineTransform;
     getWorldToNodeTransform3D(): number[];
-    getonEnterTransitionDidFinishCallback(): () => void;
-    getonExitTransitionDidStartCallback(): () => void;
+    getonEnterTransitionDidFinishCallback(): null;
+    getonExitTransitionDidStartCallback(): null;
     ignoreAnchorPointForPosition(flag: boolean): void;
     init(): boolean;
     isCascadeColorEnabled(): boolean;
@@ -5383,6 +5383,7 @@ declare var ccui: {
 };
 declare var console: {
   log(text: string): void;
+  log(n: number): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
