@@ -689,6 +689,47 @@ TEST_F(EveryForm, EveryFormTheReferencePrintsIsOneItsNativeTakes) {
   EXPECT_GT(all.calls.size(), 2000u);
 }
 
+// What a hand-written native's forms tell the reference's generator beside
+// their types: each parameter's name (a callback's too), and whether the
+// result may be null or undefined.
+TEST_F(EveryForm, HandWrittenFormsNameTheirParametersAndSayWhatMayComeBack) {
+  constexpr const char* kShown = R"JS(
+(function (formsOf, fn) {
+  const params = (list) => "(" + list.map((p) =>
+      (p.name || "?") + (p.type.call ? params(p.type.call.params) : "")).join(", ") + ")";
+  return formsOf(fn).forms.map((f) => params(f.params) + (f.nullable ? " or null" : "") +
+                                      (f.undefinable ? " or undefined" : "")).join(" ");
+})
+)JS";
+  struct Case {
+    const char* function;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"cc.Node.prototype.setPosition", "(position) (x, y)"},
+      {"cc.Node.prototype.schedule", "(callback(dt), interval, repeat, delay)"},
+      {"cc.Label.createWithTTF", "(config, text, hAlignment, maxLineWidth) or null"},
+      {"cc.pClamp", "(point, min, max)"},
+      {"ccui.Widget.prototype.addTouchEventListener",
+       "(callback(sender, type), target) (callback(sender, type))"},
+      {"sys.localStorage.getItem", "(key) or null"},
+      {"XMLHttpRequest.prototype.getResponseHeader", "(header) or undefined"},
+      {"log", "(message)"},
+  };
+  JSAutoRealm realm(cx(), global());
+  JS::RootedValue shown(cx()), fn(cx()), text(cx());
+  JS::RootedObject formsOf(cx(), docstest::newFormsOf(cx()));
+  ASSERT_TRUE(formsOf && eval(kShown, &shown));
+  for (const Case& c : cases) {
+    ASSERT_TRUE(eval(c.function, &fn)) << c.function;
+    JS::RootedValueArray<2> args(cx());
+    args[0].setObject(*formsOf);
+    args[1].set(fn);
+    ASSERT_TRUE(JS::Call(cx(), JS::UndefinedHandleValue, shown, args, &text)) << pendingMessage();
+    EXPECT_EQ(jstest::toUtf8(cx(), text), c.shown) << c.function;
+  }
+}
+
 // Natives whose declared forms are, or are not, the ones they take: the
 // faults the sweep must find, each in a way a native answers.
 namespace probe {
