@@ -13,6 +13,8 @@
 #include "kit/namespace.h"
 #include "shown.h"
 
+namespace form = jsb::form;
+
 namespace {
 
 // A missing or unconvertible text argument is the empty text. These natives
@@ -44,11 +46,13 @@ bool js_cu_getMacAddress(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   return returnText(cx, args, CommonUtils::queryMacAddress());
 }
+JSB_FORMS(js_cu_getMacAddress, std::string());
 
 bool js_cu_getLocalCountryCode(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   return returnText(cx, args, CommonUtils::queryCountryCode());
 }
+JSB_FORMS(js_cu_getLocalCountryCode, std::string());
 
 bool js_cu_setAchievement(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -58,12 +62,14 @@ bool js_cu_setAchievement(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (steamName("cu.setAchievement", *name)) utils->unlockAchievement(name->c_str());
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cu_setAchievement, form::Named<void(const std::string&), "name">);
 
 bool js_cu_resetAllStats(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   CommonUtils::getInstance()->resetSteamStats();
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cu_resetAllStats, void());
 
 bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -80,6 +86,9 @@ bool js_cu_indicateAchievementProgress(JSContext* cx, unsigned argc, JS::Value* 
   JS_ClearPendingException(cx);
   return jsb::returnUndefined(args);
 }
+// The achievement's name, the progress and its end.
+JSB_FORMS(js_cu_indicateAchievementProgress,
+          form::Named<void(const std::string&, uint32_t, uint32_t), "name", "current", "max">);
 
 bool js_cu_gotoUrl(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -89,32 +98,13 @@ bool js_cu_gotoUrl(JSContext* cx, unsigned argc, JS::Value* vp) {
   CommonUtils::openUrl(*url);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cu_gotoUrl, form::Named<void(const std::string&), "url">);
 
 bool js_cu_getSteamUserID(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   return returnText(cx, args, CommonUtils::querySteamUserId());
 }
-
-namespace {
-
-// Each native as scripts reach it, with the forms it takes.
-constexpr jsb::CheckedNative kGetMacAddress =
-    jsb::checked<js_cu_getMacAddress, jsb::Forms<std::string()>>;
-constexpr jsb::CheckedNative kGetLocalCountryCode =
-    jsb::checked<js_cu_getLocalCountryCode, jsb::Forms<std::string()>>;
-constexpr jsb::CheckedNative kSetAchievement =
-    jsb::checked<js_cu_setAchievement, jsb::Forms<void(const std::string&)>>;
-constexpr jsb::CheckedNative kResetAllStats = jsb::checked<js_cu_resetAllStats, jsb::Forms<void()>>;
-// The achievement's name, the progress and its end.
-constexpr jsb::CheckedNative kIndicateAchievementProgress =
-    jsb::checked<js_cu_indicateAchievementProgress,
-                 jsb::Forms<void(const std::string&, uint32_t, uint32_t)>>;
-constexpr jsb::CheckedNative kGotoUrl =
-    jsb::checked<js_cu_gotoUrl, jsb::Forms<void(const std::string&)>>;
-constexpr jsb::CheckedNative kGetSteamUserID =
-    jsb::checked<js_cu_getSteamUserID, jsb::Forms<std::string()>>;
-
-}  // namespace
+JSB_FORMS(js_cu_getSteamUserID, std::string());
 
 void js_cu_register(JSContext* cx, JS::HandleObject global) {
   JS::RootedObject cu(cx);
@@ -122,12 +112,13 @@ void js_cu_register(JSContext* cx, JS::HandleObject global) {
   if (!cu) return;
   // Read-only and permanent, not enumerable.
   constexpr unsigned attrs = JSPROP_READONLY | JSPROP_PERMANENT;
-  jsb::defineNative(cx, cu, "getMacAddress", kGetMacAddress, 0, attrs);
-  jsb::defineNative(cx, cu, "getLocalCountryCode", kGetLocalCountryCode, 0, attrs);
-  jsb::defineNative(cx, cu, "setAchievement", kSetAchievement, 0, attrs);
-  jsb::defineNative(cx, cu, "resetAllStats", kResetAllStats, 0, attrs);
-  jsb::defineNative(cx, cu, "indicateAchievementProgress", kIndicateAchievementProgress, 0,
+  jsb::defineNative(cx, cu, "getMacAddress", jsb::checked<js_cu_getMacAddress>, 0, attrs);
+  jsb::defineNative(cx, cu, "getLocalCountryCode", jsb::checked<js_cu_getLocalCountryCode>, 0,
                     attrs);
-  jsb::defineNative(cx, cu, "gotoUrl", kGotoUrl, 0, attrs);
-  jsb::defineNative(cx, cu, "getSteamUserID", kGetSteamUserID, 0, attrs);
+  jsb::defineNative(cx, cu, "setAchievement", jsb::checked<js_cu_setAchievement>, 0, attrs);
+  jsb::defineNative(cx, cu, "resetAllStats", jsb::checked<js_cu_resetAllStats>, 0, attrs);
+  jsb::defineNative(cx, cu, "indicateAchievementProgress",
+                    jsb::checked<js_cu_indicateAchievementProgress>, 0, attrs);
+  jsb::defineNative(cx, cu, "gotoUrl", jsb::checked<js_cu_gotoUrl>, 0, attrs);
+  jsb::defineNative(cx, cu, "getSteamUserID", jsb::checked<js_cu_getSteamUserID>, 0, attrs);
 }

@@ -7,6 +7,7 @@
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "convert/value_shapes.h"
 #include "host/conversion_end.h"
 #include "host/report.h"
 #include "host/text.h"
@@ -19,16 +20,16 @@ class DefinitionReader {
  public:
   DefinitionReader(JSContext* cx, JS::HandleObject obj) : _cx(cx), _obj(obj) {}
 
-  bool has(const char* name) {
+  bool has(const jsb::ShapeField& field) {
     bool found = false;
-    if (!JS_HasProperty(_cx, _obj, name, &found)) {
+    if (!JS_HasProperty(_cx, _obj, field.name, &found)) {
       JS_ClearPendingException(_cx);
       return false;
     }
     return found;
   }
 
-  void get(const char* name, JS::MutableHandleValue out) { get(_obj, name, out); }
+  void get(const jsb::ShapeField& field, JS::MutableHandleValue out) { get(_obj, field.name, out); }
 
   void get(JS::HandleObject obj, const char* name, JS::MutableHandleValue out) {
     if (!JS_GetProperty(_cx, obj, name, out)) {
@@ -47,29 +48,31 @@ class DefinitionReader {
     }
     return d;
   }
-  double number(const char* name) { return number(_obj, name); }
-  float real(const char* name) { return jsb_double_to_float(number(name)); }
-  int integer(const char* name) { return jsb_truncate_int32(number(name)); }
+  double number(const jsb::ShapeField& field) { return number(_obj, field.name); }
+  float real(const jsb::ShapeField& field) { return jsb_double_to_float(number(field)); }
+  int integer(const jsb::ShapeField& field) { return jsb_truncate_int32(number(field)); }
 
-  bool flag(const char* name) {
+  bool flag(const jsb::ShapeField& field) {
     JS::RootedValue v(_cx);
-    get(name, &v);
+    get(field, &v);
     return JS::ToBoolean(v);
   }
 
   // A colour property {r, g, b}: false when it is null, undefined or cannot
   // be made an object.
-  bool color(const char* name, cocos2d::Color3B* out) {
+  bool color(const jsb::ShapeField& field, cocos2d::Color3B* out) {
     JS::RootedValue v(_cx);
-    get(name, &v);
+    get(field, &v);
     JS::RootedObject obj(_cx);
     if (!JS_ValueToObject(_cx, v, &obj)) {
       JS_ClearPendingException(_cx);
       return false;
     }
     if (!obj) return false;
-    double r = number(obj, "r"), g = number(obj, "g"), b = number(obj, "b");
-    *out = cocos2d::Color3B(jsb_wrap_uint8(r), jsb_wrap_uint8(g), jsb_wrap_uint8(b));
+    // Alpha is left unread.
+    const auto& [r, g, b, a] = jsb::shapes::kRGB;
+    const double red = number(obj, r.name), green = number(obj, g.name), blue = number(obj, b.name);
+    *out = cocos2d::Color3B(jsb_wrap_uint8(red), jsb_wrap_uint8(green), jsb_wrap_uint8(blue));
     return true;
   }
 
@@ -90,13 +93,16 @@ bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefi
     return false;
   }
   DefinitionReader in(cx, obj);
+  const auto& [fontName, fontSize, textAlign, verticalAlign, fillStyle, boundingWidth,
+               boundingHeight, shadowEnabled, shadowOffsetX, shadowOffsetY, shadowBlur,
+               shadowOpacity, strokeEnabled, strokeStyle, lineWidth] = jsb::shapes::kFont;
 
   out->_shadow._shadowEnabled = false;
   out->_stroke._strokeEnabled = false;
   out->_fontFillColor = cocos2d::Color3B::WHITE;
 
   JS::RootedValue name(cx);
-  in.get("fontName", &name);
+  in.get(fontName, &name);
   out->_fontName = "Arial";
   if (name.isString()) {
     JS::RootedString str(cx, name.toString());
@@ -105,40 +111,41 @@ bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefi
     if (!text.empty()) out->_fontName = std::move(text);
   }
 
-  out->_fontSize = in.has("fontSize") ? in.integer("fontSize") : 32;
-  out->_alignment = static_cast<cocos2d::TextHAlignment>(in.has("textAlign") ? in.integer("textAlign") : 0);
+  out->_fontSize = in.has(fontSize) ? in.integer(fontSize) : 32;
+  out->_alignment =
+      static_cast<cocos2d::TextHAlignment>(in.has(textAlign) ? in.integer(textAlign) : 0);
   out->_vertAlignment =
-      static_cast<cocos2d::TextVAlignment>(in.has("verticalAlign") ? in.integer("verticalAlign") : 0);
+      static_cast<cocos2d::TextVAlignment>(in.has(verticalAlign) ? in.integer(verticalAlign) : 0);
 
-  if (in.has("fillStyle") && !in.color("fillStyle", &out->_fontFillColor)) return false;
+  if (in.has(fillStyle) && !in.color(fillStyle, &out->_fontFillColor)) return false;
 
-  if (in.has("boundingWidth") && in.has("boundingHeight")) {
-    out->_dimensions.width = in.real("boundingWidth");
-    out->_dimensions.height = in.real("boundingHeight");
+  if (in.has(boundingWidth) && in.has(boundingHeight)) {
+    out->_dimensions.width = in.real(boundingWidth);
+    out->_dimensions.height = in.real(boundingHeight);
   }
 
-  if (in.has("shadowEnabled")) {
-    out->_shadow._shadowEnabled = in.flag("shadowEnabled");
+  if (in.has(shadowEnabled)) {
+    out->_shadow._shadowEnabled = in.flag(shadowEnabled);
     if (out->_shadow._shadowEnabled) {
       out->_shadow._shadowOffset = cocos2d::Size(5.0f, 5.0f);
       out->_shadow._shadowBlur = 1.0f;
       out->_shadow._shadowOpacity = 1.0f;
-      if (in.has("shadowOffsetX") && in.has("shadowOffsetY")) {
-        out->_shadow._shadowOffset.width = in.real("shadowOffsetX");
-        out->_shadow._shadowOffset.height = in.real("shadowOffsetY");
+      if (in.has(shadowOffsetX) && in.has(shadowOffsetY)) {
+        out->_shadow._shadowOffset.width = in.real(shadowOffsetX);
+        out->_shadow._shadowOffset.height = in.real(shadowOffsetY);
       }
-      if (in.has("shadowBlur")) out->_shadow._shadowBlur = in.real("shadowBlur");
-      if (in.has("shadowOpacity")) out->_shadow._shadowOpacity = in.real("shadowOpacity");
+      if (in.has(shadowBlur)) out->_shadow._shadowBlur = in.real(shadowBlur);
+      if (in.has(shadowOpacity)) out->_shadow._shadowOpacity = in.real(shadowOpacity);
     }
   }
 
-  if (in.has("strokeEnabled")) {
-    out->_stroke._strokeEnabled = in.flag("strokeEnabled");
+  if (in.has(strokeEnabled)) {
+    out->_stroke._strokeEnabled = in.flag(strokeEnabled);
     if (out->_stroke._strokeEnabled) {
       out->_stroke._strokeSize = 1.0f;
       out->_stroke._strokeColor = cocos2d::Color3B::BLUE;
-      if (in.has("strokeStyle") && !in.color("strokeStyle", &out->_stroke._strokeColor)) return false;
-      if (in.has("lineWidth")) out->_stroke._strokeSize = in.real("lineWidth");
+      if (in.has(strokeStyle) && !in.color(strokeStyle, &out->_stroke._strokeColor)) return false;
+      if (in.has(lineWidth)) out->_stroke._strokeSize = in.real(lineWidth);
     }
   }
   return true;
@@ -146,11 +153,8 @@ bool jsval_to_FontDefinition(JSContext* cx, JS::HandleValue v, cocos2d::FontDefi
 
 namespace {
 
-// Every property, whatever the enabled flags say, in this order.
-const jsb::ObjectLayout<15> kFontLayout{
-    "fontName",      "fontSize",       "textAlign",     "verticalAlign", "fillStyle",
-    "boundingWidth", "boundingHeight", "shadowEnabled", "shadowOffsetX", "shadowOffsetY",
-    "shadowBlur",    "shadowOpacity",  "strokeEnabled", "strokeStyle",   "lineWidth"};
+// Every property, whatever the enabled flags say, in the shape's order.
+const jsb::ObjectLayout<15> kFontLayout{jsb::shapes::kFont};
 
 }  // namespace
 
@@ -185,8 +189,8 @@ bool jsval_to_TTFConfig(JSContext* cx, JS::HandleValue v, cocos2d::TTFConfig* ou
   // Every property is read, also after one failed to convert; a read or a
   // number conversion that throws ends it, so no later getter runs with an
   // exception pending.
-  auto next = [&](const char* name) {
-    return !jsb::conversionEnded(cx) && JS_GetProperty(cx, obj, name, &value);
+  auto next = [&](const jsb::ShapeField& field) {
+    return !jsb::conversionEnded(cx) && JS_GetProperty(cx, obj, field.name, &value);
   };
   auto integer = [&](int* field) {
     double d;
@@ -194,21 +198,23 @@ bool jsval_to_TTFConfig(JSContext* cx, JS::HandleValue v, cocos2d::TTFConfig* ou
     *field = jsb_truncate_int32(d);
     return true;
   };
+  const auto& [fontFilePath, fontSize, outlineSize, glyphsField, customGlyphsField,
+               distanceFieldEnable] = jsb::shapes::kTTFConfig;
   cocos2d::TTFConfig config;
   std::string customGlyphs;
   int glyphs = 0;
   bool ok = true;
-  if (!next("fontFilePath")) return false;
+  if (!next(fontFilePath)) return false;
   ok &= jsval_to_string(cx, value, &config.fontFilePath);
-  if (!next("fontSize")) return false;
+  if (!next(fontSize)) return false;
   ok &= integer(&config.fontSize);
-  if (!next("outlineSize")) return false;
+  if (!next(outlineSize)) return false;
   ok &= integer(&config.outlineSize);
-  if (!next("glyphs")) return false;
+  if (!next(glyphsField)) return false;
   ok &= integer(&glyphs);
-  if (!next("customGlyphs")) return false;
+  if (!next(customGlyphsField)) return false;
   ok &= jsval_to_string(cx, value, &customGlyphs);
-  if (!next("distanceFieldEnable")) return false;
+  if (!next(distanceFieldEnable)) return false;
   config.distanceFieldEnabled = JS::ToBoolean(value);
   if (!ok) return false;
   config.glyphs = static_cast<cocos2d::GlyphCollection>(glyphs);

@@ -2,6 +2,7 @@
 #include <js/Array.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <type_traits>
@@ -11,20 +12,16 @@
 #include "convert/object_fields.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "convert/value_shapes.h"
 #include "host/conversion_end.h"
 
 namespace {
 
+namespace shapes = jsb::shapes;
+
 float f(double d) { return jsb_double_to_float(d); }
 
 JS::Value num(double d) { return jsb_double_value(d); }
-
-// One property of a structure read from script: its name and the member it fills.
-template <class M>
-struct Field {
-  const char* name;
-  M* member;
-};
 
 // Number members are read as doubles, then stored by the member's type;
 // vector members are read whole.
@@ -43,11 +40,21 @@ void store(const cocos2d::Vec3& v, cocos2d::Vec3* member) { *member = v; }
 // A missing property reads as undefined, which is a NaN number.
 enum class NaNs { kStored, kRefused };
 
-// Gets every property first (getters run in table order), then converts
-// each in the same order (valueOf may run script too), and stores only when
-// all of it succeeds, so a failure leaves the members unchanged.
-template <class M, size_t N>
-bool readFields(JSContext* cx, JS::HandleObject obj, const Field<M> (&fields)[N], NaNs nans = NaNs::kStored) {
+// The first N fields of value shape `fields` into members, in the table's
+// order: gets every property first (getters run in table order), then
+// converts each in the same order (valueOf may run script too), and stores
+// only when all of it succeeds, so a failure leaves the members unchanged.
+// The fields past N are ones the shape lets a script leave out.
+template <const auto& fields, class M, size_t N>
+bool readFields(JSContext* cx, JS::HandleObject obj, M* const (&members)[N],
+                NaNs nans = NaNs::kStored) {
+  static_assert(N <= std::size(fields), "members for the first fields of the shape");
+  static_assert([] {
+    for (size_t i = N; i < std::size(fields); ++i) {
+      if (!fields[i].optional) return false;
+    }
+    return true;
+  }(), "a field left unread is one the shape lets a script leave out");
   JS::RootedValueArray<N> values(cx);
   for (size_t i = 0; i < N; ++i) {
     if (!JS_GetProperty(cx, obj, fields[i].name, values[i])) return false;
@@ -62,16 +69,17 @@ bool readFields(JSContext* cx, JS::HandleObject obj, const Field<M> (&fields)[N]
         if (std::isnan(d)) return false;
     }
   }
-  for (size_t i = 0; i < N; ++i) store(read[i], fields[i].member);
+  for (size_t i = 0; i < N; ++i) store(read[i], members[i]);
   return true;
 }
 
 // The object-to-structure read: the value must be of the object kind.
-template <class M, size_t N>
-bool readFields(JSContext* cx, JS::HandleValue v, const Field<M> (&fields)[N], NaNs nans = NaNs::kStored) {
+template <const auto& fields, class M, size_t N>
+bool readFields(JSContext* cx, JS::HandleValue v, M* const (&members)[N],
+                NaNs nans = NaNs::kStored) {
   if (!v.isObject()) return false;
   JS::RootedObject obj(cx, &v.toObject());
-  return readFields(cx, obj, fields, nans);
+  return readFields<fields>(cx, obj, members, nans);
 }
 
 // The value as an array object, or null (nothing reported) when it is not one.
@@ -92,37 +100,32 @@ constexpr uint32_t kMaxPointArray = 1u << 24;
 // --- script to native
 
 bool jsval_to_Vec2(JSContext* cx, JS::HandleValue v, cocos2d::Vec2* out) {
-  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}});
+  return readFields<shapes::kXY>(cx, v, {&out->x, &out->y});
 }
 
 bool jsval_to_Size(JSContext* cx, JS::HandleValue v, cocos2d::Size* out) {
-  return readFields<float>(cx, v, {{"width", &out->width}, {"height", &out->height}});
+  return readFields<shapes::kSize>(cx, v, {&out->width, &out->height});
 }
 
 bool jsval_to_Rect(JSContext* cx, JS::HandleValue v, cocos2d::Rect* out) {
-  return readFields<float>(cx, v, {{"x", &out->origin.x},
-                                   {"y", &out->origin.y},
-                                   {"width", &out->size.width},
-                                   {"height", &out->size.height}});
+  return readFields<shapes::kRect>(
+      cx, v, {&out->origin.x, &out->origin.y, &out->size.width, &out->size.height});
 }
 
 bool jsval_to_Vec3(JSContext* cx, JS::HandleValue v, cocos2d::Vec3* out) {
-  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}}, NaNs::kRefused);
+  return readFields<shapes::kXYZ>(cx, v, {&out->x, &out->y, &out->z}, NaNs::kRefused);
 }
 
 bool jsval_to_Vec4(JSContext* cx, JS::HandleValue v, cocos2d::Vec4* out) {
-  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}, {"w", &out->w}},
-                           NaNs::kRefused);
+  return readFields<shapes::kXYZW>(cx, v, {&out->x, &out->y, &out->z, &out->w}, NaNs::kRefused);
 }
 
 bool jsval_to_Quaternion(JSContext* cx, JS::HandleValue v, cocos2d::Quaternion* out) {
-  return readFields<float>(cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}, {"w", &out->w}},
-                           NaNs::kRefused);
+  return readFields<shapes::kXYZW>(cx, v, {&out->x, &out->y, &out->z, &out->w}, NaNs::kRefused);
 }
 
 bool jsval_to_Acceleration(JSContext* cx, JS::HandleValue v, cocos2d::Acceleration* out) {
-  return readFields<double>(
-      cx, v, {{"x", &out->x}, {"y", &out->y}, {"z", &out->z}, {"timestamp", &out->timestamp}});
+  return readFields<shapes::kAcceleration>(cx, v, {&out->x, &out->y, &out->z, &out->timestamp});
 }
 
 bool jsval_to_AffineTransform(JSContext* cx, JS::HandleValue v, cocos2d::AffineTransform* out) {
@@ -130,21 +133,21 @@ bool jsval_to_AffineTransform(JSContext* cx, JS::HandleValue v, cocos2d::AffineT
   if (v.isNullOrUndefined()) return false;
   JS::RootedObject obj(cx);
   if (!JS_ValueToObject(cx, v, &obj) || !obj) return false;
-  return readFields<float>(cx, obj, {{"a", &out->a}, {"b", &out->b}, {"c", &out->c},
-                                     {"d", &out->d}, {"tx", &out->tx}, {"ty", &out->ty}});
+  return readFields<shapes::kAffine>(cx, obj,
+                                     {&out->a, &out->b, &out->c, &out->d, &out->tx, &out->ty});
 }
 
 bool jsval_to_Color3B(JSContext* cx, JS::HandleValue v, cocos2d::Color3B* out) {
-  return readFields<uint8_t>(cx, v, {{"r", &out->r}, {"g", &out->g}, {"b", &out->b}});
+  return readFields<shapes::kRGB>(cx, v, {&out->r, &out->g, &out->b});
 }
 
 bool jsval_to_Color4B(JSContext* cx, JS::HandleValue v, cocos2d::Color4B* out) {
-  return readFields<uint8_t>(cx, v, {{"r", &out->r}, {"g", &out->g}, {"b", &out->b}, {"a", &out->a}});
+  return readFields<shapes::kRGBA>(cx, v, {&out->r, &out->g, &out->b, &out->a});
 }
 
 bool jsval_to_Color4F(JSContext* cx, JS::HandleValue v, cocos2d::Color4F* out) {
   // Script gives channels in 0..255.
-  if (!readFields<float>(cx, v, {{"r", &out->r}, {"g", &out->g}, {"b", &out->b}, {"a", &out->a}})) {
+  if (!readFields<shapes::kRGBA>(cx, v, {&out->r, &out->g, &out->b, &out->a})) {
     return false;
   }
   for (float* channel : {&out->r, &out->g, &out->b, &out->a}) *channel /= 255.0f;
@@ -152,24 +155,19 @@ bool jsval_to_Color4F(JSContext* cx, JS::HandleValue v, cocos2d::Color4F* out) {
 }
 
 bool jsval_to_BlendFunc(JSContext* cx, JS::HandleValue v, cocos2d::BlendFunc* out) {
-  return readFields<unsigned int>(cx, v, {{"src", &out->src}, {"dst", &out->dst}});
+  return readFields<shapes::kBlend>(cx, v, {&out->src, &out->dst});
 }
 
 bool jsval_to_OBB(JSContext* cx, JS::HandleValue v, cocos2d::OBB* out) {
-  return readFields<cocos2d::Vec3>(cx, v, {{"center", &out->_center},
-                                           {"xAxis", &out->_xAxis},
-                                           {"yAxis", &out->_yAxis},
-                                           {"zAxis", &out->_zAxis},
-                                           {"extents", &out->_extents},
-                                           {"extentX", &out->_extentX},
-                                           {"extentY", &out->_extentY},
-                                           {"extentZ", &out->_extentZ}});
+  return readFields<shapes::kOBB>(cx, v, {&out->_center, &out->_xAxis, &out->_yAxis, &out->_zAxis,
+                                          &out->_extents, &out->_extentX, &out->_extentY,
+                                          &out->_extentZ});
 }
 
 bool jsval_to_Ray(JSContext* cx, JS::HandleValue v, cocos2d::Ray* out) {
   // Through set(), which normalises the direction.
   cocos2d::Vec3 origin, direction;
-  if (!readFields<cocos2d::Vec3>(cx, v, {{"origin", &origin}, {"direction", &direction}})) return false;
+  if (!readFields<shapes::kRay>(cx, v, {&origin, &direction})) return false;
   out->set(origin, direction);
   return true;
 }
@@ -237,16 +235,16 @@ bool jsval_to_Point_array(JSContext* cx, JS::HandleValue v, cocos2d::Vec2** poin
 namespace {
 
 // The value objects' layouts, in the order scripts enumerate them.
-const jsb::ObjectLayout<2> kXY{"x", "y"};
-const jsb::ObjectLayout<2> kSize{"width", "height"};
-const jsb::ObjectLayout<4> kRect{"x", "y", "width", "height"};
-const jsb::ObjectLayout<3> kXYZ{"x", "y", "z"};
-const jsb::ObjectLayout<4> kXYZW{"x", "y", "z", "w"};
-const jsb::ObjectLayout<6> kAffine{"a", "b", "c", "d", "tx", "ty"};
-const jsb::ObjectLayout<4> kAcceleration{"x", "y", "z", "timestamp"};
-const jsb::ObjectLayout<3> kRGB{"r", "g", "b"};
-const jsb::ObjectLayout<4> kRGBA{"r", "g", "b", "a"};
-const jsb::ObjectLayout<2> kBlend{"src", "dst"};
+const jsb::ObjectLayout<2> kXY{shapes::kXY};
+const jsb::ObjectLayout<2> kSize{shapes::kSize};
+const jsb::ObjectLayout<4> kRect{shapes::kRect};
+const jsb::ObjectLayout<3> kXYZ{shapes::kXYZ};
+const jsb::ObjectLayout<4> kXYZW{shapes::kXYZW};
+const jsb::ObjectLayout<6> kAffine{shapes::kAffine};
+const jsb::ObjectLayout<4> kAcceleration{shapes::kAcceleration};
+const jsb::ObjectLayout<3> kRGB{shapes::kRGB};
+const jsb::ObjectLayout<4> kRGBA{shapes::kRGBA};
+const jsb::ObjectLayout<2> kBlend{shapes::kBlend};
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "host/forms.h"
+
 // Doubles made from native floats may be NaN with any payload; only the
 // canonical NaN is a valid number value.
 inline JS::Value jsb_double_value(double d) { return JS::CanonicalizedDoubleValue(d); }
@@ -31,10 +33,12 @@ JS::Value makeLaidOut(JSContext* cx, const char* const* names, size_t count, Lay
 template <size_t N>
 class ObjectLayout {
  public:
-  template <class... Names>
-  constexpr explicit ObjectLayout(Names... names) : names_{names...} {
-    static_assert(sizeof...(Names) == N, "one name per property");
+  // The first N fields of a value shape (convert/value_shapes.h), by their names.
+  template <size_t M>
+  constexpr explicit ObjectLayout(const ShapeField (&fields)[M]) {
+    static_assert(N <= M, "a shape's fields, the first N of them");
     static_assert(N <= detail::kMaxLayoutNames);
+    for (size_t i = 0; i < N; ++i) names_[i] = fields[i].name;
   }
   ObjectLayout(const ObjectLayout&) = delete;
   ObjectLayout& operator=(const ObjectLayout&) = delete;
@@ -51,7 +55,7 @@ class ObjectLayout {
   }
 
  private:
-  const char* names_[N];
+  const char* names_[N] = {};
   // Made on first use and kept for the process: what it holds reads empty
   // once its runtime has ended.
   mutable detail::LayoutCache* cache_ = nullptr;

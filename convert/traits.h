@@ -31,6 +31,7 @@
 
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "convert/value_shapes.h"
 #include "host/forms.h"
 #include "shown.h"
 
@@ -292,63 +293,7 @@ struct Convert<const char*> {
   static JS::Value toScript(JSContext* cx, const char* value) { return charptr_to_jsval(cx, value); }
 };
 
-// ---- value types ----------------------------------------------------------------
-
-// The value shapes, each a plain object of fields.
-namespace shapes {
-using K = ScriptType::Kind;
-inline constexpr ShapeField kXY[] = {{"x", &types::number}, {"y", &types::number}};
-inline constexpr ShapeField kXYZ[] = {{"x", &types::number}, {"y", &types::number}, {"z", &types::number}};
-inline constexpr ShapeField kXYZW[] = {
-    {"x", &types::number}, {"y", &types::number}, {"z", &types::number}, {"w", &types::number}};
-inline constexpr ShapeField kSize[] = {{"width", &types::number}, {"height", &types::number}};
-inline constexpr ShapeField kRect[] = {{"x", &types::number}, {"y", &types::number},
-                                       {"width", &types::number}, {"height", &types::number}};
-// Alpha is read by the colours that have it; a colour of three leaves it unread.
-inline constexpr ShapeField kRGB[] = {{"r", &types::number}, {"g", &types::number},
-                                      {"b", &types::number}, {"a", &types::number, true}};
-inline constexpr ShapeField kRGBA[] = {{"r", &types::number}, {"g", &types::number},
-                                       {"b", &types::number}, {"a", &types::number}};
-inline constexpr ShapeField kBlend[] = {{"src", &types::number}, {"dst", &types::number}};
-inline constexpr ShapeField kAcceleration[] = {{"x", &types::number}, {"y", &types::number},
-                                               {"z", &types::number}, {"timestamp", &types::number}};
-inline constexpr ShapeField kAffine[] = {{"a", &types::number}, {"b", &types::number},
-                                         {"c", &types::number}, {"d", &types::number},
-                                         {"tx", &types::number}, {"ty", &types::number}};
-template <size_t n>
-constexpr ScriptType shape(const char* name, const ShapeField (&fields)[n]) {
-  return ScriptType{K::Shape, name, nullptr, nullptr, fields, uint8_t(n)};
-}
-inline constexpr ScriptType point = shape("cc.Point", kXY);
-inline constexpr ScriptType vec3 = shape("cc.Vec3", kXYZ);
-inline constexpr ScriptType vec4 = shape("cc.Vec4", kXYZW);
-inline constexpr ScriptType quaternion = shape("cc.Quaternion", kXYZW);
-inline constexpr ScriptType size = shape("cc.Size", kSize);
-inline constexpr ScriptType rect = shape("cc.Rect", kRect);
-inline constexpr ScriptType color = shape("cc.Color", kRGB);
-inline constexpr ScriptType color4B = shape("cc.Color4B", kRGBA);
-inline constexpr ScriptType color4F = shape("cc.Color4F", kRGBA);
-inline constexpr ScriptType blendFunc = shape("cc.BlendFunc", kBlend);
-inline constexpr ScriptType acceleration = shape("cc.Acceleration", kAcceleration);
-inline constexpr ScriptType affineTransform = shape("cc.AffineTransform", kAffine);
-// Every field may be left out.
-inline constexpr ShapeField kFont[] = {
-    {"fontName", &types::string, true},      {"fontSize", &types::number, true},
-    {"textAlign", &types::number, true},     {"verticalAlign", &types::number, true},
-    {"fillStyle", &color, true},            {"boundingWidth", &types::number, true},
-    {"boundingHeight", &types::number, true}, {"shadowEnabled", &types::boolean, true},
-    {"shadowOffsetX", &types::number, true}, {"shadowOffsetY", &types::number, true},
-    {"shadowBlur", &types::number, true},    {"shadowOpacity", &types::number, true},
-    {"strokeEnabled", &types::boolean, true}, {"strokeStyle", &color, true},
-    {"lineWidth", &types::number, true}};
-inline constexpr ScriptType fontDefinition = shape("cc.FontDefinition", kFont);
-// A matrix is an array of its 16 numbers.
-inline constexpr ScriptType mat4{K::List, "cc.Mat4", nullptr, &types::number, nullptr, 0, 16};
-inline constexpr ScriptType strings{K::List, nullptr, nullptr, &types::string};
-inline constexpr ScriptType values{K::List, nullptr, nullptr, &types::any};
-inline constexpr ScriptType valueMap{K::Map, nullptr, nullptr, &types::any};
-inline constexpr ScriptType intKeyMap{K::Map, "number", nullptr, &types::any};
-}  // namespace shapes
+// ---- value types (their shapes: convert/value_shapes.h) ----------------------------
 
 template <> struct Convert<cocos2d::Vec2> : Named<cocos2d::Vec2, jsval_to_Vec2, Vec2_to_jsval, shapes::point> {};
 template <> struct Convert<cocos2d::Vec3> : Named<cocos2d::Vec3, jsval_to_Vec3, Vec3_to_jsval, shapes::vec3> {};

@@ -20,10 +20,18 @@
 #include "host/proxy.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
+#include "kit/traits.h"
 
 using namespace cocos2d;
 
+namespace form = jsb::form;
+
 namespace {
+
+// A curve's points.
+using ControlPoints = form::ListOf<Vec2>;
+// A Bezier curve's first and second control points and its end; more are not read.
+using BezierPoints = form::ListOf<Vec2, 3>;
 
 // ---- rebinding -----------------------------------------------------------------------
 
@@ -192,6 +200,7 @@ bool js_cocos2dx_ActionInterval_repeat(JSContext* cx, unsigned argc, JS::Value* 
   }
   return rebind(cx, args, site, Repeat::create(action, times), "cocos2d::Repeat");
 }
+JSB_FORMS(js_cocos2dx_ActionInterval_repeat, form::Named<ActionInterval*(unsigned), "times">);
 
 bool js_cocos2dx_ActionInterval_repeatForever(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_repeatForever");
@@ -200,6 +209,7 @@ bool js_cocos2dx_ActionInterval_repeatForever(JSContext* cx, unsigned argc, JS::
   if (!action) return false;
   return rebind(cx, args, site, RepeatForever::create(action), "cocos2d::RepeatForever");
 }
+JSB_FORMS(js_cocos2dx_ActionInterval_repeatForever, ActionInterval*());
 
 bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_speed");
@@ -213,6 +223,7 @@ bool js_cocos2dx_ActionInterval_speed(JSContext* cx, unsigned argc, JS::Value* v
   if (d < 0.0) return jsb::reportNamed(cx, site, "Speed must not be negative");
   return rebind(cx, args, site, Speed::create(action, jsb_double_to_float(d)), "cocos2d::Speed");
 }
+JSB_FORMS(js_cocos2dx_ActionInterval_speed, form::Named<ActionInterval*(float), "speed">);
 
 bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ActionInterval_easing");
@@ -269,6 +280,8 @@ bool js_cocos2dx_ActionInterval_easing(JSContext* cx, unsigned argc, JS::Value* 
   }
   return rebind(cx, args, site, current, "cocos2d::EaseAction");
 }
+JSB_FORMS(js_cocos2dx_ActionInterval_easing,
+          form::Named<ActionInterval*(form::Rest<form::Object>), "easings">);
 
 // ---- Bezier ----------------------------------------------------------------------------
 
@@ -351,6 +364,8 @@ bool js_cocos2dx_CardinalSplineTo_initWithDuration(JSContext* cx, unsigned argc,
   JSB_SITE("js_cocos2dx_CardinalSplineTo_initWithDuration");
   return initSpline<CardinalSplineTo, true>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_CardinalSplineTo_initWithDuration,
+          form::Named<bool(float, ControlPoints, float), "duration", "points", "tension">);
 
 template <class T>
 bool js_CatmullRomActions_create(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -365,12 +380,34 @@ bool js_CatmullRomActions_initWithDuration(JSContext* cx, unsigned argc, JS::Val
 }
 
 template bool js_BezierActions_create<BezierBy>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_BezierActions_create<BezierBy>,
+          form::Named<BezierBy*(float, BezierPoints), "duration", "points">);
 template bool js_BezierActions_create<BezierTo>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_BezierActions_create<BezierTo>,
+          form::Named<BezierTo*(float, BezierPoints), "duration", "points">);
 template bool js_BezierActions_initWithDuration<BezierBy>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_BezierActions_initWithDuration<BezierBy>,
+          form::Named<bool(float, BezierPoints), "duration", "points">);
 template bool js_BezierActions_initWithDuration<BezierTo>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_BezierActions_initWithDuration<BezierTo>,
+          form::Named<bool(float, BezierPoints), "duration", "points">);
 template bool js_CardinalSplineActions_create<CardinalSplineBy>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_CardinalSplineActions_create<CardinalSplineBy>,
+          form::Named<CardinalSplineBy*(float, ControlPoints, float), "duration", "points",
+                      "tension">);
 template bool js_CardinalSplineActions_create<CardinalSplineTo>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_CardinalSplineActions_create<CardinalSplineTo>,
+          form::Named<CardinalSplineTo*(float, ControlPoints, float), "duration", "points",
+                      "tension">);
 template bool js_CatmullRomActions_create<CatmullRomBy>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_CatmullRomActions_create<CatmullRomBy>,
+          form::Named<CatmullRomBy*(float, ControlPoints), "duration", "points">);
 template bool js_CatmullRomActions_create<CatmullRomTo>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_CatmullRomActions_create<CatmullRomTo>,
+          form::Named<CatmullRomTo*(float, ControlPoints), "duration", "points">);
 template bool js_CatmullRomActions_initWithDuration<CatmullRomBy>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_CatmullRomActions_initWithDuration<CatmullRomBy>,
+          form::Named<bool(float, ControlPoints), "duration", "points">);
 template bool js_CatmullRomActions_initWithDuration<CatmullRomTo>(JSContext*, unsigned, JS::Value*);
+JSB_FORMS(js_CatmullRomActions_initWithDuration<CatmullRomTo>,
+          form::Named<bool(float, ControlPoints), "duration", "points">);

@@ -10,20 +10,32 @@
 
 #include "KeepAlive.h"
 #include "actions/ActionInstant.h"
-#include "core/registrar.h"
 #include "convert/conversions.h"
+#include "core/registrar.h"
 #include "core/schedule_wrapper.h"
 #include "host/script_object.h"
 #include "kit/call_script.h"
 #include "kit/callbacks.h"
 #include "kit/hand_native.h"
 #include "kit/object_arrays.h"
+#include "kit/traits.h"
 #include "nodes/MenuItem.h"
 #include "nodes/RenderTexture.h"
 
 using namespace cocos2d;
 
+namespace form = jsb::form;
+
 namespace {
+
+// cc.CallFunc's function: the action's target, and the extra value where one was given.
+using CallFuncCallback =
+    form::Callback<form::Named<void(Node*, form::Optional<form::Any>), "target", "data">>;
+// A menu item's function, called with the item chosen.
+using MenuItemCallback = form::Callback<form::Named<void(MenuItem*), "sender">>;
+// A saved render texture's function: the texture and the file it was saved to.
+using SavedCallback =
+    form::Callback<form::Named<void(RenderTexture*, const std::string&), "texture", "fileName">>;
 
 // Slot 0 the callback, slot 1 its this-value, each when given; only on
 // objects whose class has the slots (a script subclass bound through "ctor"
@@ -130,6 +142,9 @@ bool js_cocos2dx_CCCallFunc_create(JSContext* cx, unsigned argc, JS::Value* vp) 
   args.rval().setObject(*entry->obj);
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCCallFunc_create,
+          form::Named<CallFuncN*(CallFuncCallback, form::Optional<form::Object>,
+                                 form::Optional<form::Any>), "callback", "target", "data">);
 
 bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CallFunc_initWithFunction");
@@ -144,6 +159,9 @@ bool js_cocos2dx_CallFunc_initWithFunction(JSContext* cx, unsigned argc, JS::Val
   setCallFuncSlots(&args.thisv().toObject(), args);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CallFunc_initWithFunction,
+          form::Named<void(CallFuncCallback, form::Optional<form::Object>,
+                           form::Optional<form::Any>), "callback", "target", "data">);
 
 // ---- menu items
 
@@ -161,6 +179,8 @@ bool js_cocos2dx_MenuItem_setCallback(JSContext* cx, unsigned argc, JS::Value* v
   item->setCallback(callback);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_MenuItem_setCallback,
+          form::Named<void(MenuItemCallback, form::Optional<form::Object>), "callback", "target">);
 
 bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -168,6 +188,9 @@ bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) 
   return returnItem<MenuItem>(cx, args, MenuItem::create(), args[0],
                               argc == 2 ? args[1] : JS::UndefinedValue());
 }
+JSB_FORMS(js_cocos2dx_CCMenuItem_create,
+          form::Named<MenuItem*(form::Function, form::Optional<form::Object>), "callback",
+                      "target">);
 
 bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -178,6 +201,9 @@ bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* 
                                   argc >= 2 ? args[1] : JS::UndefinedValue(),
                                   argc == 3 ? args[2] : JS::UndefinedValue());
 }
+JSB_FORMS(js_cocos2dx_CCMenuItemFont_create,
+          form::Named<MenuItemFont*(const std::string&, form::Optional<form::Function>,
+                                    form::Optional<form::Object>), "value", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenuItemLabel_create");
@@ -189,6 +215,9 @@ bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value*
                                    argc >= 2 ? args[1] : JS::UndefinedValue(),
                                    argc == 3 ? args[2] : JS::UndefinedValue());
 }
+JSB_FORMS(js_cocos2dx_CCMenuItemLabel_create,
+          form::Named<MenuItemLabel*(Node*, form::Optional<form::Function>,
+                                     form::Optional<form::Object>), "label", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenuItemAtlasFont_create");
@@ -205,6 +234,11 @@ bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Va
   return returnItem<MenuItemAtlasFont>(cx, args, item, argc >= 6 ? args[5] : JS::UndefinedValue(),
                                        argc == 7 ? args[6] : JS::UndefinedValue());
 }
+JSB_FORMS(js_cocos2dx_CCMenuItemAtlasFont_create,
+          form::Named<MenuItemAtlasFont*(const std::string&, const std::string&, int, int, int,
+                                         form::Optional<form::Function>,
+                                         form::Optional<form::Object>), "value", "charMapFile",
+                      "itemWidth", "itemHeight", "startCharMap", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenuItemSprite_create");
@@ -232,6 +266,12 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
   return returnItem<MenuItemSprite>(cx, args, MenuItemSprite::create(normal, selected, disabled), callback,
                                     self);
 }
+JSB_FORMS(js_cocos2dx_CCMenuItemSprite_create,
+          form::Named<MenuItemSprite*(Node*, Node*, form::Function, form::Optional<form::Object>),
+                      "normalSprite", "selectedSprite", "callback", "target">,
+          form::Named<MenuItemSprite*(Node*, Node*, form::Optional<Node*>,
+                                      form::Optional<form::Function>, form::Optional<form::Object>),
+                      "normalSprite", "selectedSprite", "disabledSprite", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenuItemToggle_create");
@@ -250,6 +290,8 @@ bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value
   args.rval().set(jsb_script_value_for<MenuItemToggle>(cx, toggle));
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCMenuItemToggle_create,
+          form::Named<MenuItemToggle*(MenuItem*, form::Rest<MenuItem*>), "item", "items">);
 
 // ---- render texture saves
 
@@ -290,3 +332,9 @@ bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Valu
   args.rval().setBoolean(ok);
   return true;
 }
+JSB_FORMS(js_cocos2dx_RenderTexture_saveToFile,
+          form::Named<bool(const std::string&, form::Optional<int>, form::Optional<bool>,
+                           form::Optional<SavedCallback>), "fileName", "format", "isRGBA",
+                      "callback">,
+          form::Named<bool(const std::string&, bool, form::Optional<SavedCallback>), "fileName",
+                      "isRGBA", "callback">);

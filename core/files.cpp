@@ -14,15 +14,19 @@
 #include "KeepAlive.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "core/read_shapes.h"
 #include "core/registrar.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
+#include "kit/traits.h"
 #include "nodes/Label.h"
 #include "tilemap/TMX.h"
 
 using cocos2d::FileUtils;
 using cocos2d::Label;
 using cocos2d::TMXLayer;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -94,26 +98,34 @@ bool js_cocos2dx_CCFileUtils_getDataFromFile(JSContext* cx, unsigned argc, JS::V
   args.rval().setObject(*bytes);
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCFileUtils_getDataFromFile,
+          form::Named<form::Uint8Array(const std::string&), "filename">);
 
 bool js_cocos2dx_CCFileUtils_getSearchPaths(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCFileUtils_getSearchPaths");
   return getList(cx, argc, vp, site, &FileUtils::getSearchPaths);
 }
+JSB_FORMS(js_cocos2dx_CCFileUtils_getSearchPaths, std::vector<std::string>());
 
 bool js_cocos2dx_CCFileUtils_getSearchResolutionsOrder(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCFileUtils_getSearchResolutionsOrder");
   return getList(cx, argc, vp, site, &FileUtils::getSearchResolutionsOrder);
 }
+JSB_FORMS(js_cocos2dx_CCFileUtils_getSearchResolutionsOrder, std::vector<std::string>());
 
 bool js_cocos2dx_CCFileUtils_setSearchPaths(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCFileUtils_setSearchPaths");
   return setList(cx, argc, vp, site, &FileUtils::setSearchPaths);
 }
+JSB_FORMS(js_cocos2dx_CCFileUtils_setSearchPaths,
+          form::Named<void(std::vector<std::string>), "paths">);
 
 bool js_cocos2dx_CCFileUtils_setSearchResolutionsOrder(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCFileUtils_setSearchResolutionsOrder");
   return setList(cx, argc, vp, site, &FileUtils::setSearchResolutionsOrder);
 }
+JSB_FORMS(js_cocos2dx_CCFileUtils_setSearchResolutionsOrder,
+          form::Named<void(std::vector<std::string>), "order">);
 
 bool js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile(JSContext* cx, unsigned argc,
                                                               JS::Value* vp) {
@@ -126,6 +138,8 @@ bool js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile(JSContext* cx, uns
   cocos2d::ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(path);
   return returnMade(cx, args, ValueMap_to_jsval(cx, dict));
 }
+JSB_FORMS(js_cocos2dx_FileUtils_createDictionaryWithContentsOfFile,
+          form::Named<cocos2d::ValueMap(const std::string&), "filename">);
 
 // ---- cc.TMXLayer.prototype
 
@@ -158,6 +172,8 @@ bool js_cocos2dx_CCTMXLayer_getTileFlags(JSContext* cx, unsigned argc, JS::Value
   }
   return returnTileFlags(cx, args, layer, point);
 }
+JSB_FORMS(js_cocos2dx_CCTMXLayer_getTileFlags,
+          form::Named<unsigned(cocos2d::Vec2), "tileCoordinate">);
 
 // Defined first and replaced by the one above.
 bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -171,6 +187,8 @@ bool js_cocos2dx_CCTMXLayer_getTileFlagsAt(JSContext* cx, unsigned argc, JS::Val
   if (!jsval_to_Point(cx, args[0], &point)) return reportLogged(cx, site, Bare::BadArguments);
   return returnTileFlags(cx, args, layer, point);
 }
+JSB_FORMS(js_cocos2dx_CCTMXLayer_getTileFlagsAt,
+          form::Named<unsigned(cocos2d::Vec2), "tileCoordinate">);
 
 bool js_cocos2dx_CCTMXLayer_getTiles(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTMXLayer_getTiles");
@@ -200,6 +218,7 @@ bool js_cocos2dx_CCTMXLayer_getTiles(JSContext* cx, unsigned argc, JS::Value* vp
   args.rval().setObject(*tiles);
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCTMXLayer_getTiles, form::Uint32Array());
 
 // ---- cc.Label
 
@@ -222,6 +241,9 @@ bool js_cocos2dx_Label_createWithTTF(JSContext* cx, unsigned argc, JS::Value* vp
                                       maxLineWidth);
   return returnMade(cx, args, jsb_script_value_for<Label>(cx, label));
 }
+JSB_FORMS(js_cocos2dx_Label_createWithTTF,
+          form::Named<Label*(jsb::TTFConfigFields, const std::string&, form::Optional<int>,
+                             form::Optional<int>), "config", "text", "hAlignment", "maxLineWidth">);
 
 bool js_cocos2dx_Label_setTTFConfig(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_Label_setTTFConfig");
@@ -235,3 +257,4 @@ bool js_cocos2dx_Label_setTTFConfig(JSContext* cx, unsigned argc, JS::Value* vp)
   label->setTTFConfig(config);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_Label_setTTFConfig, form::Named<void(jsb::TTFConfigFields), "config">);

@@ -18,10 +18,13 @@
 #include "core/registrar.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
+#include "kit/traits.h"
 #include "nodes/DrawNode.h"
 #include "textures/Texture2D.h"
 
 using namespace cocos2d;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -85,10 +88,16 @@ constexpr uint32_t kMaxPolygonPoints = 1u << 24;
 bool js_cocos2dx_CCGLProgram_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   return makeProgram<true>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCGLProgram_create,
+          form::Named<GLProgram*(const std::string&, const std::string&), "vertexShaderFile",
+                      "fragmentShaderFile">);
 
 bool js_cocos2dx_CCGLProgram_createWithString(JSContext* cx, unsigned argc, JS::Value* vp) {
   return makeProgram<false>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCGLProgram_createWithString,
+          form::Named<GLProgram*(const std::string&, const std::string&), "vertexShader",
+                      "fragmentShader">);
 
 bool js_cocos2dx_CCGLProgram_getProgram(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCGLProgram_getProgram");
@@ -100,6 +109,7 @@ bool js_cocos2dx_CCGLProgram_getProgram(JSContext* cx, unsigned argc, JS::Value*
   args.rval().set(unsigned_int_to_jsval(cx, program->getProgram()));
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCGLProgram_getProgram, unsigned());
 
 bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCGLProgram_setUniformLocationWith4f");
@@ -131,6 +141,9 @@ bool js_cocos2dx_CCGLProgram_setUniformLocationWith4f(JSContext* cx, unsigned ar
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCGLProgram_setUniformLocationWith4f,
+          form::Named<void(int, float, form::Optional<float>, form::Optional<float>,
+                           form::Optional<float>), "location", "f1", "f2", "f3", "f4">);
 
 bool js_cocos2dx_GLProgramState_setUniformVec4(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_GLProgramState_setUniformVec4");
@@ -156,6 +169,8 @@ bool js_cocos2dx_GLProgramState_setUniformVec4(JSContext* cx, unsigned argc, JS:
   }
   return jsb::reportArgCount(cx, site, argc, 2);
 }
+JSB_FORMS(js_cocos2dx_GLProgramState_setUniformVec4,
+          form::Named<void(const std::string&, Vec4), "name", "value">);
 
 bool js_cocos2dx_GLProgramState_setVertexAttribPointer(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_GLProgramState_setVertexAttribPointer");
@@ -181,6 +196,9 @@ bool js_cocos2dx_GLProgramState_setVertexAttribPointer(JSContext* cx, unsigned a
   state->setVertexAttribPointer(name, size, type, static_cast<unsigned char>(normalized), stride, offset);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_GLProgramState_setVertexAttribPointer,
+          form::Named<void(const std::string&, int, unsigned, uint16_t, int, form::Number), "name",
+                      "size", "type", "normalized", "stride", "offset">);
 
 bool js_cocos2dx_ccGLEnableVertexAttribs(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ccGLEnableVertexAttribs");
@@ -193,6 +211,7 @@ bool js_cocos2dx_ccGLEnableVertexAttribs(JSContext* cx, unsigned argc, JS::Value
   GL::enableVertexAttribs(flags);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_ccGLEnableVertexAttribs, form::Named<void(unsigned), "flags">);
 
 bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTexture2D_setTexParameters");
@@ -215,6 +234,9 @@ bool js_cocos2dx_CCTexture2D_setTexParameters(JSContext* cx, unsigned argc, JS::
   texture->setTexParameters(params);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCTexture2D_setTexParameters,
+          form::Named<void(unsigned, unsigned, unsigned, unsigned), "minFilter", "magFilter",
+                      "wrapS", "wrapT">);
 
 bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCDrawNode_drawPolygon");
@@ -271,3 +293,6 @@ bool js_cocos2dx_CCDrawNode_drawPolygon(JSContext* cx, unsigned argc, JS::Value*
   node->drawPolygon(points.data(), static_cast<int>(points.size()), fill, jsb_double_to_float(width), border);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCDrawNode_drawPolygon,
+          form::Named<void(form::ListOf<Vec2>, Color4F, float, Color4F), "vertices", "fillColor",
+                      "borderWidth", "borderColor">);

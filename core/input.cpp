@@ -15,6 +15,10 @@
 #include "Event.h"
 #include "KeepAlive.h"
 #include "Touch.h"
+#include "convert/array_elements.h"
+#include "convert/conversions.h"
+#include "core/registrar.h"
+#include "core/touch_delegate.h"
 #include "events/EventKeyboard.h"
 #include "events/EventListenerFocus.h"
 #include "events/EventListenerKeyboard.h"
@@ -22,10 +26,6 @@
 #include "events/EventListenerTouch.h"
 #include "events/EventMouse.h"
 #include "events/EventTouch.h"
-#include "convert/array_elements.h"
-#include "convert/conversions.h"
-#include "core/registrar.h"
-#include "core/touch_delegate.h"
 #include "host/proxy.h"
 #include "host/script_object.h"
 #include "host/scripting_core.h"
@@ -33,8 +33,11 @@
 #include "kit/hand_native.h"
 #include "kit/object_arrays.h"
 #include "kit/shapes.h"
+#include "kit/traits.h"
 
 using namespace cocos2d;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -179,30 +182,35 @@ bool js_cocos2dx_EventKeyboard_constructor(JSContext* cx, unsigned argc, JS::Val
 }
 // The key is what the game's parseKeyCode reads: any value.
 JSB_FORMS(js_cocos2dx_EventKeyboard_constructor,
-          jsb::Forms<EventKeyboard*(jsb::form::Any, jsb::form::Optional<bool>)>);
+          form::Named<EventKeyboard*(form::Any, form::Optional<bool>), "key", "isPressed">);
 
 // ---- the natives ----------------------------------------------------------------------
 
 bool js_cocos2dx_EventListenerTouchOneByOne_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   return createListener<EventListenerTouchOneByOne, installTouchOneByOne>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_EventListenerTouchOneByOne_create, EventListenerTouchOneByOne*());
 
 bool js_cocos2dx_EventListenerTouchAllAtOnce_create(JSContext* cx, unsigned argc,
                                                      JS::Value* vp) {
   return createListener<EventListenerTouchAllAtOnce, installTouchAllAtOnce>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_EventListenerTouchAllAtOnce_create, EventListenerTouchAllAtOnce*());
 
 bool js_cocos2dx_EventListenerMouse_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   return createListener<EventListenerMouse, installMouse>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_EventListenerMouse_create, EventListenerMouse*());
 
 bool js_cocos2dx_EventListenerKeyboard_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   return createListener<EventListenerKeyboard, installKeyboard>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_EventListenerKeyboard_create, EventListenerKeyboard*());
 
 bool js_cocos2dx_EventListenerFocus_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   return createListener<EventListenerFocus, installFocus>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_EventListenerFocus_create, EventListenerFocus*());
 
 // cc.registerStandardDelegate(object [, priority]): priority 1 when omitted.
 bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigned argc,
@@ -220,6 +228,8 @@ bool js_cocos2dx_JSTouchDelegate_registerStandardDelegate(JSContext* cx, unsigne
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_JSTouchDelegate_registerStandardDelegate,
+          form::Named<void(form::Object, form::Optional<int>), "delegate", "priority">);
 
 // cc.registerTargetedDelegate(priority, swallow, object)
 bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigned argc,
@@ -240,6 +250,8 @@ bool js_cocos2dx_JSTouchDelegate_registerTargetedDelegate(JSContext* cx, unsigne
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_JSTouchDelegate_registerTargetedDelegate,
+          form::Named<void(int, bool, form::Object), "priority", "swallowsTouches", "delegate">);
 
 // cc.unregisterTouchDelegate(object): every delegate registered for it.
 bool js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate(JSContext* cx, unsigned argc,
@@ -249,6 +261,8 @@ bool js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate(JSContext* cx, unsigned
   if (args[0].isObject()) JSTouchDelegate::unregisterDelegatesOf(&args[0].toObject());
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_JSTouchDelegate_unregisterTouchDelegate,
+          form::Named<void(form::Object), "delegate">);
 
 bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_EventTouch_getTouches");
@@ -259,6 +273,7 @@ bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* 
   const std::vector<Touch*> touches = event->getTouches();
   return jsb::returnMade(cx, args, objectList_to_jsval<Touch>(cx, touches));
 }
+JSB_FORMS(js_cocos2dx_EventTouch_getTouches, Vector<Touch*>());
 
 // Keeps the elements that are bound touches, in order. A non-array fails
 // without a message.
@@ -291,3 +306,4 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   event->setTouches(touches);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_EventTouch_setTouches, form::Named<void(Vector<Touch*>), "touches">);

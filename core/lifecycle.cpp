@@ -24,26 +24,32 @@ bool lifecycleNative(JSContext* cx, unsigned argc, JS::Value* vp) {
 bool js_cocos2dx_CCNode_onEnter(JSContext* cx, unsigned argc, JS::Value* vp) {
   return lifecycleNative<cocos2d::Node, &cocos2d::Node::onEnter>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_onEnter, void());
 
 bool js_cocos2dx_CCNode_onExit(JSContext* cx, unsigned argc, JS::Value* vp) {
   return lifecycleNative<cocos2d::Node, &cocos2d::Node::onExit>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_onExit, void());
 
 bool js_cocos2dx_CCNode_onEnterTransitionDidFinish(JSContext* cx, unsigned argc, JS::Value* vp) {
   return lifecycleNative<cocos2d::Node, &cocos2d::Node::onEnterTransitionDidFinish>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_onEnterTransitionDidFinish, void());
 
 bool js_cocos2dx_CCNode_onExitTransitionDidStart(JSContext* cx, unsigned argc, JS::Value* vp) {
   return lifecycleNative<cocos2d::Node, &cocos2d::Node::onExitTransitionDidStart>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_onExitTransitionDidStart, void());
 
 bool js_cocos2dx_Component_onEnter(JSContext* cx, unsigned argc, JS::Value* vp) {
   return lifecycleNative<cocos2d::Component, &cocos2d::Component::onEnter>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_Component_onEnter, void());
 
 bool js_cocos2dx_Component_onExit(JSContext* cx, unsigned argc, JS::Value* vp) {
   return lifecycleNative<cocos2d::Component, &cocos2d::Component::onExit>(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_Component_onExit, void());
 
 namespace {
 

@@ -10,11 +10,14 @@
 #include "host/script_object.h"
 #include "kit/hand_native.h"
 #include "kit/object_arrays.h"
+#include "kit/traits.h"
 #include "nodes/Layer.h"
 #include "nodes/Menu.h"
 #include "nodes/MenuItem.h"
 
 using namespace cocos2d;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -44,11 +47,19 @@ bool js_cocos2dx_CCSequence_create(JSContext* cx, unsigned argc, JS::Value* vp) 
   JSB_SITE("js_cocos2dx_CCSequence_create");
   return compositeCreate<Sequence>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_CCSequence_create,
+          form::Named<Sequence*(Vector<FiniteTimeAction*>), "actions">,
+          form::Named<Sequence*(FiniteTimeAction*, form::Rest<FiniteTimeAction*>), "action",
+                      "actions">);
 
 bool js_cocos2dx_CCSpawn_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCSpawn_create");
   return compositeCreate<Spawn>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_CCSpawn_create,
+          form::Named<Spawn*(Vector<FiniteTimeAction*>), "actions">,
+          form::Named<Spawn*(FiniteTimeAction*, form::Rest<FiniteTimeAction*>), "action",
+                      "actions">);
 
 bool js_cocos2dx_CCLayerMultiplex_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCLayerMultiplex_create");
@@ -57,6 +68,8 @@ bool js_cocos2dx_CCLayerMultiplex_create(JSContext* cx, unsigned argc, JS::Value
   if (!jsb::listedObjects(cx, args, site, "cc.Layer", jsb::ListForm::Arguments, &layers)) return false;
   return returnObject<LayerMultiplex>(cx, args, LayerMultiplex::createWithArray(layers));
 }
+JSB_FORMS(js_cocos2dx_CCLayerMultiplex_create,
+          form::Named<LayerMultiplex*(form::Rest<Layer*>), "layers">);
 
 bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenu_create");
@@ -66,6 +79,7 @@ bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!jsb::listedObjects(cx, args, site, "cc.MenuItem", jsb::ListForm::Arguments, &items)) return false;
   return returnObject<Menu>(cx, args, Menu::createWithArray(items));
 }
+JSB_FORMS(js_cocos2dx_CCMenu_create, form::Named<Menu*(form::Rest<MenuItem*>), "items">);
 
 namespace {
 
@@ -90,8 +104,10 @@ bool js_cocos2dx_CCMenu_alignItemsInColumns(JSContext* cx, unsigned argc, JS::Va
   JSB_SITE("js_cocos2dx_CCMenu_alignItemsInColumns");
   return menuAlign<&Menu::alignItemsInColumnsWithArray>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_CCMenu_alignItemsInColumns, form::Named<void(form::Rest<int>), "rows">);
 
 bool js_cocos2dx_CCMenu_alignItemsInRows(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCMenu_alignItemsInRows");
   return menuAlign<&Menu::alignItemsInRowsWithArray>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_CCMenu_alignItemsInRows, form::Named<void(form::Rest<int>), "columns">);

@@ -71,8 +71,8 @@ template <class R, class... A>
 struct Operation<R (*)(A...)> {
   using Result = R;
   using Args = std::tuple<std::remove_cvref_t<A>...>;
-  // What a script passes and gets: the forms of the native.
-  using Forms = jsb::Forms<R(std::remove_cvref_t<A>...)>;
+  // What a script passes and gets: the form of the native.
+  using Sig = R(std::remove_cvref_t<A>...);
 };
 
 // Counts (the plain message), converts every argument (a read that throws
@@ -152,39 +152,39 @@ bool rayIntersectsObb(const Ray& r, const OBB& o) { return r.intersects(o); }
 template <>
 struct jsb::ScriptTypeOf<Corners> : jsb::ScriptTypeOf<jsb::form::ListOf<Vec3, 8>> {};
 
-// Each native's forms are its operation's signature.
-#define JSB_MATH(fn, op)                                      \
+// Each native's form is its operation's signature, with its parameters' names.
+#define JSB_MATH(fn, op, ...)                                 \
   bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {      \
     JSB_SITE(#fn);                                            \
     return mathNative<op>(site, cx, argc, vp);                \
   }                                                           \
-  JSB_FORMS(fn, Operation<decltype(&op)>::Forms);
+  JSB_FORMS(fn, jsb::form::Named<Operation<decltype(&op)>::Sig, __VA_ARGS__>);
 
 // cc
-JSB_MATH(js_cocos2dx_ccpAdd, pAdd)
-JSB_MATH(js_cocos2dx_ccpSub, pSub)
-JSB_MATH(js_cocos2dx_ccpNeg, pNeg)
-JSB_MATH(js_cocos2dx_ccpMult, pMult)
-JSB_MATH(js_cocos2dx_ccpMidpoint, pMidpoint)
-JSB_MATH(js_cocos2dx_ccpDot, pDot)
-JSB_MATH(js_cocos2dx_ccpCross, pCross)
-JSB_MATH(js_cocos2dx_ccpPerp, pPerp)
-JSB_MATH(js_cocos2dx_ccpRPerp, pRPerp)
-JSB_MATH(js_cocos2dx_ccpProject, pProject)
-JSB_MATH(js_cocos2dx_ccpRotate, pRotate)
-JSB_MATH(js_cocos2dx_ccpNormalize, pNormalize)
-JSB_MATH(js_cocos2dx_ccpClamp, pClamp)
-JSB_MATH(js_cocos2dx_ccpLength, pLength)
-JSB_MATH(js_cocos2dx_ccpLengthSQ, pLengthSQ)
-JSB_MATH(js_cocos2dx_ccpDistance, pDistance)
-JSB_MATH(js_cocos2dx_ccpDistanceSQ, pDistanceSQ)
+JSB_MATH(js_cocos2dx_ccpAdd, pAdd, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpSub, pSub, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpNeg, pNeg, "point")
+JSB_MATH(js_cocos2dx_ccpMult, pMult, "point", "factor")
+JSB_MATH(js_cocos2dx_ccpMidpoint, pMidpoint, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpDot, pDot, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpCross, pCross, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpPerp, pPerp, "point")
+JSB_MATH(js_cocos2dx_ccpRPerp, pRPerp, "point")
+JSB_MATH(js_cocos2dx_ccpProject, pProject, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpRotate, pRotate, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpNormalize, pNormalize, "point")
+JSB_MATH(js_cocos2dx_ccpClamp, pClamp, "point", "min", "max")
+JSB_MATH(js_cocos2dx_ccpLength, pLength, "point")
+JSB_MATH(js_cocos2dx_ccpLengthSQ, pLengthSQ, "point")
+JSB_MATH(js_cocos2dx_ccpDistance, pDistance, "v1", "v2")
+JSB_MATH(js_cocos2dx_ccpDistanceSQ, pDistanceSQ, "v1", "v2")
 
 // cc.math
-JSB_MATH(js_cocos2dx_ccmat4CreateRotation, mat4CreateRotation)
-JSB_MATH(js_cocos2dx_ccmat4CreateTranslation, mat4CreateTranslation)
-JSB_MATH(js_cocos2dx_ccmat4Multiply, mat4Multiply)
-JSB_MATH(js_cocos2dx_ccmat4MultiplyVec3, mat4MultiplyVec3)
-JSB_MATH(js_cocos2dx_ccquatMultiply, quatMultiply)
-JSB_MATH(js_cocos2dx_ccobbGetCorners, obbGetCorners)
-JSB_MATH(js_cocos2dx_ccobbIntersects, obbIntersects)
-JSB_MATH(js_cocos2dx_ccrayIntersectsObb, rayIntersectsObb)
+JSB_MATH(js_cocos2dx_ccmat4CreateRotation, mat4CreateRotation, "q")
+JSB_MATH(js_cocos2dx_ccmat4CreateTranslation, mat4CreateTranslation, "translation")
+JSB_MATH(js_cocos2dx_ccmat4Multiply, mat4Multiply, "m1", "m2")
+JSB_MATH(js_cocos2dx_ccmat4MultiplyVec3, mat4MultiplyVec3, "m", "v")
+JSB_MATH(js_cocos2dx_ccquatMultiply, quatMultiply, "q1", "q2")
+JSB_MATH(js_cocos2dx_ccobbGetCorners, obbGetCorners, "obb")
+JSB_MATH(js_cocos2dx_ccobbIntersects, obbIntersects, "obb1", "obb2")
+JSB_MATH(js_cocos2dx_ccrayIntersectsObb, rayIntersectsObb, "ray", "obb")

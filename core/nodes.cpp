@@ -11,9 +11,11 @@
 #include "Scene.h"
 #include "convert/conversions.h"
 #include "convert/number.h"
+#include "core/read_shapes.h"
 #include "core/registrar.h"
 #include "kit/hand_native.h"
 #include "kit/object_arrays.h"
+#include "kit/traits.h"
 #include "math/AABB.h"
 #include "nodes/Camera.h"
 #include "nodes/ClippingNode.h"
@@ -23,6 +25,8 @@
 #include "nodes/SpriteBatchNode.h"
 
 using namespace cocos2d;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -84,16 +88,25 @@ bool js_cocos2dx_CCNode_setPosition(JSContext* cx, unsigned argc, JS::Value* vp)
   JSB_SITE("js_cocos2dx_CCNode_setPosition");
   return twoFormSetter<Vec2, jsval_to_Point, &Node::setPosition>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_setPosition,
+          form::Named<void(Vec2), "position">,
+          form::Named<void(float, float), "x", "y">);
 
 bool js_cocos2dx_CCNode_setAnchorPoint(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCNode_setAnchorPoint");
   return twoFormSetter<Vec2, jsval_to_Point, &Node::setAnchorPoint>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_setAnchorPoint,
+          form::Named<void(Vec2), "point">,
+          form::Named<void(float, float), "x", "y">);
 
 bool js_cocos2dx_CCNode_setContentSize(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCNode_setContentSize");
   return twoFormSetter<Size, jsval_to_Size, &Node::setContentSize>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_setContentSize,
+          form::Named<void(Size), "size">,
+          form::Named<void(float, float), "width", "height">);
 
 bool js_cocos2dx_CCNode_setColor(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("js_cocos2dx_CCNode_setColor", "js_cocos2dx_Node_setColor");
@@ -108,16 +121,21 @@ bool js_cocos2dx_CCNode_setColor(JSContext* cx, unsigned argc, JS::Value* vp) {
   node->setColor(color);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCNode_setColor, form::Named<void(Color3B), "color">);
 
 bool js_cocos2dx_CCNode_convertToWorldSpace(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCNode_convertToWorldSpace");
   return worldSpace<&Node::convertToWorldSpace>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_convertToWorldSpace,
+          form::Named<Vec2(form::Optional<Vec2>), "nodePoint">);
 
 bool js_cocos2dx_CCNode_convertToWorldSpaceAR(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCNode_convertToWorldSpaceAR");
   return worldSpace<&Node::convertToWorldSpaceAR>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCNode_convertToWorldSpaceAR,
+          form::Named<Vec2(form::Optional<Vec2>), "nodePoint">);
 
 bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_Node_setAdditionalTransform");
@@ -144,16 +162,21 @@ bool js_cocos2dx_Node_setAdditionalTransform(JSContext* cx, unsigned argc, JS::V
   }
   return jsb::reportNoSignature(cx, site);
 }
+JSB_FORMS(js_cocos2dx_Node_setAdditionalTransform,
+          form::Named<void(Mat4), "transform">,
+          form::Named<void(AffineTransform), "transform">);
 
 bool js_cocos2dx_CCLayer_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCLayer_init");
   return initNative<Layer>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCLayer_init, bool());
 
 bool js_cocos2dx_CCScene_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("js_cocos2dx_CCScene_init", "js_cocos2dx_Scene_init");
   return initNative<Scene>(site, cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_CCScene_init, bool());
 
 bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_ClippingNode_init");
@@ -173,6 +196,7 @@ bool js_cocos2dx_ClippingNode_init(JSContext* cx, unsigned argc, JS::Value* vp) 
   args.rval().setBoolean(ok);
   return true;
 }
+JSB_FORMS(js_cocos2dx_ClippingNode_init, form::Named<bool(form::Optional<Node*>), "stencil">);
 
 bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_NodeGrid_setGrid");
@@ -188,6 +212,7 @@ bool js_cocos2dx_NodeGrid_setGrid(JSContext* cx, unsigned argc, JS::Value* vp) {
   node->setGrid(grid);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_NodeGrid_setGrid, form::Named<void(GridBase*), "grid">);
 
 bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_Camera_unproject");
@@ -212,6 +237,9 @@ bool js_cocos2dx_Camera_unproject(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return jsb::reportArgCount(cx, site, argc, 2);
 }
+JSB_FORMS(js_cocos2dx_Camera_unproject,
+          form::Named<Vec3(Size, Vec3), "viewport", "src">,
+          form::Named<Vec3(Vec3), "src">);
 
 bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_Camera_isVisibleInFrustum");
@@ -222,10 +250,11 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   if (!args[0].isObject()) return jsb::reportBadArguments(cx, site);
   cocos2d::KeepAlive alive(camera);  // the getters below may run script
   JS::RootedObject box(cx, &args[0].toObject());
+  const auto& [minField, maxField] = jsb::shapes::kAABB;
   JS::RootedValue min(cx), max(cx);
   Vec3 low, high;
-  bool ok = JS_GetProperty(cx, box, "min", &min);
-  ok = !jsb::conversionEnded(cx) && JS_GetProperty(cx, box, "max", &max) && ok;
+  bool ok = JS_GetProperty(cx, box, minField.name, &min);
+  ok = !jsb::conversionEnded(cx) && JS_GetProperty(cx, box, maxField.name, &max) && ok;
   ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, min, &low) && ok;
   ok = !jsb::conversionEnded(cx) && jsval_to_Vec3(cx, max, &high) && ok;
   if (!ok) return jsb::reportBadArguments(cx, site);
@@ -234,6 +263,7 @@ bool js_cocos2dx_Camera_isVisibleInFrustum(JSContext* cx, unsigned argc, JS::Val
   args.rval().setBoolean(camera->isVisibleInFrustum(&aabb));
   return true;
 }
+JSB_FORMS(js_cocos2dx_Camera_isVisibleInFrustum, form::Named<bool(AABB), "aabb">);
 
 bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_SpriteBatchNode_getDescendants");
@@ -246,6 +276,7 @@ bool js_cocos2dx_SpriteBatchNode_getDescendants(JSContext* cx, unsigned argc, JS
   args.rval().set(objectList_to_jsval<Sprite>(cx, descendants, JS::NullValue()));
   return true;
 }
+JSB_FORMS(js_cocos2dx_SpriteBatchNode_getDescendants, Vector<Sprite*>());
 
 bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -254,3 +285,4 @@ bool js_cocos2dx_CCSprite_textureLoaded(JSContext* cx, unsigned argc, JS::Value*
   args.rval().setBoolean(sprite->getTexture() != nullptr);
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCSprite_textureLoaded, bool());

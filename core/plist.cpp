@@ -13,8 +13,11 @@
 #include "core/registrar.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
+#include "kit/traits.h"
 
 using cocos2d::SAXParser;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -146,6 +149,7 @@ bool js_PlistParser_getInstance(JSContext* cx, unsigned argc, JS::Value* vp) {
   // Only running out of memory leaves null here.
   return jsb::returnMade(cx, args, jsb_script_value_for<SAXParser>(cx, delegator->parser()));
 }
+JSB_FORMS(js_PlistParser_getInstance, SAXParser*());
 
 bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_PlistParser_parse");
@@ -186,3 +190,4 @@ bool js_PlistParser_parse(JSContext* cx, unsigned argc, JS::Value* vp) {
   jsb::reportNamedAndComplete(cx, site, "parse error");
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_PlistParser_parse, form::Named<form::Any(const std::string&), "text">);

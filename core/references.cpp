@@ -13,10 +13,12 @@
 bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) {
   return jsb::retainThis(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_retain, void());
 
 bool js_cocos2dx_release(JSContext* cx, unsigned argc, JS::Value* vp) {
   return jsb::releaseThis(cx, argc, vp);
 }
+JSB_FORMS(js_cocos2dx_release, void());
 
 void jsb_forget_script_references(const cocos2d::Ref* native) {
   jsb::forgetScriptReferences(native);
@@ -26,6 +28,7 @@ bool js_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS_GC(cx);
   return jsb::returnUndefined(JS::CallArgsFromVp(argc, vp));
 }
+JSB_FORMS(js_forceGC, void());
 
 bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_console_log");
@@ -37,3 +40,6 @@ bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   cocos2d::log("%s", mv::nulEscaped(text).c_str());
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_console_log,
+          form::Named<void(jsb::form::Text), "text">,
+          form::Named<void(jsb::form::Number), "number">);

@@ -34,7 +34,12 @@
 using cocos2d::Node;
 using cocos2d::Scheduler;
 
+namespace form = jsb::form;
+
 namespace {
+
+// A timer's function, called with the seconds since its last call.
+using TimerTick = form::Callback<form::Named<void(float), "dt">>;
 
 const cocos2d::SEL_SCHEDULE kTick = CC_SCHEDULE_SELECTOR(JSScheduleWrapper::onScheduleTick);
 
@@ -428,6 +433,9 @@ bool js_CCNode_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCNode_schedule,
+          form::Named<void(TimerTick, form::Optional<float>, form::Optional<unsigned>,
+                           form::Optional<float>), "callback", "interval", "repeat", "delay">);
 
 bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_scheduleOnce");
@@ -448,6 +456,8 @@ bool js_CCNode_scheduleOnce(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCNode_scheduleOnce,
+          form::Named<void(TimerTick, form::Optional<float>), "callback", "delay">);
 
 bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCNode_unschedule");
@@ -470,16 +480,19 @@ bool js_CCNode_unschedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCNode_unschedule, form::Named<void(form::Function), "callback">);
 
 bool js_cocos2dx_CCNode_scheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCNode_scheduleUpdate");
   return nodeScheduleUpdate(cx, JS::CallArgsFromVp(argc, vp), site, false);
 }
+JSB_FORMS(js_cocos2dx_CCNode_scheduleUpdate, void());
 
 bool js_cocos2dx_CCNode_scheduleUpdateWithPriority(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCNode_scheduleUpdateWithPriority");
   return nodeScheduleUpdate(cx, JS::CallArgsFromVp(argc, vp), site, true);
 }
+JSB_FORMS(js_cocos2dx_CCNode_scheduleUpdateWithPriority, form::Named<void(int), "priority">);
 
 bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -492,6 +505,7 @@ bool js_cocos2dx_CCNode_unscheduleUpdate(JSContext* cx, unsigned argc, JS::Value
   JSScheduleWrapper::stopOn(scheduler, &args.thisv().toObject(), pickUpdates);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCNode_unscheduleUpdate, void());
 
 bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -503,16 +517,19 @@ bool js_cocos2dx_CCNode_unscheduleAllCallbacks(JSContext* cx, unsigned argc, JS:
   JSScheduleWrapper::stopOn(scheduler, &args.thisv().toObject());
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCNode_unscheduleAllCallbacks, void());
 
 bool js_cocos2dx_CCNode_pause(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("js_cocos2dx_CCNode_pause", "js_cocos2dx_Node_pause");
   return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, true);
 }
+JSB_FORMS(js_cocos2dx_CCNode_pause, void());
 
 bool js_cocos2dx_CCNode_resume(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("js_cocos2dx_CCNode_resume", "js_cocos2dx_Node_resume");
   return nodePauseOrResume(cx, JS::CallArgsFromVp(argc, vp), site, false);
 }
+JSB_FORMS(js_cocos2dx_CCNode_resume, void());
 
 bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_schedule");
@@ -543,6 +560,11 @@ bool js_CCScheduler_schedule(JSContext* cx, unsigned argc, JS::Value* vp) {
   noteKeyedTimer(stand, scheduler, key);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCScheduler_schedule,
+          form::Named<void(TimerTick, form::Object, form::Optional<float>, form::Optional<unsigned>,
+                           form::Optional<float>, form::Optional<bool>,
+                           form::Optional<jsb::KeptText>), "callback", "target", "interval",
+                      "repeat", "delay", "paused", "key">);
 
 bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_scheduleCallbackForTarget");
@@ -564,6 +586,10 @@ bool js_CCScheduler_scheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::
   w->noteScheduler(scheduler);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCScheduler_scheduleCallbackForTarget,
+          form::Named<void(form::Object, TimerTick, form::Optional<float>, form::Optional<unsigned>,
+                           form::Optional<float>, form::Optional<bool>), "target", "callback",
+                      "interval", "repeat", "delay", "paused">);
 
 bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_scheduleUpdateForTarget");
@@ -587,6 +613,9 @@ bool js_CCScheduler_scheduleUpdateForTarget(JSContext* cx, unsigned argc, JS::Va
   schedulePerFrame(scheduler, w, paused);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCScheduler_scheduleUpdateForTarget,
+          form::Named<void(form::Object, form::Optional<int>, form::Optional<bool>), "target",
+                      "priority", "paused">);
 
 bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_CCScheduler_unscheduleCallbackForTarget");
@@ -612,6 +641,9 @@ bool js_CCScheduler_unscheduleCallbackForTarget(JSContext* cx, unsigned argc, JS
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_CCScheduler_unscheduleCallbackForTarget,
+          form::Named<void(jsb::KeptText, form::Object), "key", "target">,
+          form::Named<void(form::Object, form::Function), "target", "callback">);
 
 bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned argc,
                                                        JS::Value* vp) {
@@ -622,6 +654,8 @@ bool js_cocos2dx_CCScheduler_unscheduleUpdateForTarget(JSContext* cx, unsigned a
   JSScheduleWrapper::stopOn(scheduler, keyOf(args[0]), pickUpdates);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_unscheduleUpdateForTarget,
+          form::Named<void(form::Object), "target">);
 
 bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -631,6 +665,8 @@ bool js_cocos2dx_CCScheduler_unscheduleAllForTarget(JSContext* cx, unsigned argc
   JSScheduleWrapper::stopOn(scheduler, keyOf(args[0]));
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_unscheduleAllForTarget,
+          form::Named<void(form::Object), "target">);
 
 bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_unscheduleAll");
@@ -643,6 +679,7 @@ bool js_cocos2dx_CCScheduler_unscheduleAll(JSContext* cx, unsigned argc, JS::Val
   forgetEndedKeyedTimers();
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_unscheduleAll, void());
 
 bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx, unsigned argc,
                                                                    JS::Value* vp) {
@@ -657,16 +694,20 @@ bool js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority(JSContext* cx
   JSScheduleWrapper::droppedBy(scheduler, pickSwept(minPriority));
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_unscheduleAllCallbacksWithMinPriority,
+          form::Named<void(int), "minPriority">);
 
 bool js_cocos2dx_CCScheduler_pauseTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_pauseTarget");
   return schedulerPauseOrResume(cx, argc, vp, site, true);
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_pauseTarget, form::Named<void(form::Object), "target">);
 
 bool js_cocos2dx_CCScheduler_resumeTarget(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_resumeTarget");
   return schedulerPauseOrResume(cx, argc, vp, site, false);
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_resumeTarget, form::Named<void(form::Object), "target">);
 
 bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCScheduler_isTargetPaused");
@@ -678,3 +719,4 @@ bool js_cocos2dx_CCScheduler_isTargetPaused(JSContext* cx, unsigned argc, JS::Va
   args.rval().setBoolean(!wrappers.empty() && scheduler->isTargetPaused(wrappers.front()));
   return true;
 }
+JSB_FORMS(js_cocos2dx_CCScheduler_isTargetPaused, form::Named<bool(form::Object), "target">);

@@ -96,10 +96,6 @@
 
   // Code-unit order: the same on every machine, whatever its locale.
   const byCode = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
-  const ownNames = (o) => Object.getOwnPropertyNames(o).sort(byCode);
-  const isClass = (v) =>
-    typeof v === "function" && Object.prototype.hasOwnProperty.call(v, "prototype") &&
-    v.prototype !== null && typeof v.prototype === "object";
 
   // GitHub's anchor of a heading: its text as shown, in lower case, without punctuation, each
   // space a hyphen; a repeated anchor gets -1, -2, ...
@@ -212,83 +208,14 @@
     return best;
   }
 
-  // What the host put on the global object, and on the objects under it.
+  // What the host put on the global object, and on the objects under it (hostWalk, below).
   const engine = new Set(engineGlobals);
-  const objects = [];  // in the order of their sections
-  const walked = new Map();  // object -> its record, under the first name found
-  const classes = new Map();  // constructor -> its record, under the first name found
-  const prototypes = new Map();  // prototype -> its class's record
-
-  // A class's own members are functions and values only (nested = false): what it holds is
-  // not walked.
-  function members(holder, skip, nested) {
-    const found = {functions: [], accessors: [], values: [], objects: [], classes: []};
-    for (const name of ownNames(holder)) {
-      if (skip(name)) continue;
-      const d = Object.getOwnPropertyDescriptor(holder, name);
-      if (!("value" in d)) {
-        found.accessors.push({name, get: d.get !== undefined, set: d.set !== undefined});
-      } else if (nested && isClass(d.value)) {
-        found.classes.push({name, ctor: d.value});
-      } else if (typeof d.value === "function") {
-        found.functions.push({name, length: d.value.length, forms: formsOf(d.value)});
-      } else if (nested && d.value !== null && typeof d.value === "object") {
-        found.objects.push({name, object: d.value});
-      } else {
-        found.values.push({name, value: d.value});
-      }
-    }
-    return found;
-  }
-
-  function walk(path, holder, skip) {
-    const record = {path, ...members(holder, skip, true), sections: []};
-    objects.push(record);
-    walked.set(holder, record);
-    const full = (name) => (path ? `${path}.${name}` : name);
-    for (const c of record.classes) {
-      c.path = full(c.name);
-      c.heading = `\`${c.path}\``;
-      if (classes.has(c.ctor)) continue;
-      c.proto = c.ctor.prototype;
-      classes.set(c.ctor, c);
-      prototypes.set(c.proto, c);
-      record.sections.push(c);
-    }
-    for (const o of record.objects) {
-      if (!walked.has(o.object)) walk(full(o.name), o.object, () => false);
-    }
-  }
-  walk("", globalThis, (name) => engine.has(name));
-
-  // A class's parent is its prototype's prototype. One that no name reaches (a class a later
-  // one replaced under its name) is listed after the first child found, as that child's parent.
-  function parentOf(c, ns) {
-    const proto = Object.getPrototypeOf(c.proto);
-    if (proto === null || proto === Object.prototype) return null;
-    if (!prototypes.has(proto)) {
-      const d = Object.getOwnPropertyDescriptor(proto, "constructor");
-      const ctor = d && isClass(d.value) && d.value.prototype === proto ? d.value : null;
-      const unnamed = {proto, ctor, heading: `Parent of ${c.heading}`, child: c};
-      prototypes.set(proto, unnamed);
-      ns.sections.splice(ns.sections.indexOf(c) + 1, 0, unnamed);
-      unnamed.parent = parentOf(unnamed, ns);
-    }
-    return prototypes.get(proto);
-  }
+  const {objects, walked, classes, prototypes} = hostWalk((name) => engine.has(name), formsOf);
   for (const o of objects) {
-    for (const c of [...o.sections]) {
-      if (!("parent" in c)) c.parent = parentOf(c, o);
+    for (const c of o.classes) c.heading = `\`${c.path}\``;
+    for (const c of o.sections) {
+      if (!c.path) c.heading = `Parent of ${c.child.heading}`;
     }
-  }
-  for (const c of prototypes.values()) {
-    // The getter every bound prototype has is said once, at the top.
-    c.onPrototype = members(c.proto, (name) =>
-      (name === "constructor" && c.proto.constructor === c.ctor) || name === "__nativeObj",
-      false);
-    c.onClass = c.ctor
-      ? members(c.ctor, (name) => ["prototype", "length", "name"].includes(name), false)
-      : members({}, () => false, false);
   }
 
   // The name of a class no name reaches, the same in both files: "cc.ParentOfParticleSystem".
@@ -971,5 +898,100 @@
     for (const c of top.classes) text.push(`declare var ${c.name}: ${tsNameOf(classes.get(c.ctor))}Constructor;`);
     for (const m of top.objects) text.push(`declare var ${m.name}: ${objectType(walked.get(m.object), "")};`);
     return text.join("\n") + "\n";
+  }
+
+  // The host's names, walked once: for the reference, and for tests/docs/every_form_test.cpp,
+  // which takes this function by its text and calls every form it finds, so it uses nothing
+  // around it and stays the last function here. From the global object (but the names skip
+  // leaves out), each object once, under the first name found, with its functions (each with
+  // its forms), accessors, values, objects and classes; each class once, with its prototype's
+  // own members and its constructor's; a class's parent is its prototype's prototype, and one
+  // that no name reaches (a class a later one replaced under its name) is listed after its
+  // first child found, in the same object's sections, with that `child`.
+  //   {objects: [{path, holder, functions, accessors, values, objects, classes, sections}],
+  //    walked: object -> its record, classes: constructor -> its record,
+  //    prototypes: prototype -> its class's record {path?, name?, ctor, proto, parent,
+  //    child?, onPrototype, onClass}}
+  function hostWalk(skip, formsOf) {
+    const byCode = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
+    const ownNames = (o) => Object.getOwnPropertyNames(o).sort(byCode);
+    const isClass = (v) =>
+      typeof v === "function" && Object.prototype.hasOwnProperty.call(v, "prototype") &&
+      v.prototype !== null && typeof v.prototype === "object";
+    const objects = [];  // in the order of their sections
+    const walked = new Map();
+    const classes = new Map();
+    const prototypes = new Map();
+
+    // A class's own members are functions and values only (nested = false): what it holds is
+    // not walked.
+    function members(holder, skip, nested) {
+      const found = {functions: [], accessors: [], values: [], objects: [], classes: []};
+      for (const name of ownNames(holder)) {
+        if (skip(name)) continue;
+        const d = Object.getOwnPropertyDescriptor(holder, name);
+        if (!("value" in d)) {
+          found.accessors.push({name, get: d.get !== undefined, set: d.set !== undefined});
+        } else if (nested && isClass(d.value)) {
+          found.classes.push({name, ctor: d.value});
+        } else if (typeof d.value === "function") {
+          found.functions.push({name, length: d.value.length, forms: formsOf(d.value),
+                                fn: d.value});
+        } else if (nested && d.value !== null && typeof d.value === "object") {
+          found.objects.push({name, object: d.value});
+        } else {
+          found.values.push({name, value: d.value});
+        }
+      }
+      return found;
+    }
+
+    function walk(path, holder, skip) {
+      const record = {path, holder, ...members(holder, skip, true), sections: []};
+      objects.push(record);
+      walked.set(holder, record);
+      const full = (name) => (path ? `${path}.${name}` : name);
+      for (const c of record.classes) {
+        c.path = full(c.name);
+        if (classes.has(c.ctor)) continue;
+        c.proto = c.ctor.prototype;
+        classes.set(c.ctor, c);
+        prototypes.set(c.proto, c);
+        record.sections.push(c);
+      }
+      for (const o of record.objects) {
+        if (!walked.has(o.object)) walk(full(o.name), o.object, () => false);
+      }
+    }
+    walk("", globalThis, skip);
+
+    function parentOf(c, ns) {
+      const proto = Object.getPrototypeOf(c.proto);
+      if (proto === null || proto === Object.prototype) return null;
+      if (!prototypes.has(proto)) {
+        const d = Object.getOwnPropertyDescriptor(proto, "constructor");
+        const ctor = d && isClass(d.value) && d.value.prototype === proto ? d.value : null;
+        const unnamed = {proto, ctor, child: c};
+        prototypes.set(proto, unnamed);
+        ns.sections.splice(ns.sections.indexOf(c) + 1, 0, unnamed);
+        unnamed.parent = parentOf(unnamed, ns);
+      }
+      return prototypes.get(proto);
+    }
+    for (const o of objects) {
+      for (const c of [...o.sections]) {
+        if (!("parent" in c)) c.parent = parentOf(c, o);
+      }
+    }
+    for (const c of prototypes.values()) {
+      // The getter every bound prototype has is said once, at the top.
+      c.onPrototype = members(c.proto, (name) =>
+        (name === "constructor" && c.proto.constructor === c.ctor) || name === "__nativeObj",
+        false);
+      c.onClass = c.ctor
+        ? members(c.ctor, (name) => ["prototype", "length", "name"].includes(name), false)
+        : members({}, () => false, false);
+    }
+    return {objects, walked, classes, prototypes};
   }
 })

@@ -45,9 +45,6 @@ declare namespace cc {
     b: number;
     a: number;
   }
-  /** cc.Color4F: each channel from 0 to 255, as in every colour a script gives or gets (the engine
-   * keeps it from 0 to 1).
-   */
   interface Color4F {
     r: number;
     g: number;
@@ -71,9 +68,6 @@ declare namespace cc {
     strokeStyle?: cc.Color;
     lineWidth?: number;
   }
-  /** number[16], a list of exactly 16. */
-  type Mat4 = [number, number, number, number, number, number, number, number, number, number,
-    number, number, number, number, number, number];
   interface OBB {
     center: cc.Vec3;
     xAxis: cc.Vec3;
@@ -116,12 +110,6 @@ declare namespace cc {
     customGlyphs: string;
     distanceFieldEnable?: boolean;
   }
-  /** A map, as the engine gives one: an array that carries each key as a property of its own, so
-   * `map.key` reads one and `Object.keys(map)` lists them, but `JSON.stringify(map)` prints only
-   * its elements (the keys named by numbers; `[]` where there are none) and `Object.assign({},
-   * map)` makes a plain copy; given back to a function it is a map again, at every depth.
-   */
-  type ValueMap<T = any> = any[] & {[key: string]: T};
   interface Vec3 {
     x: number;
     y: number;
@@ -135,14 +123,14 @@ declare namespace cc {
   }
   /** cc.Action: docs/api.md#ccaction */
   interface Action extends cc.Ref {
-    clone(): this;
+    clone(): cc.Action;
     getOriginalTarget(): cc.Node;
     getTag(): number;
     getTarget(): cc.Node;
     isDone(): boolean;
     release(): void;
     retain(): void;
-    reverse(): this;
+    reverse(): cc.Action;
     setOriginalTarget(node: cc.Node): void;
     setTag(n: number): void;
     setTarget(node: cc.Node): void;
@@ -153,10 +141,6 @@ declare namespace cc {
   }
   interface ActionConstructor {
     readonly prototype: Action;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ActionCamera: docs/api.md#ccactioncamera */
   interface ActionCamera extends cc.ActionInterval {
@@ -172,10 +156,6 @@ declare namespace cc {
   interface ActionCameraConstructor {
     new (): ActionCamera;
     readonly prototype: ActionCamera;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ActionEase: docs/api.md#ccactionease */
   interface ActionEase extends cc.ActionInterval {
@@ -184,20 +164,12 @@ declare namespace cc {
   }
   interface ActionEaseConstructor {
     readonly prototype: ActionEase;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ActionInstant: docs/api.md#ccactioninstant */
   interface ActionInstant extends cc.FiniteTimeAction {
   }
   interface ActionInstantConstructor {
     readonly prototype: ActionInstant;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ActionInterval: docs/api.md#ccactioninterval */
   interface ActionInterval extends cc.FiniteTimeAction {
@@ -212,10 +184,6 @@ declare namespace cc {
   }
   interface ActionIntervalConstructor {
     readonly prototype: ActionInterval;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ActionManager: docs/api.md#ccactionmanager */
   interface ActionManager extends cc.Ref {
@@ -239,24 +207,16 @@ declare namespace cc {
   interface ActionManagerConstructor {
     new (): ActionManager;
     readonly prototype: ActionManager;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ActionTween: docs/api.md#ccactiontween */
   interface ActionTween extends cc.ActionInterval {
     ctor(): void;
-    initWithDuration(n: number, text: string | number, n2: number, n3: number): boolean;
+    initWithDuration(n: number, text: string, n2: number, n3: number): boolean;
     initWithDuration(n: number): boolean;
   }
   interface ActionTweenConstructor {
     readonly prototype: ActionTween;
-    create(n: number, text: string | number, n2: number, n3: number): cc.ActionTween;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(n: number, text: string, n2: number, n3: number): cc.ActionTween;
   }
   /** cc.AmbientLight: docs/api.md#ccambientlight */
   interface AmbientLight extends cc.BaseLight {
@@ -265,10 +225,6 @@ declare namespace cc {
     new (): AmbientLight;
     readonly prototype: AmbientLight;
     create(color: cc.Color): cc.AmbientLight;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Animate: docs/api.md#ccanimate */
   interface Animate extends cc.ActionInterval {
@@ -280,17 +236,13 @@ declare namespace cc {
     new (): Animate;
     readonly prototype: Animate;
     create(animation: cc.Animation): cc.Animate;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Animation: docs/api.md#ccanimation */
   interface Animation extends cc.Ref {
     addSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    addSpriteFrameWithFile(text: string | number): void;
+    addSpriteFrameWithFile(text: string): void;
     addSpriteFrameWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): void;
-    clone(): this;
+    clone(): cc.Animation;
     getDelayPerUnit(): number;
     getDuration(): number;
     getFrames(): cc.AnimationFrame[];
@@ -313,36 +265,28 @@ declare namespace cc {
     createWithAnimationFrames(list: cc.AnimationFrame[], n: number, n2?: number): cc.Animation;
     createWithAnimationFrames(): cc.Animation;
     createWithSpriteFrames(list: cc.SpriteFrame[], n?: number, n2?: number): cc.Animation;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.AnimationCache: docs/api.md#ccanimationcache */
   interface AnimationCache extends cc.Ref {
-    addAnimation(animation: cc.Animation, text: string | number): void;
-    addAnimations(text: string | number): void;
-    addAnimationsWithDictionary(map: {[key: string]: any}, text: string | number): void;
-    getAnimation(text: string | number): cc.Animation;
+    addAnimation(animation: cc.Animation, text: string): void;
+    addAnimations(text: string): void;
+    addAnimationsWithDictionary(map: {[key: string]: any}, text: string): void;
+    getAnimation(text: string): cc.Animation;
     init(): boolean;
-    removeAnimation(text: string | number): void;
+    removeAnimation(text: string): void;
   }
   interface AnimationCacheConstructor {
     new (): AnimationCache;
     readonly prototype: AnimationCache;
     destroyInstance(): void;
     getInstance(): cc.AnimationCache;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.AnimationFrame: docs/api.md#ccanimationframe */
   interface AnimationFrame extends cc.Ref {
-    clone(): this;
+    clone(): cc.AnimationFrame;
     getDelayUnits(): number;
     getSpriteFrame(): cc.SpriteFrame;
-    getUserInfo(): cc.ValueMap;
+    getUserInfo(): {[key: string]: any};
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): boolean;
     setDelayUnits(n: number): void;
     setSpriteFrame(spriteFrame: cc.SpriteFrame): void;
@@ -352,24 +296,16 @@ declare namespace cc {
     new (): AnimationFrame;
     readonly prototype: AnimationFrame;
     create(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): cc.AnimationFrame;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Application: docs/api.md#ccapplication */
   interface Application extends cc.Ref {
     getCurrentLanguage(): number;
     getTargetPlatform(): number;
-    openURL(text: string | number): boolean;
+    openURL(text: string): boolean;
   }
   interface ApplicationConstructor {
     readonly prototype: Application;
     getInstance(): cc.Application;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.AssetsManager: docs/api.md#ccassetsmanager */
   interface AssetsManager extends cc.Ref {
@@ -384,13 +320,9 @@ declare namespace cc {
     update(): void;
   }
   interface AssetsManagerConstructor {
-    new (text: string | number, text2: string | number): AssetsManager;
+    new (text: string, text2: string): AssetsManager;
     readonly prototype: AssetsManager;
-    create(text: string | number, text2: string | number): cc.AssetsManager;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string): cc.AssetsManager;
   }
   /** cc.AsyncTaskPool: docs/api.md#ccasynctaskpool */
   interface AsyncTaskPool extends cc.Ref {
@@ -400,10 +332,6 @@ declare namespace cc {
     readonly prototype: AsyncTaskPool;
     destoryInstance(): void;
     getInstance(): cc.AsyncTaskPool;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.AtlasNode: docs/api.md#ccatlasnode */
   interface AtlasNode extends cc.Node {
@@ -412,24 +340,16 @@ declare namespace cc {
     getTexture(): cc.Texture2D;
     getTextureAtlas(): null;
     initWithTexture(texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    initWithTileFile(text: string | number, n: number, n2: number, n3: number): boolean;
+    initWithTileFile(text: string, n: number, n2: number, n3: number): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setQuadsToDraw(n: number): void;
     setTexture(texture2D: cc.Texture2D): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setTextureAtlas(this: never, ...args: any[]): any;
     updateAtlasValues(): void;
   }
   interface AtlasNodeConstructor {
     new (): AtlasNode;
     readonly prototype: AtlasNode;
-    create(text: string | number, n: number, n2: number, n3: number): cc.AtlasNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, n: number, n2: number, n3: number): cc.AtlasNode;
   }
   /** cc.AudioEngine: docs/api.md#ccaudioengine */
   interface AudioEngine extends cc.Ref {
@@ -439,10 +359,10 @@ declare namespace cc {
     pauseAllEffects(): void;
     pauseEffect(n: number): void;
     pauseMusic(): void;
-    playEffect(text: string | number, flag?: boolean, n?: number, n2?: number, n3?: number): number;
-    playMusic(text: string | number, flag?: boolean): void;
-    preloadEffect(text: string | number): void;
-    preloadMusic(text: string | number): void;
+    playEffect(text: string, flag?: boolean, n?: number, n2?: number, n3?: number): number;
+    playMusic(text: string, flag?: boolean): void;
+    preloadEffect(text: string): void;
+    preloadMusic(text: string): void;
     resumeAllEffects(): void;
     resumeEffect(n: number): void;
     resumeMusic(): void;
@@ -452,17 +372,13 @@ declare namespace cc {
     stopAllEffects(): void;
     stopEffect(n: number): void;
     stopMusic(flag?: boolean): void;
-    unloadEffect(text: string | number): void;
+    unloadEffect(text: string): void;
     willPlayMusic(): boolean;
   }
   interface AudioEngineConstructor {
     readonly prototype: AudioEngine;
     end(): void;
     getInstance(): cc.AudioEngine;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.BaseLight: docs/api.md#ccbaselight */
   interface BaseLight extends cc.Node {
@@ -476,38 +392,26 @@ declare namespace cc {
   }
   interface BaseLightConstructor {
     readonly prototype: BaseLight;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.BezierBy: docs/api.md#ccbezierby */
   interface BezierBy extends cc.ActionInterval {
-    initWithDuration(n: number, list: [cc.Point, cc.Point, cc.Point]): boolean;
+    initWithDuration(n: number, list: cc.Point[]): boolean;
     initWithDuration(n: number): boolean;
   }
   interface BezierByConstructor {
     new (): BezierBy;
     readonly prototype: BezierBy;
-    create(n: number, list: [cc.Point, cc.Point, cc.Point]): cc.BezierBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(n: number, list: cc.Point[]): cc.BezierBy;
   }
   /** cc.BezierTo: docs/api.md#ccbezierto */
   interface BezierTo extends cc.BezierBy {
-    initWithDuration(n: number, list: [cc.Point, cc.Point, cc.Point]): boolean;
+    initWithDuration(n: number, list: cc.Point[]): boolean;
     initWithDuration(n: number): boolean;
   }
   interface BezierToConstructor {
     new (): BezierTo;
     readonly prototype: BezierTo;
-    create(n: number, list: [cc.Point, cc.Point, cc.Point]): cc.BezierTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(n: number, list: cc.Point[]): cc.BezierTo;
   }
   /** cc.Blink: docs/api.md#ccblink */
   interface Blink extends cc.ActionInterval {
@@ -518,10 +422,6 @@ declare namespace cc {
     new (): Blink;
     readonly prototype: Blink;
     create(n: number, n2: number): cc.Blink;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.CallFunc: docs/api.md#cccallfunc */
   interface CallFunc extends cc._CallFunc {
@@ -531,27 +431,23 @@ declare namespace cc {
     new (): CallFunc;
     readonly prototype: CallFunc;
     create(callback: (node: cc.Node, value?: any) => void, object?: object, value?: any): cc.CallFunc;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Camera: docs/api.md#cccamera */
   interface Camera extends cc.Node {
     getCameraFlag(): number;
     getDepth(): number;
-    getDepthInView(list: cc.Mat4): number;
-    getProjectionMatrix(): cc.Mat4;
+    getDepthInView(list: number[]): number;
+    getProjectionMatrix(): number[];
     getType(): number;
-    getViewMatrix(): cc.Mat4;
-    getViewProjectionMatrix(): cc.Mat4;
+    getViewMatrix(): number[];
+    getViewProjectionMatrix(): number[];
     initDefault(): boolean;
     initOrthographic(n: number, n2: number, n3: number, n4: number): boolean;
     initPerspective(n: number, n2: number, n3: number, n4: number): boolean;
     isVisibleInFrustum(aABB: cc.AABB): boolean;
     lookAt(vec3: cc.Vec3, vec32?: cc.Vec3): void;
     project(vec3: cc.Vec3): cc.Point;
-    setAdditionalProjection(list: cc.Mat4): void;
+    setAdditionalProjection(list: number[]): void;
     setCameraFlag(n: number): void;
     setDepth(n: number): void;
     setScene(scene: cc.Scene): void;
@@ -566,10 +462,6 @@ declare namespace cc {
     createPerspective(n: number, n2: number, n3: number, n4: number): cc.Camera;
     getDefaultCamera(): cc.Camera;
     getVisitingCamera(): cc.Camera;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.CardinalSplineBy: docs/api.md#cccardinalsplineby */
   interface CardinalSplineBy extends cc.CardinalSplineTo {
@@ -578,10 +470,6 @@ declare namespace cc {
     new (): CardinalSplineBy;
     readonly prototype: CardinalSplineBy;
     create(n: number, list: cc.Point[], n2: number): cc.CardinalSplineBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.CardinalSplineTo: docs/api.md#cccardinalsplineto */
   interface CardinalSplineTo extends cc.ActionInterval {
@@ -594,10 +482,6 @@ declare namespace cc {
     new (): CardinalSplineTo;
     readonly prototype: CardinalSplineTo;
     create(n: number, list: cc.Point[], n2: number): cc.CardinalSplineTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.CatmullRomBy: docs/api.md#cccatmullromby */
   interface CatmullRomBy extends cc.CardinalSplineBy {
@@ -608,10 +492,6 @@ declare namespace cc {
   interface CatmullRomByConstructor {
     readonly prototype: CatmullRomBy;
     create(n: number, list: cc.Point[]): cc.CatmullRomBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.CatmullRomTo: docs/api.md#cccatmullromto */
   interface CatmullRomTo extends cc.CardinalSplineTo {
@@ -622,10 +502,6 @@ declare namespace cc {
   interface CatmullRomToConstructor {
     readonly prototype: CatmullRomTo;
     create(n: number, list: cc.Point[]): cc.CatmullRomTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ClippingNode: docs/api.md#ccclippingnode */
   interface ClippingNode extends cc.Node {
@@ -644,10 +520,6 @@ declare namespace cc {
     readonly prototype: ClippingNode;
     create(node: cc.Node): cc.ClippingNode;
     create(): cc.ClippingNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Component: docs/api.md#cccomponent */
   interface Component extends cc.Ref {
@@ -659,7 +531,7 @@ declare namespace cc {
     onEnter(): void;
     onExit(): void;
     setEnabled(flag: boolean): void;
-    setName(text: string | number): void;
+    setName(text: string): void;
     setOwner(node: cc.Node): void;
     update(n: number): void;
   }
@@ -667,31 +539,23 @@ declare namespace cc {
     new (): Component;
     readonly prototype: Component;
     create(): cc.Component;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ComponentContainer: docs/api.md#cccomponentcontainer */
   interface ComponentContainer extends cc.Ref {
     add(component: cc.Component): boolean;
-    getComponent(text: string | number): cc.Component;
+    getComponent(text: string): cc.Component;
     isEmpty(): boolean;
     remove(component: cc.Component): boolean;
-    remove(text: string | number): boolean;
+    remove(text: string): boolean;
     removeAll(): void;
     visit(n: number): void;
   }
   interface ComponentContainerConstructor {
     readonly prototype: ComponentContainer;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Configuration: docs/api.md#ccconfiguration */
   interface Configuration extends cc.Ref {
-    checkForGLExtension(text: string | number): boolean;
+    checkForGLExtension(text: string): boolean;
     dumpInfo(): string;
     gatherGPUInfo(): void;
     getAnimate3DQuality(): number;
@@ -701,10 +565,10 @@ declare namespace cc {
     getMaxSupportSpotLightInShader(): number;
     getMaxTextureSize(): number;
     getMaxTextureUnits(): number;
-    getValue(text: string | number, value?: any): any;
+    getValue(text: string, value?: any): any;
     init(): boolean;
-    loadConfigFile(text: string | number): void;
-    setValue(text: string | number, value: any): void;
+    loadConfigFile(text: string): void;
+    setValue(text: string, value: any): void;
     supportsATITC(): boolean;
     supportsBGRA8888(): boolean;
     supportsDiscardFramebuffer(): boolean;
@@ -718,10 +582,6 @@ declare namespace cc {
     readonly prototype: Configuration;
     destroyInstance(): void;
     getInstance(): cc.Configuration;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Control: docs/api.md#cccontrol */
   interface Control extends cc.Layer {
@@ -744,10 +604,6 @@ declare namespace cc {
     new (): Control;
     readonly prototype: Control;
     create(): cc.Control;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ControlButton: docs/api.md#cccontrolbutton */
   interface ControlButton extends cc.Control {
@@ -772,7 +628,7 @@ declare namespace cc {
     getZoomOnTouchDown(): boolean;
     initWithBackgroundSprite(scale9Sprite: ccui.Scale9Sprite): boolean;
     initWithLabelAndBackgroundSprite(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithTitleAndFontNameAndFontSize(text: string | number, text2: string | number, n: number): boolean;
+    initWithTitleAndFontNameAndFontSize(text: string, text2: string, n: number): boolean;
     isPushed(): boolean;
     setAdjustBackgroundImage(flag: boolean): void;
     setBackgroundSprite(scale9Sprite: ccui.Scale9Sprite): void;
@@ -782,12 +638,12 @@ declare namespace cc {
     setMargins(n: number, n2: number): void;
     setPreferredSize(size: cc.Size): void;
     setScaleRatio(n: number): void;
-    setTitleBMFontForState(text: string | number, n: number): void;
+    setTitleBMFontForState(text: string, n: number): void;
     setTitleColorForState(color: cc.Color, n: number): void;
-    setTitleForState(text: string | number, n: number): void;
+    setTitleForState(text: string, n: number): void;
     setTitleLabel(node: cc.Node): void;
     setTitleLabelForState(node: cc.Node, n: number): void;
-    setTitleTTFForState(text: string | number, n: number): void;
+    setTitleTTFForState(text: string, n: number): void;
     setTitleTTFSizeForState(n: number, n2: number): void;
     setZoomOnTouchDown(flag: boolean): void;
   }
@@ -797,11 +653,7 @@ declare namespace cc {
     create(scale9Sprite: ccui.Scale9Sprite): cc.ControlButton;
     create(): cc.ControlButton;
     create(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): cc.ControlButton;
-    create(text: string | number, text2: string | number, n: number): cc.ControlButton;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n: number): cc.ControlButton;
   }
   /** cc.ControlColourPicker: docs/api.md#cccontrolcolourpicker */
   interface ControlColourPicker extends cc.Control {
@@ -819,10 +671,6 @@ declare namespace cc {
     new (): ControlColourPicker;
     readonly prototype: ControlColourPicker;
     create(): cc.ControlColourPicker;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ControlHuePicker: docs/api.md#cccontrolhuepicker */
   interface ControlHuePicker extends cc.Control {
@@ -841,10 +689,6 @@ declare namespace cc {
     new (): ControlHuePicker;
     readonly prototype: ControlHuePicker;
     create(node: cc.Node, point: cc.Point): cc.ControlHuePicker;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ControlPotentiometer: docs/api.md#cccontrolpotentiometer */
   interface ControlPotentiometer extends cc.Control {
@@ -871,11 +715,7 @@ declare namespace cc {
   interface ControlPotentiometerConstructor {
     new (): ControlPotentiometer;
     readonly prototype: ControlPotentiometer;
-    create(text: string | number, text2: string | number, text3: string | number): cc.ControlPotentiometer;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, text3: string): cc.ControlPotentiometer;
   }
   /** cc.ControlSaturationBrightnessPicker: docs/api.md#cccontrolsaturationbrightnesspicker */
   interface ControlSaturationBrightnessPicker extends cc.Control {
@@ -892,10 +732,6 @@ declare namespace cc {
     new (): ControlSaturationBrightnessPicker;
     readonly prototype: ControlSaturationBrightnessPicker;
     create(node: cc.Node, point: cc.Point): cc.ControlSaturationBrightnessPicker;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ControlSlider: docs/api.md#cccontrolslider */
   interface ControlSlider extends cc.Control {
@@ -926,13 +762,9 @@ declare namespace cc {
     new (): ControlSlider;
     readonly prototype: ControlSlider;
     create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite): cc.ControlSlider;
-    create(text: string | number, text2: string | number, text3: string | number): cc.ControlSlider;
-    create(text: string | number, text2: string | number, text3: string | number, text4: string | number): cc.ControlSlider;
+    create(text: string, text2: string, text3: string): cc.ControlSlider;
+    create(text: string, text2: string, text3: string, text4: string): cc.ControlSlider;
     create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSlider;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ControlStepper: docs/api.md#cccontrolstepper */
   interface ControlStepper extends cc.Control {
@@ -962,10 +794,6 @@ declare namespace cc {
     new (): ControlStepper;
     readonly prototype: ControlStepper;
     create(sprite: cc.Sprite, sprite2: cc.Sprite): cc.ControlStepper;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ControlSwitch: docs/api.md#cccontrolswitch */
   interface ControlSwitch extends cc.Control {
@@ -983,10 +811,6 @@ declare namespace cc {
     readonly prototype: ControlSwitch;
     create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSwitch;
     create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite, label: cc.Label, label2: cc.Label): cc.ControlSwitch;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.DelayTime: docs/api.md#ccdelaytime */
   interface DelayTime extends cc.ActionInterval {
@@ -995,10 +819,6 @@ declare namespace cc {
     new (): DelayTime;
     readonly prototype: DelayTime;
     create(n: number): cc.DelayTime;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Device: docs/api.md#ccdevice */
   interface Device extends cc.Ref {
@@ -1009,10 +829,6 @@ declare namespace cc {
     setAccelerometerEnabled(flag: boolean): void;
     setAccelerometerInterval(n: number): void;
     setKeepScreenOn(flag: boolean): void;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.DirectionLight: docs/api.md#ccdirectionlight */
   interface DirectionLight extends cc.BaseLight {
@@ -1024,10 +840,6 @@ declare namespace cc {
     new (): DirectionLight;
     readonly prototype: DirectionLight;
     create(vec3: cc.Vec3, color: cc.Color): cc.DirectionLight;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Director: docs/api.md#ccdirector */
   interface Director extends cc.Ref {
@@ -1041,7 +853,7 @@ declare namespace cc {
     getDeltaTime(): number;
     getEventDispatcher(): cc.EventDispatcher;
     getFrameRate(): number;
-    getMatrix(n: number): cc.Mat4;
+    getMatrix(n: number): number[];
     getNotificationNode(): cc.Node;
     getOpenGLView(): cc.GLView;
     getRunningScene(): cc.Scene;
@@ -1060,9 +872,9 @@ declare namespace cc {
     isPaused(): boolean;
     isSendCleanupToScene(): boolean;
     loadIdentityMatrix(n: number): void;
-    loadMatrix(n: number, list: cc.Mat4): void;
+    loadMatrix(n: number, list: number[]): void;
     mainLoop(): void;
-    multiplyMatrix(n: number, list: cc.Mat4): void;
+    multiplyMatrix(n: number, list: number[]): void;
     pause(): void;
     popMatrix(n: number): void;
     popScene(): void;
@@ -1098,33 +910,17 @@ declare namespace cc {
   interface DirectorConstructor {
     readonly prototype: Director;
     getInstance(): cc.Director;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.DrawNode: docs/api.md#ccdrawnode */
   interface DrawNode extends cc.Node {
     clear(): void;
     ctor(): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    drawCardinalSpline(this: never, ...args: any[]): any;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    drawCatmullRom(this: never, ...args: any[]): any;
     drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, color4F: cc.Color4F): void;
     drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, n4: number, n5: number, color4F: cc.Color4F): void;
     drawCubicBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, n: number, color4F: cc.Color4F): void;
     drawDot(point: cc.Point, n: number, color4F: cc.Color4F): void;
     drawLine(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawPoint(point: cc.Point, n: number, color4F: cc.Color4F): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    drawPoints(this: never, ...args: any[]): any;
     drawPoly(list: cc.Point[], color4F: cc.Color4F, n: number, color4F2: cc.Color4F): void;
     drawQuadBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, n: number, color4F: cc.Color4F): void;
     drawRect(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, color4F: cc.Color4F): void;
@@ -1132,26 +928,18 @@ declare namespace cc {
     drawSegment(point: cc.Point, point2: cc.Point, n: number, color4F: cc.Color4F): void;
     drawSolidCircle(point: cc.Point, n: number, n2: number, n3: number, color4F: cc.Color4F): void;
     drawSolidCircle(point: cc.Point, n: number, n2: number, n3: number, n4: number, n5: number, color4F: cc.Color4F): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    drawSolidPoly(this: never, ...args: any[]): any;
     drawSolidRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawTriangle(point: cc.Point, point2: cc.Point, point3: cc.Point, color4F: cc.Color4F): void;
     getBlendFunc(): cc.BlendFunc;
-    onDraw(list: cc.Mat4, n: number): void;
-    onDrawGLLine(list: cc.Mat4, n: number): void;
-    onDrawGLPoint(list: cc.Mat4, n: number): void;
+    onDraw(list: number[], n: number): void;
+    onDrawGLLine(list: number[], n: number): void;
+    onDrawGLPoint(list: number[], n: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
   }
   interface DrawNodeConstructor {
     new (): DrawNode;
     readonly prototype: DrawNode;
     create(): cc.DrawNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBackIn: docs/api.md#cceasebackin */
   interface EaseBackIn extends cc.ActionEase {
@@ -1160,10 +948,6 @@ declare namespace cc {
     new (): EaseBackIn;
     readonly prototype: EaseBackIn;
     create(actionInterval: cc.ActionInterval): cc.EaseBackIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBackInOut: docs/api.md#cceasebackinout */
   interface EaseBackInOut extends cc.ActionEase {
@@ -1172,10 +956,6 @@ declare namespace cc {
     new (): EaseBackInOut;
     readonly prototype: EaseBackInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseBackInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBackOut: docs/api.md#cceasebackout */
   interface EaseBackOut extends cc.ActionEase {
@@ -1184,10 +964,6 @@ declare namespace cc {
     new (): EaseBackOut;
     readonly prototype: EaseBackOut;
     create(actionInterval: cc.ActionInterval): cc.EaseBackOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBezierAction: docs/api.md#cceasebezieraction */
   interface EaseBezierAction extends cc.ActionEase {
@@ -1198,20 +974,12 @@ declare namespace cc {
     new (): EaseBezierAction;
     readonly prototype: EaseBezierAction;
     create(actionInterval: cc.ActionInterval): cc.EaseBezierAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBounce: docs/api.md#cceasebounce */
   interface EaseBounce extends cc.ActionEase {
   }
   interface EaseBounceConstructor {
     readonly prototype: EaseBounce;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBounceIn: docs/api.md#cceasebouncein */
   interface EaseBounceIn extends cc.EaseBounce {
@@ -1220,10 +988,6 @@ declare namespace cc {
     new (): EaseBounceIn;
     readonly prototype: EaseBounceIn;
     create(actionInterval: cc.ActionInterval): cc.EaseBounceIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBounceInOut: docs/api.md#cceasebounceinout */
   interface EaseBounceInOut extends cc.EaseBounce {
@@ -1232,10 +996,6 @@ declare namespace cc {
     new (): EaseBounceInOut;
     readonly prototype: EaseBounceInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseBounceInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseBounceOut: docs/api.md#cceasebounceout */
   interface EaseBounceOut extends cc.EaseBounce {
@@ -1244,10 +1004,6 @@ declare namespace cc {
     new (): EaseBounceOut;
     readonly prototype: EaseBounceOut;
     create(actionInterval: cc.ActionInterval): cc.EaseBounceOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseCircleActionIn: docs/api.md#cceasecircleactionin */
   interface EaseCircleActionIn extends cc.ActionEase {
@@ -1257,10 +1013,6 @@ declare namespace cc {
     new (): EaseCircleActionIn;
     readonly prototype: EaseCircleActionIn;
     create(actionInterval: cc.ActionInterval): cc.EaseCircleActionIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseCircleActionInOut: docs/api.md#cceasecircleactioninout */
   interface EaseCircleActionInOut extends cc.ActionEase {
@@ -1270,10 +1022,6 @@ declare namespace cc {
     new (): EaseCircleActionInOut;
     readonly prototype: EaseCircleActionInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseCircleActionInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseCircleActionOut: docs/api.md#cceasecircleactionout */
   interface EaseCircleActionOut extends cc.ActionEase {
@@ -1283,10 +1031,6 @@ declare namespace cc {
     new (): EaseCircleActionOut;
     readonly prototype: EaseCircleActionOut;
     create(actionInterval: cc.ActionInterval): cc.EaseCircleActionOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseCubicActionIn: docs/api.md#cceasecubicactionin */
   interface EaseCubicActionIn extends cc.ActionEase {
@@ -1296,10 +1040,6 @@ declare namespace cc {
     new (): EaseCubicActionIn;
     readonly prototype: EaseCubicActionIn;
     create(actionInterval: cc.ActionInterval): cc.EaseCubicActionIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseCubicActionInOut: docs/api.md#cceasecubicactioninout */
   interface EaseCubicActionInOut extends cc.ActionEase {
@@ -1309,10 +1049,6 @@ declare namespace cc {
     new (): EaseCubicActionInOut;
     readonly prototype: EaseCubicActionInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseCubicActionInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseCubicActionOut: docs/api.md#cceasecubicactionout */
   interface EaseCubicActionOut extends cc.ActionEase {
@@ -1322,10 +1058,6 @@ declare namespace cc {
     new (): EaseCubicActionOut;
     readonly prototype: EaseCubicActionOut;
     create(actionInterval: cc.ActionInterval): cc.EaseCubicActionOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseElastic: docs/api.md#cceaseelastic */
   interface EaseElastic extends cc.ActionEase {
@@ -1336,10 +1068,6 @@ declare namespace cc {
   }
   interface EaseElasticConstructor {
     readonly prototype: EaseElastic;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseElasticIn: docs/api.md#cceaseelasticin */
   interface EaseElasticIn extends cc.EaseElastic {
@@ -1349,10 +1077,6 @@ declare namespace cc {
     readonly prototype: EaseElasticIn;
     create(actionInterval: cc.ActionInterval): cc.EaseElasticIn;
     create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseElasticInOut: docs/api.md#cceaseelasticinout */
   interface EaseElasticInOut extends cc.EaseElastic {
@@ -1362,10 +1086,6 @@ declare namespace cc {
     readonly prototype: EaseElasticInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseElasticInOut;
     create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseElasticOut: docs/api.md#cceaseelasticout */
   interface EaseElasticOut extends cc.EaseElastic {
@@ -1375,10 +1095,6 @@ declare namespace cc {
     readonly prototype: EaseElasticOut;
     create(actionInterval: cc.ActionInterval): cc.EaseElasticOut;
     create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseExponentialIn: docs/api.md#cceaseexponentialin */
   interface EaseExponentialIn extends cc.ActionEase {
@@ -1387,10 +1103,6 @@ declare namespace cc {
     new (): EaseExponentialIn;
     readonly prototype: EaseExponentialIn;
     create(actionInterval: cc.ActionInterval): cc.EaseExponentialIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseExponentialInOut: docs/api.md#cceaseexponentialinout */
   interface EaseExponentialInOut extends cc.ActionEase {
@@ -1399,10 +1111,6 @@ declare namespace cc {
     new (): EaseExponentialInOut;
     readonly prototype: EaseExponentialInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseExponentialInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseExponentialOut: docs/api.md#cceaseexponentialout */
   interface EaseExponentialOut extends cc.ActionEase {
@@ -1411,10 +1119,6 @@ declare namespace cc {
     new (): EaseExponentialOut;
     readonly prototype: EaseExponentialOut;
     create(actionInterval: cc.ActionInterval): cc.EaseExponentialOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseIn: docs/api.md#cceasein */
   interface EaseIn extends cc.EaseRateAction {
@@ -1423,10 +1127,6 @@ declare namespace cc {
     new (): EaseIn;
     readonly prototype: EaseIn;
     create(actionInterval: cc.ActionInterval, n: number): cc.EaseIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseInOut: docs/api.md#cceaseinout */
   interface EaseInOut extends cc.EaseRateAction {
@@ -1435,10 +1135,6 @@ declare namespace cc {
     new (): EaseInOut;
     readonly prototype: EaseInOut;
     create(actionInterval: cc.ActionInterval, n: number): cc.EaseInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseOut: docs/api.md#cceaseout */
   interface EaseOut extends cc.EaseRateAction {
@@ -1447,10 +1143,6 @@ declare namespace cc {
     new (): EaseOut;
     readonly prototype: EaseOut;
     create(actionInterval: cc.ActionInterval, n: number): cc.EaseOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuadraticActionIn: docs/api.md#cceasequadraticactionin */
   interface EaseQuadraticActionIn extends cc.ActionEase {
@@ -1460,10 +1152,6 @@ declare namespace cc {
     new (): EaseQuadraticActionIn;
     readonly prototype: EaseQuadraticActionIn;
     create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuadraticActionInOut: docs/api.md#cceasequadraticactioninout */
   interface EaseQuadraticActionInOut extends cc.ActionEase {
@@ -1473,10 +1161,6 @@ declare namespace cc {
     new (): EaseQuadraticActionInOut;
     readonly prototype: EaseQuadraticActionInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuadraticActionOut: docs/api.md#cceasequadraticactionout */
   interface EaseQuadraticActionOut extends cc.ActionEase {
@@ -1486,10 +1170,6 @@ declare namespace cc {
     new (): EaseQuadraticActionOut;
     readonly prototype: EaseQuadraticActionOut;
     create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuarticActionIn: docs/api.md#cceasequarticactionin */
   interface EaseQuarticActionIn extends cc.ActionEase {
@@ -1499,10 +1179,6 @@ declare namespace cc {
     new (): EaseQuarticActionIn;
     readonly prototype: EaseQuarticActionIn;
     create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuarticActionInOut: docs/api.md#cceasequarticactioninout */
   interface EaseQuarticActionInOut extends cc.ActionEase {
@@ -1512,10 +1188,6 @@ declare namespace cc {
     new (): EaseQuarticActionInOut;
     readonly prototype: EaseQuarticActionInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuarticActionOut: docs/api.md#cceasequarticactionout */
   interface EaseQuarticActionOut extends cc.ActionEase {
@@ -1525,10 +1197,6 @@ declare namespace cc {
     new (): EaseQuarticActionOut;
     readonly prototype: EaseQuarticActionOut;
     create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuinticActionIn: docs/api.md#cceasequinticactionin */
   interface EaseQuinticActionIn extends cc.ActionEase {
@@ -1538,10 +1206,6 @@ declare namespace cc {
     new (): EaseQuinticActionIn;
     readonly prototype: EaseQuinticActionIn;
     create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuinticActionInOut: docs/api.md#cceasequinticactioninout */
   interface EaseQuinticActionInOut extends cc.ActionEase {
@@ -1551,10 +1215,6 @@ declare namespace cc {
     new (): EaseQuinticActionInOut;
     readonly prototype: EaseQuinticActionInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseQuinticActionOut: docs/api.md#cceasequinticactionout */
   interface EaseQuinticActionOut extends cc.ActionEase {
@@ -1564,10 +1224,6 @@ declare namespace cc {
     new (): EaseQuinticActionOut;
     readonly prototype: EaseQuinticActionOut;
     create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseRateAction: docs/api.md#cceaserateaction */
   interface EaseRateAction extends cc.ActionEase {
@@ -1578,10 +1234,6 @@ declare namespace cc {
   }
   interface EaseRateActionConstructor {
     readonly prototype: EaseRateAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseSineIn: docs/api.md#cceasesinein */
   interface EaseSineIn extends cc.ActionEase {
@@ -1590,10 +1242,6 @@ declare namespace cc {
     new (): EaseSineIn;
     readonly prototype: EaseSineIn;
     create(actionInterval: cc.ActionInterval): cc.EaseSineIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseSineInOut: docs/api.md#cceasesineinout */
   interface EaseSineInOut extends cc.ActionEase {
@@ -1602,10 +1250,6 @@ declare namespace cc {
     new (): EaseSineInOut;
     readonly prototype: EaseSineInOut;
     create(actionInterval: cc.ActionInterval): cc.EaseSineInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EaseSineOut: docs/api.md#cceasesineout */
   interface EaseSineOut extends cc.ActionEase {
@@ -1614,10 +1258,6 @@ declare namespace cc {
     new (): EaseSineOut;
     readonly prototype: EaseSineOut;
     create(actionInterval: cc.ActionInterval): cc.EaseSineOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Event: docs/api.md#ccevent */
   interface Event extends cc.Ref {
@@ -1629,10 +1269,6 @@ declare namespace cc {
   interface EventConstructor {
     new (n: number): Event;
     readonly prototype: Event;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventAcceleration: docs/api.md#cceventacceleration */
   interface EventAcceleration extends cc.Event {
@@ -1640,10 +1276,6 @@ declare namespace cc {
   interface EventAccelerationConstructor {
     new (acceleration: cc.Acceleration): EventAcceleration;
     readonly prototype: EventAcceleration;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventAssetsManager: docs/api.md#cceventassetsmanager */
   interface EventAssetsManager extends cc.EventCustom {
@@ -1657,43 +1289,27 @@ declare namespace cc {
     getPercentByFile(): number;
   }
   interface EventAssetsManagerConstructor {
-    new (text: string | number, assetsManager: cc.AssetsManager, n: number): EventAssetsManager;
+    new (text: string, assetsManager: cc.AssetsManager, n: number): EventAssetsManager;
     readonly prototype: EventAssetsManager;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventCustom: docs/api.md#cceventcustom */
   interface EventCustom extends cc.Event {
     getEventName(): string;
-    /** Not on this host (a name of other builds of the engine): data travels as properties of the
-     * event's own script object (event.crop = "marrow").
-     */
-    getUserData(this: never, ...args: any[]): any;
-    /** Not on this host (a name of other builds of the engine): data travels as properties of the
-     * event's own script object (event.crop = "marrow").
-     */
-    setUserData(this: never, ...args: any[]): any;
   }
   interface EventCustomConstructor {
-    new (text: string | number): EventCustom;
+    new (text: string): EventCustom;
     readonly prototype: EventCustom;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventDispatcher: docs/api.md#cceventdispatcher */
   interface EventDispatcher extends cc.Ref {
-    addCustomListener(text: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom;
+    addCustomListener(text: string, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom;
     addEventListenerWithFixedPriority(eventListener: cc.EventListener, n: number): void;
     addEventListenerWithSceneGraphPriority(eventListener: cc.EventListener, node: cc.Node): void;
     dispatchEvent(event: cc.Event): void;
     isEnabled(): boolean;
     pauseTarget(node: cc.Node, flag?: boolean): void;
     removeAllListeners(): void;
-    removeCustomListeners(text: string | number): void;
+    removeCustomListeners(text: string): void;
     removeListener(eventListener: cc.EventListener): void;
     removeListeners(node: cc.Node, flag?: boolean): void;
     removeListeners(n: number): void;
@@ -1704,10 +1320,6 @@ declare namespace cc {
   interface EventDispatcherConstructor {
     new (): EventDispatcher;
     readonly prototype: EventDispatcher;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventFocus: docs/api.md#cceventfocus */
   interface EventFocus extends cc.Event {
@@ -1715,10 +1327,6 @@ declare namespace cc {
   interface EventFocusConstructor {
     new (widget: ccui.Widget, widget2: ccui.Widget): EventFocus;
     readonly prototype: EventFocus;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventKeyboard: docs/api.md#cceventkeyboard */
   interface EventKeyboard extends cc.Event {
@@ -1726,15 +1334,11 @@ declare namespace cc {
   interface EventKeyboardConstructor {
     new (value: any, flag?: boolean): EventKeyboard;
     readonly prototype: EventKeyboard;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListener: docs/api.md#cceventlistener */
   interface EventListener extends cc.Ref {
     checkAvailable(): boolean;
-    clone(): this;
+    clone(): cc.EventListener;
     isEnabled(): boolean;
     release(): void;
     retain(): void;
@@ -1742,10 +1346,6 @@ declare namespace cc {
   }
   interface EventListenerConstructor {
     readonly prototype: EventListener;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerAcceleration: docs/api.md#cceventlisteneracceleration */
   interface EventListenerAcceleration extends cc.EventListener {
@@ -1755,10 +1355,6 @@ declare namespace cc {
     new (): EventListenerAcceleration;
     readonly prototype: EventListenerAcceleration;
     create(callback: (acceleration: cc.Acceleration, event: cc.Event) => void): cc.EventListenerAcceleration;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerAssetsManager: docs/api.md#cceventlistenerassetsmanager */
   interface EventListenerAssetsManager extends cc.EventListenerCustom {
@@ -1768,10 +1364,6 @@ declare namespace cc {
     new (): EventListenerAssetsManager;
     readonly prototype: EventListenerAssetsManager;
     create(assetsManager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): cc.EventListenerAssetsManager;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerCustom: docs/api.md#cceventlistenercustom */
   interface EventListenerCustom extends cc.EventListener {
@@ -1779,101 +1371,54 @@ declare namespace cc {
   interface EventListenerCustomConstructor {
     new (): EventListenerCustom;
     readonly prototype: EventListenerCustom;
-    create(text: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom;
   }
   /** cc.EventListenerFocus: docs/api.md#cceventlistenerfocus */
   interface EventListenerFocus extends cc.EventListener {
     init(): boolean;
-    /** Either is null where no widget lost or gained the focus. */
-    onFocusChanged?(lost: ccui.Widget, gained: ccui.Widget): void;
   }
   interface EventListenerFocusConstructor {
     new (): EventListenerFocus;
     readonly prototype: EventListenerFocus;
     create(): cc.EventListenerFocus;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerKeyboard: docs/api.md#cceventlistenerkeyboard */
   interface EventListenerKeyboard extends cc.EventListener {
     init(): boolean;
-    /** code is the game's own number for the key, as its parseKeyCode gave it; an edit box ends
-     * editing on 164 (Enter) and 35 (Enter on the keypad).
-     */
-    _onKeyPressed?(code: number, event: cc.EventKeyboard): void;
-    /** code is the game's own number for the key, as its parseKeyCode gave it; an edit box ends
-     * editing on 164 (Enter) and 35 (Enter on the keypad).
-     */
-    _onKeyReleased?(code: number, event: cc.EventKeyboard): void;
   }
   interface EventListenerKeyboardConstructor {
     new (): EventListenerKeyboard;
     readonly prototype: EventListenerKeyboard;
     create(): cc.EventListenerKeyboard;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerMouse: docs/api.md#cceventlistenermouse */
   interface EventListenerMouse extends cc.EventListener {
     init(): boolean;
-    onMouseDown?(event: cc.EventMouse): void;
-    onMouseUp?(event: cc.EventMouse): void;
-    onMouseMove?(event: cc.EventMouse): void;
-    onMouseScroll?(event: cc.EventMouse): void;
   }
   interface EventListenerMouseConstructor {
     new (): EventListenerMouse;
     readonly prototype: EventListenerMouse;
     create(): cc.EventListenerMouse;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerTouchAllAtOnce: docs/api.md#cceventlistenertouchallatonce */
   interface EventListenerTouchAllAtOnce extends cc.EventListener {
     init(): boolean;
-    onTouchesBegan?(touches: cc.Touch[], event: cc.EventTouch): void;
-    onTouchesMoved?(touches: cc.Touch[], event: cc.EventTouch): void;
-    onTouchesEnded?(touches: cc.Touch[], event: cc.EventTouch): void;
-    onTouchesCancelled?(touches: cc.Touch[], event: cc.EventTouch): void;
   }
   interface EventListenerTouchAllAtOnceConstructor {
     new (): EventListenerTouchAllAtOnce;
     readonly prototype: EventListenerTouchAllAtOnce;
     create(): cc.EventListenerTouchAllAtOnce;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventListenerTouchOneByOne: docs/api.md#cceventlistenertouchonebyone */
   interface EventListenerTouchOneByOne extends cc.EventListener {
     init(): boolean;
     isSwallowTouches(): boolean;
     setSwallowTouches(flag: boolean): void;
-    /** true claims the touch: its moved, ended and cancelled events then come here. */
-    onTouchBegan?(touch: cc.Touch, event: cc.EventTouch): boolean;
-    onTouchMoved?(touch: cc.Touch, event: cc.EventTouch): void;
-    onTouchEnded?(touch: cc.Touch, event: cc.EventTouch): void;
-    onTouchCancelled?(touch: cc.Touch, event: cc.EventTouch): void;
   }
   interface EventListenerTouchOneByOneConstructor {
     new (): EventListenerTouchOneByOne;
     readonly prototype: EventListenerTouchOneByOne;
     create(): cc.EventListenerTouchOneByOne;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventMouse: docs/api.md#cceventmouse */
   interface EventMouse extends cc.Event {
@@ -1894,15 +1439,8 @@ declare namespace cc {
     setScrollData(n: number, n2: number): void;
   }
   interface EventMouseConstructor {
-    /** new cc.EventMouse(type) (section 6): 1 down, 2 up, 3 move, 4 scroll; 0, none, reaches no
-     * handler. (docs/scripting.md#9-the-numbers-natives-take)
-     */
     new (n: number): EventMouse;
     readonly prototype: EventMouse;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.EventTouch: docs/api.md#cceventtouch */
   interface EventTouch extends cc.Event {
@@ -1914,10 +1452,6 @@ declare namespace cc {
   interface EventTouchConstructor {
     new (): EventTouch;
     readonly prototype: EventTouch;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeIn: docs/api.md#ccfadein */
   interface FadeIn extends cc.FadeTo {
@@ -1927,10 +1461,6 @@ declare namespace cc {
     new (): FadeIn;
     readonly prototype: FadeIn;
     create(n: number): cc.FadeIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeOut: docs/api.md#ccfadeout */
   interface FadeOut extends cc.FadeTo {
@@ -1940,10 +1470,6 @@ declare namespace cc {
     new (): FadeOut;
     readonly prototype: FadeOut;
     create(n: number): cc.FadeOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeOutBLTiles: docs/api.md#ccfadeoutbltiles */
   interface FadeOutBLTiles extends cc.FadeOutTRTiles {
@@ -1952,10 +1478,6 @@ declare namespace cc {
     new (): FadeOutBLTiles;
     readonly prototype: FadeOutBLTiles;
     create(n: number, size: cc.Size): cc.FadeOutBLTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeOutDownTiles: docs/api.md#ccfadeoutdowntiles */
   interface FadeOutDownTiles extends cc.FadeOutUpTiles {
@@ -1964,10 +1486,6 @@ declare namespace cc {
     new (): FadeOutDownTiles;
     readonly prototype: FadeOutDownTiles;
     create(n: number, size: cc.Size): cc.FadeOutDownTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeOutTRTiles: docs/api.md#ccfadeouttrtiles */
   interface FadeOutTRTiles extends cc.TiledGrid3DAction {
@@ -1980,10 +1498,6 @@ declare namespace cc {
     new (): FadeOutTRTiles;
     readonly prototype: FadeOutTRTiles;
     create(n: number, size: cc.Size): cc.FadeOutTRTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeOutUpTiles: docs/api.md#ccfadeoutuptiles */
   interface FadeOutUpTiles extends cc.FadeOutTRTiles {
@@ -1992,10 +1506,6 @@ declare namespace cc {
     new (): FadeOutUpTiles;
     readonly prototype: FadeOutUpTiles;
     create(n: number, size: cc.Size): cc.FadeOutUpTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FadeTo: docs/api.md#ccfadeto */
   interface FadeTo extends cc.ActionInterval {
@@ -2006,52 +1516,44 @@ declare namespace cc {
     new (): FadeTo;
     readonly prototype: FadeTo;
     create(n: number, n2: number): cc.FadeTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FileUtils: docs/api.md#ccfileutils */
   interface FileUtils extends cc.Ref {
-    addSearchPath(text: string | number, flag?: boolean): void;
-    addSearchResolutionsOrder(text: string | number, flag?: boolean): void;
-    createDictionaryWithContentsOfFile(text: string | number): cc.ValueMap;
-    createDirectory(text: string | number): boolean;
-    fullPathForFilename(text: string | number): string;
-    fullPathFromRelativeFile(text: string | number, text2: string | number): string;
-    getDataFromFile(text: string | number): Uint8Array;
-    getFileSize(text: string | number): number;
+    addSearchPath(text: string, flag?: boolean): void;
+    addSearchResolutionsOrder(text: string, flag?: boolean): void;
+    createDictionaryWithContentsOfFile(text: string): {[key: string]: any};
+    createDirectory(text: string): boolean;
+    fullPathForFilename(text: string): string;
+    fullPathFromRelativeFile(text: string, text2: string): string;
+    getDataFromFile(text: string): Uint8Array;
+    getFileSize(text: string): number;
     getSearchPaths(): string[];
     getSearchResolutionsOrder(): string[];
-    getStringFromFile(text: string | number): string;
-    getValueMapFromData(text: string | number, n: number): cc.ValueMap;
-    getValueMapFromFile(text: string | number): cc.ValueMap;
-    getValueVectorFromFile(text: string | number): any[];
+    getStringFromFile(text: string): string;
+    getValueMapFromData(text: string, n: number): {[key: string]: any};
+    getValueMapFromFile(text: string): {[key: string]: any};
+    getValueVectorFromFile(text: string): any[];
     getWritablePath(): string;
-    isAbsolutePath(text: string | number): boolean;
-    isDirectoryExist(text: string | number): boolean;
-    isFileExist(text: string | number): boolean;
+    isAbsolutePath(text: string): boolean;
+    isDirectoryExist(text: string): boolean;
+    isFileExist(text: string): boolean;
     isPopupNotify(): boolean;
-    loadFilenameLookup(text: string | number): void;
+    loadFilenameLookup(text: string): void;
     purgeCachedEntries(): void;
-    removeDirectory(text: string | number): boolean;
-    removeFile(text: string | number): boolean;
-    renameFile(text: string | number, text2: string | number, text3: string | number): boolean;
-    setDefaultResourceRootPath(text: string | number): void;
+    removeDirectory(text: string): boolean;
+    removeFile(text: string): boolean;
+    renameFile(text: string, text2: string, text3: string): boolean;
+    setDefaultResourceRootPath(text: string): void;
     setPopupNotify(flag: boolean): void;
     setSearchPaths(list: string[]): void;
     setSearchResolutionsOrder(list: string[]): void;
-    setWritablePath(text: string | number): void;
-    writeToFile(map: {[key: string]: any}, text: string | number): boolean;
+    setWritablePath(text: string): void;
+    writeToFile(map: {[key: string]: any}, text: string): boolean;
   }
   interface FileUtilsConstructor {
     readonly prototype: FileUtils;
     getInstance(): cc.FileUtils;
     setDelegate(fileUtils: cc.FileUtils): void;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FiniteTimeAction: docs/api.md#ccfinitetimeaction */
   interface FiniteTimeAction extends cc.Action {
@@ -2060,10 +1562,6 @@ declare namespace cc {
   }
   interface FiniteTimeActionConstructor {
     readonly prototype: FiniteTimeAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FlipX: docs/api.md#ccflipx */
   interface FlipX extends cc.ActionInstant {
@@ -2073,10 +1571,6 @@ declare namespace cc {
     new (): FlipX;
     readonly prototype: FlipX;
     create(flag: boolean): cc.FlipX;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FlipX3D: docs/api.md#ccflipx3d */
   interface FlipX3D extends cc.Grid3DAction {
@@ -2088,10 +1582,6 @@ declare namespace cc {
     new (): FlipX3D;
     readonly prototype: FlipX3D;
     create(n: number): cc.FlipX3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FlipY: docs/api.md#ccflipy */
   interface FlipY extends cc.ActionInstant {
@@ -2101,10 +1591,6 @@ declare namespace cc {
     new (): FlipY;
     readonly prototype: FlipY;
     create(flag: boolean): cc.FlipY;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.FlipY3D: docs/api.md#ccflipy3d */
   interface FlipY3D extends cc.FlipX3D {
@@ -2113,10 +1599,6 @@ declare namespace cc {
     new (): FlipY3D;
     readonly prototype: FlipY3D;
     create(n: number): cc.FlipY3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Follow: docs/api.md#ccfollow */
   interface Follow extends cc.Action {
@@ -2128,25 +1610,21 @@ declare namespace cc {
     new (): Follow;
     readonly prototype: Follow;
     create(node: cc.Node, rect?: cc.Rect): cc.Follow;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.GLProgram: docs/api.md#ccglprogram */
   interface GLProgram extends cc.Ref {
-    addAttribute(text: string | number, n: number): void;
+    addAttribute(text: string, n: number): void;
     ctor(): void;
-    getAttribLocation(text: string | number): number;
+    getAttribLocation(text: string): number;
     getFragmentShaderLog(): string;
     getProgram(): number;
-    getUniform(text: string | number): null;
-    getUniformLocation(text: string | number): number;
-    getUniformLocationForName(text: string | number): number;
-    getVertexAttrib(text: string | number): null;
+    getUniform(text: string): null;
+    getUniformLocation(text: string): number;
+    getUniformLocationForName(text: string): number;
+    getVertexAttrib(text: string): null;
     getVertexShaderLog(): string;
-    init(text: string | number, text2: string | number): boolean;
-    initWithString(text: string | number, text2: string | number): boolean;
+    init(text: string, text2: string): boolean;
+    initWithString(text: string, text2: string): boolean;
     link(): boolean;
     release(): void;
     reset(): void;
@@ -2160,7 +1638,7 @@ declare namespace cc {
     setUniformLocationWith3i(n: number, n2: number, n3: number, n4: number): void;
     setUniformLocationWith4f(n: number, n2: number, n3: number, n4: number, n5: number): void;
     setUniformLocationWith4i(n: number, n2: number, n3: number, n4: number, n5: number): void;
-    setUniformsForBuiltins(list: cc.Mat4): void;
+    setUniformsForBuiltins(list: number[]): void;
     setUniformsForBuiltins(): void;
     updateUniforms(): void;
     use(): void;
@@ -2168,20 +1646,16 @@ declare namespace cc {
   interface GLProgramConstructor {
     new (): GLProgram;
     readonly prototype: GLProgram;
-    create(text: string | number, text2: string | number): cc.GLProgram;
-    createWithByteArrays(text: string | number, text2: string | number): cc.GLProgram;
-    createWithFilenames(text: string | number, text2: string | number): cc.GLProgram;
-    createWithString(text: string | number, text2: string | number): cc.GLProgram;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string): cc.GLProgram;
+    createWithByteArrays(text: string, text2: string): cc.GLProgram;
+    createWithFilenames(text: string, text2: string): cc.GLProgram;
+    createWithString(text: string, text2: string): cc.GLProgram;
   }
   /** cc.GLProgramState: docs/api.md#ccglprogramstate */
   interface GLProgramState extends cc.Ref {
-    apply(list: cc.Mat4): void;
+    apply(list: number[]): void;
     applyAttributes(flag?: boolean): void;
-    applyGLProgram(list: cc.Mat4): void;
+    applyGLProgram(list: number[]): void;
     applyUniforms(): void;
     getGLProgram(): cc.GLProgram;
     getUniformCount(): number;
@@ -2189,34 +1663,30 @@ declare namespace cc {
     getVertexAttribsFlags(): number;
     setGLProgram(glProgram: cc.GLProgram): void;
     setUniformCallback(n: number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
-    setUniformCallback(text: string | number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
+    setUniformCallback(text: string, callback: (glProgram: cc.GLProgram, never: null) => void): void;
     setUniformFloat(n: number, n2: number): void;
-    setUniformFloat(text: string | number, n: number): void;
+    setUniformFloat(text: string, n: number): void;
     setUniformInt(n: number, n2: number): void;
-    setUniformInt(text: string | number, n: number): void;
-    setUniformMat4(n: number, list: cc.Mat4): void;
-    setUniformMat4(text: string | number, list: cc.Mat4): void;
-    setUniformTexture(text: string | number, n: number): void;
-    setUniformTexture(text: string | number, texture2D: cc.Texture2D): void;
+    setUniformInt(text: string, n: number): void;
+    setUniformMat4(n: number, list: number[]): void;
+    setUniformMat4(text: string, list: number[]): void;
+    setUniformTexture(text: string, n: number): void;
+    setUniformTexture(text: string, texture2D: cc.Texture2D): void;
     setUniformTexture(n: number, texture2D: cc.Texture2D): void;
     setUniformTexture(n: number, n2: number): void;
     setUniformVec2(n: number, point: cc.Point): void;
-    setUniformVec2(text: string | number, point: cc.Point): void;
+    setUniformVec2(text: string, point: cc.Point): void;
     setUniformVec3(n: number, vec3: cc.Vec3): void;
-    setUniformVec3(text: string | number, vec3: cc.Vec3): void;
-    setUniformVec4(text: string | number, vec4: cc.Vec4): void;
-    setVertexAttribCallback(text: string | number, callback: (never: null) => void): void;
-    setVertexAttribPointer(text: string | number, n: number, n2: number, n3: number, n4: number, n5: number): void;
+    setUniformVec3(text: string, vec3: cc.Vec3): void;
+    setUniformVec4(text: string, vec4: cc.Vec4): void;
+    setVertexAttribCallback(text: string, callback: (never: null) => void): void;
+    setVertexAttribPointer(text: string, n: number, n2: number, n3: number, n4: number, n5: number): void;
   }
   interface GLProgramStateConstructor {
     readonly prototype: GLProgramState;
     create(glProgram: cc.GLProgram): cc.GLProgramState;
     getOrCreateWithGLProgram(glProgram: cc.GLProgram): cc.GLProgramState;
-    getOrCreateWithGLProgramName(text: string | number): cc.GLProgramState;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    getOrCreateWithGLProgramName(text: string): cc.GLProgramState;
   }
   /** cc.GLView: docs/api.md#ccglview */
   interface GLView extends cc.Ref {
@@ -2245,21 +1715,13 @@ declare namespace cc {
     setFrameZoomFactor(n: number): void;
     setIMEKeyboardState(flag: boolean): void;
     setScissorInPoints(n: number, n2: number, n3: number, n4: number): void;
-    setViewName(text: string | number): void;
+    setViewName(text: string): void;
     setViewPortInPoints(n: number, n2: number, n3: number, n4: number): void;
     windowShouldClose(): boolean;
   }
   interface GLViewConstructor {
     readonly prototype: GLView;
     getGLContextAttrs(): null;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setGLContextAttrs(this: never, ...args: any[]): any;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Grid3D: docs/api.md#ccgrid3d */
   interface Grid3D extends cc.GridBase {
@@ -2272,20 +1734,12 @@ declare namespace cc {
     readonly prototype: Grid3D;
     create(size: cc.Size): cc.Grid3D;
     create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.Grid3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Grid3DAction: docs/api.md#ccgrid3daction */
   interface Grid3DAction extends cc.GridAction {
   }
   interface Grid3DActionConstructor {
     readonly prototype: Grid3DAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.GridAction: docs/api.md#ccgridaction */
   interface GridAction extends cc.ActionInterval {
@@ -2295,10 +1749,6 @@ declare namespace cc {
   }
   interface GridActionConstructor {
     readonly prototype: GridAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.GridBase: docs/api.md#ccgridbase */
   interface GridBase extends cc.Ref {
@@ -2328,10 +1778,6 @@ declare namespace cc {
     readonly prototype: GridBase;
     create(size: cc.Size): cc.GridBase;
     create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.GridBase;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Hide: docs/api.md#cchide */
   interface Hide extends cc.ActionInstant {
@@ -2340,10 +1786,6 @@ declare namespace cc {
     new (): Hide;
     readonly prototype: Hide;
     create(): cc.Hide;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Image: docs/api.md#ccimage */
   interface Image extends cc.Ref {
@@ -2358,22 +1800,14 @@ declare namespace cc {
     getWidth(): number;
     hasAlpha(): boolean;
     hasPremultipliedAlpha(): boolean;
-    initWithImageFile(text: string | number): boolean;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    initWithRawData(this: never, ...args: any[]): any;
+    initWithImageFile(text: string): boolean;
     isCompressed(): boolean;
-    saveToFile(text: string | number, flag?: boolean): boolean;
+    saveToFile(text: string, flag?: boolean): boolean;
   }
   interface ImageConstructor {
     new (): Image;
     readonly prototype: Image;
     setPVRImagesHavePremultipliedAlpha(flag: boolean): void;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.JumpBy: docs/api.md#ccjumpby */
   interface JumpBy extends cc.ActionInterval {
@@ -2384,10 +1818,6 @@ declare namespace cc {
     new (): JumpBy;
     readonly prototype: JumpBy;
     create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.JumpTiles3D: docs/api.md#ccjumptiles3d */
   interface JumpTiles3D extends cc.TiledGrid3DAction {
@@ -2403,10 +1833,6 @@ declare namespace cc {
     new (): JumpTiles3D;
     readonly prototype: JumpTiles3D;
     create(n: number, size: cc.Size, n2: number, n3: number): cc.JumpTiles3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.JumpTo: docs/api.md#ccjumpto */
   interface JumpTo extends cc.JumpBy {
@@ -2417,10 +1843,6 @@ declare namespace cc {
     new (): JumpTo;
     readonly prototype: JumpTo;
     create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Label: docs/api.md#cclabel */
   interface Label extends cc.SpriteBatchNode {
@@ -2453,30 +1875,22 @@ declare namespace cc {
     setAdditionalKerning(n: number): void;
     setAlignment(n: number, n2: number): void;
     setAlignment(n: number): void;
-    setBMFontFilePath(text: string | number, point?: cc.Point): boolean;
+    setBMFontFilePath(text: string, point?: cc.Point): boolean;
     setCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    setCharMap(text: string | number, n: number, n2: number, n3: number): boolean;
-    setCharMap(text: string | number): boolean;
+    setCharMap(text: string, n: number, n2: number, n3: number): boolean;
+    setCharMap(text: string): boolean;
     setClipMarginEnabled(flag: boolean): void;
     setDimensions(n: number, n2: number): void;
     setHeight(n: number): void;
-    /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
-     * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setHorizontalAlignment(n: number): void;
     setLineBreakWithoutSpace(flag: boolean): void;
     setLineHeight(n: number): void;
     setMaxLineWidth(n: number): void;
-    setString(text: string | number): void;
-    setSystemFontName(text: string | number): void;
+    setString(text: string): void;
+    setSystemFontName(text: string): void;
     setSystemFontSize(n: number): void;
     setTTFConfig(ttfConfig: cc.TTFConfig): void;
     setTextColor(color4B: cc.Color4B): void;
-    /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
-     * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setVerticalAlignment(n: number): void;
     setWidth(n: number): void;
     updateContent(): void;
@@ -2485,36 +1899,28 @@ declare namespace cc {
     new (): Label;
     readonly prototype: Label;
     create(): cc.Label;
-    createWithBMFont(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): cc.Label;
+    createWithBMFont(text: string, text2: string, n?: number, n2?: number, point?: cc.Point): cc.Label;
     createWithCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): cc.Label;
-    createWithCharMap(text: string | number, n: number, n2: number, n3: number): cc.Label;
-    createWithCharMap(text: string | number): cc.Label;
-    createWithSystemFont(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): cc.Label;
-    createWithTTF(ttfConfig: cc.TTFConfig, text: string | number, n?: number, n2?: number): cc.Label;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    createWithCharMap(text: string, n: number, n2: number, n3: number): cc.Label;
+    createWithCharMap(text: string): cc.Label;
+    createWithSystemFont(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): cc.Label;
+    createWithTTF(ttfConfig: cc.TTFConfig, text: string, n?: number, n2?: number): cc.Label;
   }
   /** cc.LabelAtlas: docs/api.md#cclabelatlas */
   interface LabelAtlas extends cc.AtlasNode {
     ctor(): void;
     getString(): string;
-    initWithString(text: string | number, text2: string | number): boolean;
-    initWithString(text: string | number, text2: string | number, n: number, n2: number, n3: number): boolean;
-    initWithString(text: string | number, texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    setString(text: string | number): void;
+    initWithString(text: string, text2: string): boolean;
+    initWithString(text: string, text2: string, n: number, n2: number, n3: number): boolean;
+    initWithString(text: string, texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
+    setString(text: string): void;
   }
   interface LabelAtlasConstructor {
     new (): LabelAtlas;
     readonly prototype: LabelAtlas;
-    _create(text: string | number, text2: string | number, n: number, n2: number, n3: number): cc.LabelAtlas;
+    _create(text: string, text2: string, n: number, n2: number, n3: number): cc.LabelAtlas;
     _create(): cc.LabelAtlas;
-    _create(text: string | number, text2: string | number): cc.LabelAtlas;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    _create(text: string, text2: string): cc.LabelAtlas;
   }
   /** cc.LabelBMFont: docs/api.md#cclabelbmfont */
   interface LabelBMFont extends cc.Node {
@@ -2523,23 +1929,19 @@ declare namespace cc {
     getFntFile(): string;
     getLetter(n: number): cc.Sprite;
     getString(): string;
-    initWithString(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): boolean;
+    initWithString(text: string, text2: string, n?: number, n2?: number, point?: cc.Point): boolean;
     setAlignment(n: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setFntFile(text: string | number, point?: cc.Point): void;
+    setFntFile(text: string, point?: cc.Point): void;
     setLineBreakWithoutSpace(flag: boolean): void;
-    setString(text: string | number): void;
+    setString(text: string): void;
     setWidth(n: number): void;
   }
   interface LabelBMFontConstructor {
     new (): LabelBMFont;
     readonly prototype: LabelBMFont;
     create(): cc.LabelBMFont;
-    create(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): cc.LabelBMFont;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n?: number, n2?: number, point?: cc.Point): cc.LabelBMFont;
   }
   /** cc.LabelTTF: docs/api.md#cclabelttf */
   interface LabelTTF extends cc.Node {
@@ -2556,17 +1958,17 @@ declare namespace cc {
     getString(): string;
     getTextDefinition(): cc.FontDefinition;
     getVerticalAlignment(): number;
-    initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
-    initWithStringAndTextDefinition(text: string | number, fontDefinition: cc.FontDefinition): boolean;
+    initWithString(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
+    initWithStringAndTextDefinition(text: string, fontDefinition: cc.FontDefinition): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setDimensions(size: cc.Size): void;
     setFlippedX(flag: boolean): void;
     setFlippedY(flag: boolean): void;
     setFontFillColor(color: cc.Color, flag?: boolean): void;
-    setFontName(text: string | number): void;
+    setFontName(text: string): void;
     setFontSize(n: number): void;
     setHorizontalAlignment(n: number): void;
-    setString(text: string | number): void;
+    setString(text: string): void;
     setTextDefinition(fontDefinition: cc.FontDefinition): void;
     setVerticalAlignment(n: number): void;
   }
@@ -2574,12 +1976,8 @@ declare namespace cc {
     new (): LabelTTF;
     readonly prototype: LabelTTF;
     create(): cc.LabelTTF;
-    create(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): cc.LabelTTF;
-    createWithFontDefinition(text: string | number, fontDefinition: cc.FontDefinition): cc.LabelTTF;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): cc.LabelTTF;
+    createWithFontDefinition(text: string, fontDefinition: cc.FontDefinition): cc.LabelTTF;
   }
   /** cc.Layer: docs/api.md#cclayer */
   interface Layer extends cc.Node {
@@ -2590,10 +1988,6 @@ declare namespace cc {
     new (): Layer;
     readonly prototype: Layer;
     create(): cc.Layer;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.LayerColor: docs/api.md#cclayercolor */
   interface LayerColor extends cc.Layer {
@@ -2613,10 +2007,6 @@ declare namespace cc {
     create(color4B: cc.Color4B, n: number, n2: number): cc.LayerColor;
     create(color4B: cc.Color4B): cc.LayerColor;
     create(): cc.LayerColor;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.LayerGradient: docs/api.md#cclayergradient */
   interface LayerGradient extends cc.LayerColor {
@@ -2642,10 +2032,6 @@ declare namespace cc {
     create(color4B: cc.Color4B, color4B2: cc.Color4B): cc.LayerGradient;
     create(color4B: cc.Color4B, color4B2: cc.Color4B, point: cc.Point): cc.LayerGradient;
     create(): cc.LayerGradient;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.LayerMultiplex: docs/api.md#cclayermultiplex */
   interface LayerMultiplex extends cc.Layer {
@@ -2659,10 +2045,6 @@ declare namespace cc {
     new (): LayerMultiplex;
     readonly prototype: LayerMultiplex;
     create(...layer: cc.Layer[]): cc.LayerMultiplex;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.LayerRGBA: docs/api.md#cclayerrgba */
   interface LayerRGBA extends cc.Layer {
@@ -2671,10 +2053,6 @@ declare namespace cc {
     new (): LayerRGBA;
     readonly prototype: LayerRGBA;
     create(): cc.LayerRGBA;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Lens3D: docs/api.md#cclens3d */
   interface Lens3D extends cc.Grid3DAction {
@@ -2691,10 +2069,6 @@ declare namespace cc {
     new (): Lens3D;
     readonly prototype: Lens3D;
     create(n: number, size: cc.Size, point: cc.Point, n2: number): cc.Lens3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Liquid: docs/api.md#ccliquid */
   interface Liquid extends cc.Grid3DAction {
@@ -2710,10 +2084,6 @@ declare namespace cc {
     new (): Liquid;
     readonly prototype: Liquid;
     create(n: number, size: cc.Size, n2: number, n3: number): cc.Liquid;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Manifest: docs/api.md#ccmanifest */
   interface Manifest extends cc.Ref {
@@ -2729,10 +2099,6 @@ declare namespace cc {
   }
   interface ManifestConstructor {
     readonly prototype: Manifest;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Menu: docs/api.md#ccmenu */
   interface Menu extends cc.Layer {
@@ -2751,10 +2117,6 @@ declare namespace cc {
     new (): Menu;
     readonly prototype: Menu;
     _create(...menuItem: cc.MenuItem[]): cc.Menu;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MenuItem: docs/api.md#ccmenuitem */
   interface MenuItem extends cc.Node {
@@ -2765,7 +2127,7 @@ declare namespace cc {
     isSelected(): boolean;
     rect(): cc.Rect;
     selected(): void;
-    setCallback(callback: (ref: cc.Ref) => void, object?: object): void;
+    setCallback(callback: (menuItem: cc.MenuItem) => void, object?: object): void;
     setEnabled(flag: boolean): void;
     unselected(): void;
   }
@@ -2773,52 +2135,40 @@ declare namespace cc {
     new (): MenuItem;
     readonly prototype: MenuItem;
     create(callback: (...args: any[]) => any, object?: object): cc.MenuItem;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MenuItemAtlasFont: docs/api.md#ccmenuitematlasfont */
   interface MenuItemAtlasFont extends cc.MenuItemLabel {
     ctor(): void;
-    initWithString(text: string | number, text2: string | number, n: number, n2: number, n3: number, callback: (ref: cc.Ref) => void): boolean;
+    initWithString(text: string, text2: string, n: number, n2: number, n3: number, callback: (ref: cc.Ref) => void): boolean;
   }
   interface MenuItemAtlasFontConstructor {
     new (): MenuItemAtlasFont;
     readonly prototype: MenuItemAtlasFont;
-    create(text: string | number, text2: string | number, n: number, n2: number, n3: number, callback?: (...args: any[]) => any, object?: object): cc.MenuItemAtlasFont;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n: number, n2: number, n3: number, callback?: (...args: any[]) => any, object?: object): cc.MenuItemAtlasFont;
   }
   /** cc.MenuItemFont: docs/api.md#ccmenuitemfont */
   interface MenuItemFont extends cc.MenuItemLabel {
     ctor(): void;
     getFontName(): string;
     getFontSize(): number;
-    initWithString(text: string | number, callback: (ref: cc.Ref) => void): boolean;
-    setFontName(text: string | number): void;
+    initWithString(text: string, callback: (ref: cc.Ref) => void): boolean;
+    setFontName(text: string): void;
     setFontSize(n: number): void;
   }
   interface MenuItemFontConstructor {
     new (): MenuItemFont;
     readonly prototype: MenuItemFont;
-    create(text: string | number, callback?: (...args: any[]) => any, object?: object): cc.MenuItemFont;
+    create(text: string, callback?: (...args: any[]) => any, object?: object): cc.MenuItemFont;
     getFontName(): string;
     getFontSize(): number;
-    setFontName(text: string | number): void;
+    setFontName(text: string): void;
     setFontSize(n: number): void;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MenuItemImage: docs/api.md#ccmenuitemimage */
   interface MenuItemImage extends cc.MenuItemSprite {
     ctor(): void;
     init(): boolean;
-    initWithNormalImage(text: string | number, text2: string | number, text3: string | number, callback: (ref: cc.Ref) => void): boolean;
+    initWithNormalImage(text: string, text2: string, text3: string, callback: (ref: cc.Ref) => void): boolean;
     setDisabledSpriteFrame(spriteFrame: cc.SpriteFrame): void;
     setNormalSpriteFrame(spriteFrame: cc.SpriteFrame): void;
     setSelectedSpriteFrame(spriteFrame: cc.SpriteFrame): void;
@@ -2826,10 +2176,6 @@ declare namespace cc {
   interface MenuItemImageConstructor {
     new (): MenuItemImage;
     readonly prototype: MenuItemImage;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MenuItemLabel: docs/api.md#ccmenuitemlabel */
   interface MenuItemLabel extends cc.MenuItem {
@@ -2839,20 +2185,12 @@ declare namespace cc {
     initWithLabel(node: cc.Node, callback: (ref: cc.Ref) => void): boolean;
     setDisabledColor(color: cc.Color): void;
     setLabel(node: cc.Node): void;
-    setString(text: string | number): void;
-    /** Not on this host (a name of other builds of the engine): its text is its label's:
-     * item.getLabel().getString().
-     */
-    getString(this: never, ...args: any[]): any;
+    setString(text: string): void;
   }
   interface MenuItemLabelConstructor {
     new (): MenuItemLabel;
     readonly prototype: MenuItemLabel;
     create(node: cc.Node, callback?: (...args: any[]) => any, object?: object): cc.MenuItemLabel;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MenuItemSprite: docs/api.md#ccmenuitemsprite */
   interface MenuItemSprite extends cc.MenuItem {
@@ -2873,10 +2211,6 @@ declare namespace cc {
     readonly prototype: MenuItemSprite;
     create(node: cc.Node, node2: cc.Node, callback: (...args: any[]) => any, object?: object): cc.MenuItemSprite;
     create(node: cc.Node, node2: cc.Node, node3?: cc.Node, callback?: (...args: any[]) => any, object?: object): cc.MenuItemSprite;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MenuItemToggle: docs/api.md#ccmenuitemtoggle */
   interface MenuItemToggle extends cc.MenuItem {
@@ -2892,10 +2226,6 @@ declare namespace cc {
     new (): MenuItemToggle;
     readonly prototype: MenuItemToggle;
     _create(menuItem: cc.MenuItem, ...menuItem2: cc.MenuItem[]): cc.MenuItemToggle;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MotionStreak: docs/api.md#ccmotionstreak */
   interface MotionStreak extends cc.Node {
@@ -2904,7 +2234,7 @@ declare namespace cc {
     getStroke(): number;
     getTexture(): cc.Texture2D;
     initWithFade(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): boolean;
-    initWithFade(n: number, n2: number, n3: number, color: cc.Color, text: string | number): boolean;
+    initWithFade(n: number, n2: number, n3: number, color: cc.Color, text: string): boolean;
     isFastMode(): boolean;
     isStartingPositionInitialized(): boolean;
     reset(): void;
@@ -2919,11 +2249,7 @@ declare namespace cc {
     new (): MotionStreak;
     readonly prototype: MotionStreak;
     create(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): cc.MotionStreak;
-    create(n: number, n2: number, n3: number, color: cc.Color, text: string | number): cc.MotionStreak;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(n: number, n2: number, n3: number, color: cc.Color, text: string): cc.MotionStreak;
   }
   /** cc.MoveBy: docs/api.md#ccmoveby */
   interface MoveBy extends cc.ActionInterval {
@@ -2936,10 +2262,6 @@ declare namespace cc {
     readonly prototype: MoveBy;
     create(n: number, vec3: cc.Vec3): cc.MoveBy;
     create(n: number, point: cc.Point): cc.MoveBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.MoveTo: docs/api.md#ccmoveto */
   interface MoveTo extends cc.MoveBy {
@@ -2952,17 +2274,13 @@ declare namespace cc {
     readonly prototype: MoveTo;
     create(n: number, vec3: cc.Vec3): cc.MoveTo;
     create(n: number, point: cc.Point): cc.MoveTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Node: docs/api.md#ccnode */
   interface Node extends cc.Ref {
     addChild(node: cc.Node, n: number): void;
     addChild(node: cc.Node): void;
     addChild(node: cc.Node, n: number, n2: number): void;
-    addChild(node: cc.Node, n: number, text: string | number): void;
+    addChild(node: cc.Node, n: number, text: string): void;
     addComponent(component: cc.Component): boolean;
     cleanup(): void;
     convertToNodeSpace(point: cc.Point): cc.Point;
@@ -2973,19 +2291,19 @@ declare namespace cc {
     convertTouchToNodeSpaceAR(touch: cc.Touch): cc.Point;
     ctor(): void;
     draw(): void;
-    enumerateChildren(text: string | number, callback: (node: cc.Node) => boolean): void;
+    enumerateChildren(text: string, callback: (node: cc.Node) => boolean): void;
     getActionByTag(n: number): cc.Action;
     getActionManager(): cc.ActionManager;
     getAnchorPoint(): cc.Point;
     getAnchorPointInPoints(): cc.Point;
     getBoundingBox(): cc.Rect;
     getCameraMask(): number;
-    getChildByName(text: string | number): cc.Node;
+    getChildByName(text: string): cc.Node;
     getChildByTag(n: number): cc.Node;
     getChildren(): cc.Node[];
     getChildrenCount(): number;
     getColor(): cc.Color;
-    getComponent(text: string | number): cc.Component;
+    getComponent(text: string): cc.Component;
     getContentSize(): cc.Size;
     getDescription(): string;
     getDisplayedColor(): cc.Color;
@@ -2996,18 +2314,18 @@ declare namespace cc {
     getLocalZOrder(): number;
     getName(): string;
     getNodeToParentTransform(): cc.AffineTransform;
-    getNodeToParentTransform3D(): cc.Mat4;
+    getNodeToParentTransform3D(): number[];
     getNodeToWorldTransform(): cc.AffineTransform;
-    getNodeToWorldTransform3D(): cc.Mat4;
+    getNodeToWorldTransform3D(): number[];
     getNormalizedPosition(): cc.Point;
     getNumberOfRunningActions(): number;
-    getOnEnterCallback(): () => void;
-    getOnExitCallback(): () => void;
+    getOnEnterCallback(): null;
+    getOnExitCallback(): null;
     getOpacity(): number;
     getOrderOfArrival(): number;
     getParent(): cc.Node;
     getParentToNodeTransform(): cc.AffineTransform;
-    getParentToNodeTransform3D(): cc.Mat4;
+    getParentToNodeTransform3D(): number[];
     getPhysicsBody(): null;
     getPosition(): cc.Point;
     getPosition3D(): cc.Vec3;
@@ -3030,9 +2348,9 @@ declare namespace cc {
     getTag(): number;
     getVertexZ(): number;
     getWorldToNodeTransform(): cc.AffineTransform;
-    getWorldToNodeTransform3D(): cc.Mat4;
-    getonEnterTransitionDidFinishCallback(): () => void;
-    getonExitTransitionDidStartCallback(): () => void;
+    getWorldToNodeTransform3D(): number[];
+    getonEnterTransitionDidFinishCallback(): null;
+    getonExitTransitionDidStartCallback(): null;
     ignoreAnchorPointForPosition(flag: boolean): void;
     init(): boolean;
     isCascadeColorEnabled(): boolean;
@@ -3040,7 +2358,7 @@ declare namespace cc {
     isIgnoreAnchorPointForPosition(): boolean;
     isOpacityModifyRGB(): boolean;
     isRunning(): boolean;
-    isScheduled(text: string | number): boolean;
+    isScheduled(text: string): boolean;
     isVisible(): boolean;
     onEnter(): void;
     onEnterTransitionDidFinish(): void;
@@ -3052,10 +2370,10 @@ declare namespace cc {
     removeAllChildren(): void;
     removeAllComponents(): void;
     removeChild(node: cc.Node, flag?: boolean): void;
-    removeChildByName(text: string | number, flag?: boolean): void;
+    removeChildByName(text: string, flag?: boolean): void;
     removeChildByTag(n: number, flag?: boolean): void;
     removeComponent(component: cc.Component): boolean;
-    removeComponent(text: string | number): boolean;
+    removeComponent(text: string): boolean;
     removeFromParent(flag: boolean): void;
     removeFromParent(): void;
     removeFromPhysicsWorld(): void;
@@ -3068,7 +2386,7 @@ declare namespace cc {
     scheduleUpdate(): void;
     scheduleUpdateWithPriority(n: number): void;
     setActionManager(actionManager: cc.ActionManager): void;
-    setAdditionalTransform(list: cc.Mat4): void;
+    setAdditionalTransform(list: number[]): void;
     setAdditionalTransform(affineTransform: cc.AffineTransform): void;
     setAnchorPoint(point: cc.Point): void;
     setAnchorPoint(n: number, n2: number): void;
@@ -3082,8 +2400,8 @@ declare namespace cc {
     setGLProgramState(glProgramState: cc.GLProgramState): void;
     setGlobalZOrder(n: number): void;
     setLocalZOrder(n: number): void;
-    setName(text: string | number): void;
-    setNodeToParentTransform(list: cc.Mat4): void;
+    setName(text: string): void;
+    setNodeToParentTransform(list: number[]): void;
     setNormalizedPosition(point: cc.Point): void;
     setOnEnterCallback(callback: () => void): void;
     setOnExitCallback(callback: () => void): void;
@@ -3091,10 +2409,6 @@ declare namespace cc {
     setOpacityModifyRGB(flag: boolean): void;
     setOrderOfArrival(n: number): void;
     setParent(node: cc.Node): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setPhysicsBody(this: never, ...args: any[]): any;
     setPosition(point: cc.Point): void;
     setPosition(n: number, n2: number): void;
     setPosition3D(vec3: cc.Vec3): void;
@@ -3131,19 +2445,15 @@ declare namespace cc {
     update(n: number): void;
     updateDisplayedColor(color: cc.Color): void;
     updateDisplayedOpacity(n: number): void;
-    updatePhysicsBodyTransform(list: cc.Mat4, n: number, n2: number, n3: number): void;
+    updatePhysicsBodyTransform(list: number[], n: number, n2: number, n3: number): void;
     updateTransform(): void;
-    updateTransformFromPhysics(list: cc.Mat4, n: number): void;
+    updateTransformFromPhysics(list: number[], n: number): void;
     visit(): void;
   }
   interface NodeConstructor {
     new (): Node;
     readonly prototype: Node;
     create(): cc.Node;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.NodeGrid: docs/api.md#ccnodegrid */
   interface NodeGrid extends cc.Node {
@@ -3155,10 +2465,6 @@ declare namespace cc {
     new (): NodeGrid;
     readonly prototype: NodeGrid;
     create(): cc.NodeGrid;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.NodeRGBA: docs/api.md#ccnodergba */
   interface NodeRGBA extends cc.Node {
@@ -3167,28 +2473,16 @@ declare namespace cc {
   interface NodeRGBAConstructor {
     new (): NodeRGBA;
     readonly prototype: NodeRGBA;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.OrbitCamera: docs/api.md#ccorbitcamera */
   interface OrbitCamera extends cc.ActionCamera {
     initWithDuration(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): boolean;
     initWithDuration(n: number): boolean;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    sphericalRadius(this: never, ...args: any[]): any;
   }
   interface OrbitCameraConstructor {
     new (): OrbitCamera;
     readonly prototype: OrbitCamera;
     create(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): cc.OrbitCamera;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.PageTurn3D: docs/api.md#ccpageturn3d */
   interface PageTurn3D extends cc.Grid3DAction {
@@ -3196,10 +2490,6 @@ declare namespace cc {
   interface PageTurn3DConstructor {
     readonly prototype: PageTurn3D;
     create(n: number, size: cc.Size): cc.PageTurn3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParallaxNode: docs/api.md#ccparallaxnode */
   interface ParallaxNode extends cc.Node {
@@ -3207,23 +2497,15 @@ declare namespace cc {
     addChild(node: cc.Node, n: number): void;
     addChild(node: cc.Node): void;
     addChild(node: cc.Node, n: number, n2: number): void;
-    addChild(node: cc.Node, n: number, text: string | number): void;
+    addChild(node: cc.Node, n: number, text: string): void;
     ctor(): void;
     getParallaxArray(): null;
     removeAllChildrenWithCleanup(flag: boolean): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setParallaxArray(this: never, ...args: any[]): any;
   }
   interface ParallaxNodeConstructor {
     new (): ParallaxNode;
     readonly prototype: ParallaxNode;
     create(): cc.ParallaxNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleBatchNode: docs/api.md#ccparticlebatchnode */
   interface ParticleBatchNode extends cc.Node {
@@ -3232,27 +2514,19 @@ declare namespace cc {
     getBlendFunc(): cc.BlendFunc;
     getTexture(): cc.Texture2D;
     getTextureAtlas(): null;
-    initWithFile(text: string | number, n: number): boolean;
+    initWithFile(text: string, n: number): boolean;
     initWithTexture(texture2D: cc.Texture2D, n: number): boolean;
     insertChild(parentOfParticleSystem: cc.ParentOfParticleSystem, n: number): void;
     removeAllChildrenWithCleanup(flag: boolean): void;
     removeChildAtIndex(n: number, flag: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setTexture(texture2D: cc.Texture2D): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setTextureAtlas(this: never, ...args: any[]): any;
   }
   interface ParticleBatchNodeConstructor {
     new (): ParticleBatchNode;
     readonly prototype: ParticleBatchNode;
-    create(text: string | number, n?: number): cc.ParticleBatchNode;
+    create(text: string, n?: number): cc.ParticleBatchNode;
     createWithTexture(texture2D: cc.Texture2D, n?: number): cc.ParticleBatchNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleExplosion: docs/api.md#ccparticleexplosion */
   interface ParticleExplosion extends cc.ParticleSystem {
@@ -3264,10 +2538,6 @@ declare namespace cc {
     readonly prototype: ParticleExplosion;
     create(): cc.ParticleExplosion;
     createWithTotalParticles(n: number): cc.ParticleExplosion;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleFire: docs/api.md#ccparticlefire */
   interface ParticleFire extends cc.ParticleSystem {
@@ -3277,10 +2547,6 @@ declare namespace cc {
     readonly prototype: ParticleFire;
     create(): cc.ParticleFire;
     createWithTotalParticles(n: number): cc.ParticleFire;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleFireworks: docs/api.md#ccparticlefireworks */
   interface ParticleFireworks extends cc.ParticleSystem {
@@ -3292,10 +2558,6 @@ declare namespace cc {
     readonly prototype: ParticleFireworks;
     create(): cc.ParticleFireworks;
     createWithTotalParticles(n: number): cc.ParticleFireworks;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleFlower: docs/api.md#ccparticleflower */
   interface ParticleFlower extends cc.ParticleSystem {
@@ -3307,10 +2569,6 @@ declare namespace cc {
     readonly prototype: ParticleFlower;
     create(): cc.ParticleFlower;
     createWithTotalParticles(n: number): cc.ParticleFlower;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleGalaxy: docs/api.md#ccparticlegalaxy */
   interface ParticleGalaxy extends cc.ParticleSystem {
@@ -3322,10 +2580,6 @@ declare namespace cc {
     readonly prototype: ParticleGalaxy;
     create(): cc.ParticleGalaxy;
     createWithTotalParticles(n: number): cc.ParticleGalaxy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleMeteor: docs/api.md#ccparticlemeteor */
   interface ParticleMeteor extends cc.ParticleSystem {
@@ -3337,10 +2591,6 @@ declare namespace cc {
     readonly prototype: ParticleMeteor;
     create(): cc.ParticleMeteor;
     createWithTotalParticles(n: number): cc.ParticleMeteor;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleRain: docs/api.md#ccparticlerain */
   interface ParticleRain extends cc.ParticleSystem {
@@ -3352,10 +2602,6 @@ declare namespace cc {
     readonly prototype: ParticleRain;
     create(): cc.ParticleRain;
     createWithTotalParticles(n: number): cc.ParticleRain;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleSmoke: docs/api.md#ccparticlesmoke */
   interface ParticleSmoke extends cc.ParticleSystem {
@@ -3367,10 +2613,6 @@ declare namespace cc {
     readonly prototype: ParticleSmoke;
     create(): cc.ParticleSmoke;
     createWithTotalParticles(n: number): cc.ParticleSmoke;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleSnow: docs/api.md#ccparticlesnow */
   interface ParticleSnow extends cc.ParticleSystem {
@@ -3382,10 +2624,6 @@ declare namespace cc {
     readonly prototype: ParticleSnow;
     create(): cc.ParticleSnow;
     createWithTotalParticles(n: number): cc.ParticleSnow;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleSpiral: docs/api.md#ccparticlespiral */
   interface ParticleSpiral extends cc.ParticleSystem {
@@ -3397,10 +2635,6 @@ declare namespace cc {
     readonly prototype: ParticleSpiral;
     create(): cc.ParticleSpiral;
     createWithTotalParticles(n: number): cc.ParticleSpiral;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleSun: docs/api.md#ccparticlesun */
   interface ParticleSun extends cc.ParticleSystem {
@@ -3412,10 +2646,6 @@ declare namespace cc {
     readonly prototype: ParticleSun;
     create(): cc.ParticleSun;
     createWithTotalParticles(n: number): cc.ParticleSun;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ParticleSystem: docs/api.md#ccparticlesystem */
   interface ParticleSystem extends cc.ParentOfParticleSystem {
@@ -3426,14 +2656,10 @@ declare namespace cc {
   interface ParticleSystemConstructor {
     new (): ParticleSystem;
     readonly prototype: ParticleSystem;
-    create(text: string | number): cc.ParticleSystem;
+    create(text: string): cc.ParticleSystem;
     create(map: {[key: string]: any}): cc.ParticleSystem;
     create(): cc.ParticleSystem;
     createWithTotalParticles(n: number): cc.ParticleSystem;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** Parent of cc.ParticleSystem: docs/api.md#parent-of-ccparticlesystem */
   interface ParentOfParticleSystem extends cc.Node {
@@ -3481,13 +2707,9 @@ declare namespace cc {
     getTangentialAccelVar(): number;
     getTexture(): cc.Texture2D;
     getTotalParticles(): number;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    initParticle(this: never, ...args: any[]): any;
-    initWithDictionary(map: {[key: string]: any}, text: string | number): boolean;
+    initWithDictionary(map: {[key: string]: any}, text: string): boolean;
     initWithDictionary(map: {[key: string]: any}): boolean;
-    initWithFile(text: string | number): boolean;
+    initWithFile(text: string): boolean;
     initWithTotalParticles(n: number): boolean;
     isActive(): boolean;
     isAutoRemoveOnFinish(): boolean;
@@ -3539,21 +2761,13 @@ declare namespace cc {
     setTexture(texture2D: cc.Texture2D): void;
     setTotalParticles(n: number): void;
     stopSystem(): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    updateQuadWithParticle(this: never, ...args: any[]): any;
     updateWithNoTime(): void;
   }
   interface ParentOfParticleSystemConstructor {
     new (): ParentOfParticleSystem;
     readonly prototype: ParentOfParticleSystem;
-    create(text: string | number): cc.ParentOfParticleSystem;
+    create(text: string): cc.ParentOfParticleSystem;
     createWithTotalParticles(n: number): cc.ParentOfParticleSystem;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Place: docs/api.md#ccplace */
   interface Place extends cc.ActionInstant {
@@ -3563,23 +2777,15 @@ declare namespace cc {
     new (): Place;
     readonly prototype: Place;
     create(point: cc.Point): cc.Place;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.PlistParser: docs/api.md#ccplistparser */
   interface PlistParser extends cc.Ref {
-    init(text: string | number): boolean;
-    parse(text: string | number): any;
+    init(text: string): boolean;
+    parse(text: string): any;
   }
   interface PlistParserConstructor {
     readonly prototype: PlistParser;
     getInstance(): cc.PlistParser;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.PointLight: docs/api.md#ccpointlight */
   interface PointLight extends cc.BaseLight {
@@ -3590,10 +2796,6 @@ declare namespace cc {
     new (): PointLight;
     readonly prototype: PointLight;
     create(vec3: cc.Vec3, color: cc.Color, n: number): cc.PointLight;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ProgressFromTo: docs/api.md#ccprogressfromto */
   interface ProgressFromTo extends cc.ActionInterval {
@@ -3604,10 +2806,6 @@ declare namespace cc {
     new (): ProgressFromTo;
     readonly prototype: ProgressFromTo;
     create(n: number, n2: number, n3: number): cc.ProgressFromTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ProgressTimer: docs/api.md#ccprogresstimer */
   interface ProgressTimer extends cc.Node {
@@ -3616,9 +2814,6 @@ declare namespace cc {
     getMidpoint(): cc.Point;
     getPercentage(): number;
     getSprite(): cc.Sprite;
-    /** cc.ProgressTimer, setType and getType (section 29): 0 radial (a new timer's), 1 bar.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     getType(): number;
     initWithSprite(sprite: cc.Sprite): boolean;
     isReverseDirection(): boolean;
@@ -3627,19 +2822,12 @@ declare namespace cc {
     setPercentage(n: number): void;
     setReverseDirection(flag: boolean): void;
     setSprite(sprite: cc.Sprite): void;
-    /** cc.ProgressTimer, setType and getType (section 29): 0 radial (a new timer's), 1 bar.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setType(n: number): void;
   }
   interface ProgressTimerConstructor {
     new (): ProgressTimer;
     readonly prototype: ProgressTimer;
     create(sprite: cc.Sprite): cc.ProgressTimer;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ProgressTo: docs/api.md#ccprogressto */
   interface ProgressTo extends cc.ActionInterval {
@@ -3650,10 +2838,6 @@ declare namespace cc {
     new (): ProgressTo;
     readonly prototype: ProgressTo;
     create(n: number, n2: number): cc.ProgressTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ProtectedNode: docs/api.md#ccprotectednode */
   interface ProtectedNode extends cc.Node {
@@ -3674,10 +2858,6 @@ declare namespace cc {
     new (): ProtectedNode;
     readonly prototype: ProtectedNode;
     create(): cc.ProtectedNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.RemoveSelf: docs/api.md#ccremoveself */
   interface RemoveSelf extends cc.ActionInstant {
@@ -3687,10 +2867,6 @@ declare namespace cc {
     new (): RemoveSelf;
     readonly prototype: RemoveSelf;
     create(flag?: boolean): cc.RemoveSelf;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.RenderTexture: docs/api.md#ccrendertexture */
   interface RenderTexture extends cc.Node {
@@ -3713,11 +2889,8 @@ declare namespace cc {
     initWithWidthAndHeight(n: number, n2: number, n3: number): boolean;
     isAutoDraw(): boolean;
     newImage(flag?: boolean): cc.Image;
-    /** cc.RenderTexture, saveToFile's format (section 31): 0 JPEG (fails here), 1 PNG.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
-    saveToFile(text: string | number, n?: number, flag?: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
-    saveToFile(text: string | number, flag: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
+    saveToFile(text: string, n?: number, flag?: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
+    saveToFile(text: string, flag: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
     setAutoDraw(flag: boolean): void;
     setClearColor(color4F: cc.Color4F): void;
     setClearDepth(n: number): void;
@@ -3733,10 +2906,6 @@ declare namespace cc {
     create(n: number, n2: number, n3: number): cc.RenderTexture;
     create(n: number, n2: number, n3: number, n4: number): cc.RenderTexture;
     create(n: number, n2: number): cc.RenderTexture;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Repeat: docs/api.md#ccrepeat */
   interface Repeat extends cc.ActionInterval {
@@ -3748,10 +2917,6 @@ declare namespace cc {
     new (): Repeat;
     readonly prototype: Repeat;
     create(finiteTimeAction: cc.FiniteTimeAction, n: number): cc.Repeat;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.RepeatForever: docs/api.md#ccrepeatforever */
   interface RepeatForever extends cc.ActionInterval {
@@ -3763,10 +2928,6 @@ declare namespace cc {
     new (): RepeatForever;
     readonly prototype: RepeatForever;
     create(actionInterval: cc.ActionInterval): cc.RepeatForever;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ReuseGrid: docs/api.md#ccreusegrid */
   interface ReuseGrid extends cc.ActionInstant {
@@ -3776,10 +2937,6 @@ declare namespace cc {
     new (): ReuseGrid;
     readonly prototype: ReuseGrid;
     create(n: number): cc.ReuseGrid;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ReverseTime: docs/api.md#ccreversetime */
   interface ReverseTime extends cc.ActionInterval {
@@ -3789,10 +2946,6 @@ declare namespace cc {
     new (): ReverseTime;
     readonly prototype: ReverseTime;
     create(finiteTimeAction: cc.FiniteTimeAction): cc.ReverseTime;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Ripple3D: docs/api.md#ccripple3d */
   interface Ripple3D extends cc.Grid3DAction {
@@ -3810,10 +2963,6 @@ declare namespace cc {
     new (): Ripple3D;
     readonly prototype: Ripple3D;
     create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number, n4: number): cc.Ripple3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.RotateBy: docs/api.md#ccrotateby */
   interface RotateBy extends cc.ActionInterval {
@@ -3828,10 +2977,6 @@ declare namespace cc {
     create(n: number, n2: number, n3: number): cc.RotateBy;
     create(n: number, n2: number): cc.RotateBy;
     create(n: number, vec3: cc.Vec3): cc.RotateBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.RotateTo: docs/api.md#ccrotateto */
   interface RotateTo extends cc.ActionInterval {
@@ -3845,10 +2990,6 @@ declare namespace cc {
     create(n: number, n2: number): cc.RotateTo;
     create(n: number, vec3: cc.Vec3): cc.RotateTo;
     create(n: number, n2: number, n3: number): cc.RotateTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ScaleBy: docs/api.md#ccscaleby */
   interface ScaleBy extends cc.ScaleTo {
@@ -3859,10 +3000,6 @@ declare namespace cc {
     create(n: number, n2: number, n3: number): cc.ScaleBy;
     create(n: number, n2: number): cc.ScaleBy;
     create(n: number, n2: number, n3: number, n4: number): cc.ScaleBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ScaleTo: docs/api.md#ccscaleto */
   interface ScaleTo extends cc.ActionInterval {
@@ -3877,10 +3014,6 @@ declare namespace cc {
     create(n: number, n2: number, n3: number): cc.ScaleTo;
     create(n: number, n2: number): cc.ScaleTo;
     create(n: number, n2: number, n3: number, n4: number): cc.ScaleTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Scene: docs/api.md#ccscene */
   interface Scene extends cc.Node {
@@ -3889,10 +3022,6 @@ declare namespace cc {
     init(): boolean;
     initWithSize(size: cc.Size): boolean;
     onProjectionChanged(eventCustom: cc.EventCustom): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    render(this: never, ...args: any[]): any;
     setCameraOrderDirty(): void;
   }
   interface SceneConstructor {
@@ -3900,10 +3029,6 @@ declare namespace cc {
     readonly prototype: Scene;
     create(): cc.Scene;
     createWithSize(size: cc.Size): cc.Scene;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Scheduler: docs/api.md#ccscheduler */
   interface Scheduler extends cc.Ref {
@@ -3914,18 +3039,18 @@ declare namespace cc {
     release(): void;
     resumeTarget(object: object): void;
     retain(): void;
-    schedule(callback: (n: number) => void, object: object, n?: number, n2?: number, n3?: number, flag?: boolean, text?: string | number): void;
+    schedule(callback: (n: number) => void, object: object, n?: number, n2?: number, n3?: number, flag?: boolean, text?: string): void;
     scheduleCallbackForTarget(object: object, callback: (n: number) => void, n?: number, n2?: number, n3?: number, flag?: boolean): void;
     scheduleUpdateForTarget(object: object, n?: number, flag?: boolean): void;
     setTimeScale(n: number): void;
-    unschedule(text: string | number, object: object): void;
+    unschedule(text: string, object: object): void;
     unschedule(object: object, callback: (...args: any[]) => any): void;
     unscheduleAll(): void;
     unscheduleAllCallbacks(): void;
     unscheduleAllCallbacksWithMinPriority(n: number): void;
     unscheduleAllForTarget(object: object): void;
     unscheduleAllWithMinPriority(n: number): void;
-    unscheduleCallbackForTarget(text: string | number, object: object): void;
+    unscheduleCallbackForTarget(text: string, object: object): void;
     unscheduleCallbackForTarget(object: object, callback: (...args: any[]) => any): void;
     unscheduleScriptEntry(n: number): void;
     unscheduleUpdate(object: object): void;
@@ -3934,20 +3059,12 @@ declare namespace cc {
   interface SchedulerConstructor {
     new (): Scheduler;
     readonly prototype: Scheduler;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ScrollView: docs/api.md#ccscrollview */
   interface ScrollView extends cc.Layer {
     ctor(): void;
     getContainer(): cc.Node;
     getContentOffset(): cc.Point;
-    /** cc.ScrollView and cc.TableView, setDirection and getDirection: -1 none, 0 horizontal, 1
-     * vertical (a new table view's), 2 both (a new scroll view's).
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     getDirection(): number;
     getViewSize(): cc.Size;
     getZoomScale(): number;
@@ -3971,10 +3088,6 @@ declare namespace cc {
     setContentOffset(point: cc.Point, flag?: boolean): void;
     setContentOffsetInDuration(point: cc.Point, n: number): void;
     setDelegate(object: object): void;
-    /** cc.ScrollView and cc.TableView, setDirection and getDirection: -1 none, 0 horizontal, 1
-     * vertical (a new table view's), 2 both (a new scroll view's).
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setDirection(n: number): void;
     setMaxScale(n: number): void;
     setMinScale(n: number): void;
@@ -3984,17 +3097,13 @@ declare namespace cc {
     setZoomScale(n: number): void;
     setZoomScaleInDuration(n: number, n2: number): void;
     updateInset(): void;
-    updateTweenAction(n: number, text: string | number): void;
+    updateTweenAction(n: number, text: string): void;
   }
   interface ScrollViewConstructor {
     new (): ScrollView;
     readonly prototype: ScrollView;
     create(): cc.ScrollView;
     create(size: cc.Size, node?: cc.Node): cc.ScrollView;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Sequence: docs/api.md#ccsequence */
   interface Sequence extends cc.ActionInterval {
@@ -4005,15 +3114,11 @@ declare namespace cc {
     readonly prototype: Sequence;
     create(list: cc.FiniteTimeAction[]): cc.Sequence;
     create(finiteTimeAction: cc.FiniteTimeAction, ...finiteTimeAction2: cc.FiniteTimeAction[]): cc.Sequence;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ShaderCache: docs/api.md#ccshadercache */
   interface ShaderCache extends cc.Ref {
-    addProgram(glProgram: cc.GLProgram, text: string | number): void;
-    getProgram(text: string | number): cc.GLProgram;
+    addProgram(glProgram: cc.GLProgram, text: string): void;
+    getProgram(text: string): cc.GLProgram;
     loadDefaultShaders(): void;
     reloadDefaultShaders(): void;
   }
@@ -4022,10 +3127,6 @@ declare namespace cc {
     readonly prototype: ShaderCache;
     destroyInstance(): void;
     getInstance(): cc.ShaderCache;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Shaky3D: docs/api.md#ccshaky3d */
   interface Shaky3D extends cc.Grid3DAction {
@@ -4037,10 +3138,6 @@ declare namespace cc {
     new (): Shaky3D;
     readonly prototype: Shaky3D;
     create(n: number, size: cc.Size, n2: number, flag: boolean): cc.Shaky3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ShakyTiles3D: docs/api.md#ccshakytiles3d */
   interface ShakyTiles3D extends cc.TiledGrid3DAction {
@@ -4052,10 +3149,6 @@ declare namespace cc {
     new (): ShakyTiles3D;
     readonly prototype: ShakyTiles3D;
     create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShakyTiles3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ShatteredTiles3D: docs/api.md#ccshatteredtiles3d */
   interface ShatteredTiles3D extends cc.TiledGrid3DAction {
@@ -4067,10 +3160,6 @@ declare namespace cc {
     new (): ShatteredTiles3D;
     readonly prototype: ShatteredTiles3D;
     create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShatteredTiles3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Show: docs/api.md#ccshow */
   interface Show extends cc.ActionInstant {
@@ -4079,10 +3168,6 @@ declare namespace cc {
     new (): Show;
     readonly prototype: Show;
     create(): cc.Show;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ShuffleTiles: docs/api.md#ccshuffletiles */
   interface ShuffleTiles extends cc.TiledGrid3DAction {
@@ -4090,23 +3175,11 @@ declare namespace cc {
     initWithDuration(n: number, size: cc.Size, n2: number): boolean;
     initWithDuration(n: number, size: cc.Size): boolean;
     initWithDuration(n: number): boolean;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    placeTile(this: never, ...args: any[]): any;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    shuffle(this: never, ...args: any[]): any;
   }
   interface ShuffleTilesConstructor {
     new (): ShuffleTiles;
     readonly prototype: ShuffleTiles;
     create(n: number, size: cc.Size, n2: number): cc.ShuffleTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SkewBy: docs/api.md#ccskewby */
   interface SkewBy extends cc.SkewTo {
@@ -4117,10 +3190,6 @@ declare namespace cc {
     new (): SkewBy;
     readonly prototype: SkewBy;
     create(n: number, n2: number, n3: number): cc.SkewBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SkewTo: docs/api.md#ccskewto */
   interface SkewTo extends cc.ActionInterval {
@@ -4131,10 +3200,6 @@ declare namespace cc {
     new (): SkewTo;
     readonly prototype: SkewTo;
     create(n: number, n2: number, n3: number): cc.SkewTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Spawn: docs/api.md#ccspawn */
   interface Spawn extends cc.ActionInterval {
@@ -4145,10 +3210,6 @@ declare namespace cc {
     readonly prototype: Spawn;
     create(list: cc.FiniteTimeAction[]): cc.Spawn;
     create(finiteTimeAction: cc.FiniteTimeAction, ...finiteTimeAction2: cc.FiniteTimeAction[]): cc.Spawn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Speed: docs/api.md#ccspeed */
   interface Speed extends cc.Action {
@@ -4162,10 +3223,6 @@ declare namespace cc {
     new (): Speed;
     readonly prototype: Speed;
     create(actionInterval: cc.ActionInterval, n: number): cc.Speed;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SplitCols: docs/api.md#ccsplitcols */
   interface SplitCols extends cc.TiledGrid3DAction {
@@ -4177,10 +3234,6 @@ declare namespace cc {
     new (): SplitCols;
     readonly prototype: SplitCols;
     create(n: number, n2: number): cc.SplitCols;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SplitRows: docs/api.md#ccsplitrows */
   interface SplitRows extends cc.TiledGrid3DAction {
@@ -4192,10 +3245,6 @@ declare namespace cc {
     new (): SplitRows;
     readonly prototype: SplitRows;
     create(n: number, n2: number): cc.SplitRows;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SpotLight: docs/api.md#ccspotlight */
   interface SpotLight extends cc.BaseLight {
@@ -4215,10 +3264,6 @@ declare namespace cc {
     new (): SpotLight;
     readonly prototype: SpotLight;
     create(vec3: cc.Vec3, vec32: cc.Vec3, color: cc.Color, n: number, n2: number, n3: number): cc.SpotLight;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Sprite: docs/api.md#ccsprite */
   interface Sprite extends cc.Node {
@@ -4231,10 +3276,10 @@ declare namespace cc {
     getTexture(): cc.Texture2D;
     getTextureAtlas(): null;
     getTextureRect(): cc.Rect;
-    initWithFile(text: string | number, rect: cc.Rect): boolean;
-    initWithFile(text: string | number): boolean;
+    initWithFile(text: string, rect: cc.Rect): boolean;
+    initWithFile(text: string): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame): boolean;
-    initWithSpriteFrameName(text: string | number): boolean;
+    initWithSpriteFrameName(text: string): boolean;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): boolean;
     initWithTexture(texture2D: cc.Texture2D): boolean;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean): boolean;
@@ -4248,19 +3293,15 @@ declare namespace cc {
     setBatchNode(spriteBatchNode: cc.SpriteBatchNode): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setDirty(flag: boolean): void;
-    setDisplayFrameWithAnimationName(text: string | number, n: number): void;
+    setDisplayFrameWithAnimationName(text: string, n: number): void;
     setFlippedX(flag: boolean): void;
     setFlippedY(flag: boolean): void;
     setRotationSkewX(n: number): void;
     setRotationSkewY(n: number): void;
     setSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    setSpriteFrame(text: string | number): void;
+    setSpriteFrame(text: string): void;
     setTexture(texture2D: cc.Texture2D): void;
-    setTexture(text: string | number): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setTextureAtlas(this: never, ...args: any[]): any;
+    setTexture(text: string): void;
     setTextureRect(rect: cc.Rect, flag: boolean, size: cc.Size): void;
     setTextureRect(rect: cc.Rect): void;
     setVertexRect(rect: cc.Rect): void;
@@ -4269,17 +3310,13 @@ declare namespace cc {
   interface SpriteConstructor {
     new (): Sprite;
     readonly prototype: Sprite;
-    create(text: string | number): cc.Sprite;
+    create(text: string): cc.Sprite;
     create(): cc.Sprite;
-    create(text: string | number, rect: cc.Rect): cc.Sprite;
+    create(text: string, rect: cc.Rect): cc.Sprite;
     createWithSpriteFrame(spriteFrame: cc.SpriteFrame): cc.Sprite;
-    createWithSpriteFrameName(text: string | number): cc.Sprite;
+    createWithSpriteFrameName(text: string): cc.Sprite;
     createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag?: boolean): cc.Sprite;
     createWithTexture(texture2D: cc.Texture2D): cc.Sprite;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SpriteBatchNode: docs/api.md#ccspritebatchnode */
   interface SpriteBatchNode extends cc.Node {
@@ -4293,7 +3330,7 @@ declare namespace cc {
     getTextureAtlas(): null;
     highestAtlasIndexInChild(sprite: cc.Sprite): number;
     increaseAtlasCapacity(): void;
-    initWithFile(text: string | number, n?: number): boolean;
+    initWithFile(text: string, n?: number): boolean;
     initWithTexture(texture2D: cc.Texture2D, n?: number): boolean;
     insertQuadFromSprite(sprite: cc.Sprite, n: number): void;
     lowestAtlasIndexInChild(sprite: cc.Sprite): number;
@@ -4303,24 +3340,16 @@ declare namespace cc {
     reorderBatch(flag: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setTexture(texture2D: cc.Texture2D): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setTextureAtlas(this: never, ...args: any[]): any;
   }
   interface SpriteBatchNodeConstructor {
     new (): SpriteBatchNode;
     readonly prototype: SpriteBatchNode;
-    create(text: string | number, n?: number): cc.SpriteBatchNode;
+    create(text: string, n?: number): cc.SpriteBatchNode;
     createWithTexture(texture2D: cc.Texture2D, n?: number): cc.SpriteBatchNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SpriteFrame: docs/api.md#ccspriteframe */
   interface SpriteFrame extends cc.Ref {
-    clone(): this;
+    clone(): cc.SpriteFrame;
     ctor(): void;
     getOffset(): cc.Point;
     getOffsetInPixels(): cc.Point;
@@ -4331,8 +3360,8 @@ declare namespace cc {
     getTexture(): cc.Texture2D;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): boolean;
-    initWithTextureFilename(text: string | number, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
-    initWithTextureFilename(text: string | number, rect: cc.Rect): boolean;
+    initWithTextureFilename(text: string, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
+    initWithTextureFilename(text: string, rect: cc.Rect): boolean;
     isRotated(): boolean;
     release(): void;
     retain(): void;
@@ -4348,29 +3377,25 @@ declare namespace cc {
   interface SpriteFrameConstructor {
     new (): SpriteFrame;
     readonly prototype: SpriteFrame;
-    create(text: string | number, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame;
-    create(text: string | number, rect: cc.Rect): cc.SpriteFrame;
+    create(text: string, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame;
+    create(text: string, rect: cc.Rect): cc.SpriteFrame;
     createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame;
     createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): cc.SpriteFrame;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.SpriteFrameCache: docs/api.md#ccspriteframecache */
   interface SpriteFrameCache extends cc.Ref {
-    addSpriteFrame(spriteFrame: cc.SpriteFrame, text: string | number): void;
-    addSpriteFrames(text: string | number, text2: string | number): void;
-    addSpriteFrames(text: string | number, texture2D: cc.Texture2D): void;
-    addSpriteFrames(text: string | number): void;
-    addSpriteFramesWithFileContent(text: string | number, texture2D: cc.Texture2D): void;
-    getSpriteFrame(text: string | number): cc.SpriteFrame;
+    addSpriteFrame(spriteFrame: cc.SpriteFrame, text: string): void;
+    addSpriteFrames(text: string, text2: string): void;
+    addSpriteFrames(text: string, texture2D: cc.Texture2D): void;
+    addSpriteFrames(text: string): void;
+    addSpriteFramesWithFileContent(text: string, texture2D: cc.Texture2D): void;
+    getSpriteFrame(text: string): cc.SpriteFrame;
     init(): boolean;
-    isSpriteFramesWithFileLoaded(text: string | number): boolean;
-    removeSpriteFrameByName(text: string | number): void;
+    isSpriteFramesWithFileLoaded(text: string): boolean;
+    removeSpriteFrameByName(text: string): void;
     removeSpriteFrames(): void;
-    removeSpriteFramesFromFile(text: string | number): void;
-    removeSpriteFramesFromFileContent(text: string | number): void;
+    removeSpriteFramesFromFile(text: string): void;
+    removeSpriteFramesFromFileContent(text: string): void;
     removeSpriteFramesFromTexture(texture2D: cc.Texture2D): void;
     removeUnusedSpriteFrames(): void;
   }
@@ -4378,10 +3403,6 @@ declare namespace cc {
     readonly prototype: SpriteFrameCache;
     destroyInstance(): void;
     getInstance(): cc.SpriteFrameCache;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.StopGrid: docs/api.md#ccstopgrid */
   interface StopGrid extends cc.ActionInstant {
@@ -4390,10 +3411,6 @@ declare namespace cc {
     new (): StopGrid;
     readonly prototype: StopGrid;
     create(): cc.StopGrid;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TMXLayer: docs/api.md#cctmxlayer */
   interface TMXLayer extends cc.SpriteBatchNode {
@@ -4403,17 +3420,16 @@ declare namespace cc {
     getLayerSize(): cc.Size;
     getMapTileSize(): cc.Size;
     getPositionAt(point: cc.Point): cc.Point;
-    getProperties(): cc.ValueMap;
-    getProperty(text: string | number): any;
+    getProperties(): {[key: string]: any};
+    getProperty(text: string): any;
     getTileAt(point: cc.Point): cc.Sprite;
     getTileFlagsAt(point: cc.Point): number;
-    getTileGIDAt(point: cc.Point): number;
     getTileSet(): cc.TMXTilesetInfo;
     getTiles(): Uint32Array;
     initWithTilesetInfo(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): boolean;
     releaseMap(): void;
     removeTileAt(point: cc.Point): void;
-    setLayerName(text: string | number): void;
+    setLayerName(text: string): void;
     setLayerOrientation(n: number): void;
     setLayerSize(size: cc.Size): void;
     setMapTileSize(size: cc.Size): void;
@@ -4421,33 +3437,21 @@ declare namespace cc {
     setTileGID(n: number, point: cc.Point, n2: number): void;
     setTileGID(n: number, point: cc.Point): void;
     setTileSet(tmxTilesetInfo: cc.TMXTilesetInfo): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setTiles(this: never, ...args: any[]): any;
     setupTiles(): void;
   }
   interface TMXLayerConstructor {
     new (): TMXLayer;
     readonly prototype: TMXLayer;
     create(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): cc.TMXLayer;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TMXLayerInfo: docs/api.md#cctmxlayerinfo */
   interface TMXLayerInfo extends cc.Ref {
-    getProperties(): cc.ValueMap;
+    getProperties(): {[key: string]: any};
     setProperties(map: {[key: string]: any}): void;
   }
   interface TMXLayerInfoConstructor {
     new (): TMXLayerInfo;
     readonly prototype: TMXLayerInfo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TMXMapInfo: docs/api.md#cctmxmapinfo */
   interface TMXMapInfo extends cc.Ref {
@@ -4460,17 +3464,17 @@ declare namespace cc {
     getOrientation(): number;
     getParentElement(): number;
     getParentGID(): number;
-    getProperties(): cc.ValueMap;
+    getProperties(): {[key: string]: any};
     getTMXFileName(): string;
-    getTileProperties(): cc.ValueMap;
+    getTileProperties(): {[key: number]: any};
     getTileSize(): cc.Size;
     getTilesets(): cc.TMXTilesetInfo[];
-    initWithTMXFile(text: string | number): boolean;
-    initWithXML(text: string | number, text2: string | number): boolean;
+    initWithTMXFile(text: string): boolean;
+    initWithXML(text: string, text2: string): boolean;
     isStoringCharacters(): boolean;
-    parseXMLFile(text: string | number): boolean;
-    parseXMLString(text: string | number): boolean;
-    setCurrentString(text: string | number): void;
+    parseXMLFile(text: string): boolean;
+    parseXMLString(text: string): boolean;
+    setCurrentString(text: string): void;
     setLayerAttribs(n: number): void;
     setLayers(list: cc.TMXLayerInfo[]): void;
     setMapSize(size: cc.Size): void;
@@ -4480,7 +3484,7 @@ declare namespace cc {
     setParentGID(n: number): void;
     setProperties(map: {[key: string]: any}): void;
     setStoringCharacters(flag: boolean): void;
-    setTMXFileName(text: string | number): void;
+    setTMXFileName(text: string): void;
     setTileProperties(map: {[key: number]: any}): void;
     setTileSize(size: cc.Size): void;
     setTilesets(list: cc.TMXTilesetInfo[]): void;
@@ -4488,22 +3492,18 @@ declare namespace cc {
   interface TMXMapInfoConstructor {
     new (): TMXMapInfo;
     readonly prototype: TMXMapInfo;
-    create(text: string | number): cc.TMXMapInfo;
-    createWithXML(text: string | number, text2: string | number): cc.TMXMapInfo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string): cc.TMXMapInfo;
+    createWithXML(text: string, text2: string): cc.TMXMapInfo;
   }
   /** cc.TMXObjectGroup: docs/api.md#cctmxobjectgroup */
   interface TMXObjectGroup extends cc.Ref {
     getGroupName(): string;
-    getObject(text: string | number): cc.ValueMap;
+    getObject(text: string): {[key: string]: any};
     getObjects(): any[];
     getPositionOffset(): cc.Point;
-    getProperties(): cc.ValueMap;
-    getProperty(text: string | number): any;
-    setGroupName(text: string | number): void;
+    getProperties(): {[key: string]: any};
+    getProperty(text: string): any;
+    setGroupName(text: string): void;
     setObjects(list: any[]): void;
     setPositionOffset(point: cc.Point): void;
     setProperties(map: {[key: string]: any}): void;
@@ -4511,26 +3511,22 @@ declare namespace cc {
   interface TMXObjectGroupConstructor {
     new (): TMXObjectGroup;
     readonly prototype: TMXObjectGroup;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TMXTiledMap: docs/api.md#cctmxtiledmap */
   interface TMXTiledMap extends cc.Node {
     ctor(): void;
-    getLayer(text: string | number): cc.TMXLayer;
+    getLayer(text: string): cc.TMXLayer;
     getMapOrientation(): number;
     getMapSize(): cc.Size;
-    getObjectGroup(text: string | number): cc.TMXObjectGroup;
+    getObjectGroup(text: string): cc.TMXObjectGroup;
     getObjectGroups(): cc.TMXObjectGroup[];
-    getProperties(): cc.ValueMap;
+    getProperties(): {[key: string]: any};
     getPropertiesForGID(n: number, ref: cc.Ref): boolean;
     getPropertiesForGID(n: number): any;
-    getProperty(text: string | number): any;
+    getProperty(text: string): any;
     getTileSize(): cc.Size;
-    initWithTMXFile(text: string | number): boolean;
-    initWithXML(text: string | number, text2: string | number): boolean;
+    initWithTMXFile(text: string): boolean;
+    initWithXML(text: string, text2: string): boolean;
     setMapOrientation(n: number): void;
     setMapSize(size: cc.Size): void;
     setObjectGroups(list: cc.TMXObjectGroup[]): void;
@@ -4540,12 +3536,8 @@ declare namespace cc {
   interface TMXTiledMapConstructor {
     new (): TMXTiledMap;
     readonly prototype: TMXTiledMap;
-    create(text: string | number): cc.TMXTiledMap;
-    createWithXML(text: string | number, text2: string | number): cc.TMXTiledMap;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string): cc.TMXTiledMap;
+    createWithXML(text: string, text2: string): cc.TMXTiledMap;
   }
   /** cc.TMXTilesetInfo: docs/api.md#cctmxtilesetinfo */
   interface TMXTilesetInfo extends cc.Ref {
@@ -4554,10 +3546,6 @@ declare namespace cc {
   interface TMXTilesetInfoConstructor {
     new (): TMXTilesetInfo;
     readonly prototype: TMXTilesetInfo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TableView: docs/api.md#cctableview */
   interface TableView extends cc.ScrollView {
@@ -4575,9 +3563,6 @@ declare namespace cc {
     scrollViewDidZoom(scrollView: cc.ScrollView): void;
     setDataSource(object: object): void;
     setDelegate(object: object): void;
-    /** cc.TableView, setVerticalFillOrder: 0 the first cell at the top, 1 at the bottom (a new
-     * table view's; section 40). (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setVerticalFillOrder(n: number): void;
     updateCellAtIndex(n: number): void;
   }
@@ -4585,10 +3570,6 @@ declare namespace cc {
     new (): TableView;
     readonly prototype: TableView;
     create(object: object, size: cc.Size, node?: cc.Node): cc.TableView;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TableViewCell: docs/api.md#cctableviewcell */
   interface TableViewCell extends cc.Node {
@@ -4601,10 +3582,6 @@ declare namespace cc {
     new (): TableViewCell;
     readonly prototype: TableViewCell;
     create(): cc.TableViewCell;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TargetedAction: docs/api.md#cctargetedaction */
   interface TargetedAction extends cc.ActionInterval {
@@ -4617,10 +3594,6 @@ declare namespace cc {
     new (): TargetedAction;
     readonly prototype: TargetedAction;
     create(node: cc.Node, finiteTimeAction: cc.FiniteTimeAction): cc.TargetedAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TextFieldTTF: docs/api.md#cctextfieldttf */
   interface TextFieldTTF extends cc.Label {
@@ -4630,23 +3603,19 @@ declare namespace cc {
     getCharCount(): number;
     getColorSpaceHolder(): cc.Color4B;
     getPlaceHolder(): string;
-    initWithPlaceHolder(text: string | number, text2: string | number, n: number): boolean;
-    initWithPlaceHolder(text: string | number, size: cc.Size, n: number, text2: string | number, n2: number): boolean;
+    initWithPlaceHolder(text: string, text2: string, n: number): boolean;
+    initWithPlaceHolder(text: string, size: cc.Size, n: number, text2: string, n2: number): boolean;
     isSecureTextEntry(): boolean;
     setColorSpaceHolder(color4B: cc.Color4B): void;
     setColorSpaceHolder(color: cc.Color): void;
-    setPlaceHolder(text: string | number): void;
+    setPlaceHolder(text: string): void;
     setSecureTextEntry(flag: boolean): void;
   }
   interface TextFieldTTFConstructor {
     new (): TextFieldTTF;
     readonly prototype: TextFieldTTF;
-    create(text: string | number, text2: string | number, n: number): cc.TextFieldTTF;
-    create(text: string | number, size: cc.Size, n: number, text2: string | number, n2: number): cc.TextFieldTTF;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n: number): cc.TextFieldTTF;
+    create(text: string, size: cc.Size, n: number, text2: string, n2: number): cc.TextFieldTTF;
   }
   /** cc.Texture2D: docs/api.md#cctexture2d */
   interface Texture2D extends cc.Ref {
@@ -4670,12 +3639,8 @@ declare namespace cc {
     hasPremultipliedAlpha(): boolean;
     initWithImage(image: cc.Image, n: number): boolean;
     initWithImage(image: cc.Image): boolean;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    initWithMipmaps(this: never, ...args: any[]): any;
-    initWithString(text: string | number, fontDefinition: cc.FontDefinition): boolean;
-    initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
+    initWithString(text: string, fontDefinition: cc.FontDefinition): boolean;
+    initWithString(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
     releaseGLTexture(): void;
     setAliasTexParameters(): void;
     setAntiAliasTexParameters(): void;
@@ -4689,58 +3654,42 @@ declare namespace cc {
     readonly prototype: Texture2D;
     getDefaultAlphaPixelFormat(): number;
     setDefaultAlphaPixelFormat(n: number): void;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TextureCache: docs/api.md#cctexturecache */
   interface TextureCache extends cc.Ref {
-    addImage(image: cc.Image, text: string | number): cc.Texture2D;
-    addImage(text: string | number): cc.Texture2D;
-    addImageAsync(text: string | number, callback: (texture2D: cc.Texture2D) => void): void;
+    addImage(image: cc.Image, text: string): cc.Texture2D;
+    addImage(text: string): cc.Texture2D;
+    addImageAsync(text: string, callback: (texture2D: cc.Texture2D) => void): void;
     getCachedTextureInfo(): string;
     getDescription(): string;
-    getTextureForKey(text: string | number): cc.Texture2D;
-    reloadTexture(text: string | number): boolean;
+    getTextureForKey(text: string): cc.Texture2D;
+    reloadTexture(text: string): boolean;
     removeAllTextures(): void;
     removeTexture(texture2D: cc.Texture2D): void;
-    removeTextureForKey(text: string | number): void;
+    removeTextureForKey(text: string): void;
     removeUnusedTextures(): void;
     unbindAllImageAsync(): void;
-    unbindImageAsync(text: string | number): void;
+    unbindImageAsync(text: string): void;
     waitForQuit(): void;
   }
   interface TextureCacheConstructor {
     new (): TextureCache;
     readonly prototype: TextureCache;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TileMapAtlas: docs/api.md#cctilemapatlas */
   interface TileMapAtlas extends cc.AtlasNode {
     ctor(): void;
     getTGAInfo(): null;
     getTileAt(point: cc.Point): cc.Color;
-    initWithTileFile(text: string | number, text2: string | number, n: number, n2: number): boolean;
-    initWithTileFile(text: string | number, n: number, n2: number, n3: number): boolean;
+    initWithTileFile(text: string, text2: string, n: number, n2: number): boolean;
+    initWithTileFile(text: string, n: number, n2: number, n3: number): boolean;
     releaseMap(): void;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    setTGAInfo(this: never, ...args: any[]): any;
     setTile(color: cc.Color, point: cc.Point): void;
   }
   interface TileMapAtlasConstructor {
     new (): TileMapAtlas;
     readonly prototype: TileMapAtlas;
-    create(text: string | number, text2: string | number, n: number, n2: number): cc.TileMapAtlas;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n: number, n2: number): cc.TileMapAtlas;
   }
   /** cc.TiledGrid3D: docs/api.md#cctiledgrid3d */
   interface TiledGrid3D extends cc.GridBase {
@@ -4751,20 +3700,12 @@ declare namespace cc {
     readonly prototype: TiledGrid3D;
     create(size: cc.Size): cc.TiledGrid3D;
     create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.TiledGrid3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TiledGrid3DAction: docs/api.md#cctiledgrid3daction */
   interface TiledGrid3DAction extends cc.GridAction {
   }
   interface TiledGrid3DActionConstructor {
     readonly prototype: TiledGrid3DAction;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TintBy: docs/api.md#cctintby */
   interface TintBy extends cc.ActionInterval {
@@ -4775,10 +3716,6 @@ declare namespace cc {
     new (): TintBy;
     readonly prototype: TintBy;
     create(n: number, n2: number, n3: number, n4: number): cc.TintBy;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TintTo: docs/api.md#cctintto */
   interface TintTo extends cc.ActionInterval {
@@ -4790,10 +3727,6 @@ declare namespace cc {
     readonly prototype: TintTo;
     create(n: number, color: cc.Color): cc.TintTo;
     create(n: number, n2: number, n3: number, n4: number): cc.TintTo;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.ToggleVisibility: docs/api.md#cctogglevisibility */
   interface ToggleVisibility extends cc.ActionInstant {
@@ -4802,10 +3735,6 @@ declare namespace cc {
     new (): ToggleVisibility;
     readonly prototype: ToggleVisibility;
     create(): cc.ToggleVisibility;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Touch: docs/api.md#cctouch */
   interface Touch extends cc.Ref {
@@ -4824,10 +3753,6 @@ declare namespace cc {
   interface TouchConstructor {
     new (): Touch;
     readonly prototype: Touch;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionCrossFade: docs/api.md#cctransitioncrossfade */
   interface TransitionCrossFade extends cc.TransitionScene {
@@ -4836,10 +3761,6 @@ declare namespace cc {
     new (): TransitionCrossFade;
     readonly prototype: TransitionCrossFade;
     create(n: number, scene: cc.Scene): cc.TransitionCrossFade;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionEaseScene: docs/api.md#cctransitioneasescene */
   interface TransitionEaseScene extends cc.Ref {
@@ -4847,10 +3768,6 @@ declare namespace cc {
   }
   interface TransitionEaseSceneConstructor {
     readonly prototype: TransitionEaseScene;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFade: docs/api.md#cctransitionfade */
   interface TransitionFade extends cc.TransitionScene {
@@ -4862,10 +3779,6 @@ declare namespace cc {
     readonly prototype: TransitionFade;
     create(n: number, scene: cc.Scene): cc.TransitionFade;
     create(n: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFadeBL: docs/api.md#cctransitionfadebl */
   interface TransitionFadeBL extends cc.TransitionFadeTR {
@@ -4874,10 +3787,6 @@ declare namespace cc {
     new (): TransitionFadeBL;
     readonly prototype: TransitionFadeBL;
     create(n: number, scene: cc.Scene): cc.TransitionFadeBL;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFadeDown: docs/api.md#cctransitionfadedown */
   interface TransitionFadeDown extends cc.TransitionFadeTR {
@@ -4886,10 +3795,6 @@ declare namespace cc {
     new (): TransitionFadeDown;
     readonly prototype: TransitionFadeDown;
     create(n: number, scene: cc.Scene): cc.TransitionFadeDown;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFadeTR: docs/api.md#cctransitionfadetr */
   interface TransitionFadeTR extends cc.TransitionScene {
@@ -4900,10 +3805,6 @@ declare namespace cc {
     new (): TransitionFadeTR;
     readonly prototype: TransitionFadeTR;
     create(n: number, scene: cc.Scene): cc.TransitionFadeTR;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFadeUp: docs/api.md#cctransitionfadeup */
   interface TransitionFadeUp extends cc.TransitionFadeTR {
@@ -4912,10 +3813,6 @@ declare namespace cc {
     new (): TransitionFadeUp;
     readonly prototype: TransitionFadeUp;
     create(n: number, scene: cc.Scene): cc.TransitionFadeUp;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFlipAngular: docs/api.md#cctransitionflipangular */
   interface TransitionFlipAngular extends cc.TransitionSceneOriented {
@@ -4925,10 +3822,6 @@ declare namespace cc {
     readonly prototype: TransitionFlipAngular;
     create(n: number, scene: cc.Scene): cc.TransitionFlipAngular;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipAngular;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFlipX: docs/api.md#cctransitionflipx */
   interface TransitionFlipX extends cc.TransitionSceneOriented {
@@ -4938,10 +3831,6 @@ declare namespace cc {
     readonly prototype: TransitionFlipX;
     create(n: number, scene: cc.Scene): cc.TransitionFlipX;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipX;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionFlipY: docs/api.md#cctransitionflipy */
   interface TransitionFlipY extends cc.TransitionSceneOriented {
@@ -4951,10 +3840,6 @@ declare namespace cc {
     readonly prototype: TransitionFlipY;
     create(n: number, scene: cc.Scene): cc.TransitionFlipY;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipY;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionJumpZoom: docs/api.md#cctransitionjumpzoom */
   interface TransitionJumpZoom extends cc.TransitionScene {
@@ -4963,10 +3848,6 @@ declare namespace cc {
     new (): TransitionJumpZoom;
     readonly prototype: TransitionJumpZoom;
     create(n: number, scene: cc.Scene): cc.TransitionJumpZoom;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionMoveInB: docs/api.md#cctransitionmoveinb */
   interface TransitionMoveInB extends cc.TransitionMoveInL {
@@ -4975,10 +3856,6 @@ declare namespace cc {
     new (): TransitionMoveInB;
     readonly prototype: TransitionMoveInB;
     create(n: number, scene: cc.Scene): cc.TransitionMoveInB;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionMoveInL: docs/api.md#cctransitionmoveinl */
   interface TransitionMoveInL extends cc.TransitionScene {
@@ -4989,10 +3866,6 @@ declare namespace cc {
     new (): TransitionMoveInL;
     readonly prototype: TransitionMoveInL;
     create(n: number, scene: cc.Scene): cc.TransitionMoveInL;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionMoveInR: docs/api.md#cctransitionmoveinr */
   interface TransitionMoveInR extends cc.TransitionMoveInL {
@@ -5001,10 +3874,6 @@ declare namespace cc {
     new (): TransitionMoveInR;
     readonly prototype: TransitionMoveInR;
     create(n: number, scene: cc.Scene): cc.TransitionMoveInR;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionMoveInT: docs/api.md#cctransitionmoveint */
   interface TransitionMoveInT extends cc.TransitionMoveInL {
@@ -5013,10 +3882,6 @@ declare namespace cc {
     new (): TransitionMoveInT;
     readonly prototype: TransitionMoveInT;
     create(n: number, scene: cc.Scene): cc.TransitionMoveInT;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionPageTurn: docs/api.md#cctransitionpageturn */
   interface TransitionPageTurn extends cc.TransitionScene {
@@ -5028,10 +3893,6 @@ declare namespace cc {
     new (): TransitionPageTurn;
     readonly prototype: TransitionPageTurn;
     create(n: number, scene: cc.Scene, flag: boolean): cc.TransitionPageTurn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgress: docs/api.md#cctransitionprogress */
   interface TransitionProgress extends cc.TransitionScene {
@@ -5040,10 +3901,6 @@ declare namespace cc {
     new (): TransitionProgress;
     readonly prototype: TransitionProgress;
     create(n: number, scene: cc.Scene): cc.TransitionProgress;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgressHorizontal: docs/api.md#cctransitionprogresshorizontal */
   interface TransitionProgressHorizontal extends cc.TransitionProgress {
@@ -5052,10 +3909,6 @@ declare namespace cc {
     new (): TransitionProgressHorizontal;
     readonly prototype: TransitionProgressHorizontal;
     create(n: number, scene: cc.Scene): cc.TransitionProgressHorizontal;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgressInOut: docs/api.md#cctransitionprogressinout */
   interface TransitionProgressInOut extends cc.TransitionProgress {
@@ -5064,10 +3917,6 @@ declare namespace cc {
     new (): TransitionProgressInOut;
     readonly prototype: TransitionProgressInOut;
     create(n: number, scene: cc.Scene): cc.TransitionProgressInOut;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgressOutIn: docs/api.md#cctransitionprogressoutin */
   interface TransitionProgressOutIn extends cc.TransitionProgress {
@@ -5076,10 +3925,6 @@ declare namespace cc {
     new (): TransitionProgressOutIn;
     readonly prototype: TransitionProgressOutIn;
     create(n: number, scene: cc.Scene): cc.TransitionProgressOutIn;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgressRadialCCW: docs/api.md#cctransitionprogressradialccw */
   interface TransitionProgressRadialCCW extends cc.TransitionProgress {
@@ -5088,10 +3933,6 @@ declare namespace cc {
     new (): TransitionProgressRadialCCW;
     readonly prototype: TransitionProgressRadialCCW;
     create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCCW;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgressRadialCW: docs/api.md#cctransitionprogressradialcw */
   interface TransitionProgressRadialCW extends cc.TransitionProgress {
@@ -5100,10 +3941,6 @@ declare namespace cc {
     new (): TransitionProgressRadialCW;
     readonly prototype: TransitionProgressRadialCW;
     create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCW;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionProgressVertical: docs/api.md#cctransitionprogressvertical */
   interface TransitionProgressVertical extends cc.TransitionProgress {
@@ -5112,10 +3949,6 @@ declare namespace cc {
     new (): TransitionProgressVertical;
     readonly prototype: TransitionProgressVertical;
     create(n: number, scene: cc.Scene): cc.TransitionProgressVertical;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionRotoZoom: docs/api.md#cctransitionrotozoom */
   interface TransitionRotoZoom extends cc.TransitionScene {
@@ -5124,10 +3957,6 @@ declare namespace cc {
     new (): TransitionRotoZoom;
     readonly prototype: TransitionRotoZoom;
     create(n: number, scene: cc.Scene): cc.TransitionRotoZoom;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionScene: docs/api.md#cctransitionscene */
   interface TransitionScene extends cc.Scene {
@@ -5142,10 +3971,6 @@ declare namespace cc {
     new (): TransitionScene;
     readonly prototype: TransitionScene;
     create(n: number, scene: cc.Scene): cc.TransitionScene;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSceneOriented: docs/api.md#cctransitionsceneoriented */
   interface TransitionSceneOriented extends cc.TransitionScene {
@@ -5156,10 +3981,6 @@ declare namespace cc {
     new (): TransitionSceneOriented;
     readonly prototype: TransitionSceneOriented;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionSceneOriented;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionShrinkGrow: docs/api.md#cctransitionshrinkgrow */
   interface TransitionShrinkGrow extends cc.TransitionScene {
@@ -5169,10 +3990,6 @@ declare namespace cc {
     new (): TransitionShrinkGrow;
     readonly prototype: TransitionShrinkGrow;
     create(n: number, scene: cc.Scene): cc.TransitionShrinkGrow;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSlideInB: docs/api.md#cctransitionslideinb */
   interface TransitionSlideInB extends cc.TransitionSlideInL {
@@ -5181,10 +3998,6 @@ declare namespace cc {
     new (): TransitionSlideInB;
     readonly prototype: TransitionSlideInB;
     create(n: number, scene: cc.Scene): cc.TransitionSlideInB;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSlideInL: docs/api.md#cctransitionslideinl */
   interface TransitionSlideInL extends cc.TransitionScene {
@@ -5195,10 +4008,6 @@ declare namespace cc {
     new (): TransitionSlideInL;
     readonly prototype: TransitionSlideInL;
     create(n: number, scene: cc.Scene): cc.TransitionSlideInL;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSlideInR: docs/api.md#cctransitionslideinr */
   interface TransitionSlideInR extends cc.TransitionSlideInL {
@@ -5207,10 +4016,6 @@ declare namespace cc {
     new (): TransitionSlideInR;
     readonly prototype: TransitionSlideInR;
     create(n: number, scene: cc.Scene): cc.TransitionSlideInR;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSlideInT: docs/api.md#cctransitionslideint */
   interface TransitionSlideInT extends cc.TransitionSlideInL {
@@ -5219,10 +4024,6 @@ declare namespace cc {
     new (): TransitionSlideInT;
     readonly prototype: TransitionSlideInT;
     create(n: number, scene: cc.Scene): cc.TransitionSlideInT;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSplitCols: docs/api.md#cctransitionsplitcols */
   interface TransitionSplitCols extends cc.TransitionScene {
@@ -5233,10 +4034,6 @@ declare namespace cc {
     new (): TransitionSplitCols;
     readonly prototype: TransitionSplitCols;
     create(n: number, scene: cc.Scene): cc.TransitionSplitCols;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionSplitRows: docs/api.md#cctransitionsplitrows */
   interface TransitionSplitRows extends cc.TransitionSplitCols {
@@ -5245,10 +4042,6 @@ declare namespace cc {
     new (): TransitionSplitRows;
     readonly prototype: TransitionSplitRows;
     create(n: number, scene: cc.Scene): cc.TransitionSplitRows;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionTurnOffTiles: docs/api.md#cctransitionturnofftiles */
   interface TransitionTurnOffTiles extends cc.TransitionScene {
@@ -5258,10 +4051,6 @@ declare namespace cc {
     new (): TransitionTurnOffTiles;
     readonly prototype: TransitionTurnOffTiles;
     create(n: number, scene: cc.Scene): cc.TransitionTurnOffTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionZoomFlipAngular: docs/api.md#cctransitionzoomflipangular */
   interface TransitionZoomFlipAngular extends cc.TransitionSceneOriented {
@@ -5271,10 +4060,6 @@ declare namespace cc {
     readonly prototype: TransitionZoomFlipAngular;
     create(n: number, scene: cc.Scene): cc.TransitionZoomFlipAngular;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipAngular;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionZoomFlipX: docs/api.md#cctransitionzoomflipx */
   interface TransitionZoomFlipX extends cc.TransitionSceneOriented {
@@ -5284,10 +4069,6 @@ declare namespace cc {
     readonly prototype: TransitionZoomFlipX;
     create(n: number, scene: cc.Scene): cc.TransitionZoomFlipX;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipX;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TransitionZoomFlipY: docs/api.md#cctransitionzoomflipy */
   interface TransitionZoomFlipY extends cc.TransitionSceneOriented {
@@ -5297,20 +4078,12 @@ declare namespace cc {
     readonly prototype: TransitionZoomFlipY;
     create(n: number, scene: cc.Scene): cc.TransitionZoomFlipY;
     create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipY;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.TurnOffTiles: docs/api.md#ccturnofftiles */
   interface TurnOffTiles extends cc.TiledGrid3DAction {
     initWithDuration(n: number, size: cc.Size, n2: number): boolean;
     initWithDuration(n: number, size: cc.Size): boolean;
     initWithDuration(n: number): boolean;
-    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
-     * a script can give").
-     */
-    shuffle(this: never, ...args: any[]): any;
     turnOffTile(point: cc.Point): void;
     turnOnTile(point: cc.Point): void;
   }
@@ -5319,10 +4092,6 @@ declare namespace cc {
     readonly prototype: TurnOffTiles;
     create(n: number, size: cc.Size, n2: number): cc.TurnOffTiles;
     create(n: number, size: cc.Size): cc.TurnOffTiles;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Twirl: docs/api.md#cctwirl */
   interface Twirl extends cc.Grid3DAction {
@@ -5340,10 +4109,6 @@ declare namespace cc {
     new (): Twirl;
     readonly prototype: Twirl;
     create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number): cc.Twirl;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Waves: docs/api.md#ccwaves */
   interface Waves extends cc.Grid3DAction {
@@ -5359,10 +4124,6 @@ declare namespace cc {
     new (): Waves;
     readonly prototype: Waves;
     create(n: number, size: cc.Size, n2: number, n3: number, flag: boolean, flag2: boolean): cc.Waves;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.Waves3D: docs/api.md#ccwaves3d */
   interface Waves3D extends cc.Grid3DAction {
@@ -5378,10 +4139,6 @@ declare namespace cc {
     new (): Waves3D;
     readonly prototype: Waves3D;
     create(n: number, size: cc.Size, n2: number, n3: number): cc.Waves3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc.WavesTiles3D: docs/api.md#ccwavestiles3d */
   interface WavesTiles3D extends cc.TiledGrid3DAction {
@@ -5397,10 +4154,6 @@ declare namespace cc {
     new (): WavesTiles3D;
     readonly prototype: WavesTiles3D;
     create(n: number, size: cc.Size, n2: number, n3: number): cc.WavesTiles3D;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** cc._CallFunc: docs/api.md#cc_callfunc */
   interface _CallFunc extends cc.ActionInstant {
@@ -5409,10 +4162,6 @@ declare namespace cc {
   interface _CallFuncConstructor {
     new (): _CallFunc;
     readonly prototype: _CallFunc;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
 }
 
@@ -5436,13 +4185,13 @@ declare namespace ccui {
     getTitleRenderer(): cc.Label;
     getTitleText(): string;
     getZoomScale(): number;
-    init(text: string | number, text2?: string | number, text3?: string | number, n?: number): boolean;
+    init(text: string, text2?: string, text3?: string, n?: number): boolean;
     init(): boolean;
     isScale9Enabled(): boolean;
-    loadTextureDisabled(text: string | number, n?: number): void;
-    loadTextureNormal(text: string | number, n?: number): void;
-    loadTexturePressed(text: string | number, n?: number): void;
-    loadTextures(text: string | number, text2: string | number, text3?: string | number, n?: number): void;
+    loadTextureDisabled(text: string, n?: number): void;
+    loadTextureNormal(text: string, n?: number): void;
+    loadTexturePressed(text: string, n?: number): void;
+    loadTextures(text: string, text2: string, text3?: string, n?: number): void;
     setCapInsets(rect: cc.Rect): void;
     setCapInsetsDisabledRenderer(rect: cc.Rect): void;
     setCapInsetsNormalRenderer(rect: cc.Rect): void;
@@ -5450,54 +4199,43 @@ declare namespace ccui {
     setPressedActionEnabled(flag: boolean): void;
     setScale9Enabled(flag: boolean): void;
     setTitleColor(color: cc.Color): void;
-    setTitleFontName(text: string | number): void;
+    setTitleFontName(text: string): void;
     setTitleFontSize(n: number): void;
-    setTitleText(text: string | number): void;
+    setTitleText(text: string): void;
     setZoomScale(n: number): void;
   }
   interface ButtonConstructor {
     new (): Button;
     readonly prototype: Button;
-    create(text: string | number, text2?: string | number, text3?: string | number, n?: number): ccui.Button;
+    create(text: string, text2?: string, text3?: string, n?: number): ccui.Button;
     create(): ccui.Button;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.CheckBox: docs/api.md#ccuicheckbox */
   interface CheckBox extends ccui.Widget {
-    /** ccui.CheckBox's addEventListener: 0 selected, 1 unselected.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     addEventListener(callback: (checkBox: ccui.CheckBox, n: number) => void, object: object): void;
     addEventListener(callback: (checkBox: ccui.CheckBox, n: number) => void): void;
     ctor(): void;
     getZoomScale(): number;
-    init(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): boolean;
+    init(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): boolean;
     init(): boolean;
     isSelected(): boolean;
-    loadTextureBackGround(text: string | number, n?: number): void;
-    loadTextureBackGroundDisabled(text: string | number, n?: number): void;
-    loadTextureBackGroundSelected(text: string | number, n?: number): void;
-    loadTextureFrontCross(text: string | number, n?: number): void;
-    loadTextureFrontCrossDisabled(text: string | number, n?: number): void;
-    loadTextures(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): void;
+    loadTextureBackGround(text: string, n?: number): void;
+    loadTextureBackGroundDisabled(text: string, n?: number): void;
+    loadTextureBackGroundSelected(text: string, n?: number): void;
+    loadTextureFrontCross(text: string, n?: number): void;
+    loadTextureFrontCrossDisabled(text: string, n?: number): void;
+    loadTextures(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): void;
     setSelected(flag: boolean): void;
     setZoomScale(n: number): void;
   }
   interface CheckBoxConstructor {
     new (): CheckBox;
     readonly prototype: CheckBox;
-    create(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): ccui.CheckBox;
+    create(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): ccui.CheckBox;
     create(): ccui.CheckBox;
-    create(text: string | number, text2: string | number, n?: number): ccui.CheckBox;
+    create(text: string, text2: string, n?: number): ccui.CheckBox;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.EditBox: docs/api.md#ccuieditbox */
   interface EditBox extends ccui.Widget {
@@ -5506,36 +4244,32 @@ declare namespace ccui {
     getPlaceHolder(): string;
     getString(): string;
     initWithSizeAndBackgroundSprite(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithSizeAndBackgroundSprite(size: cc.Size, text: string | number, n?: number): boolean;
+    initWithSizeAndBackgroundSprite(size: cc.Size, text: string, n?: number): boolean;
     setDelegate(object: object): void;
-    setFont(text: string | number, n: number): void;
+    setFont(text: string, n: number): void;
     setFontColor(color4B: cc.Color4B): void;
     setFontColor(color: cc.Color): void;
-    setFontName(text: string | number): void;
+    setFontName(text: string): void;
     setFontSize(n: number): void;
     setInputFlag(n: number): void;
     setInputMode(n: number): void;
     setMaxLength(n: number): void;
-    setPlaceHolder(text: string | number): void;
-    setPlaceholderFont(text: string | number, n: number): void;
+    setPlaceHolder(text: string): void;
+    setPlaceholderFont(text: string, n: number): void;
     setPlaceholderFontColor(color4B: cc.Color4B): void;
     setPlaceholderFontColor(color: cc.Color): void;
-    setPlaceholderFontName(text: string | number): void;
+    setPlaceholderFontName(text: string): void;
     setPlaceholderFontSize(n: number): void;
     setReturnType(n: number): void;
-    setString(text: string | number): void;
+    setString(text: string): void;
   }
   interface EditBoxConstructor {
     new (): EditBox;
     readonly prototype: EditBox;
-    create(size: cc.Size, text: string | number, n?: number): ccui.EditBox;
+    create(size: cc.Size, text: string, n?: number): ccui.EditBox;
     create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): ccui.EditBox;
     create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite): ccui.EditBox;
     create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite, scale9Sprite3: ccui.Scale9Sprite): ccui.EditBox;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.HBox: docs/api.md#ccuihbox */
   interface HBox extends ccui.Layout {
@@ -5547,10 +4281,6 @@ declare namespace ccui {
     readonly prototype: HBox;
     create(size: cc.Size): ccui.HBox;
     create(): ccui.HBox;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.Helper: docs/api.md#ccuihelper */
   interface Helper extends cc.Ref {
@@ -5559,24 +4289,20 @@ declare namespace ccui {
     readonly prototype: Helper;
     changeLayoutSystemActiveState(flag: boolean): void;
     doLayout(node: cc.Node): void;
-    getSubStringOfUTF8String(text: string | number, n: number, n2: number): string;
+    getSubStringOfUTF8String(text: string, n: number, n2: number): string;
     restrictCapInsetRect(rect: cc.Rect, size: cc.Size): cc.Rect;
     seekActionWidgetByActionTag(widget: ccui.Widget, n: number): ccui.Widget;
-    seekWidgetByName(widget: ccui.Widget, text: string | number): ccui.Widget;
+    seekWidgetByName(widget: ccui.Widget, text: string): ccui.Widget;
     seekWidgetByTag(widget: ccui.Widget, n: number): ccui.Widget;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.ImageView: docs/api.md#ccuiimageview */
   interface ImageView extends ccui.Widget {
-    _init(text: string | number, n?: number): boolean;
+    _init(text: string, n?: number): boolean;
     _init(): boolean;
     ctor(): void;
     getCapInsets(): cc.Rect;
     isScale9Enabled(): boolean;
-    loadTexture(text: string | number, n?: number): void;
+    loadTexture(text: string, n?: number): void;
     setCapInsets(rect: cc.Rect): void;
     setScale9Enabled(flag: boolean): void;
     setTextureRect(rect: cc.Rect): void;
@@ -5584,13 +4310,9 @@ declare namespace ccui {
   interface ImageViewConstructor {
     new (): ImageView;
     readonly prototype: ImageView;
-    create(text: string | number, n?: number): ccui.ImageView;
+    create(text: string, n?: number): ccui.ImageView;
     create(): ccui.ImageView;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.Layout: docs/api.md#ccuilayout */
   interface Layout extends ccui.Widget {
@@ -5617,21 +4339,15 @@ declare namespace ccui {
     setBackGroundColor(color: cc.Color, color2: cc.Color): void;
     setBackGroundColor(color: cc.Color): void;
     setBackGroundColorOpacity(n: number): void;
-    /** ccui.Layout, setBackGroundColorType: 0 none (a new layout's), 1 solid, 2 gradient.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setBackGroundColorType(n: number): void;
     setBackGroundColorVector(point: cc.Point): void;
-    setBackGroundImage(text: string | number, n?: number): void;
+    setBackGroundImage(text: string, n?: number): void;
     setBackGroundImageCapInsets(rect: cc.Rect): void;
     setBackGroundImageColor(color: cc.Color): void;
     setBackGroundImageOpacity(n: number): void;
     setBackGroundImageScale9Enabled(flag: boolean): void;
     setClippingEnabled(flag: boolean): void;
     setClippingType(n: number): void;
-    /** ccui.Layout, setLayoutType: 0 absolute, 1 vertical, 2 horizontal, 3 relative.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setLayoutType(n: number): void;
     setLoopFocus(flag: boolean): void;
     setPassFocusToChild(flag: boolean): void;
@@ -5641,10 +4357,6 @@ declare namespace ccui {
     readonly prototype: Layout;
     create(): ccui.Layout;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.LayoutComponent: docs/api.md#ccuilayoutcomponent */
   interface LayoutComponent extends cc.Component {
@@ -5704,14 +4416,10 @@ declare namespace ccui {
     readonly prototype: LayoutComponent;
     bindLayoutComponent(node: cc.Node): ccui.LayoutComponent;
     create(): ccui.LayoutComponent;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.LayoutParameter: docs/api.md#ccuilayoutparameter */
   interface LayoutParameter extends cc.Ref {
-    clone(): this;
+    clone(): ccui.LayoutParameter;
     copyProperties(layoutParameter: ccui.LayoutParameter): void;
     createCloneInstance(): ccui.LayoutParameter;
     getLayoutType(): number;
@@ -5723,10 +4431,6 @@ declare namespace ccui {
     new (): LayoutParameter;
     readonly prototype: LayoutParameter;
     create(): ccui.LayoutParameter;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.LinearLayoutParameter: docs/api.md#ccuilinearlayoutparameter */
   interface LinearLayoutParameter extends ccui.LayoutParameter {
@@ -5737,18 +4441,13 @@ declare namespace ccui {
     new (): LinearLayoutParameter;
     readonly prototype: LinearLayoutParameter;
     create(): ccui.LinearLayoutParameter;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.ListView: docs/api.md#ccuilistview */
   interface ListView extends ccui.ScrollView {
-    /** ccui.ListView's addEventListener: 0 an item touched, 1 that touch ended.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     addEventListener(callback: (listView: ccui.ListView, n: number) => void, object: object): void;
     addEventListener(callback: (listView: ccui.ListView, n: number) => void): void;
+    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void, object: object): void;
+    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void): void;
     ctor(): void;
     doLayout(): void;
     getCurSelectedIndex(): number;
@@ -5774,10 +4473,6 @@ declare namespace ccui {
     readonly prototype: ListView;
     create(): ccui.ListView;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.LoadingBar: docs/api.md#ccuiloadingbar */
   interface LoadingBar extends ccui.Widget {
@@ -5786,11 +4481,8 @@ declare namespace ccui {
     getDirection(): number;
     getPercent(): number;
     isScale9Enabled(): boolean;
-    loadTexture(text: string | number, n?: number): void;
+    loadTexture(text: string, n?: number): void;
     setCapInsets(rect: cc.Rect): void;
-    /** ccui.LoadingBar, setDirection: 0 fills from the left, 1 from the right.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setDirection(n: number): void;
     setPercent(n: number): void;
     setScale9Enabled(flag: boolean): void;
@@ -5798,18 +4490,13 @@ declare namespace ccui {
   interface LoadingBarConstructor {
     new (): LoadingBar;
     readonly prototype: LoadingBar;
-    create(text: string | number, n?: number): ccui.LoadingBar;
-    create(text: string | number, n: number, n2?: number): ccui.LoadingBar;
+    create(text: string, n?: number): ccui.LoadingBar;
+    create(text: string, n: number, n2?: number): ccui.LoadingBar;
     create(): ccui.LoadingBar;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.PageView: docs/api.md#ccuipageview */
   interface PageView extends ccui.Layout {
-    /** ccui.PageView's addEventListener: 0 turning. (docs/scripting.md#9-the-numbers-natives-take) */
     addEventListener(callback: (pageView: ccui.PageView, n: number) => void, object: object): void;
     addEventListener(callback: (pageView: ccui.PageView, n: number) => void): void;
     addPage(layout: ccui.Layout): void;
@@ -5833,10 +4520,6 @@ declare namespace ccui {
     readonly prototype: PageView;
     create(): ccui.PageView;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.RelativeBox: docs/api.md#ccuirelativebox */
   interface RelativeBox extends ccui.Layout {
@@ -5848,10 +4531,6 @@ declare namespace ccui {
     readonly prototype: RelativeBox;
     create(size: cc.Size): ccui.RelativeBox;
     create(): ccui.RelativeBox;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.RelativeLayoutParameter: docs/api.md#ccuirelativelayoutparameter */
   interface RelativeLayoutParameter extends ccui.LayoutParameter {
@@ -5859,17 +4538,13 @@ declare namespace ccui {
     getRelativeName(): string;
     getRelativeToWidgetName(): string;
     setAlign(n: number): void;
-    setRelativeName(text: string | number): void;
-    setRelativeToWidgetName(text: string | number): void;
+    setRelativeName(text: string): void;
+    setRelativeToWidgetName(text: string): void;
   }
   interface RelativeLayoutParameterConstructor {
     new (): RelativeLayoutParameter;
     readonly prototype: RelativeLayoutParameter;
     create(): ccui.RelativeLayoutParameter;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.RichElement: docs/api.md#ccuirichelement */
   interface RichElement extends cc.Ref {
@@ -5879,10 +4554,6 @@ declare namespace ccui {
   interface RichElementConstructor {
     new (): RichElement;
     readonly prototype: RichElement;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.RichElementCustomNode: docs/api.md#ccuirichelementcustomnode */
   interface RichElementCustomNode extends ccui.RichElement {
@@ -5894,40 +4565,28 @@ declare namespace ccui {
     new (): RichElementCustomNode;
     readonly prototype: RichElementCustomNode;
     create(n: number, color: cc.Color, n2: number, node: cc.Node): ccui.RichElementCustomNode;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.RichElementImage: docs/api.md#ccuirichelementimage */
   interface RichElementImage extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, text: string | number): boolean;
+    init(n: number, color: cc.Color, n2: number, text: string): boolean;
     init(n: number, color: cc.Color, n2: number): boolean;
   }
   interface RichElementImageConstructor {
     new (): RichElementImage;
     readonly prototype: RichElementImage;
-    create(n: number, color: cc.Color, n2: number, text: string | number): ccui.RichElementImage;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(n: number, color: cc.Color, n2: number, text: string): ccui.RichElementImage;
   }
   /** ccui.RichElementText: docs/api.md#ccuirichelementtext */
   interface RichElementText extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, text: string | number, text2: string | number, n3: number): boolean;
+    init(n: number, color: cc.Color, n2: number, text: string, text2: string, n3: number): boolean;
     init(n: number, color: cc.Color, n2: number): boolean;
   }
   interface RichElementTextConstructor {
     new (): RichElementText;
     readonly prototype: RichElementText;
-    create(n: number, color: cc.Color, n2: number, text: string | number, text2: string | number, n3: number): ccui.RichElementText;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(n: number, color: cc.Color, n2: number, text: string, text2: string, n3: number): ccui.RichElementText;
   }
   /** ccui.RichText: docs/api.md#ccuirichtext */
   interface RichText extends ccui.Widget {
@@ -5943,10 +4602,6 @@ declare namespace ccui {
     new (): RichText;
     readonly prototype: RichText;
     create(): ccui.RichText;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.Scale9Sprite: docs/api.md#ccuiscale9sprite */
   interface Scale9Sprite extends cc.Node {
@@ -5966,14 +4621,14 @@ declare namespace ccui {
     init(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, rect2: cc.Rect): boolean;
     init(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size, rect2: cc.Rect): boolean;
     init(): boolean;
-    initWithFile(text: string | number, rect: cc.Rect): boolean;
-    initWithFile(rect: cc.Rect, text: string | number): boolean;
-    initWithFile(text: string | number, rect: cc.Rect, rect2: cc.Rect): boolean;
-    initWithFile(text: string | number): boolean;
+    initWithFile(text: string, rect: cc.Rect): boolean;
+    initWithFile(rect: cc.Rect, text: string): boolean;
+    initWithFile(text: string, rect: cc.Rect, rect2: cc.Rect): boolean;
+    initWithFile(text: string): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): boolean;
-    initWithSpriteFrameName(text: string | number): boolean;
-    initWithSpriteFrameName(text: string | number, rect: cc.Rect): boolean;
+    initWithSpriteFrameName(text: string): boolean;
+    initWithSpriteFrameName(text: string, rect: cc.Rect): boolean;
     isFlippedX(): boolean;
     isFlippedY(): boolean;
     isScale9Enabled(): boolean;
@@ -5996,31 +4651,21 @@ declare namespace ccui {
   interface Scale9SpriteConstructor {
     new (): Scale9Sprite;
     readonly prototype: Scale9Sprite;
-    create(text: string | number, rect: cc.Rect, rect2: cc.Rect): ccui.Scale9Sprite;
+    create(text: string, rect: cc.Rect, rect2: cc.Rect): ccui.Scale9Sprite;
     create(): ccui.Scale9Sprite;
-    create(rect: cc.Rect, text: string | number): ccui.Scale9Sprite;
-    create(text: string | number, rect: cc.Rect): ccui.Scale9Sprite;
-    create(text: string | number): ccui.Scale9Sprite;
+    create(rect: cc.Rect, text: string): ccui.Scale9Sprite;
+    create(text: string, rect: cc.Rect): ccui.Scale9Sprite;
+    create(text: string): ccui.Scale9Sprite;
     createWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): ccui.Scale9Sprite;
     createWithSpriteFrame(spriteFrame: cc.SpriteFrame): ccui.Scale9Sprite;
-    createWithSpriteFrameName(text: string | number, rect: cc.Rect): ccui.Scale9Sprite;
-    createWithSpriteFrameName(text: string | number): ccui.Scale9Sprite;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    createWithSpriteFrameName(text: string, rect: cc.Rect): ccui.Scale9Sprite;
+    createWithSpriteFrameName(text: string): ccui.Scale9Sprite;
   }
   /** ccui.ScrollView: docs/api.md#ccuiscrollview */
   interface ScrollView extends ccui.Layout {
-    /** ccui.ScrollView's addEventListener: 4 scrolling, then 0, 1, 2, 3 for a top, bottom, left or
-     * right edge reached. (docs/scripting.md#9-the-numbers-natives-take)
-     */
     addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void, object: object): void;
     addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void): void;
     ctor(): void;
-    /** ccui.ScrollView and ccui.ListView, setDirection and getDirection: 0 none, 1 vertical (a new
-     * view's), 2 horizontal, 3 both. (docs/scripting.md#9-the-numbers-natives-take)
-     */
     getDirection(): number;
     getInnerContainer(): ccui.Layout;
     getInnerContainerSize(): cc.Size;
@@ -6049,9 +4694,6 @@ declare namespace ccui {
     scrollToTopLeft(n: number, flag: boolean): void;
     scrollToTopRight(n: number, flag: boolean): void;
     setBounceEnabled(flag: boolean): void;
-    /** ccui.ScrollView and ccui.ListView, setDirection and getDirection: 0 none, 1 vertical (a new
-     * view's), 2 horizontal, 3 both. (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setDirection(n: number): void;
     setInertiaScrollEnabled(flag: boolean): void;
     setInnerContainerSize(size: cc.Size): void;
@@ -6061,16 +4703,9 @@ declare namespace ccui {
     readonly prototype: ScrollView;
     create(): ccui.ScrollView;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.Slider: docs/api.md#ccuislider */
   interface Slider extends ccui.Widget {
-    /** ccui.Slider's addEventListener: 0 percentage changed.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     addEventListener(callback: (slider: ccui.Slider, n: number) => void, object: object): void;
     addEventListener(callback: (slider: ccui.Slider, n: number) => void): void;
     ctor(): void;
@@ -6079,12 +4714,12 @@ declare namespace ccui {
     getPercent(): number;
     getZoomScale(): number;
     isScale9Enabled(): boolean;
-    loadBarTexture(text: string | number, n?: number): void;
-    loadProgressBarTexture(text: string | number, n?: number): void;
-    loadSlidBallTextureDisabled(text: string | number, n?: number): void;
-    loadSlidBallTextureNormal(text: string | number, n?: number): void;
-    loadSlidBallTexturePressed(text: string | number, n?: number): void;
-    loadSlidBallTextures(text: string | number, text2?: string | number, text3?: string | number, n?: number): void;
+    loadBarTexture(text: string, n?: number): void;
+    loadProgressBarTexture(text: string, n?: number): void;
+    loadSlidBallTextureDisabled(text: string, n?: number): void;
+    loadSlidBallTextureNormal(text: string, n?: number): void;
+    loadSlidBallTexturePressed(text: string, n?: number): void;
+    loadSlidBallTextures(text: string, text2?: string, text3?: string, n?: number): void;
     setCapInsetProgressBarRebderer(rect: cc.Rect): void;
     setCapInsets(rect: cc.Rect): void;
     setCapInsetsBarRenderer(rect: cc.Rect): void;
@@ -6095,13 +4730,9 @@ declare namespace ccui {
   interface SliderConstructor {
     new (): Slider;
     readonly prototype: Slider;
-    create(text: string | number, text2: string | number, n?: number): ccui.Slider;
+    create(text: string, text2: string, n?: number): ccui.Slider;
     create(): ccui.Slider;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.Text: docs/api.md#ccuitext */
   interface Text extends ccui.Widget {
@@ -6121,36 +4752,24 @@ declare namespace ccui {
     getTextHorizontalAlignment(): number;
     getTextVerticalAlignment(): number;
     getType(): number;
-    init(text: string | number, text2: string | number, n: number): boolean;
+    init(text: string, text2: string, n: number): boolean;
     init(): boolean;
     isTouchScaleChangeEnabled(): boolean;
-    setFontName(text: string | number): void;
+    setFontName(text: string): void;
     setFontSize(n: number): void;
-    setString(text: string | number): void;
+    setString(text: string): void;
     setTextAreaSize(size: cc.Size): void;
     setTextColor(color4B: cc.Color4B): void;
-    /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
-     * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setTextHorizontalAlignment(n: number): void;
-    /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
-     * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     setTextVerticalAlignment(n: number): void;
     setTouchScaleChangeEnabled(flag: boolean): void;
   }
   interface TextConstructor {
     new (): Text;
     readonly prototype: Text;
-    create(text: string | number, text2: string | number, n: number): ccui.Text;
+    create(text: string, text2: string, n: number): ccui.Text;
     create(): ccui.Text;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.TextAtlas: docs/api.md#ccuitextatlas */
   interface TextAtlas extends ccui.Widget {
@@ -6158,44 +4777,33 @@ declare namespace ccui {
     ctor(): void;
     getString(): string;
     getStringLength(): number;
-    setProperty(text: string | number, text2: string | number, n: number, n2: number, text3: string | number): void;
-    setString(text: string | number): void;
+    setProperty(text: string, text2: string, n: number, n2: number, text3: string): void;
+    setString(text: string): void;
   }
   interface TextAtlasConstructor {
     new (): TextAtlas;
     readonly prototype: TextAtlas;
-    create(text: string | number, text2: string | number, n: number, n2: number, text3: string | number): ccui.TextAtlas;
+    create(text: string, text2: string, n: number, n2: number, text3: string): ccui.TextAtlas;
     create(): ccui.TextAtlas;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.TextBMFont: docs/api.md#ccuitextbmfont */
   interface TextBMFont extends ccui.Widget {
     ctor(): void;
     getString(): string;
     getStringLength(): number;
-    setFntFile(text: string | number): void;
-    setString(text: string | number): void;
+    setFntFile(text: string): void;
+    setString(text: string): void;
   }
   interface TextBMFontConstructor {
     new (): TextBMFont;
     readonly prototype: TextBMFont;
-    create(text: string | number, text2: string | number): ccui.TextBMFont;
+    create(text: string, text2: string): ccui.TextBMFont;
     create(): ccui.TextBMFont;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.TextField: docs/api.md#ccuitextfield */
   interface TextField extends ccui.Widget {
-    /** ccui.TextField's addEventListener: 0 attach, 1 detach, 2 insert, 3 delete.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     addEventListener(callback: (textField: ccui.TextField, n: number) => void, object: object): void;
     addEventListener(callback: (textField: ccui.TextField, n: number) => void): void;
     attachWithIME(): void;
@@ -6220,17 +4828,17 @@ declare namespace ccui {
     setAttachWithIME(flag: boolean): void;
     setDeleteBackward(flag: boolean): void;
     setDetachWithIME(flag: boolean): void;
-    setFontName(text: string | number): void;
+    setFontName(text: string): void;
     setFontSize(n: number): void;
     setInsertText(flag: boolean): void;
     setMaxLength(n: number): void;
     setMaxLengthEnabled(flag: boolean): void;
     setPasswordEnabled(flag: boolean): void;
-    setPasswordStyleText(text: string | number): void;
-    setPlaceHolder(text: string | number): void;
+    setPasswordStyleText(text: string): void;
+    setPlaceHolder(text: string): void;
     setPlaceHolderColor(color4B: cc.Color4B): void;
     setPlaceHolderColor(color: cc.Color): void;
-    setString(text: string | number): void;
+    setString(text: string): void;
     setTextAreaSize(size: cc.Size): void;
     setTextColor(color4B: cc.Color4B): void;
     setTextHorizontalAlignment(n: number): void;
@@ -6241,13 +4849,9 @@ declare namespace ccui {
   interface TextFieldConstructor {
     new (): TextField;
     readonly prototype: TextField;
-    create(text: string | number, text2: string | number, n: number): ccui.TextField;
+    create(text: string, text2: string, n: number): ccui.TextField;
     create(): ccui.TextField;
     createInstance(): cc.Ref;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.UICCTextField: docs/api.md#ccuiuicctextfield */
   interface UICCTextField extends cc.TextFieldTTF {
@@ -6259,13 +4863,13 @@ declare namespace ccui {
     getDetachWithIME(): boolean;
     getInsertText(): boolean;
     getMaxLength(): number;
-    insertText(text: string | number, n: number): void;
+    insertText(text: string, n: number): void;
     isMaxLengthEnabled(): boolean;
     isPasswordEnabled(): boolean;
     onTextFieldAttachWithIME(textFieldTTF: cc.TextFieldTTF): boolean;
-    onTextFieldDeleteBackward(textFieldTTF: cc.TextFieldTTF, text: string | number, n: number): boolean;
+    onTextFieldDeleteBackward(textFieldTTF: cc.TextFieldTTF, text: string, n: number): boolean;
     onTextFieldDetachWithIME(textFieldTTF: cc.TextFieldTTF): boolean;
-    onTextFieldInsertText(textFieldTTF: cc.TextFieldTTF, text: string | number, n: number): boolean;
+    onTextFieldInsertText(textFieldTTF: cc.TextFieldTTF, text: string, n: number): boolean;
     openIME(): void;
     setAttachWithIME(flag: boolean): void;
     setDeleteBackward(flag: boolean): void;
@@ -6274,17 +4878,13 @@ declare namespace ccui {
     setMaxLength(n: number): void;
     setMaxLengthEnabled(flag: boolean): void;
     setPasswordEnabled(flag: boolean): void;
-    setPasswordStyleText(text: string | number): void;
-    setPasswordText(text: string | number): void;
+    setPasswordStyleText(text: string): void;
+    setPasswordText(text: string): void;
   }
   interface UICCTextFieldConstructor {
     new (): UICCTextField;
     readonly prototype: UICCTextField;
-    create(text: string | number, text2: string | number, n: number): ccui.UICCTextField;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
+    create(text: string, text2: string, n: number): ccui.UICCTextField;
   }
   /** ccui.VBox: docs/api.md#ccuivbox */
   interface VBox extends ccui.Layout {
@@ -6296,22 +4896,15 @@ declare namespace ccui {
     readonly prototype: VBox;
     create(size: cc.Size): ccui.VBox;
     create(): ccui.VBox;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
   /** ccui.Widget: docs/api.md#ccuiwidget */
   interface Widget extends cc.ProtectedNode {
     _init(): boolean;
     addCCSEventListener(callback: (ref: cc.Ref, n: number) => void): void;
     addClickEventListener(callback: (ref: cc.Ref) => void): void;
-    /** Widgets' addTouchEventListener, its second argument: 0 began, 1 moved, 2 ended, 3 cancelled.
-     * (docs/scripting.md#9-the-numbers-natives-take)
-     */
     addTouchEventListener(callback: (widget: ccui.Widget, n: number) => void, object: object): void;
     addTouchEventListener(callback: (widget: ccui.Widget, n: number) => void): void;
-    clone(): this;
+    clone(): ccui.Widget;
     ctor(): void;
     dispatchFocusEvent(widget: ccui.Widget, widget2: ccui.Widget): void;
     findNextFocusedWidget(n: number, widget: ccui.Widget): ccui.Widget;
@@ -6359,8 +4952,8 @@ declare namespace ccui {
     setActionTag(n: number): void;
     setBright(flag: boolean): void;
     setBrightStyle(n: number): void;
-    setCallbackName(text: string | number): void;
-    setCallbackType(text: string | number): void;
+    setCallbackName(text: string): void;
+    setCallbackType(text: string): void;
     setEnabled(flag: boolean): void;
     setFlippedX(flag: boolean): void;
     setFlippedY(flag: boolean): void;
@@ -6385,10 +4978,6 @@ declare namespace ccui {
     readonly prototype: Widget;
     create(): ccui.Widget;
     enableDpadNavigation(flag: boolean): void;
-    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-     * create): a name not declared here reads as one.
-     */
-    [helper: string]: any;
   }
 }
 
@@ -6396,76 +4985,56 @@ declare namespace ccui {
 interface XMLHttpRequest {
   abort(): void;
   getAllResponseHeaders(): string;
-  getResponseHeader(text: string | number): string;
-  open(text: string | number, text2: string | number, flag?: boolean): void;
-  overrideMimeType(text: string | number): void;
+  getResponseHeader(text: string): string;
+  open(text: string, text2: string, flag?: boolean): void;
+  overrideMimeType(text: string): void;
   send(): void;
-  send(text: string | number): void;
+  send(text: string): void;
   send(data: ArrayBuffer): void;
   send(data: ArrayBufferView): void;
-  setRequestHeader(text: string | number, text2: string | number): void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  onabort: (this: void) => void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  onerror: (this: void) => void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  onload: (this: void) => void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  onloadend: (this: void) => void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  onloadstart: (this: void) => void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  onreadystatechange: (this: void) => void;
-  /** Called with no arguments and no this: read the request through a variable of your own. */
-  ontimeout: (this: void) => void;
-  /** 0 unsent, 1 opened, 2 headers received, 3 loading, 4 done. */
-  readonly readyState: number;
-  /** The text; for "json" its value (the text where it does not parse), for "arraybuffer" an
-   * ArrayBuffer, null until the request is done.
-   */
+  setRequestHeader(text: string, text2: string): void;
+  onabort: any;
+  onerror: any;
+  onload: any;
+  onloadend: any;
+  onloadstart: any;
+  onreadystatechange: any;
+  ontimeout: any;
+  readonly readyState: any;
   readonly response: any;
-  readonly responseText: string;
-  /** "text", "arraybuffer" or "json" (open makes it "json" for a URL that ends in .json); it
-   * reads as "", and another text changes nothing.
-   */
-  responseType: string;
-  /** Always null: no document is made. */
-  readonly responseXML: null;
-  readonly status: number;
-  readonly statusText: string;
-  /** In milliseconds; 0, the default, sets none. */
-  timeout: number;
-  withCredentials: boolean;
+  readonly responseText: any;
+  responseType: any;
+  readonly responseXML: any;
+  readonly status: any;
+  readonly statusText: any;
+  timeout: any;
+  withCredentials: any;
 }
 interface XMLHttpRequestConstructor {
   new (): XMLHttpRequest;
   readonly prototype: XMLHttpRequest;
-  /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
-   * create): a name not declared here reads as one.
-   */
-  [helper: string]: any;
 }
 
-declare function __cleanScript(text: string | number): void;
+declare function __cleanScript(text: string): void;
 declare function __getOS(): string;
 declare function __getPlatform(): number;
 declare function __getVersion(): string;
 declare function __isObjectValid(value: any): boolean;
 declare function __restartVM(): void;
-declare function executeScript(text: string | number): void;
+declare function executeScript(text: string): void;
 declare function forceGC(): void;
 declare function garbageCollect(): void;
 declare function log(value: any): void;
 /** require(file) runs the file, as executeScript does; it loads no module. */
 declare namespace marrowvale {
-  function require(text: string | number): void;
+  function require(text: string): void;
 }
 import require = marrowvale.require;
 declare var XMLHttpRequest: XMLHttpRequestConstructor;
 declare var __jsc__: {
   addGCRootObject(object: object): void;
   dumpRoot(): void;
-  executeScript(text: string | number): void;
+  executeScript(text: string): void;
   garbageCollect(): void;
   removeGCRootObject(object: object): void;
   /** A game's own helpers. */
@@ -6764,25 +5333,17 @@ declare var cc: {
   WavesTiles3D: cc.WavesTiles3DConstructor;
   _CallFunc: cc._CallFuncConstructor;
   math: {
-    mat4CreateRotation(quaternion: cc.Quaternion): cc.Mat4;
-    mat4CreateTranslation(vec3: cc.Vec3): cc.Mat4;
-    mat4Multiply(list: cc.Mat4, list2: cc.Mat4): cc.Mat4;
-    mat4MultiplyVec3(list: cc.Mat4, vec3: cc.Vec3): cc.Vec3;
-    obbGetCorners(oBB: cc.OBB): [cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3];
+    mat4CreateRotation(quaternion: cc.Quaternion): number[];
+    mat4CreateTranslation(vec3: cc.Vec3): number[];
+    mat4Multiply(list: number[], list2: number[]): number[];
+    mat4MultiplyVec3(list: number[], vec3: cc.Vec3): cc.Vec3;
+    obbGetCorners(oBB: cc.OBB): cc.Vec3[];
     obbIntersectsObb(oBB: cc.OBB, oBB2: cc.OBB): boolean;
     quatMultiply(quaternion: cc.Quaternion, quaternion2: cc.Quaternion): cc.Quaternion;
     rayIntersectsObb(ray: cc.Ray, oBB: cc.OBB): boolean;
     /** A game's own helpers. */
     [name: string]: any;
   };
-  /** Not on this host (a name of other builds of the engine): use cc.Director.getInstance(). */
-  director: never;
-  /** Not on this host (a name of other builds of the engine): use cc.AudioEngine.getInstance(). */
-  audioEngine: never;
-  /** Not on this host (a name of other builds of the engine): sys holds localStorage alone; the
-   * language is cc.Application.getInstance().getCurrentLanguage(), the system __getOS().
-   */
-  sys: never;
   /** A game's own helpers. */
   [name: string]: any;
 };
@@ -6821,7 +5382,8 @@ declare var ccui: {
   [name: string]: any;
 };
 declare var console: {
-  log(text: string | number): void;
+  log(text: string): void;
+  log(n: number): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
@@ -6829,23 +5391,23 @@ declare var cu: {
   getLocalCountryCode(): string;
   getMacAddress(): string;
   getSteamUserID(): string;
-  gotoUrl(text: string | number): void;
-  indicateAchievementProgress(text: string | number, n: number, n2: number): void;
+  gotoUrl(text: string): void;
+  indicateAchievementProgress(text: string, n: number, n2: number): void;
   resetAllStats(): void;
-  setAchievement(text: string | number): void;
+  setAchievement(text: string): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var jsb: {
-  loadRemoteImg(text: string | number, callback: (flag: boolean, texture2D?: cc.Texture2D) => void): void;
+  loadRemoteImg(text: string, callback: (flag: boolean, texture2D?: cc.Texture2D) => void): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var sys: {
   localStorage: {
-    getItem(text: string | number): string;
-    removeItem(text: string | number): void;
-    setItem(text: string | number, text2: string | number): void;
+    getItem(text: string): string;
+    removeItem(text: string): void;
+    setItem(text: string, text2: string): void;
     /** A game's own helpers. */
     [name: string]: any;
   };

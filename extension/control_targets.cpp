@@ -17,11 +17,17 @@
 #include "host/moving_key_table.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
+#include "kit/traits.h"
 
 using cocos2d::Ref;
 using cocos2d::extension::Control;
 
+namespace form = jsb::form;
+
 namespace {
+
+// A control's target function: called with the control and the event.
+using ControlAction = form::Callback<form::Named<void(Control*, int), "sender", "controlEvent">>;
 
 class JSB_ControlButtonTarget;
 
@@ -189,6 +195,8 @@ bool js_cocos2dx_CCControl_addTargetWithActionForControlEvents(JSContext* cx, un
       t, controlEventHandler(), static_cast<Control::EventType>(call.events));
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCControl_addTargetWithActionForControlEvents,
+          form::Named<void(form::Object, ControlAction, int), "target", "action", "controlEvents">);
 
 bool js_cocos2dx_CCControl_removeTargetWithActionForControlEvents(JSContext* cx, unsigned argc,
                                                                   JS::Value* vp) {
@@ -207,6 +215,8 @@ bool js_cocos2dx_CCControl_removeTargetWithActionForControlEvents(JSContext* cx,
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCControl_removeTargetWithActionForControlEvents,
+          form::Named<void(form::Object, ControlAction, int), "target", "action", "controlEvents">);
 
 size_t jsb_control_target_count() {
   size_t count = targetless.targets.size();

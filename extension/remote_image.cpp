@@ -19,13 +19,20 @@
 #include "host/hooks.h"
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
+#include "kit/traits.h"
 #include "network/ClientSettings.h"
 #include "network/Workers.h"
 #include "shown.h"
 #include "textures/Texture2D.h"
 #include "textures/TextureCache.h"
 
+namespace form = jsb::form;
+
 namespace {
+
+// A remote image's function: whether it loaded, and then its texture.
+using ImageLoaded = form::Callback<
+    form::Named<void(bool, form::Optional<cocos2d::Texture2D*>), "succeeded", "texture">>;
 
 // Where workers hand their outcome over: open while the runtime that started
 // them runs. A worker finishing after it closed hands nothing over, so no
@@ -195,3 +202,5 @@ bool js_load_remote_image(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_load_remote_image,
+          form::Named<void(const std::string&, ImageLoaded), "url", "callback">);

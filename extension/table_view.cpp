@@ -10,12 +10,15 @@
 #include "kit/call_script.h"
 #include "kit/hand_native.h"
 #include "kit/kept_by_binding.h"
+#include "kit/traits.h"
 
 using cocos2d::Node;
 using cocos2d::Size;
 using cocos2d::extension::ScrollView;
 using cocos2d::extension::TableView;
 using cocos2d::extension::TableViewCell;
+
+namespace form = jsb::form;
 
 namespace {
 
@@ -185,12 +188,14 @@ bool js_cocos2dx_CCScrollView_setDelegate(JSContext* cx, unsigned argc, JS::Valu
   return setRole<JSB_ScrollViewDelegate, ScrollView>(cx, argc, vp, site, true, &ScrollView::setDelegate,
                                                      &JSB_ScrollViewDelegate::setScriptDelegate);
 }
+JSB_FORMS(js_cocos2dx_CCScrollView_setDelegate, form::Named<void(form::Object), "delegate">);
 
 bool js_cocos2dx_CCTableView_setDelegate(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTableView_setDelegate");
   return setRole<JSB_TableViewDelegate, TableView>(cx, argc, vp, site, true, &TableView::setDelegate,
                                                    &JSB_TableViewDelegate::setScriptDelegate);
 }
+JSB_FORMS(js_cocos2dx_CCTableView_setDelegate, form::Named<void(form::Object), "delegate">);
 
 bool js_cocos2dx_CCTableView_setDataSource(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTableView_setDataSource");
@@ -198,6 +203,7 @@ bool js_cocos2dx_CCTableView_setDataSource(JSContext* cx, unsigned argc, JS::Val
                                                      &TableView::setDataSource,
                                                      &JSB_TableViewDataSource::setScriptDataSource);
 }
+JSB_FORMS(js_cocos2dx_CCTableView_setDataSource, form::Named<void(form::Object), "dataSource">);
 
 bool js_cocos2dx_CCTableView_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTableView_init");
@@ -210,6 +216,9 @@ bool js_cocos2dx_CCTableView_init(JSContext* cx, unsigned argc, JS::Value* vp) {
   initTable(view, in);
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCTableView_init,
+          form::Named<void(form::Object, cocos2d::Size, form::Optional<cocos2d::Node*>),
+                      "dataSource", "size", "container">);
 
 bool js_cocos2dx_CCTableView_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_CCTableView_create");
@@ -232,3 +241,7 @@ bool js_cocos2dx_CCTableView_create(JSContext* cx, unsigned argc, JS::Value* vp)
   initTable(view, in);
   return jsb::returnMade(cx, args, obj);
 }
+JSB_FORMS(js_cocos2dx_CCTableView_create,
+          form::Named<cocos2d::extension::TableView*(form::Object, cocos2d::Size,
+                                                     form::Optional<cocos2d::Node*>), "dataSource",
+                      "size", "container">);

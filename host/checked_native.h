@@ -5,12 +5,17 @@
 // fails the same way however it ended, so the script that called it stops
 // too instead of going on after it. Each form that defines natives for
 // script (defineNative below; the kit's tables, class rows and registrar
-// rows) takes a CheckedNative, which only `jsb::checked<fn, Forms>` makes,
-// with the forms the native takes (host/forms.h):
+// rows) takes a CheckedNative, which only `jsb::checked<fn>` makes.
 //
-//   jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log, jsb::Forms<void(form::Any)>>,
-//                     0, attrs);
-//   jsb::fn<js_cocos2dx_retain, void()>("retain", 0)   // a registrar row, checked by its form
+// The forms a native takes (host/forms.h) are declared once: a kit shape's
+// with the native it defines (`jsb::checked<fn, Shape>`), a hand-written
+// native's beside its definition, with its parameters' names:
+//
+//   bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) { … }
+//   JSB_FORMS(js_cocos2dx_retain, void());
+//
+//   jsb::defineNative(cx, global, "log", jsb::checked<JSB_core_log>, 0, attrs);
+//   jsb::fn<js_cocos2dx_retain>("retain", 0)   // a registrar row
 #pragma once
 
 #include <js/CallArgs.h>
@@ -51,24 +56,50 @@ class CheckedNative {
   JSNative native_;
 };
 
-template <class F>
-constexpr const FormList* formsOf() {
-  if constexpr (std::is_same_v<F, NoForms>) return nullptr;
-  else return &F::forms;
-}
-
-// Its forms entry is made (and linked) wherever the native is checked.
+// Its forms entry is made (and linked) with the native's definition.
 template <JSNative fn, class F>
 struct CheckedOf {
-  static inline const FormsEntry entry{stopChecked<fn>, formsOf<F>()};
+  static inline const FormsEntry entry{stopChecked<fn>, &F::forms};
   static constexpr CheckedNative value = (static_cast<void>(&entry), CheckedNative{stopChecked<fn>});
 };
+template <JSNative fn>
+struct CheckedOf<fn, NoForms> {
+  static constexpr CheckedNative value{stopChecked<fn>};
+};
 
-// fn as script may call it; F gives its forms (a shape of the kit, Forms<…>
-// or RefusedForms). Without F, a native no script calls by name (an
-// accessor, a base method an override is told from).
+// fn as script may call it. F gives the forms of a native the kit defines
+// with it (a shape, RefusedForms); a hand-written native's are its
+// JSB_FORMS, and an accessor or a base method an override is told from has
+// none.
 template <JSNative fn, class F = NoForms>
 inline constexpr CheckedNative checked = CheckedOf<fn, F>::value;
+
+// The one declaration of fn's forms: JSB_FORMS defines it, so a second
+// declaration of the same native fails to compile, or to link.
+template <JSNative fn>
+extern FormsEntry declaredForms;
+
+// A signature that names each parameter it has.
+template <class Sig>
+inline constexpr bool namesItsParameters = false;
+template <class R>
+inline constexpr bool namesItsParameters<R()> = true;
+template <class Sig, ParamName... names>
+inline constexpr bool namesItsParameters<form::Named<Sig, names...>> = true;
+
+// The forms a JSB_FORMS gives: the signatures of a hand-written native, each
+// form::Named<Sig, "name", …> where it takes arguments, or one type with the
+// forms the kit deduced (`forms`).
+template <class... Sigs>
+struct DeclaredForms : Forms<Sigs...> {
+  static_assert((namesItsParameters<Sigs> && ...),
+                "a hand-written native names its parameters: form::Named<Sig, \"name\", ...>");
+};
+template <class F>
+  requires requires { F::forms; }
+struct DeclaredForms<F> {
+  static constexpr const FormList& forms = F::forms;
+};
 
 // Defines the function name on obj; null (with the engine's error pending)
 // when it could not.
@@ -78,3 +109,14 @@ inline JSFunction* defineNative(JSContext* cx, JS::HandleObject obj, const char*
 }
 
 }  // namespace jsb
+
+// Declares the forms of native fn beside its definition, outside every
+// namespace: its signatures, each named where it takes arguments, in the
+// order it tries them, or one type whose `forms` the kit deduced.
+//
+//   JSB_FORMS(js_cocos2dx_CCNode_setPosition, form::Named<void(Vec2), "point">,
+//             form::Named<void(float, float), "x", "y">);
+#define JSB_FORMS(fn, ...)                                  \
+  template <>                                               \
+  jsb::FormsEntry jsb::declaredForms<fn>{jsb::stopChecked<fn>, \
+                                         &jsb::DeclaredForms<__VA_ARGS__>::forms}

@@ -119,6 +119,9 @@ bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
     return false;
   }
   if (form.nullable && !JS_DefineProperty(cx, obj, "nullable", true, JSPROP_ENUMERATE)) return false;
+  if (form.undefinable && !JS_DefineProperty(cx, obj, "undefinable", true, JSPROP_ENUMERATE)) {
+    return false;
+  }
   for (unsigned i = 0; i < form.count; ++i) {
     JS::RootedObject param(cx, JS_NewPlainObject(cx));
     if (!param || !typeValue(cx, *form.params[i].type, &v) ||
@@ -141,13 +144,23 @@ FormsEntry::FormsEntry(JSNative native, const FormList* forms)
   gFirstFormsEntry = this;
 }
 
+const FormsEntry* firstFormsEntry() { return gFirstFormsEntry; }
+
 const FormList* formsOfFunction(JSObject* fun) {
-  // A native checked in several places has an entry for each; only the
-  // places that define it for script name its forms.
+  // A native checked in several places has an entry for each; only its one
+  // declaration names its forms.
   for (const FormsEntry* e = gFirstFormsEntry; e; e = e->next()) {
     if (e->forms() && JS_IsNativeFunction(fun, e->native())) return e->forms();
   }
   return nullptr;
+}
+
+unsigned formsDeclarations(JSObject* fun) {
+  unsigned n = 0;
+  for (const FormsEntry* e = gFirstFormsEntry; e; e = e->next()) {
+    if (e->forms() && JS_IsNativeFunction(fun, e->native())) ++n;
+  }
+  return n;
 }
 
 bool formsValue(JSContext* cx, JS::HandleObject fun, JS::MutableHandleValue out) {

@@ -3,19 +3,22 @@
 // They are made from the same C++ types the native converts: each conversion
 // names its script type once (`script` beside its directions), and a
 // generated native's forms follow from its engine signatures. A hand-written
-// native declares its forms where it is defined for script, as function types
-// of C++ types and the markers below:
+// native declares its forms once, beside its definition, as function types
+// of C++ types and the markers below, each with its parameters' names
+// (JSB_FORMS, host/checked_native.h):
 //
-//   jsb::fn<js_CCNode_schedule, void(form::Function), void(form::Function, float)>("schedule", 1)
-//   jsb::checked<JSB_core_log, jsb::Forms<void(form::Any)>>
+//   JSB_FORMS(js_CCNode_schedule, form::Named<void(form::Function), "callback">,
+//             form::Named<void(form::Function, float), "callback", "interval">);
 //
 // The reference (docs/api.md) and the declarations for editors
-// (docs/marrowvale.d.ts) are made from them, and a test calls every form.
+// (docs/marrowvale.d.ts) are made from them, and a test calls every form and
+// checks what each gives back.
 #pragma once
 
 #include <jsapi.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -38,8 +41,9 @@ struct ScriptType {
     Class,      // an object bound to the engine class `engine` (null: to any engine class)
     Shape,      // a plain object with `fields`, named `name` ("cc.Point")
     List,       // an array of `element`, of `length` items when that is fixed
-    Map,        // a plain object whose own properties are values of `element`; `name`
-                // "number" where its keys are decimal numbers
+    Map,        // keys and values of `element`: taken from an object's own properties,
+                // given as an array object carrying each key as its own property (so it
+                // converts back as a map); `name` "number" where its keys are decimal numbers
     Object,     // an object the native reads by names of its own (a delegate) or keeps as
                 // it is (a target, a root)
     Binary,     // binary data of the built-in class `name` ("ArrayBuffer", "Uint8Array")
@@ -64,19 +68,20 @@ struct ShapeField {
 
 // The script types every conversion and form shares.
 namespace types {
-inline constexpr ScriptType undefined{ScriptType::Kind::Undefined};
-inline constexpr ScriptType number{ScriptType::Kind::Number};
-inline constexpr ScriptType boolean{ScriptType::Kind::Boolean};
-inline constexpr ScriptType string{ScriptType::Kind::String};
-inline constexpr ScriptType function{ScriptType::Kind::Function};
-inline constexpr ScriptType object{ScriptType::Kind::Object};
-inline constexpr ScriptType any{ScriptType::Kind::Any};
-inline constexpr ScriptType never{ScriptType::Kind::Never};
-inline constexpr ScriptType anyEngineObject{ScriptType::Kind::Class};
-inline constexpr ScriptType arrayBuffer{ScriptType::Kind::Binary, "ArrayBuffer"};
-inline constexpr ScriptType arrayBufferView{ScriptType::Kind::Binary, "ArrayBufferView"};
-inline constexpr ScriptType uint8Array{ScriptType::Kind::Binary, "Uint8Array"};
-inline constexpr ScriptType uint32Array{ScriptType::Kind::Binary, "Uint32Array"};
+using K = ScriptType::Kind;
+inline constexpr ScriptType undefined{.kind = K::Undefined};
+inline constexpr ScriptType number{.kind = K::Number};
+inline constexpr ScriptType boolean{.kind = K::Boolean};
+inline constexpr ScriptType string{.kind = K::String};
+inline constexpr ScriptType function{.kind = K::Function};
+inline constexpr ScriptType object{.kind = K::Object};
+inline constexpr ScriptType any{.kind = K::Any};
+inline constexpr ScriptType never{.kind = K::Never};
+inline constexpr ScriptType anyEngineObject{.kind = K::Class};
+inline constexpr ScriptType arrayBuffer{.kind = K::Binary, .name = "ArrayBuffer"};
+inline constexpr ScriptType arrayBufferView{.kind = K::Binary, .name = "ArrayBufferView"};
+inline constexpr ScriptType uint8Array{.kind = K::Binary, .name = "Uint8Array"};
+inline constexpr ScriptType uint32Array{.kind = K::Binary, .name = "Uint32Array"};
 }  // namespace types
 
 enum class Arity : uint8_t { One, Optional, Rest };
@@ -93,6 +98,7 @@ struct Form {
   bool nullable = false;               // the result may be null
   const char* const* names = nullptr;  // each parameter's name, beside params; a null
                                        // array or entry where none is known
+  bool undefinable = false;            // the result may be undefined
 };
 
 // A native's forms. A constructor that `new` cannot call has none and is
@@ -107,6 +113,15 @@ struct FormList {
 // defines the template) or a marker's.
 template <class T>
 struct ScriptTypeOf;
+
+// A parameter's name as a template argument: form::Named<void(float), "x">.
+template <size_t N>
+struct ParamName {
+  char text[N];
+  constexpr ParamName(const char (&s)[N]) {
+    for (size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+};
 
 // Markers for what no C++ type a native converts stands for: the forms of
 // hand-written natives, below the conversions too.
@@ -130,6 +145,13 @@ template <class T>
 struct Rest {};       // the last argument, repeated any number of times (none too)
 template <class T, uint8_t length = 0>
 struct ListOf {};     // an array of T; of `length` items where that is not 0
+template <class T>
+struct OrNull {};     // a result of T, or null
+template <class T>
+struct OrUndefined {};  // a result of T, or undefined
+// Signature Sig with its parameters' names, in order.
+template <class Sig, ParamName... names>
+struct Named {};
 }  // namespace form
 
 template <>
@@ -178,9 +200,37 @@ struct ScriptTypeOf<form::Uint32Array> {
 };
 template <class T, uint8_t length>
 struct ScriptTypeOf<form::ListOf<T, length>> {
-  static constexpr ScriptType list{ScriptType::Kind::List, nullptr, nullptr,
-                                   ScriptTypeOf<T>::value, nullptr, 0, length};
+  static constexpr ScriptType list{
+      .kind = ScriptType::Kind::List, .element = ScriptTypeOf<T>::value, .length = length};
   static constexpr const ScriptType* value = &list;
+};
+
+// What a native gives back of C++ type R, and whether that may be null: a
+// pointer may be (a missing file's sprite, a node without a parent), a value
+// never; a type no value converts to is always null, which its type says.
+// A conversion whose result differs from what it takes specialises it.
+template <class R, class = void>
+struct ResultOf {
+  static constexpr const ScriptType* type = ScriptTypeOf<R>::value;
+  static constexpr bool nullable = std::is_pointer_v<R> && type->kind != ScriptType::Kind::Never;
+  static constexpr bool undefinable = false;
+};
+template <class R>
+struct ResultOf<R, std::enable_if_t<!std::is_same_v<R, std::remove_cvref_t<R>>>>
+    : ResultOf<std::remove_cvref_t<R>> {};
+template <>
+struct ResultOf<void> {
+  static constexpr const ScriptType* type = &types::undefined;
+  static constexpr bool nullable = false;
+  static constexpr bool undefinable = false;
+};
+template <class T>
+struct ResultOf<form::OrNull<T>> : ResultOf<T> {
+  static constexpr bool nullable = true;
+};
+template <class T>
+struct ResultOf<form::OrUndefined<T>> : ResultOf<T> {
+  static constexpr bool undefinable = true;
 };
 
 template <class A>
@@ -196,19 +246,33 @@ struct ParamOf<form::Rest<T>> {
   static constexpr FormParam value{ScriptTypeOf<T>::value, Arity::Rest};
 };
 
-// The form of one signature R(A...).
+// The form of one signature R(A...), or of form::Named<R(A...), names...>.
 template <class Sig>
 struct FormOf;
 template <class R, class... A>
 struct FormOf<R(A...)> {
   static constexpr std::array<FormParam, sizeof...(A)> params{ParamOf<A>::value...};
-  static constexpr Form value{ScriptTypeOf<R>::value, params.data(), sizeof...(A)};
+  static constexpr Form value{.result = ResultOf<R>::type,
+                              .params = params.data(),
+                              .count = sizeof...(A),
+                              .nullable = ResultOf<R>::nullable,
+                              .undefinable = ResultOf<R>::undefinable};
+};
+template <class R, class... A, ParamName... names>
+struct FormOf<form::Named<R(A...), names...>> {
+  static_assert(sizeof...(names) == sizeof...(A), "one name for each parameter, in order");
+  static constexpr std::array<const char*, sizeof...(A)> list{names.text...};
+  static constexpr Form value{.result = ResultOf<R>::type,
+                              .params = FormOf<R(A...)>::params.data(),
+                              .count = sizeof...(A),
+                              .nullable = ResultOf<R>::nullable,
+                              .names = list.data(),
+                              .undefinable = ResultOf<R>::undefinable};
 };
 
 template <class Sig>
 struct ScriptTypeOf<form::Callback<Sig>> {
-  static constexpr ScriptType type{ScriptType::Kind::Function, nullptr, nullptr, nullptr,
-                                   nullptr, 0, 0, &FormOf<Sig>::value};
+  static constexpr ScriptType type{.kind = ScriptType::Kind::Function, .call = &FormOf<Sig>::value};
   static constexpr const ScriptType* value = &type;
 };
 
@@ -225,40 +289,53 @@ struct RefusedForms {
   static constexpr FormList forms{nullptr, 0, /*refused*/ true};
 };
 
-// A native whose forms were never declared: the reference's test fails on
-// one that scripts can reach.
+// A native whose forms are declared apart from where it is defined for
+// script (JSB_FORMS), or never: the reference's test fails on one that
+// scripts can reach without.
 struct NoForms {};
 
 // Every native as script reaches it, with its forms (null where none were
-// declared), linked at start-up by jsb::checked (host/checked_native.h).
+// declared), linked at start-up by jsb::checked and JSB_FORMS
+// (host/checked_native.h).
 class FormsEntry {
  public:
   FormsEntry(JSNative native, const FormList* forms);
+  FormsEntry(const FormsEntry&) = delete;
+  FormsEntry& operator=(const FormsEntry&) = delete;
   JSNative native() const { return native_; }
   const FormList* forms() const { return forms_; }
   const FormsEntry* next() const { return next_; }
 
  private:
-  JSNative native_;
-  const FormList* forms_;
-  const FormsEntry* next_;
+  const JSNative native_;
+  const FormList* const forms_;
+  const FormsEntry* const next_;
 };
+
+// The first of every entry; the rest follow by next().
+const FormsEntry* firstFormsEntry();
 
 // The forms of function object fun, as declared; null where none were, or
 // where fun is no native of ours.
 const FormList* formsOfFunction(JSObject* fun);
 
+// How many places declare the forms of function object fun: one for every
+// native of ours that declares them, as each must.
+unsigned formsDeclarations(JSObject* fun);
+
 // The forms as script values, for the reference's generator and the test
 // that calls every form:
 //   null                                  none declared
 //   {refused: true, forms: []}            a constructor new cannot call
-//   {refused: false, forms: [{result, nullable?, params: [{type, arity, name?}]}]}
-// where nullable is true where the result may be null, name is the
+//   {refused: false, forms: [{result, nullable?, undefinable?, params: [{type, arity, name?}]}]}
+// where nullable is true where the result may be null, undefinable where it
+// may be undefined (a response header the response has not), name is the
 // parameter's name where it is known, arity is "one", "optional" or "rest" and a type is
 //   {kind, name?, engine?, proto?, element?, length?, fields?: [{name, type, optional}], call?}
 // kind is the ScriptType::Kind in lower case ("number", "class", ...); a
 // class gives its engine type's name and, where the running runtime has
-// registered it, its prototype.
+// registered it, its prototype. A "map" given back is an array object that
+// carries each key as its own property, never a plain object.
 JSB_MUST_CHECK bool formsValue(JSContext* cx, JS::HandleObject fun, JS::MutableHandleValue out);
 
 }  // namespace jsb

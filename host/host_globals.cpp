@@ -36,16 +36,22 @@ void dropFromJsRoot(FromJsRoot* r) {
 void releaseFromJsRoots(JSContext*) { fromJsRoots.forEach(dropFromJsRoot); }
 const jsb::OnShutdown releaseAtShutdown(releaseFromJsRoots);
 
+}  // namespace
+
+namespace form = jsb::form;
+
 bool JSB_core_forceGC(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS_GC(cx);
   JS::CallArgsFromVp(argc, vp).rval().setUndefined();
   return true;
 }
+JSB_FORMS(JSB_core_forceGC, void());
 
 bool JSB_core_dumpRoot(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgsFromVp(argc, vp).rval().setUndefined();
   return true;
 }
+JSB_FORMS(JSB_core_dumpRoot, void());
 
 bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -61,6 +67,8 @@ bool JSB_core_addGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   return true;
 }
+// An object to root; another value does nothing.
+JSB_FORMS(JSB_core_addGCRootObject, form::Named<void(form::Object), "object">);
 
 bool JSB_core_removeGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -71,6 +79,8 @@ bool JSB_core_removeGCRootObject(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   return true;
 }
+// An object to let go; another value does nothing.
+JSB_FORMS(JSB_core_removeGCRootObject, form::Named<void(form::Object), "object">);
 
 bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -104,6 +114,10 @@ bool JSB_core_executeScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return ok;
 }
+// A script's path; a second argument naming a global refuses the call.
+JSB_FORMS(JSB_core_executeScript, form::Named<void(form::Text), "file">);
+
+namespace {
 
 // The UTF-8 text of a value for the log, as far as the log keeps it: a
 // string longer is converted and escaped only that far, so a huge one costs
@@ -121,6 +135,8 @@ bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
   return true;
 }
 
+}  // namespace
+
 bool JSB_core_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc > 0) {
@@ -134,6 +150,7 @@ bool JSB_core_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   return true;
 }
+JSB_FORMS(JSB_core_log, form::Named<void(form::Any), "message">);
 
 bool JSB_core_getPlatform(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -146,6 +163,7 @@ bool JSB_core_getPlatform(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setInt32(static_cast<int32_t>(platform));
   return true;
 }
+JSB_FORMS(JSB_core_getPlatform, form::Number());
 
 bool JSB_core_getOS(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -159,6 +177,7 @@ bool JSB_core_getOS(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setString(os);
   return true;
 }
+JSB_FORMS(JSB_core_getOS, form::Text());
 
 bool JSB_core_getVersion(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -173,6 +192,7 @@ bool JSB_core_getVersion(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setString(str);
   return true;
 }
+JSB_FORMS(JSB_core_getVersion, form::Text());
 
 bool JSB_core_restartVM(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -187,6 +207,7 @@ bool JSB_core_restartVM(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   return true;
 }
+JSB_FORMS(JSB_core_restartVM, void());
 
 bool JSB_cleanScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -204,6 +225,7 @@ bool JSB_cleanScript(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setUndefined();
   return true;
 }
+JSB_FORMS(JSB_cleanScript, form::Named<void(form::Text), "file">);
 
 bool JSB_core_isObjectValid(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -219,33 +241,26 @@ bool JSB_core_isObjectValid(JSContext* cx, unsigned argc, JS::Value* vp) {
   args.rval().setBoolean(valid);
   return true;
 }
+JSB_FORMS(JSB_core_isObjectValid, form::Named<form::Boolean(form::Any), "object">);
+
+namespace {
 
 constexpr unsigned kERP = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
 constexpr unsigned kRP = JSPROP_READONLY | JSPROP_PERMANENT;
 
-// Each native as scripts reach it, with the forms it takes.
-namespace form = jsb::form;
-constexpr jsb::CheckedNative kForceGC = jsb::checked<JSB_core_forceGC, jsb::Forms<void()>>;
-constexpr jsb::CheckedNative kDumpRoot = jsb::checked<JSB_core_dumpRoot, jsb::Forms<void()>>;
-// An object to root or let go; another value does nothing.
-constexpr jsb::CheckedNative kAddGCRootObject =
-    jsb::checked<JSB_core_addGCRootObject, jsb::Forms<void(form::Object)>>;
-constexpr jsb::CheckedNative kRemoveGCRootObject =
-    jsb::checked<JSB_core_removeGCRootObject, jsb::Forms<void(form::Object)>>;
-// A script's path; a second argument naming a global refuses the call.
-constexpr jsb::CheckedNative kExecuteScript =
-    jsb::checked<JSB_core_executeScript, jsb::Forms<void(form::Text)>>;
-constexpr jsb::CheckedNative kLog = jsb::checked<JSB_core_log, jsb::Forms<void(form::Any)>>;
-constexpr jsb::CheckedNative kGetPlatform =
-    jsb::checked<JSB_core_getPlatform, jsb::Forms<form::Number()>>;
-constexpr jsb::CheckedNative kGetOS = jsb::checked<JSB_core_getOS, jsb::Forms<form::Text()>>;
-constexpr jsb::CheckedNative kGetVersion =
-    jsb::checked<JSB_core_getVersion, jsb::Forms<form::Text()>>;
-constexpr jsb::CheckedNative kRestartVM = jsb::checked<JSB_core_restartVM, jsb::Forms<void()>>;
-constexpr jsb::CheckedNative kCleanScript =
-    jsb::checked<JSB_cleanScript, jsb::Forms<void(form::Text)>>;
-constexpr jsb::CheckedNative kIsObjectValid =
-    jsb::checked<JSB_core_isObjectValid, jsb::Forms<form::Boolean(form::Any)>>;
+// Each native as scripts reach it.
+constexpr jsb::CheckedNative kForceGC = jsb::checked<JSB_core_forceGC>;
+constexpr jsb::CheckedNative kDumpRoot = jsb::checked<JSB_core_dumpRoot>;
+constexpr jsb::CheckedNative kAddGCRootObject = jsb::checked<JSB_core_addGCRootObject>;
+constexpr jsb::CheckedNative kRemoveGCRootObject = jsb::checked<JSB_core_removeGCRootObject>;
+constexpr jsb::CheckedNative kExecuteScript = jsb::checked<JSB_core_executeScript>;
+constexpr jsb::CheckedNative kLog = jsb::checked<JSB_core_log>;
+constexpr jsb::CheckedNative kGetPlatform = jsb::checked<JSB_core_getPlatform>;
+constexpr jsb::CheckedNative kGetOS = jsb::checked<JSB_core_getOS>;
+constexpr jsb::CheckedNative kGetVersion = jsb::checked<JSB_core_getVersion>;
+constexpr jsb::CheckedNative kRestartVM = jsb::checked<JSB_core_restartVM>;
+constexpr jsb::CheckedNative kCleanScript = jsb::checked<JSB_cleanScript>;
+constexpr jsb::CheckedNative kIsObjectValid = jsb::checked<JSB_core_isObjectValid>;
 
 }  // namespace
 

@@ -30,21 +30,21 @@ enum class TextEnd : uint8_t { Made, NotUtf8, GivenUp, Failed };
 // at once, as any new string.
 class [[nodiscard]] MadeString {
  public:
-  explicit MadeString(JSString* made) : _string(made), _end(TextEnd::Made) {}
-  explicit MadeString(TextEnd notMade) : _end(notMade) {}
+  explicit MadeString(JSString* made) : string_(made), end_(TextEnd::Made) {}
+  explicit MadeString(TextEnd notMade) : end_(notMade) {}
 
-  TextEnd end() const { return _end; }
+  TextEnd end() const { return end_; }
   // The string; null unless made.
-  JSString* string() const { return _string; }
+  JSString* string() const { return string_; }
   // The string as a value; null unless made.
-  JS::Value value() const { return _string ? JS::StringValue(_string) : JS::NullValue(); }
-  bool notUtf8() const { return _end == TextEnd::NotUtf8; }
+  JS::Value value() const { return string_ ? JS::StringValue(string_) : JS::NullValue(); }
+  bool notUtf8() const { return end_ == TextEnd::NotUtf8; }
   // Given up or failed: the caller's work ends here, with no line of its own.
-  bool ended() const { return _end == TextEnd::GivenUp || _end == TextEnd::Failed; }
+  bool ended() const { return end_ == TextEnd::GivenUp || end_ == TextEnd::Failed; }
 
  private:
-  JSString* _string = nullptr;
-  TextEnd _end;
+  JSString* string_ = nullptr;
+  TextEnd end_;
 };
 
 }  // namespace jsb

@@ -18,8 +18,8 @@ namespace jsb {
 template <class R, class... A>
 struct Convert<std::function<R(A...)>> {
   // What the engine calls it with, and what it takes back.
-  static constexpr ScriptType script{ScriptType::Kind::Function, nullptr, nullptr, nullptr, nullptr,
-                                     0, 0, &FormOf<R(A...)>::value};
+  static constexpr ScriptType script{.kind = ScriptType::Kind::Function,
+                                     .call = &FormOf<R(A...)>::value};
   using Storage = std::function<R(A...)>;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     if (!v.isObject() || !JS::IsCallable(&v.toObject())) {
@@ -46,6 +46,13 @@ struct Convert<std::function<R(A...)>> {
   }
   static Storage& get(Storage& s) { return s; }
   static JS::Value toScript(JSContext*, const Storage&) { return JS::NullValue(); }
+};
+// A getter of one says it gives null.
+template <class R, class... A>
+struct ResultOf<std::function<R(A...)>> {
+  static constexpr const ScriptType* type = &types::never;
+  static constexpr bool nullable = false;
+  static constexpr bool undefinable = false;
 };
 
 }  // namespace jsb

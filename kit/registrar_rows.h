@@ -27,19 +27,14 @@ enum class On {
 };
 
 struct Fn;
-template <JSNative native, class... Sigs>
+template <JSNative native>
 constexpr Fn fn(const char* name, unsigned nargs);
 
-// One function of a row, made only by fn<native, forms...>(name, nargs),
-// which wraps the native in the end's stop check (host/checked_native.h) and
-// gives its forms (host/forms.h), each a function type, in the order the
-// native tries them:
+// One function of a row, made only by fn<native>(name, nargs), which wraps
+// the native in the end's stop check (host/checked_native.h); its forms are
+// declared beside its definition (JSB_FORMS):
 //
-//   jsb::fn<js_cocos2dx_retain, void()>("retain", 0)
-//   jsb::fn<js_CCNode_schedule, void(form::Function), void(form::Function, float)>("schedule", 1)
-//
-// A native of a kit shape that a family file defines without a table row
-// (JSB_NATIVE_WITHOUT_ROW) has its forms from its shape, and its row names none.
+//   jsb::fn<js_cocos2dx_retain>("retain", 0)
 struct Fn {
   const char* name;
   CheckedNative native;
@@ -48,14 +43,13 @@ struct Fn {
  private:
   constexpr Fn(const char* n, CheckedNative checked, unsigned length)
       : name(n), native(checked), nargs(length) {}
-  template <JSNative native, class... Sigs>
+  template <JSNative native>
   friend constexpr Fn fn(const char* name, unsigned nargs);
 };
 
-template <JSNative native, class... Sigs>
+template <JSNative native>
 constexpr Fn fn(const char* name, unsigned nargs) {
-  if constexpr (sizeof...(Sigs) == 0) return Fn(name, checked<native>, nargs);
-  else return Fn(name, checked<native, Forms<Sigs...>>, nargs);
+  return Fn(name, checked<native>, nargs);
 }
 
 struct Row {

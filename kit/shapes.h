@@ -182,7 +182,8 @@ struct Block {
   }
   static constexpr std::array<FormParam, M::arity> params =
       paramsOf(std::make_index_sequence<M::arity>());
-  static constexpr Form form{ScriptTypeOf<typename M::Ret>::value, params.data(), M::arity};
+  static constexpr Form form{ResultOf<typename M::Ret>::type, params.data(), M::arity,
+                             ResultOf<typename M::Ret>::nullable};
 
   // Converts the arguments (all of them, or up to the first failure) and
   // calls the engine method with them and the defaults of missing ones. A
@@ -602,9 +603,3 @@ struct TableRow {
   static const bool JSB_CONCAT(jsb_ctor_row_, __COUNTER__) =                   \
       (jsb::tableFor<Type, false>().setCtor(jsb::checked<prefix##Name##_ctor, jsb::Forms<void()>>), true)
 #define JSB_CTOR(Class, ...) JSB_CTOR_T(js_cocos2dx_, cocos2d::Class, Class, __VA_ARGS__)
-
-// The forms of a native another file defines for script (a class row's
-// custom constructor): its entry is made here, beside the native.
-#define JSB_FORMS(fn, ...)                                                              \
-  [[maybe_unused]] static constexpr jsb::CheckedNative JSB_CONCAT(jsb_forms_, __COUNTER__) = \
-      jsb::checked<fn, __VA_ARGS__>

@@ -53,7 +53,7 @@ class Kept {
 template <class P>
 struct Convert<P, std::enable_if_t<is_engine_pointer_v<P>>> {
   using T = std::remove_cv_t<std::remove_pointer_t<P>>;
-  static constexpr ScriptType script{ScriptType::Kind::Class, nullptr, &typeid(T)};
+  static constexpr ScriptType script{.kind = ScriptType::Kind::Class, .engine = &typeid(T)};
   using Storage = Kept<T>;
   static Conv load(const Load&, JS::HandleValue v, Storage& out) {
     T* native;
@@ -116,7 +116,8 @@ struct Convert<cocos2d::Value**> {
 // Arrays of engine objects (kit/object_arrays.h).
 template <class T>
 struct Convert<cocos2d::Vector<T*>> {
-  static constexpr ScriptType script{ScriptType::Kind::List, nullptr, nullptr, &Convert<T*>::script};
+  static constexpr ScriptType script{.kind = ScriptType::Kind::List,
+                                     .element = &Convert<T*>::script};
   using Storage = cocos2d::Vector<T*>;
   static Conv load(const Load& in, JS::HandleValue v, Storage& out) {
     return jsval_to_Vector<T>(in.cx, v, &out) ? Conv::Ok : Conv::Fail;

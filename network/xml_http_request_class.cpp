@@ -19,6 +19,8 @@
 #include "kit/hand_native.h"
 #include "network/xml_http_request.h"
 
+namespace form = jsb::form;
+
 namespace {
 
 void finalize(JS::GCContext*, JSObject*) {}
@@ -89,6 +91,7 @@ bool js_MinXmlHttpRequest_constructor(JSContext* cx, unsigned argc, JS::Value* v
   args.rval().setObject(*obj);
   return true;
 }
+JSB_FORMS(js_MinXmlHttpRequest_constructor, void());
 
 // ---- handlers
 
@@ -206,6 +209,10 @@ bool js_MinXmlHttpRequest_open(JSContext* cx, unsigned argc, JS::Value* vp) {
     return self->open(cx, args) && jsb::returnUndefined(args);
   });
 }
+// The method and the URL; every request is asynchronous, whatever the third says.
+JSB_FORMS(js_MinXmlHttpRequest_open,
+          form::Named<void(form::Text, form::Text, form::Optional<form::Boolean>), "method", "url",
+                      "async">);
 
 bool js_MinXmlHttpRequest_abort(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Method, "abort", [&](auto* self, auto& args) {
@@ -213,33 +220,46 @@ bool js_MinXmlHttpRequest_abort(JSContext* cx, unsigned argc, JS::Value* vp) {
     return jsb::returnUndefined(args);
   });
 }
+JSB_FORMS(js_MinXmlHttpRequest_abort, void());
 
 bool js_MinXmlHttpRequest_send(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Method, "send", [&](auto* self, auto& args) {
     return self->send(cx, args) && jsb::returnUndefined(args);
   });
 }
+// No body, a text, or the bytes of a buffer or a view of one.
+JSB_FORMS(js_MinXmlHttpRequest_send, void(), form::Named<void(form::Text), "data">,
+          form::Named<void(form::ArrayBuffer), "data">,
+          form::Named<void(form::ArrayBufferView), "data">);
 
 bool js_MinXmlHttpRequest_setRequestHeader(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Method, "setRequestHeader", [&](auto* self, auto& args) {
     return self->setRequestHeader(cx, args) && jsb::returnUndefined(args);
   });
 }
+JSB_FORMS(js_MinXmlHttpRequest_setRequestHeader,
+          form::Named<void(form::Text, form::Text), "header", "value">);
 
 bool js_MinXmlHttpRequest_getAllResponseHeaders(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Method, "getAllResponseHeaders",
                     [&](auto* self, auto& args) { return self->getAllResponseHeaders(cx, args); });
 }
+JSB_FORMS(js_MinXmlHttpRequest_getAllResponseHeaders, form::Text());
 
 bool js_MinXmlHttpRequest_getResponseHeader(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Method, "getResponseHeader",
                     [&](auto* self, auto& args) { return self->getResponseHeader(cx, args); });
 }
+// Undefined for a header the response has not.
+JSB_FORMS(js_MinXmlHttpRequest_getResponseHeader,
+          form::Named<form::OrUndefined<form::Text>(form::Text), "header">);
 
 bool js_MinXmlHttpRequest_overrideMimeType(JSContext* cx, unsigned argc, JS::Value* vp) {
   return withNative(cx, argc, vp, Use::Method, "overrideMimeType",
                     [&](auto*, auto& args) { return jsb::returnUndefined(args); });
 }
+// Changes nothing.
+JSB_FORMS(js_MinXmlHttpRequest_overrideMimeType, form::Named<void(form::Text), "mimeType">);
 
 namespace {
 
@@ -249,10 +269,7 @@ constexpr unsigned kAttrs = JSPROP_ENUMERATE | JSPROP_PERMANENT;
   JS_PSGS(#prop, jsb::checked<js_MinXmlHttpRequest_get_##prop>.native(), \
           jsb::checked<js_MinXmlHttpRequest_set_##prop>.native(), kAttrs)
 #define XHR_RO(prop) JS_PSG(#prop, jsb::checked<js_MinXmlHttpRequest_get_##prop>.native(), kAttrs)
-// A method with its forms.
-#define XHR_FN(name, ...)                                                                     \
-  JS_FN(#name, (jsb::checked<js_MinXmlHttpRequest_##name, jsb::Forms<__VA_ARGS__>>.native()), \
-        0, kAttrs)
+#define XHR_FN(name) JS_FN(#name, jsb::checked<js_MinXmlHttpRequest_##name>.native(), 0, kAttrs)
 const JSPropertySpec kProperties[] = {
     XHR_RW(onloadstart),  XHR_RW(onabort),         XHR_RW(onerror),        XHR_RW(onload),
     XHR_RW(onloadend),    XHR_RW(ontimeout),       XHR_RW(onreadystatechange),
@@ -260,20 +277,14 @@ const JSPropertySpec kProperties[] = {
     XHR_RO(status),       XHR_RO(statusText),      XHR_RO(responseText),   XHR_RO(responseXML),
     XHR_RO(response),     JS_PS_END};
 
-namespace form = jsb::form;
-using form::Text;
 const JSFunctionSpec kMethods[] = {
-    // The method and the URL; every request is asynchronous, whatever the third says.
-    XHR_FN(open, void(Text, Text, form::Optional<form::Boolean>)),
-    XHR_FN(abort, void()),
-    // No body, a text, or the bytes of a buffer or a view of one.
-    XHR_FN(send, void(), void(Text), void(form::ArrayBuffer), void(form::ArrayBufferView)),
-    XHR_FN(setRequestHeader, void(Text, Text)),
-    XHR_FN(getAllResponseHeaders, Text()),
-    // Undefined for a header the response has not.
-    XHR_FN(getResponseHeader, Text(Text)),
-    // Changes nothing.
-    XHR_FN(overrideMimeType, void(Text)),
+    XHR_FN(open),
+    XHR_FN(abort),
+    XHR_FN(send),
+    XHR_FN(setRequestHeader),
+    XHR_FN(getAllResponseHeaders),
+    XHR_FN(getResponseHeader),
+    XHR_FN(overrideMimeType),
     JS_FS_END};
 #undef XHR_RW
 #undef XHR_RO
@@ -282,8 +293,7 @@ const JSFunctionSpec kMethods[] = {
 }  // namespace
 
 void js_MinXmlHttpRequest_register(JSContext* cx, JS::HandleObject global) {
-  constexpr jsb::CheckedNative constructor =
-      jsb::checked<js_MinXmlHttpRequest_constructor, jsb::Forms<void()>>;
+  constexpr jsb::CheckedNative constructor = jsb::checked<js_MinXmlHttpRequest_constructor>;
   JS::RootedObject proto(cx, JS_InitClass(cx, global, nullptr, &kClass, constructor.native(), 0,
                                           kProperties, kMethods, nullptr, nullptr));
   if (proto) prototype.root(proto, "XMLHttpRequest.prototype");

@@ -8,6 +8,8 @@
 #include "convert/traits.h"
 #include "kit/hand_native.h"
 
+namespace form = jsb::form;
+
 namespace {
 // Keys and values keep lone surrogates whole (host/text.h): a save packed
 // into text comes back unit for unit, and "k\ud800" and "k\udc00" are two
@@ -36,6 +38,8 @@ bool JSB_localStorageGetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   return jsb::reportNotRead(cx, site, reason.c_str());
 }
+// Null for a key the store has not.
+JSB_FORMS(JSB_localStorageGetItem, form::Named<form::OrNull<jsb::KeptText>(jsb::KeptText), "key">);
 
 bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("JSB_localStorageRemoveItem", "removeItem");
@@ -49,6 +53,7 @@ bool JSB_localStorageRemoveItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!cocos2d::localStorageRemoveItem(key, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(JSB_localStorageRemoveItem, form::Named<void(jsb::KeptText), "key">);
 
 bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE_AS("JSB_localStorageSetItem", "setItem");
@@ -63,6 +68,8 @@ bool JSB_localStorageSetItem(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (!cocos2d::localStorageSetItem(key, value, &reason)) return jsb::reportNotSaved(cx, site, reason.c_str());
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(JSB_localStorageSetItem,
+          form::Named<void(jsb::KeptText, jsb::KeptText), "key", "value">);
 
 void js_system_register(JSContext* cx, JS::HandleObject global) {
   JS::RootedObject sys(cx, JS_NewPlainObject(cx));
@@ -78,14 +85,9 @@ void js_system_register(JSContext* cx, JS::HandleObject global) {
   JS_ClearPendingException(cx);
 
   constexpr unsigned attrs = JSPROP_ENUMERATE | JSPROP_READONLY | JSPROP_PERMANENT;
-  // Keys and values are stored text; getItem gives null for a key the store has not.
-  using Text = jsb::KeptText;
-  jsb::defineNative(cx, storage, "getItem",
-                    jsb::checked<JSB_localStorageGetItem, jsb::Forms<Text(Text)>>, 1, attrs);
-  jsb::defineNative(cx, storage, "removeItem",
-                    jsb::checked<JSB_localStorageRemoveItem, jsb::Forms<void(Text)>>, 1, attrs);
-  jsb::defineNative(cx, storage, "setItem",
-                    jsb::checked<JSB_localStorageSetItem, jsb::Forms<void(Text, Text)>>, 2, attrs);
+  jsb::defineNative(cx, storage, "getItem", jsb::checked<JSB_localStorageGetItem>, 1, attrs);
+  jsb::defineNative(cx, storage, "removeItem", jsb::checked<JSB_localStorageRemoveItem>, 1, attrs);
+  jsb::defineNative(cx, storage, "setItem", jsb::checked<JSB_localStorageSetItem>, 2, attrs);
   JS_ClearPendingException(cx);
 
   // The writable path already ends with "/". With none, the store is kept in

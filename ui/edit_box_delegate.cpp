@@ -45,3 +45,4 @@ bool js_cocos2dx_CCEditBox_setDelegate(JSContext* cx, unsigned argc, JS::Value* 
   delegate->release();
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_CCEditBox_setDelegate, form::Named<void(jsb::form::Object), "delegate">);

@@ -3,17 +3,28 @@
 #include <memory>
 #include <new>
 
+#include "host/script_object.h"
+#include "kit/call_script.h"
+#include "kit/function_wrapper.h"
+#include "kit/hand_native.h"
+#include "kit/traits.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
 #include "ui/Slider.h"
 #include "ui/TextField.h"
-#include "kit/call_script.h"
-#include "kit/function_wrapper.h"
-#include "host/script_object.h"
-#include "kit/hand_native.h"
 
 using cocos2d::Ref;
 namespace ui = cocos2d::ui;
+
+namespace form = jsb::form;
+
+namespace {
+
+// A widget's listener: called with the widget and the event's type.
+template <class Widget>
+using Listener = form::Callback<form::Named<void(Widget*, int), "sender", "type">>;
+
+}  // namespace
 
 // ---- the wrapper and its component ------------------------------------------------
 
@@ -200,27 +211,48 @@ bool js_cocos2dx_UIWidget_addTouchEventListener(JSContext* cx, unsigned argc, JS
   JSB_SITE("js_cocos2dx_UIWidget_addTouchEventListener");
   return addListener<TouchKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UIWidget_addTouchEventListener,
+          form::Named<void(Listener<ui::Widget>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::Widget>), "callback">);
 bool js_cocos2dx_UICheckBox_addEventListener(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_UICheckBox_addEventListener");
   return addListener<CheckBoxKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UICheckBox_addEventListener,
+          form::Named<void(Listener<ui::CheckBox>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::CheckBox>), "callback">);
 bool js_cocos2dx_UISlider_addEventListener(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_UISlider_addEventListener");
   return addListener<SliderKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UISlider_addEventListener,
+          form::Named<void(Listener<ui::Slider>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::Slider>), "callback">);
 bool js_cocos2dx_UITextField_addEventListener(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_UITextField_addEventListener");
   return addListener<TextFieldKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UITextField_addEventListener,
+          form::Named<void(Listener<ui::TextField>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::TextField>), "callback">);
 bool js_cocos2dx_UIPageView_addEventListener(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_UIPageView_addEventListener");
   return addListener<PageViewKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UIPageView_addEventListener,
+          form::Named<void(Listener<ui::PageView>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::PageView>), "callback">);
 bool js_cocos2dx_UIScrollView_addEventListener(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_UIScrollView_addEventListener");
   return addListener<ScrollViewKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UIScrollView_addEventListener,
+          form::Named<void(Listener<ui::ScrollView>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::ScrollView>), "callback">);
 bool js_cocos2dx_UIListView_addEventListener(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_UIListView_addEventListener");
   return addListener<ListViewKind>(cx, argc, vp, site);
 }
+JSB_FORMS(js_cocos2dx_UIListView_addEventListener,
+          form::Named<void(Listener<ui::ListView>, form::Object), "callback", "target">,
+          form::Named<void(Listener<ui::ListView>), "callback">);

@@ -12,9 +12,9 @@
 using cocos2d::ui::LayoutParameter;
 using cocos2d::ui::Margin;
 
-namespace {
+namespace form = jsb::form;
 
-constexpr const char* kSides[] = {"left", "top", "right", "bottom"};
+namespace {
 
 // A side's value taken as it stands: numbers unchanged, true 1, anything
 // else (missing, undefined, null, false, strings, objects) 0.
@@ -38,11 +38,15 @@ bool js_cocos2dx_LayoutParameter_getMargin(JSContext* cx, unsigned argc, JS::Val
   const float sides[] = {m.left, m.top, m.right, m.bottom};
   for (size_t i = 0; i < 4; ++i) {
     JS::RootedValue v(cx, JS::NumberValue(sides[i]));
-    if (!JS_DefineProperty(cx, out, kSides[i], v, JSPROP_ENUMERATE | JSPROP_PERMANENT)) return false;
+    if (!JS_DefineProperty(cx, out, jsb::shapes::kMargin[i].name, v,
+                           JSPROP_ENUMERATE | JSPROP_PERMANENT)) {
+      return false;
+    }
   }
   args.rval().setObject(*out);
   return true;
 }
+JSB_FORMS(js_cocos2dx_LayoutParameter_getMargin, Margin());
 
 bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_LayoutParameter_setMargin");
@@ -58,7 +62,7 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
     JS::RootedObject in(cx, &args[0].toObject());
     JS::RootedValue v(cx);
     for (size_t i = 0; i < 4; ++i) {
-      if (!JS_GetProperty(cx, in, kSides[i], &v)) return false;
+      if (!JS_GetProperty(cx, in, jsb::shapes::kMargin[i].name, &v)) return false;
       sides[i] = sideValue(v);
     }
   } else if (argc == 4) {
@@ -73,3 +77,6 @@ bool js_cocos2dx_LayoutParameter_setMargin(JSContext* cx, unsigned argc, JS::Val
                               static_cast<float>(sides[2]), static_cast<float>(sides[3])));
   return jsb::returnUndefined(args);
 }
+JSB_FORMS(js_cocos2dx_LayoutParameter_setMargin,
+          form::Named<void(Margin), "margin">,
+          form::Named<void(float, float, float, float), "left", "top", "right", "bottom">);

@@ -1,10 +1,11 @@
 // The margin natives of ccui.LayoutParameter, defined by the UI registrar,
-// and the shape of a margin as they read and make it.
+// and the shape of a margin as they read and make it: its sides in this order.
 #pragma once
 
 #include <jsapi.h>
 
 #include "convert/traits.h"
+#include "convert/value_shapes.h"
 #include "ui/LayoutParameter.h"
 
 bool js_cocos2dx_LayoutParameter_getMargin(JSContext* cx, unsigned argc, JS::Value* vp);

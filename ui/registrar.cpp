@@ -3,7 +3,6 @@
 #include "ui/registrar.h"
 
 #include "kit/registrar_rows.h"
-#include "kit/traits.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/LayoutParameter.h"
@@ -19,44 +18,27 @@ using jsb::kRowProto;
 using jsb::fn;
 using jsb::On;
 
-namespace {
-
-namespace form = jsb::form;
-
-// A widget's listener: a function called with the widget and the event's
-// type, and the this-value it is called with, or the function alone, called
-// on the widget.
-template <JSNative native, class Widget>
-constexpr jsb::Fn listenerFn(const char* name) {
-  using Listener = form::Callback<void(Widget*, int)>;
-  return fn<native, void(Listener, form::Object), void(Listener)>(name, 2);
-}
-
-}  // namespace
-
 void js_cocos2dx_ui_manual_registerAll(JSContext* cx, JS::HandleObject global) {
   static const std::vector<jsb::Row> rows = {
       {On::Prototype, "ccui.Widget.prototype", &typeid(ui::Widget), kRowProto,
-       {listenerFn<js_cocos2dx_UIWidget_addTouchEventListener, ui::Widget>(
-           "addTouchEventListener")}},
+       {fn<js_cocos2dx_UIWidget_addTouchEventListener>("addTouchEventListener", 2)}},
       {On::Prototype, "ccui.CheckBox.prototype", &typeid(ui::CheckBox), kRowProto,
-       {listenerFn<js_cocos2dx_UICheckBox_addEventListener, ui::CheckBox>("addEventListener")}},
+       {fn<js_cocos2dx_UICheckBox_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.Slider.prototype", &typeid(ui::Slider), kRowProto,
-       {listenerFn<js_cocos2dx_UISlider_addEventListener, ui::Slider>("addEventListener")}},
+       {fn<js_cocos2dx_UISlider_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.TextField.prototype", &typeid(ui::TextField), kRowProto,
-       {listenerFn<js_cocos2dx_UITextField_addEventListener, ui::TextField>("addEventListener")}},
+       {fn<js_cocos2dx_UITextField_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.PageView.prototype", &typeid(ui::PageView), kRowProto,
-       {listenerFn<js_cocos2dx_UIPageView_addEventListener, ui::PageView>("addEventListener")}},
+       {fn<js_cocos2dx_UIPageView_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.ScrollView.prototype", &typeid(ui::ScrollView), kRowProto,
-       {listenerFn<js_cocos2dx_UIScrollView_addEventListener, ui::ScrollView>("addEventListener")}},
+       {fn<js_cocos2dx_UIScrollView_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.ListView.prototype", &typeid(ui::ListView), kRowProto,
-       {listenerFn<js_cocos2dx_UIListView_addEventListener, ui::ListView>("addEventListener")}},
+       {fn<js_cocos2dx_UIListView_addEventListener>("addEventListener", 2)}},
       {On::Prototype, "ccui.LayoutParameter.prototype", &typeid(ui::LayoutParameter), kRowProto,
-       {fn<js_cocos2dx_LayoutParameter_setMargin, void(ui::Margin),
-           void(float, float, float, float)>("setMargin", 1),
-        fn<js_cocos2dx_LayoutParameter_getMargin, ui::Margin()>("getMargin", 0)}},
+       {fn<js_cocos2dx_LayoutParameter_setMargin>("setMargin", 1),
+        fn<js_cocos2dx_LayoutParameter_getMargin>("getMargin", 0)}},
       {On::Prototype, "ccui.EditBox.prototype", &typeid(ui::EditBox), kRowProto,
-       {fn<js_cocos2dx_CCEditBox_setDelegate, void(form::Object)>("setDelegate", 1)}},
+       {fn<js_cocos2dx_CCEditBox_setDelegate>("setDelegate", 1)}},
   };
   jsb::defineRows(cx, global, "ccui", rows);
 }

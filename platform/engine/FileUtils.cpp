@@ -92,8 +92,6 @@ void addUnique(std::vector<std::string>& list, const std::string& entry, bool fr
 
 FileUtils::FileUtils() : _searchPaths{""}, _searchResolutionsOrder{""} {}
 
-std::string FileUtils::withTrailingSlash(const std::string& path) { return mv::withFinalSlash(path); }
-
 std::string FileUtils::absolutePath(const std::string& path) {
   fs::path p(path);
   if (p.is_relative()) {
@@ -258,7 +256,7 @@ void FileUtils::setWritablePath(const std::string& writablePath) {
         std::strerror(ENOENT));
     return;
   }
-  _writablePath = withTrailingSlash(writablePath);
+  _writablePath = mv::withFinalSlash(writablePath);
 }
 
 // A set keeps a list of a million folders linear: a search of the list for
@@ -267,7 +265,7 @@ std::vector<std::string> FileUtils::uniqueFolders(const std::vector<std::string>
   std::vector<std::string> unique;
   std::unordered_set<std::string> seen;
   for (const std::string& folder : folders) {
-    std::string slashed = withTrailingSlash(folder);
+    std::string slashed = mv::withFinalSlash(folder);
     if (seen.insert(slashed).second) unique.push_back(std::move(slashed));
   }
   return unique;
@@ -279,7 +277,7 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& searchPaths) {
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-  addUnique(_searchPaths, withTrailingSlash(path), front);
+  addUnique(_searchPaths, mv::withFinalSlash(path), front);
   _fullPathCache.clear();
 }
 
@@ -289,12 +287,12 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& search
 }
 
 void FileUtils::addSearchResolutionsOrder(const std::string& order, bool front) {
-  addUnique(_searchResolutionsOrder, withTrailingSlash(order), front);
+  addUnique(_searchResolutionsOrder, mv::withFinalSlash(order), front);
   _fullPathCache.clear();
 }
 
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
-  _defaultResRootPath = withTrailingSlash(path);
+  _defaultResRootPath = mv::withFinalSlash(path);
   _fullPathCache.clear();
 }
 
@@ -335,7 +333,7 @@ bool FileUtils::removeFile(const std::string& filepath) {
 
 bool FileUtils::renameFile(const std::string& path, const std::string& oldname,
                            const std::string& name) {
-  std::string dir = withTrailingSlash(path);
+  std::string dir = mv::withFinalSlash(path);
   if (!namesAFile(dir + oldname) || !namesAFile(dir + name) ||
       refusedWithoutWritablePath(this, "rename", dir + oldname)) {
     return false;

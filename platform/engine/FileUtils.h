@@ -161,7 +161,6 @@ class FileUtils : public Ref, public SharedInstance<FileUtils> {
   std::string getNewFilename(const std::string& filename) const;
   // The absolute, normalised form of a path relative to the working directory.
   static std::string absolutePath(const std::string& path);
-  static std::string withTrailingSlash(const std::string& path);
   // Each of folders once, with its trailing slash, in the order first given.
   static std::vector<std::string> uniqueFolders(const std::vector<std::string>& folders);
   // A property list file's top value (null when the text is none); nothing,

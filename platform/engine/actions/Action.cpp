@@ -37,6 +37,11 @@ void Action::setTarget(Node* target) { _target = target; }
 
 void Action::setOriginalTarget(Node* target) { _originalTarget = target; }
 
+struct Action::HolderDepths {
+  std::unordered_map<const Action*, int> depths;
+  std::vector<Action*> changed;  // in the order reached; one may come again
+};
+
 bool Action::uses(const Action* other) const {
   // Inner actions may be shared: each is visited once.
   std::vector<const Action*> pending{this};
@@ -63,7 +68,8 @@ bool Action::admit(const Action* one, const Action* two, const char* who) const 
     return false;
   }
   const int depth = 1 + std::max(one ? one->_nesting : 0, two ? two->_nesting : 0);
-  if (depth > MAX_NESTING || !reachHolders(depth, false)) {
+  HolderDepths reached;
+  if (depth > MAX_NESTING || !holderDepths(depth, reached, true)) {
     log("%s: refused, the actions would nest deeper than %d levels", who, MAX_NESTING);
     return false;
   }
@@ -77,41 +83,38 @@ void Action::nestAround() {
   for (int i = 0; i < count; ++i) {
     if (inner[i]) depth = std::max(depth, 1 + inner[i]->_nesting);
   }
-  reachHolders(depth, true);
+  HolderDepths reached;
+  holderDepths(depth, reached, false);
+  _nesting = depth;
+  for (Action* holder : reached.changed) holder->_nesting = reached.depths.at(holder);
 }
 
-bool Action::reachHolders(int depth, bool apply) const {
-  if (_holders.list.empty()) {
-    if (apply) const_cast<Action*>(this)->_nesting = depth;
-    return true;
-  }
+bool Action::holderDepths(int depth, HolderDepths& reached, bool stopPastMax) const {
   // Composites may share inner actions: the holders form a graph without
   // cycles, walked until no depth changes.
-  std::unordered_map<const Action*, int> depths{{this, depth}};
-  auto depthOf = [&depths](const Action* action) {
-    auto found = depths.find(action);
-    return found == depths.end() ? action->_nesting : found->second;
+  reached.depths[this] = depth;
+  auto depthOf = [&reached](const Action* action) {
+    auto found = reached.depths.find(action);
+    return found == reached.depths.end() ? action->_nesting : found->second;
   };
   std::vector<const Action*> pending{this};
   while (!pending.empty()) {
     const Action* changed = pending.back();
     pending.pop_back();
-    for (const Action* holder : changed->_holders.list) {
+    for (Action* holder : changed->_holders.list) {
       const Action* inner[2] = {nullptr, nullptr};
       const int count = holder->innerActions(inner);
       int held = 1;
       for (int i = 0; i < count; ++i) {
         if (inner[i]) held = std::max(held, 1 + depthOf(inner[i]));
       }
-      if (held > MAX_NESTING && !apply) return false;
+      if (held > MAX_NESTING && stopPastMax) return false;
       if (held != depthOf(holder)) {
-        depths[holder] = held;
+        reached.depths[holder] = held;
+        reached.changed.push_back(holder);
         pending.push_back(holder);
       }
     }
-  }
-  if (apply) {
-    for (const auto& [action, taken] : depths) const_cast<Action*>(action)->_nesting = taken;
   }
   return true;
 }

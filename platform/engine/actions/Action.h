@@ -87,10 +87,12 @@ class Action : public Ref {
 
  private:
   friend class ActionManager;
-  // The depths the composites holding this one (and those holding them)
-  // take when this one nests depth deep; false when one would pass
-  // MAX_NESTING. With apply, the depths are taken.
-  bool reachHolders(int depth, bool apply) const;
+  // The depth each composite holding this one (and each holding those)
+  // takes when this one nests depth deep, and the composites whose depth
+  // changes, as they are reached; false when one would pass MAX_NESTING and
+  // stopPastMax asks to stop there. Nothing is written: nestAround takes them.
+  struct HolderDepths;
+  bool holderDepths(int depth, HolderDepths& reached, bool stopPastMax) const;
   void dropHolder(Action* holder);
 
   // The composites that hold this action, one entry per slot. A copy of an
