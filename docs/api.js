@@ -7,7 +7,8 @@
 //                   that shows it
 //   engineGlobals   the names a bare global of the script engine has: not the host's
 //   formsOf         formsOf(fn): the forms native fn takes, as the host declares them (null for
-//                   none): {refused, forms: [{result, nullable?, params: [{type, arity, name?}]}]}
+//                   none): {refused, forms: [{result, nullable?, undefinable?,
+//                   params: [{type, arity, name?}]}]}
 //
 // It gives {reference, declarations, remake, handlers}: docs/api.md, docs/marrowvale.d.ts, the
 // command that makes them again, and the names of the input handlers this file declares by hand
@@ -273,8 +274,11 @@
     return p.name ? `${rest}${p.name}${optional}: ${type}` : `${rest}${type}${optional}`;
   }
   const paramsText = (params, given) => params.map((p) => paramText(p, given)).join(", ");
+  // What may come instead of the result's type: null, undefined.
+  const absentText = (form) =>
+    `${form.nullable ? " | null" : ""}${form.undefinable ? " | undefined" : ""}`;
   const resultText = (form, given = true) => (form.result.kind === "undefined" ? "" :
-      ` → ${typeText(form.result, given)}${form.nullable ? " | null" : ""}`);
+      ` → ${typeText(form.result, given)}${absentText(form)}`);
   // A form as a script can call it: an optional tail no script value converts to (an out-place
   // the engine fills) is left out; null where such an argument must be given (raw memory).
   function usable(form) {
@@ -572,8 +576,9 @@
     }
     function tsResult(form, given = true) {
       const type = tsType(form.result, given);
-      if (!form.nullable || type === "void") return type;
-      return type.includes("=>") ? `(${type}) | null` : `${type} | null`;
+      const absent = absentText(form);
+      if (!absent || type === "void") return type;
+      return type.includes("=>") ? `(${type})${absent}` : `${type}${absent}`;
     }
     // What a script may give for an argument of type t: a text argument takes a number too.
     const argumentType = (t, given) =>

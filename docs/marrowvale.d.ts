@@ -45,6 +45,9 @@ declare namespace cc {
     b: number;
     a: number;
   }
+  /** cc.Color4F: each channel from 0 to 255, as in every colour a script gives or gets (the engine
+   * keeps it from 0 to 1).
+   */
   interface Color4F {
     r: number;
     g: number;
@@ -68,6 +71,9 @@ declare namespace cc {
     strokeStyle?: cc.Color;
     lineWidth?: number;
   }
+  /** number[16], a list of exactly 16. */
+  type Mat4 = [number, number, number, number, number, number, number, number, number, number,
+    number, number, number, number, number, number];
   interface OBB {
     center: cc.Vec3;
     xAxis: cc.Vec3;
@@ -110,6 +116,12 @@ declare namespace cc {
     customGlyphs: string;
     distanceFieldEnable?: boolean;
   }
+  /** A map, as the engine gives one: an array that carries each key as a property of its own, so
+   * `map.key` reads one and `Object.keys(map)` lists them, but `JSON.stringify(map)` prints only
+   * its elements (the keys named by numbers; `[]` where there are none) and `Object.assign({},
+   * map)` makes a plain copy; given back to a function it is a map again, at every depth.
+   */
+  type ValueMap<T = any> = any[] & {[key: string]: T};
   interface Vec3 {
     x: number;
     y: number;
@@ -123,14 +135,14 @@ declare namespace cc {
   }
   /** cc.Action: docs/api.md#ccaction */
   interface Action extends cc.Ref {
-    clone(): cc.Action;
-    getOriginalTarget(): cc.Node;
+    clone(): this | null;
+    getOriginalTarget(): cc.Node | null;
     getTag(): number;
-    getTarget(): cc.Node;
+    getTarget(): cc.Node | null;
     isDone(): boolean;
     release(): void;
     retain(): void;
-    reverse(): cc.Action;
+    reverse(): this | null;
     setOriginalTarget(node: cc.Node): void;
     setTag(n: number): void;
     setTarget(node: cc.Node): void;
@@ -141,6 +153,10 @@ declare namespace cc {
   }
   interface ActionConstructor {
     readonly prototype: Action;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ActionCamera: docs/api.md#ccactioncamera */
   interface ActionCamera extends cc.ActionInterval {
@@ -156,40 +172,56 @@ declare namespace cc {
   interface ActionCameraConstructor {
     new (): ActionCamera;
     readonly prototype: ActionCamera;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ActionEase: docs/api.md#ccactionease */
   interface ActionEase extends cc.ActionInterval {
-    getInnerAction(): cc.ActionInterval;
+    getInnerAction(): cc.ActionInterval | null;
     initWithAction(actionInterval: cc.ActionInterval): boolean;
   }
   interface ActionEaseConstructor {
     readonly prototype: ActionEase;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ActionInstant: docs/api.md#ccactioninstant */
   interface ActionInstant extends cc.FiniteTimeAction {
   }
   interface ActionInstantConstructor {
     readonly prototype: ActionInstant;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ActionInterval: docs/api.md#ccactioninterval */
   interface ActionInterval extends cc.FiniteTimeAction {
-    _speed(n: number): cc.ActionInterval;
-    easing(...object: object[]): cc.ActionInterval;
+    _speed(speed: number): cc.ActionInterval | null;
+    easing(...easings: object[]): cc.ActionInterval | null;
     getAmplitudeRate(): number;
     getElapsed(): number;
     initWithDuration(n: number): boolean;
-    repeat(n: number): cc.ActionInterval;
-    repeatForever(): cc.ActionInterval;
+    repeat(times: number): cc.ActionInterval | null;
+    repeatForever(): cc.ActionInterval | null;
     setAmplitudeRate(n: number): void;
   }
   interface ActionIntervalConstructor {
     readonly prototype: ActionInterval;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ActionManager: docs/api.md#ccactionmanager */
   interface ActionManager extends cc.Ref {
     addAction(action: cc.Action, node: cc.Node, flag: boolean): void;
     ctor(): void;
-    getActionByTag(n: number, node: cc.Node): cc.Action;
+    getActionByTag(n: number, node: cc.Node): cc.Action | null;
     getNumberOfRunningActionsInTarget(node: cc.Node): number;
     pauseAllRunningActions(): cc.Node[];
     pauseTarget(node: cc.Node): void;
@@ -207,16 +239,24 @@ declare namespace cc {
   interface ActionManagerConstructor {
     new (): ActionManager;
     readonly prototype: ActionManager;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ActionTween: docs/api.md#ccactiontween */
   interface ActionTween extends cc.ActionInterval {
     ctor(): void;
-    initWithDuration(n: number, text: string, n2: number, n3: number): boolean;
+    initWithDuration(n: number, text: string | number, n2: number, n3: number): boolean;
     initWithDuration(n: number): boolean;
   }
   interface ActionTweenConstructor {
     readonly prototype: ActionTween;
-    create(n: number, text: string, n2: number, n3: number): cc.ActionTween;
+    create(n: number, text: string | number, n2: number, n3: number): cc.ActionTween | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AmbientLight: docs/api.md#ccambientlight */
   interface AmbientLight extends cc.BaseLight {
@@ -224,25 +264,33 @@ declare namespace cc {
   interface AmbientLightConstructor {
     new (): AmbientLight;
     readonly prototype: AmbientLight;
-    create(color: cc.Color): cc.AmbientLight;
+    create(color: cc.Color): cc.AmbientLight | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Animate: docs/api.md#ccanimate */
   interface Animate extends cc.ActionInterval {
-    getAnimation(): cc.Animation;
+    getAnimation(): cc.Animation | null;
     initWithAnimation(animation: cc.Animation): boolean;
     setAnimation(animation: cc.Animation): void;
   }
   interface AnimateConstructor {
     new (): Animate;
     readonly prototype: Animate;
-    create(animation: cc.Animation): cc.Animate;
+    create(animation: cc.Animation): cc.Animate | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Animation: docs/api.md#ccanimation */
   interface Animation extends cc.Ref {
     addSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    addSpriteFrameWithFile(text: string): void;
+    addSpriteFrameWithFile(text: string | number): void;
     addSpriteFrameWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): void;
-    clone(): cc.Animation;
+    clone(): this | null;
     getDelayPerUnit(): number;
     getDuration(): number;
     getFrames(): cc.AnimationFrame[];
@@ -262,31 +310,39 @@ declare namespace cc {
   interface AnimationConstructor {
     new (): Animation;
     readonly prototype: Animation;
-    createWithAnimationFrames(list: cc.AnimationFrame[], n: number, n2?: number): cc.Animation;
-    createWithAnimationFrames(): cc.Animation;
-    createWithSpriteFrames(list: cc.SpriteFrame[], n?: number, n2?: number): cc.Animation;
+    createWithAnimationFrames(list: cc.AnimationFrame[], n: number, n2?: number): cc.Animation | null;
+    createWithAnimationFrames(): cc.Animation | null;
+    createWithSpriteFrames(list: cc.SpriteFrame[], n?: number, n2?: number): cc.Animation | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AnimationCache: docs/api.md#ccanimationcache */
   interface AnimationCache extends cc.Ref {
-    addAnimation(animation: cc.Animation, text: string): void;
-    addAnimations(text: string): void;
-    addAnimationsWithDictionary(map: {[key: string]: any}, text: string): void;
-    getAnimation(text: string): cc.Animation;
+    addAnimation(animation: cc.Animation, text: string | number): void;
+    addAnimations(text: string | number): void;
+    addAnimationsWithDictionary(map: {[key: string]: any}, text: string | number): void;
+    getAnimation(text: string | number): cc.Animation | null;
     init(): boolean;
-    removeAnimation(text: string): void;
+    removeAnimation(text: string | number): void;
   }
   interface AnimationCacheConstructor {
     new (): AnimationCache;
     readonly prototype: AnimationCache;
     destroyInstance(): void;
-    getInstance(): cc.AnimationCache;
+    getInstance(): cc.AnimationCache | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AnimationFrame: docs/api.md#ccanimationframe */
   interface AnimationFrame extends cc.Ref {
-    clone(): cc.AnimationFrame;
+    clone(): this | null;
     getDelayUnits(): number;
-    getSpriteFrame(): cc.SpriteFrame;
-    getUserInfo(): {[key: string]: any};
+    getSpriteFrame(): cc.SpriteFrame | null;
+    getUserInfo(): cc.ValueMap;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): boolean;
     setDelayUnits(n: number): void;
     setSpriteFrame(spriteFrame: cc.SpriteFrame): void;
@@ -295,24 +351,32 @@ declare namespace cc {
   interface AnimationFrameConstructor {
     new (): AnimationFrame;
     readonly prototype: AnimationFrame;
-    create(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): cc.AnimationFrame;
+    create(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): cc.AnimationFrame | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Application: docs/api.md#ccapplication */
   interface Application extends cc.Ref {
     getCurrentLanguage(): number;
     getTargetPlatform(): number;
-    openURL(text: string): boolean;
+    openURL(text: string | number): boolean;
   }
   interface ApplicationConstructor {
     readonly prototype: Application;
-    getInstance(): cc.Application;
+    getInstance(): cc.Application | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AssetsManager: docs/api.md#ccassetsmanager */
   interface AssetsManager extends cc.Ref {
     checkUpdate(): void;
     downloadFailedAssets(): void;
-    getLocalManifest(): cc.Manifest;
-    getRemoteManifest(): cc.Manifest;
+    getLocalManifest(): cc.Manifest | null;
+    getRemoteManifest(): cc.Manifest | null;
     getState(): number;
     getStoragePath(): string;
     release(): void;
@@ -320,9 +384,13 @@ declare namespace cc {
     update(): void;
   }
   interface AssetsManagerConstructor {
-    new (text: string, text2: string): AssetsManager;
+    new (text: string | number, text2: string | number): AssetsManager;
     readonly prototype: AssetsManager;
-    create(text: string, text2: string): cc.AssetsManager;
+    create(text: string | number, text2: string | number): cc.AssetsManager | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AsyncTaskPool: docs/api.md#ccasynctaskpool */
   interface AsyncTaskPool extends cc.Ref {
@@ -331,25 +399,37 @@ declare namespace cc {
   interface AsyncTaskPoolConstructor {
     readonly prototype: AsyncTaskPool;
     destoryInstance(): void;
-    getInstance(): cc.AsyncTaskPool;
+    getInstance(): cc.AsyncTaskPool | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AtlasNode: docs/api.md#ccatlasnode */
   interface AtlasNode extends cc.Node {
     getBlendFunc(): cc.BlendFunc;
     getQuadsToDraw(): number;
-    getTexture(): cc.Texture2D;
-    getTextureAtlas(): null;
+    getTexture(): cc.Texture2D | null;
+    getTextureAtlas(): null | null;
     initWithTexture(texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    initWithTileFile(text: string, n: number, n2: number, n3: number): boolean;
+    initWithTileFile(text: string | number, n: number, n2: number, n3: number): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setQuadsToDraw(n: number): void;
     setTexture(texture2D: cc.Texture2D): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setTextureAtlas(this: never, ...args: any[]): any;
     updateAtlasValues(): void;
   }
   interface AtlasNodeConstructor {
     new (): AtlasNode;
     readonly prototype: AtlasNode;
-    create(text: string, n: number, n2: number, n3: number): cc.AtlasNode;
+    create(text: string | number, n: number, n2: number, n3: number): cc.AtlasNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.AudioEngine: docs/api.md#ccaudioengine */
   interface AudioEngine extends cc.Ref {
@@ -359,10 +439,10 @@ declare namespace cc {
     pauseAllEffects(): void;
     pauseEffect(n: number): void;
     pauseMusic(): void;
-    playEffect(text: string, flag?: boolean, n?: number, n2?: number, n3?: number): number;
-    playMusic(text: string, flag?: boolean): void;
-    preloadEffect(text: string): void;
-    preloadMusic(text: string): void;
+    playEffect(text: string | number, flag?: boolean, n?: number, n2?: number, n3?: number): number;
+    playMusic(text: string | number, flag?: boolean): void;
+    preloadEffect(text: string | number): void;
+    preloadMusic(text: string | number): void;
     resumeAllEffects(): void;
     resumeEffect(n: number): void;
     resumeMusic(): void;
@@ -372,13 +452,17 @@ declare namespace cc {
     stopAllEffects(): void;
     stopEffect(n: number): void;
     stopMusic(flag?: boolean): void;
-    unloadEffect(text: string): void;
+    unloadEffect(text: string | number): void;
     willPlayMusic(): boolean;
   }
   interface AudioEngineConstructor {
     readonly prototype: AudioEngine;
     end(): void;
-    getInstance(): cc.AudioEngine;
+    getInstance(): cc.AudioEngine | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.BaseLight: docs/api.md#ccbaselight */
   interface BaseLight extends cc.Node {
@@ -392,26 +476,38 @@ declare namespace cc {
   }
   interface BaseLightConstructor {
     readonly prototype: BaseLight;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.BezierBy: docs/api.md#ccbezierby */
   interface BezierBy extends cc.ActionInterval {
-    initWithDuration(n: number, list: cc.Point[]): boolean;
+    initWithDuration(duration: number, points: [cc.Point, cc.Point, cc.Point]): boolean;
     initWithDuration(n: number): boolean;
   }
   interface BezierByConstructor {
     new (): BezierBy;
     readonly prototype: BezierBy;
-    create(n: number, list: cc.Point[]): cc.BezierBy;
+    create(duration: number, points: [cc.Point, cc.Point, cc.Point]): cc.BezierBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.BezierTo: docs/api.md#ccbezierto */
   interface BezierTo extends cc.BezierBy {
-    initWithDuration(n: number, list: cc.Point[]): boolean;
+    initWithDuration(duration: number, points: [cc.Point, cc.Point, cc.Point]): boolean;
     initWithDuration(n: number): boolean;
   }
   interface BezierToConstructor {
     new (): BezierTo;
     readonly prototype: BezierTo;
-    create(n: number, list: cc.Point[]): cc.BezierTo;
+    create(duration: number, points: [cc.Point, cc.Point, cc.Point]): cc.BezierTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Blink: docs/api.md#ccblink */
   interface Blink extends cc.ActionInterval {
@@ -421,47 +517,59 @@ declare namespace cc {
   interface BlinkConstructor {
     new (): Blink;
     readonly prototype: Blink;
-    create(n: number, n2: number): cc.Blink;
+    create(n: number, n2: number): cc.Blink | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.CallFunc: docs/api.md#cccallfunc */
   interface CallFunc extends cc._CallFunc {
-    initWithFunction(callback: (node: cc.Node, value?: any) => void, object?: object, value?: any): void;
+    initWithFunction(callback: (target: cc.Node, data?: any) => void, target?: object, data?: any): void;
   }
   interface CallFuncConstructor {
     new (): CallFunc;
     readonly prototype: CallFunc;
-    create(callback: (node: cc.Node, value?: any) => void, object?: object, value?: any): cc.CallFunc;
+    create(callback: (target: cc.Node, data?: any) => void, target?: object, data?: any): cc.CallFunc | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Camera: docs/api.md#cccamera */
   interface Camera extends cc.Node {
     getCameraFlag(): number;
     getDepth(): number;
-    getDepthInView(list: number[]): number;
-    getProjectionMatrix(): number[];
+    getDepthInView(list: cc.Mat4): number;
+    getProjectionMatrix(): cc.Mat4;
     getType(): number;
-    getViewMatrix(): number[];
-    getViewProjectionMatrix(): number[];
+    getViewMatrix(): cc.Mat4;
+    getViewProjectionMatrix(): cc.Mat4;
     initDefault(): boolean;
     initOrthographic(n: number, n2: number, n3: number, n4: number): boolean;
     initPerspective(n: number, n2: number, n3: number, n4: number): boolean;
-    isVisibleInFrustum(aABB: cc.AABB): boolean;
+    isVisibleInFrustum(aabb: cc.AABB): boolean;
     lookAt(vec3: cc.Vec3, vec32?: cc.Vec3): void;
     project(vec3: cc.Vec3): cc.Point;
-    setAdditionalProjection(list: number[]): void;
+    setAdditionalProjection(list: cc.Mat4): void;
     setCameraFlag(n: number): void;
     setDepth(n: number): void;
     setScene(scene: cc.Scene): void;
-    unproject(size: cc.Size, vec3: cc.Vec3): cc.Vec3;
-    unproject(vec3: cc.Vec3): cc.Vec3;
+    unproject(viewport: cc.Size, src: cc.Vec3): cc.Vec3;
+    unproject(src: cc.Vec3): cc.Vec3;
   }
   interface CameraConstructor {
     new (): Camera;
     readonly prototype: Camera;
-    create(): cc.Camera;
-    createOrthographic(n: number, n2: number, n3: number, n4: number): cc.Camera;
-    createPerspective(n: number, n2: number, n3: number, n4: number): cc.Camera;
-    getDefaultCamera(): cc.Camera;
-    getVisitingCamera(): cc.Camera;
+    create(): cc.Camera | null;
+    createOrthographic(n: number, n2: number, n3: number, n4: number): cc.Camera | null;
+    createPerspective(n: number, n2: number, n3: number, n4: number): cc.Camera | null;
+    getDefaultCamera(): cc.Camera | null;
+    getVisitingCamera(): cc.Camera | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.CardinalSplineBy: docs/api.md#cccardinalsplineby */
   interface CardinalSplineBy extends cc.CardinalSplineTo {
@@ -469,46 +577,62 @@ declare namespace cc {
   interface CardinalSplineByConstructor {
     new (): CardinalSplineBy;
     readonly prototype: CardinalSplineBy;
-    create(n: number, list: cc.Point[], n2: number): cc.CardinalSplineBy;
+    create(duration: number, points: cc.Point[], tension: number): cc.CardinalSplineBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.CardinalSplineTo: docs/api.md#cccardinalsplineto */
   interface CardinalSplineTo extends cc.ActionInterval {
     getPoints(): null;
-    initWithDuration(n: number, list: cc.Point[], n2: number): boolean;
+    initWithDuration(duration: number, points: cc.Point[], tension: number): boolean;
     initWithDuration(n: number): boolean;
     updatePosition(point: cc.Point): void;
   }
   interface CardinalSplineToConstructor {
     new (): CardinalSplineTo;
     readonly prototype: CardinalSplineTo;
-    create(n: number, list: cc.Point[], n2: number): cc.CardinalSplineTo;
+    create(duration: number, points: cc.Point[], tension: number): cc.CardinalSplineTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.CatmullRomBy: docs/api.md#cccatmullromby */
   interface CatmullRomBy extends cc.CardinalSplineBy {
-    initWithDuration(n: number, list: cc.Point[]): boolean;
-    initWithDuration(n: number, list: cc.Point[], n2: number): boolean;
+    initWithDuration(duration: number, points: cc.Point[]): boolean;
+    initWithDuration(duration: number, points: cc.Point[], tension: number): boolean;
     initWithDuration(n: number): boolean;
   }
   interface CatmullRomByConstructor {
     readonly prototype: CatmullRomBy;
-    create(n: number, list: cc.Point[]): cc.CatmullRomBy;
+    create(duration: number, points: cc.Point[]): cc.CatmullRomBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.CatmullRomTo: docs/api.md#cccatmullromto */
   interface CatmullRomTo extends cc.CardinalSplineTo {
-    initWithDuration(n: number, list: cc.Point[]): boolean;
-    initWithDuration(n: number, list: cc.Point[], n2: number): boolean;
+    initWithDuration(duration: number, points: cc.Point[]): boolean;
+    initWithDuration(duration: number, points: cc.Point[], tension: number): boolean;
     initWithDuration(n: number): boolean;
   }
   interface CatmullRomToConstructor {
     readonly prototype: CatmullRomTo;
-    create(n: number, list: cc.Point[]): cc.CatmullRomTo;
+    create(duration: number, points: cc.Point[]): cc.CatmullRomTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ClippingNode: docs/api.md#ccclippingnode */
   interface ClippingNode extends cc.Node {
     getAlphaThreshold(): number;
-    getStencil(): cc.Node;
+    getStencil(): cc.Node | null;
     hasContent(): boolean;
-    init(node?: cc.Node): boolean;
+    init(stencil?: cc.Node): boolean;
     init(): boolean;
     isInverted(): boolean;
     setAlphaThreshold(n: number): void;
@@ -518,44 +642,56 @@ declare namespace cc {
   interface ClippingNodeConstructor {
     new (): ClippingNode;
     readonly prototype: ClippingNode;
-    create(node: cc.Node): cc.ClippingNode;
-    create(): cc.ClippingNode;
+    create(node: cc.Node): cc.ClippingNode | null;
+    create(): cc.ClippingNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Component: docs/api.md#cccomponent */
   interface Component extends cc.Ref {
     ctor(): void;
     getName(): string;
-    getOwner(): cc.Node;
+    getOwner(): cc.Node | null;
     init(): boolean;
     isEnabled(): boolean;
     onEnter(): void;
     onExit(): void;
     setEnabled(flag: boolean): void;
-    setName(text: string): void;
+    setName(text: string | number): void;
     setOwner(node: cc.Node): void;
     update(n: number): void;
   }
   interface ComponentConstructor {
     new (): Component;
     readonly prototype: Component;
-    create(): cc.Component;
+    create(): cc.Component | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ComponentContainer: docs/api.md#cccomponentcontainer */
   interface ComponentContainer extends cc.Ref {
     add(component: cc.Component): boolean;
-    getComponent(text: string): cc.Component;
+    getComponent(text: string | number): cc.Component | null;
     isEmpty(): boolean;
     remove(component: cc.Component): boolean;
-    remove(text: string): boolean;
+    remove(text: string | number): boolean;
     removeAll(): void;
     visit(n: number): void;
   }
   interface ComponentContainerConstructor {
     readonly prototype: ComponentContainer;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Configuration: docs/api.md#ccconfiguration */
   interface Configuration extends cc.Ref {
-    checkForGLExtension(text: string): boolean;
+    checkForGLExtension(text: string | number): boolean;
     dumpInfo(): string;
     gatherGPUInfo(): void;
     getAnimate3DQuality(): number;
@@ -565,10 +701,10 @@ declare namespace cc {
     getMaxSupportSpotLightInShader(): number;
     getMaxTextureSize(): number;
     getMaxTextureUnits(): number;
-    getValue(text: string, value?: any): any;
+    getValue(text: string | number, value?: any): any;
     init(): boolean;
-    loadConfigFile(text: string): void;
-    setValue(text: string, value: any): void;
+    loadConfigFile(text: string | number): void;
+    setValue(text: string | number, value: any): void;
     supportsATITC(): boolean;
     supportsBGRA8888(): boolean;
     supportsDiscardFramebuffer(): boolean;
@@ -581,11 +717,15 @@ declare namespace cc {
   interface ConfigurationConstructor {
     readonly prototype: Configuration;
     destroyInstance(): void;
-    getInstance(): cc.Configuration;
+    getInstance(): cc.Configuration | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Control: docs/api.md#cccontrol */
   interface Control extends cc.Layer {
-    addTargetWithActionForControlEvents(object: object, callback: (control: cc.Control, n: number) => void, n: number): void;
+    addTargetWithActionForControlEvents(target: object, action: (sender: cc.Control, controlEvent: number) => void, controlEvents: number): void;
     getState(): number;
     getTouchLocation(touch: cc.Touch): cc.Point;
     hasVisibleParents(): boolean;
@@ -594,7 +734,7 @@ declare namespace cc {
     isSelected(): boolean;
     isTouchInside(touch: cc.Touch): boolean;
     needsLayout(): void;
-    removeTargetWithActionForControlEvents(object: object, callback: (control: cc.Control, n: number) => void, n: number): void;
+    removeTargetWithActionForControlEvents(target: object, action: (sender: cc.Control, controlEvent: number) => void, controlEvents: number): void;
     sendActionsForControlEvents(n: number): void;
     setEnabled(flag: boolean): void;
     setHighlighted(flag: boolean): void;
@@ -603,14 +743,18 @@ declare namespace cc {
   interface ControlConstructor {
     new (): Control;
     readonly prototype: Control;
-    create(): cc.Control;
+    create(): cc.Control | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlButton: docs/api.md#cccontrolbutton */
   interface ControlButton extends cc.Control {
     ctor(): void;
     doesAdjustBackgroundImage(): boolean;
-    getBackgroundSprite(): ccui.Scale9Sprite;
-    getBackgroundSpriteForState(n: number): ccui.Scale9Sprite;
+    getBackgroundSprite(): ccui.Scale9Sprite | null;
+    getBackgroundSpriteForState(n: number): ccui.Scale9Sprite | null;
     getCurrentTitle(): string;
     getCurrentTitleColor(): cc.Color;
     getHorizontalOrigin(): number;
@@ -620,15 +764,15 @@ declare namespace cc {
     getTitleBMFontForState(n: number): string;
     getTitleColorForState(n: number): cc.Color;
     getTitleForState(n: number): string;
-    getTitleLabel(): cc.Node;
-    getTitleLabelForState(n: number): cc.Node;
+    getTitleLabel(): cc.Node | null;
+    getTitleLabelForState(n: number): cc.Node | null;
     getTitleTTFForState(n: number): string;
     getTitleTTFSizeForState(n: number): number;
     getVerticalMargin(): number;
     getZoomOnTouchDown(): boolean;
     initWithBackgroundSprite(scale9Sprite: ccui.Scale9Sprite): boolean;
     initWithLabelAndBackgroundSprite(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithTitleAndFontNameAndFontSize(text: string, text2: string, n: number): boolean;
+    initWithTitleAndFontNameAndFontSize(text: string | number, text2: string | number, n: number): boolean;
     isPushed(): boolean;
     setAdjustBackgroundImage(flag: boolean): void;
     setBackgroundSprite(scale9Sprite: ccui.Scale9Sprite): void;
@@ -638,30 +782,34 @@ declare namespace cc {
     setMargins(n: number, n2: number): void;
     setPreferredSize(size: cc.Size): void;
     setScaleRatio(n: number): void;
-    setTitleBMFontForState(text: string, n: number): void;
+    setTitleBMFontForState(text: string | number, n: number): void;
     setTitleColorForState(color: cc.Color, n: number): void;
-    setTitleForState(text: string, n: number): void;
+    setTitleForState(text: string | number, n: number): void;
     setTitleLabel(node: cc.Node): void;
     setTitleLabelForState(node: cc.Node, n: number): void;
-    setTitleTTFForState(text: string, n: number): void;
+    setTitleTTFForState(text: string | number, n: number): void;
     setTitleTTFSizeForState(n: number, n2: number): void;
     setZoomOnTouchDown(flag: boolean): void;
   }
   interface ControlButtonConstructor {
     new (): ControlButton;
     readonly prototype: ControlButton;
-    create(scale9Sprite: ccui.Scale9Sprite): cc.ControlButton;
-    create(): cc.ControlButton;
-    create(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): cc.ControlButton;
-    create(text: string, text2: string, n: number): cc.ControlButton;
+    create(scale9Sprite: ccui.Scale9Sprite): cc.ControlButton | null;
+    create(): cc.ControlButton | null;
+    create(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): cc.ControlButton | null;
+    create(text: string | number, text2: string | number, n: number): cc.ControlButton | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlColourPicker: docs/api.md#cccontrolcolourpicker */
   interface ControlColourPicker extends cc.Control {
     colourSliderValueChanged(ref: cc.Ref, n: number): void;
     ctor(): void;
-    getBackground(): cc.Sprite;
-    getHuePicker(): cc.ControlHuePicker;
-    getcolourPicker(): cc.ControlSaturationBrightnessPicker;
+    getBackground(): cc.Sprite | null;
+    getHuePicker(): cc.ControlHuePicker | null;
+    getcolourPicker(): cc.ControlSaturationBrightnessPicker | null;
     hueSliderValueChanged(ref: cc.Ref, n: number): void;
     setBackground(sprite: cc.Sprite): void;
     setHuePicker(controlHuePicker: cc.ControlHuePicker): void;
@@ -670,14 +818,18 @@ declare namespace cc {
   interface ControlColourPickerConstructor {
     new (): ControlColourPicker;
     readonly prototype: ControlColourPicker;
-    create(): cc.ControlColourPicker;
+    create(): cc.ControlColourPicker | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlHuePicker: docs/api.md#cccontrolhuepicker */
   interface ControlHuePicker extends cc.Control {
-    getBackground(): cc.Sprite;
+    getBackground(): cc.Sprite | null;
     getHue(): number;
     getHuePercentage(): number;
-    getSlider(): cc.Sprite;
+    getSlider(): cc.Sprite | null;
     getStartPos(): cc.Point;
     initWithTargetAndPos(node: cc.Node, point: cc.Point): boolean;
     setBackground(sprite: cc.Sprite): void;
@@ -688,7 +840,11 @@ declare namespace cc {
   interface ControlHuePickerConstructor {
     new (): ControlHuePicker;
     readonly prototype: ControlHuePicker;
-    create(node: cc.Node, point: cc.Point): cc.ControlHuePicker;
+    create(node: cc.Node, point: cc.Point): cc.ControlHuePicker | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlPotentiometer: docs/api.md#cccontrolpotentiometer */
   interface ControlPotentiometer extends cc.Control {
@@ -698,8 +854,8 @@ declare namespace cc {
     getMaximumValue(): number;
     getMinimumValue(): number;
     getPreviousLocation(): cc.Point;
-    getProgressTimer(): cc.ProgressTimer;
-    getThumbSprite(): cc.Sprite;
+    getProgressTimer(): cc.ProgressTimer | null;
+    getThumbSprite(): cc.Sprite | null;
     getValue(): number;
     initWithTrackSprite_ProgressTimer_ThumbSprite(sprite: cc.Sprite, progressTimer: cc.ProgressTimer, sprite2: cc.Sprite): boolean;
     potentiometerBegan(point: cc.Point): void;
@@ -715,35 +871,43 @@ declare namespace cc {
   interface ControlPotentiometerConstructor {
     new (): ControlPotentiometer;
     readonly prototype: ControlPotentiometer;
-    create(text: string, text2: string, text3: string): cc.ControlPotentiometer;
+    create(text: string | number, text2: string | number, text3: string | number): cc.ControlPotentiometer | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlSaturationBrightnessPicker: docs/api.md#cccontrolsaturationbrightnesspicker */
   interface ControlSaturationBrightnessPicker extends cc.Control {
-    getBackground(): cc.Sprite;
+    getBackground(): cc.Sprite | null;
     getBrightness(): number;
-    getOverlay(): cc.Sprite;
+    getOverlay(): cc.Sprite | null;
     getSaturation(): number;
-    getShadow(): cc.Sprite;
-    getSlider(): cc.Sprite;
+    getShadow(): cc.Sprite | null;
+    getSlider(): cc.Sprite | null;
     getStartPos(): cc.Point;
     initWithTargetAndPos(node: cc.Node, point: cc.Point): boolean;
   }
   interface ControlSaturationBrightnessPickerConstructor {
     new (): ControlSaturationBrightnessPicker;
     readonly prototype: ControlSaturationBrightnessPicker;
-    create(node: cc.Node, point: cc.Point): cc.ControlSaturationBrightnessPicker;
+    create(node: cc.Node, point: cc.Point): cc.ControlSaturationBrightnessPicker | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlSlider: docs/api.md#cccontrolslider */
   interface ControlSlider extends cc.Control {
     ctor(): void;
-    getBackgroundSprite(): cc.Sprite;
+    getBackgroundSprite(): cc.Sprite | null;
     getMaximumAllowedValue(): number;
     getMaximumValue(): number;
     getMinimumAllowedValue(): number;
     getMinimumValue(): number;
-    getProgressSprite(): cc.Sprite;
-    getSelectedThumbSprite(): cc.Sprite;
-    getThumbSprite(): cc.Sprite;
+    getProgressSprite(): cc.Sprite | null;
+    getSelectedThumbSprite(): cc.Sprite | null;
+    getThumbSprite(): cc.Sprite | null;
     getValue(): number;
     initWithSprites(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): boolean;
     initWithSprites(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite): boolean;
@@ -761,18 +925,22 @@ declare namespace cc {
   interface ControlSliderConstructor {
     new (): ControlSlider;
     readonly prototype: ControlSlider;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite): cc.ControlSlider;
-    create(text: string, text2: string, text3: string): cc.ControlSlider;
-    create(text: string, text2: string, text3: string, text4: string): cc.ControlSlider;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSlider;
+    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite): cc.ControlSlider | null;
+    create(text: string | number, text2: string | number, text3: string | number): cc.ControlSlider | null;
+    create(text: string | number, text2: string | number, text3: string | number, text4: string | number): cc.ControlSlider | null;
+    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSlider | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlStepper: docs/api.md#cccontrolstepper */
   interface ControlStepper extends cc.Control {
     ctor(): void;
-    getMinusLabel(): cc.Label;
-    getMinusSprite(): cc.Sprite;
-    getPlusLabel(): cc.Label;
-    getPlusSprite(): cc.Sprite;
+    getMinusLabel(): cc.Label | null;
+    getMinusSprite(): cc.Sprite | null;
+    getPlusLabel(): cc.Label | null;
+    getPlusSprite(): cc.Sprite | null;
     getValue(): number;
     initWithMinusSpriteAndPlusSprite(sprite: cc.Sprite, sprite2: cc.Sprite): boolean;
     isContinuous(): boolean;
@@ -793,7 +961,11 @@ declare namespace cc {
   interface ControlStepperConstructor {
     new (): ControlStepper;
     readonly prototype: ControlStepper;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite): cc.ControlStepper;
+    create(sprite: cc.Sprite, sprite2: cc.Sprite): cc.ControlStepper | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ControlSwitch: docs/api.md#cccontrolswitch */
   interface ControlSwitch extends cc.Control {
@@ -809,8 +981,12 @@ declare namespace cc {
   interface ControlSwitchConstructor {
     new (): ControlSwitch;
     readonly prototype: ControlSwitch;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSwitch;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite, label: cc.Label, label2: cc.Label): cc.ControlSwitch;
+    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSwitch | null;
+    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite, label: cc.Label, label2: cc.Label): cc.ControlSwitch | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.DelayTime: docs/api.md#ccdelaytime */
   interface DelayTime extends cc.ActionInterval {
@@ -818,7 +994,11 @@ declare namespace cc {
   interface DelayTimeConstructor {
     new (): DelayTime;
     readonly prototype: DelayTime;
-    create(n: number): cc.DelayTime;
+    create(n: number): cc.DelayTime | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Device: docs/api.md#ccdevice */
   interface Device extends cc.Ref {
@@ -829,6 +1009,10 @@ declare namespace cc {
     setAccelerometerEnabled(flag: boolean): void;
     setAccelerometerInterval(n: number): void;
     setKeepScreenOn(flag: boolean): void;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.DirectionLight: docs/api.md#ccdirectionlight */
   interface DirectionLight extends cc.BaseLight {
@@ -839,7 +1023,11 @@ declare namespace cc {
   interface DirectionLightConstructor {
     new (): DirectionLight;
     readonly prototype: DirectionLight;
-    create(vec3: cc.Vec3, color: cc.Color): cc.DirectionLight;
+    create(vec3: cc.Vec3, color: cc.Color): cc.DirectionLight | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Director: docs/api.md#ccdirector */
   interface Director extends cc.Ref {
@@ -847,19 +1035,19 @@ declare namespace cc {
     convertToUI(point: cc.Point): cc.Point;
     drawScene(): void;
     end(): void;
-    getActionManager(): cc.ActionManager;
+    getActionManager(): cc.ActionManager | null;
     getAnimationInterval(): number;
     getContentScaleFactor(): number;
     getDeltaTime(): number;
-    getEventDispatcher(): cc.EventDispatcher;
+    getEventDispatcher(): cc.EventDispatcher | null;
     getFrameRate(): number;
-    getMatrix(n: number): number[];
-    getNotificationNode(): cc.Node;
-    getOpenGLView(): cc.GLView;
-    getRunningScene(): cc.Scene;
-    getScheduler(): cc.Scheduler;
+    getMatrix(n: number): cc.Mat4;
+    getNotificationNode(): cc.Node | null;
+    getOpenGLView(): cc.GLView | null;
+    getRunningScene(): cc.Scene | null;
+    getScheduler(): cc.Scheduler | null;
     getSecondsPerFrame(): number;
-    getTextureCache(): cc.TextureCache;
+    getTextureCache(): cc.TextureCache | null;
     getTotalFrames(): number;
     getVisibleOrigin(): cc.Point;
     getVisibleSize(): cc.Size;
@@ -872,9 +1060,9 @@ declare namespace cc {
     isPaused(): boolean;
     isSendCleanupToScene(): boolean;
     loadIdentityMatrix(n: number): void;
-    loadMatrix(n: number, list: number[]): void;
+    loadMatrix(n: number, list: cc.Mat4): void;
     mainLoop(): void;
-    multiplyMatrix(n: number, list: number[]): void;
+    multiplyMatrix(n: number, list: cc.Mat4): void;
     pause(): void;
     popMatrix(n: number): void;
     popScene(): void;
@@ -909,37 +1097,61 @@ declare namespace cc {
   }
   interface DirectorConstructor {
     readonly prototype: Director;
-    getInstance(): cc.Director;
+    getInstance(): cc.Director | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.DrawNode: docs/api.md#ccdrawnode */
   interface DrawNode extends cc.Node {
     clear(): void;
     ctor(): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    drawCardinalSpline(this: never, ...args: any[]): any;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    drawCatmullRom(this: never, ...args: any[]): any;
     drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, color4F: cc.Color4F): void;
     drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, n4: number, n5: number, color4F: cc.Color4F): void;
     drawCubicBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, n: number, color4F: cc.Color4F): void;
     drawDot(point: cc.Point, n: number, color4F: cc.Color4F): void;
     drawLine(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawPoint(point: cc.Point, n: number, color4F: cc.Color4F): void;
-    drawPoly(list: cc.Point[], color4F: cc.Color4F, n: number, color4F2: cc.Color4F): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    drawPoints(this: never, ...args: any[]): any;
+    drawPoly(vertices: cc.Point[], fillColor: cc.Color4F, borderWidth: number, borderColor: cc.Color4F): void;
     drawQuadBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, n: number, color4F: cc.Color4F): void;
     drawRect(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, color4F: cc.Color4F): void;
     drawRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawSegment(point: cc.Point, point2: cc.Point, n: number, color4F: cc.Color4F): void;
     drawSolidCircle(point: cc.Point, n: number, n2: number, n3: number, color4F: cc.Color4F): void;
     drawSolidCircle(point: cc.Point, n: number, n2: number, n3: number, n4: number, n5: number, color4F: cc.Color4F): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    drawSolidPoly(this: never, ...args: any[]): any;
     drawSolidRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
     drawTriangle(point: cc.Point, point2: cc.Point, point3: cc.Point, color4F: cc.Color4F): void;
     getBlendFunc(): cc.BlendFunc;
-    onDraw(list: number[], n: number): void;
-    onDrawGLLine(list: number[], n: number): void;
-    onDrawGLPoint(list: number[], n: number): void;
+    onDraw(list: cc.Mat4, n: number): void;
+    onDrawGLLine(list: cc.Mat4, n: number): void;
+    onDrawGLPoint(list: cc.Mat4, n: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
   }
   interface DrawNodeConstructor {
     new (): DrawNode;
     readonly prototype: DrawNode;
-    create(): cc.DrawNode;
+    create(): cc.DrawNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBackIn: docs/api.md#cceasebackin */
   interface EaseBackIn extends cc.ActionEase {
@@ -947,7 +1159,11 @@ declare namespace cc {
   interface EaseBackInConstructor {
     new (): EaseBackIn;
     readonly prototype: EaseBackIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseBackIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseBackIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBackInOut: docs/api.md#cceasebackinout */
   interface EaseBackInOut extends cc.ActionEase {
@@ -955,7 +1171,11 @@ declare namespace cc {
   interface EaseBackInOutConstructor {
     new (): EaseBackInOut;
     readonly prototype: EaseBackInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBackInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseBackInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBackOut: docs/api.md#cceasebackout */
   interface EaseBackOut extends cc.ActionEase {
@@ -963,7 +1183,11 @@ declare namespace cc {
   interface EaseBackOutConstructor {
     new (): EaseBackOut;
     readonly prototype: EaseBackOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBackOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseBackOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBezierAction: docs/api.md#cceasebezieraction */
   interface EaseBezierAction extends cc.ActionEase {
@@ -973,13 +1197,21 @@ declare namespace cc {
   interface EaseBezierActionConstructor {
     new (): EaseBezierAction;
     readonly prototype: EaseBezierAction;
-    create(actionInterval: cc.ActionInterval): cc.EaseBezierAction;
+    create(actionInterval: cc.ActionInterval): cc.EaseBezierAction | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBounce: docs/api.md#cceasebounce */
   interface EaseBounce extends cc.ActionEase {
   }
   interface EaseBounceConstructor {
     readonly prototype: EaseBounce;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBounceIn: docs/api.md#cceasebouncein */
   interface EaseBounceIn extends cc.EaseBounce {
@@ -987,7 +1219,11 @@ declare namespace cc {
   interface EaseBounceInConstructor {
     new (): EaseBounceIn;
     readonly prototype: EaseBounceIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseBounceIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseBounceIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBounceInOut: docs/api.md#cceasebounceinout */
   interface EaseBounceInOut extends cc.EaseBounce {
@@ -995,7 +1231,11 @@ declare namespace cc {
   interface EaseBounceInOutConstructor {
     new (): EaseBounceInOut;
     readonly prototype: EaseBounceInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBounceInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseBounceInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseBounceOut: docs/api.md#cceasebounceout */
   interface EaseBounceOut extends cc.EaseBounce {
@@ -1003,7 +1243,11 @@ declare namespace cc {
   interface EaseBounceOutConstructor {
     new (): EaseBounceOut;
     readonly prototype: EaseBounceOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBounceOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseBounceOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseCircleActionIn: docs/api.md#cceasecircleactionin */
   interface EaseCircleActionIn extends cc.ActionEase {
@@ -1012,7 +1256,11 @@ declare namespace cc {
   interface EaseCircleActionInConstructor {
     new (): EaseCircleActionIn;
     readonly prototype: EaseCircleActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseCircleActionInOut: docs/api.md#cceasecircleactioninout */
   interface EaseCircleActionInOut extends cc.ActionEase {
@@ -1021,7 +1269,11 @@ declare namespace cc {
   interface EaseCircleActionInOutConstructor {
     new (): EaseCircleActionInOut;
     readonly prototype: EaseCircleActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseCircleActionOut: docs/api.md#cceasecircleactionout */
   interface EaseCircleActionOut extends cc.ActionEase {
@@ -1030,7 +1282,11 @@ declare namespace cc {
   interface EaseCircleActionOutConstructor {
     new (): EaseCircleActionOut;
     readonly prototype: EaseCircleActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseCubicActionIn: docs/api.md#cceasecubicactionin */
   interface EaseCubicActionIn extends cc.ActionEase {
@@ -1039,7 +1295,11 @@ declare namespace cc {
   interface EaseCubicActionInConstructor {
     new (): EaseCubicActionIn;
     readonly prototype: EaseCubicActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseCubicActionInOut: docs/api.md#cceasecubicactioninout */
   interface EaseCubicActionInOut extends cc.ActionEase {
@@ -1048,7 +1308,11 @@ declare namespace cc {
   interface EaseCubicActionInOutConstructor {
     new (): EaseCubicActionInOut;
     readonly prototype: EaseCubicActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseCubicActionOut: docs/api.md#cceasecubicactionout */
   interface EaseCubicActionOut extends cc.ActionEase {
@@ -1057,7 +1321,11 @@ declare namespace cc {
   interface EaseCubicActionOutConstructor {
     new (): EaseCubicActionOut;
     readonly prototype: EaseCubicActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseElastic: docs/api.md#cceaseelastic */
   interface EaseElastic extends cc.ActionEase {
@@ -1068,6 +1336,10 @@ declare namespace cc {
   }
   interface EaseElasticConstructor {
     readonly prototype: EaseElastic;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseElasticIn: docs/api.md#cceaseelasticin */
   interface EaseElasticIn extends cc.EaseElastic {
@@ -1075,8 +1347,12 @@ declare namespace cc {
   interface EaseElasticInConstructor {
     new (): EaseElasticIn;
     readonly prototype: EaseElasticIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseElasticIn;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseElasticIn | null;
+    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseElasticInOut: docs/api.md#cceaseelasticinout */
   interface EaseElasticInOut extends cc.EaseElastic {
@@ -1084,8 +1360,12 @@ declare namespace cc {
   interface EaseElasticInOutConstructor {
     new (): EaseElasticInOut;
     readonly prototype: EaseElasticInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseElasticInOut;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseElasticInOut | null;
+    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseElasticOut: docs/api.md#cceaseelasticout */
   interface EaseElasticOut extends cc.EaseElastic {
@@ -1093,8 +1373,12 @@ declare namespace cc {
   interface EaseElasticOutConstructor {
     new (): EaseElasticOut;
     readonly prototype: EaseElasticOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseElasticOut;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseElasticOut | null;
+    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseExponentialIn: docs/api.md#cceaseexponentialin */
   interface EaseExponentialIn extends cc.ActionEase {
@@ -1102,7 +1386,11 @@ declare namespace cc {
   interface EaseExponentialInConstructor {
     new (): EaseExponentialIn;
     readonly prototype: EaseExponentialIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseExponentialIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseExponentialIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseExponentialInOut: docs/api.md#cceaseexponentialinout */
   interface EaseExponentialInOut extends cc.ActionEase {
@@ -1110,7 +1398,11 @@ declare namespace cc {
   interface EaseExponentialInOutConstructor {
     new (): EaseExponentialInOut;
     readonly prototype: EaseExponentialInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseExponentialInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseExponentialInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseExponentialOut: docs/api.md#cceaseexponentialout */
   interface EaseExponentialOut extends cc.ActionEase {
@@ -1118,7 +1410,11 @@ declare namespace cc {
   interface EaseExponentialOutConstructor {
     new (): EaseExponentialOut;
     readonly prototype: EaseExponentialOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseExponentialOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseExponentialOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseIn: docs/api.md#cceasein */
   interface EaseIn extends cc.EaseRateAction {
@@ -1126,7 +1422,11 @@ declare namespace cc {
   interface EaseInConstructor {
     new (): EaseIn;
     readonly prototype: EaseIn;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseIn;
+    create(actionInterval: cc.ActionInterval, n: number): cc.EaseIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseInOut: docs/api.md#cceaseinout */
   interface EaseInOut extends cc.EaseRateAction {
@@ -1134,7 +1434,11 @@ declare namespace cc {
   interface EaseInOutConstructor {
     new (): EaseInOut;
     readonly prototype: EaseInOut;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseInOut;
+    create(actionInterval: cc.ActionInterval, n: number): cc.EaseInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseOut: docs/api.md#cceaseout */
   interface EaseOut extends cc.EaseRateAction {
@@ -1142,7 +1446,11 @@ declare namespace cc {
   interface EaseOutConstructor {
     new (): EaseOut;
     readonly prototype: EaseOut;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseOut;
+    create(actionInterval: cc.ActionInterval, n: number): cc.EaseOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuadraticActionIn: docs/api.md#cceasequadraticactionin */
   interface EaseQuadraticActionIn extends cc.ActionEase {
@@ -1151,7 +1459,11 @@ declare namespace cc {
   interface EaseQuadraticActionInConstructor {
     new (): EaseQuadraticActionIn;
     readonly prototype: EaseQuadraticActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuadraticActionInOut: docs/api.md#cceasequadraticactioninout */
   interface EaseQuadraticActionInOut extends cc.ActionEase {
@@ -1160,7 +1472,11 @@ declare namespace cc {
   interface EaseQuadraticActionInOutConstructor {
     new (): EaseQuadraticActionInOut;
     readonly prototype: EaseQuadraticActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuadraticActionOut: docs/api.md#cceasequadraticactionout */
   interface EaseQuadraticActionOut extends cc.ActionEase {
@@ -1169,7 +1485,11 @@ declare namespace cc {
   interface EaseQuadraticActionOutConstructor {
     new (): EaseQuadraticActionOut;
     readonly prototype: EaseQuadraticActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuarticActionIn: docs/api.md#cceasequarticactionin */
   interface EaseQuarticActionIn extends cc.ActionEase {
@@ -1178,7 +1498,11 @@ declare namespace cc {
   interface EaseQuarticActionInConstructor {
     new (): EaseQuarticActionIn;
     readonly prototype: EaseQuarticActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuarticActionInOut: docs/api.md#cceasequarticactioninout */
   interface EaseQuarticActionInOut extends cc.ActionEase {
@@ -1187,7 +1511,11 @@ declare namespace cc {
   interface EaseQuarticActionInOutConstructor {
     new (): EaseQuarticActionInOut;
     readonly prototype: EaseQuarticActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuarticActionOut: docs/api.md#cceasequarticactionout */
   interface EaseQuarticActionOut extends cc.ActionEase {
@@ -1196,7 +1524,11 @@ declare namespace cc {
   interface EaseQuarticActionOutConstructor {
     new (): EaseQuarticActionOut;
     readonly prototype: EaseQuarticActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuinticActionIn: docs/api.md#cceasequinticactionin */
   interface EaseQuinticActionIn extends cc.ActionEase {
@@ -1205,7 +1537,11 @@ declare namespace cc {
   interface EaseQuinticActionInConstructor {
     new (): EaseQuinticActionIn;
     readonly prototype: EaseQuinticActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuinticActionInOut: docs/api.md#cceasequinticactioninout */
   interface EaseQuinticActionInOut extends cc.ActionEase {
@@ -1214,7 +1550,11 @@ declare namespace cc {
   interface EaseQuinticActionInOutConstructor {
     new (): EaseQuinticActionInOut;
     readonly prototype: EaseQuinticActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseQuinticActionOut: docs/api.md#cceasequinticactionout */
   interface EaseQuinticActionOut extends cc.ActionEase {
@@ -1223,7 +1563,11 @@ declare namespace cc {
   interface EaseQuinticActionOutConstructor {
     new (): EaseQuinticActionOut;
     readonly prototype: EaseQuinticActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseRateAction: docs/api.md#cceaserateaction */
   interface EaseRateAction extends cc.ActionEase {
@@ -1234,6 +1578,10 @@ declare namespace cc {
   }
   interface EaseRateActionConstructor {
     readonly prototype: EaseRateAction;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseSineIn: docs/api.md#cceasesinein */
   interface EaseSineIn extends cc.ActionEase {
@@ -1241,7 +1589,11 @@ declare namespace cc {
   interface EaseSineInConstructor {
     new (): EaseSineIn;
     readonly prototype: EaseSineIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseSineIn;
+    create(actionInterval: cc.ActionInterval): cc.EaseSineIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseSineInOut: docs/api.md#cceasesineinout */
   interface EaseSineInOut extends cc.ActionEase {
@@ -1249,7 +1601,11 @@ declare namespace cc {
   interface EaseSineInOutConstructor {
     new (): EaseSineInOut;
     readonly prototype: EaseSineInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseSineInOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseSineInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EaseSineOut: docs/api.md#cceasesineout */
   interface EaseSineOut extends cc.ActionEase {
@@ -1257,11 +1613,15 @@ declare namespace cc {
   interface EaseSineOutConstructor {
     new (): EaseSineOut;
     readonly prototype: EaseSineOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseSineOut;
+    create(actionInterval: cc.ActionInterval): cc.EaseSineOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Event: docs/api.md#ccevent */
   interface Event extends cc.Ref {
-    getCurrentTarget(): cc.Node;
+    getCurrentTarget(): cc.Node | null;
     getType(): number;
     isStopped(): boolean;
     stopPropagation(): void;
@@ -1269,6 +1629,10 @@ declare namespace cc {
   interface EventConstructor {
     new (n: number): Event;
     readonly prototype: Event;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventAcceleration: docs/api.md#cceventacceleration */
   interface EventAcceleration extends cc.Event {
@@ -1276,11 +1640,15 @@ declare namespace cc {
   interface EventAccelerationConstructor {
     new (acceleration: cc.Acceleration): EventAcceleration;
     readonly prototype: EventAcceleration;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventAssetsManager: docs/api.md#cceventassetsmanager */
   interface EventAssetsManager extends cc.EventCustom {
     getAssetId(): string;
-    getAssetsManagerEx(): cc.AssetsManager;
+    getAssetsManagerEx(): cc.AssetsManager | null;
     getCURLECode(): number;
     getCURLMCode(): number;
     getEventCode(): number;
@@ -1289,27 +1657,43 @@ declare namespace cc {
     getPercentByFile(): number;
   }
   interface EventAssetsManagerConstructor {
-    new (text: string, assetsManager: cc.AssetsManager, n: number): EventAssetsManager;
+    new (text: string | number, assetsManager: cc.AssetsManager, n: number): EventAssetsManager;
     readonly prototype: EventAssetsManager;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventCustom: docs/api.md#cceventcustom */
   interface EventCustom extends cc.Event {
     getEventName(): string;
+    /** Not on this host (a name of other builds of the engine): data travels as properties of the
+     * event's own script object (event.crop = "marrow").
+     */
+    getUserData(this: never, ...args: any[]): any;
+    /** Not on this host (a name of other builds of the engine): data travels as properties of the
+     * event's own script object (event.crop = "marrow").
+     */
+    setUserData(this: never, ...args: any[]): any;
   }
   interface EventCustomConstructor {
-    new (text: string): EventCustom;
+    new (text: string | number): EventCustom;
     readonly prototype: EventCustom;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventDispatcher: docs/api.md#cceventdispatcher */
   interface EventDispatcher extends cc.Ref {
-    addCustomListener(text: string, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom;
+    addCustomListener(text: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom | null;
     addEventListenerWithFixedPriority(eventListener: cc.EventListener, n: number): void;
     addEventListenerWithSceneGraphPriority(eventListener: cc.EventListener, node: cc.Node): void;
     dispatchEvent(event: cc.Event): void;
     isEnabled(): boolean;
     pauseTarget(node: cc.Node, flag?: boolean): void;
     removeAllListeners(): void;
-    removeCustomListeners(text: string): void;
+    removeCustomListeners(text: string | number): void;
     removeListener(eventListener: cc.EventListener): void;
     removeListeners(node: cc.Node, flag?: boolean): void;
     removeListeners(n: number): void;
@@ -1320,6 +1704,10 @@ declare namespace cc {
   interface EventDispatcherConstructor {
     new (): EventDispatcher;
     readonly prototype: EventDispatcher;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventFocus: docs/api.md#cceventfocus */
   interface EventFocus extends cc.Event {
@@ -1327,18 +1715,26 @@ declare namespace cc {
   interface EventFocusConstructor {
     new (widget: ccui.Widget, widget2: ccui.Widget): EventFocus;
     readonly prototype: EventFocus;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventKeyboard: docs/api.md#cceventkeyboard */
   interface EventKeyboard extends cc.Event {
   }
   interface EventKeyboardConstructor {
-    new (value: any, flag?: boolean): EventKeyboard;
+    new (key: any, isPressed?: boolean): EventKeyboard;
     readonly prototype: EventKeyboard;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListener: docs/api.md#cceventlistener */
   interface EventListener extends cc.Ref {
     checkAvailable(): boolean;
-    clone(): cc.EventListener;
+    clone(): this | null;
     isEnabled(): boolean;
     release(): void;
     retain(): void;
@@ -1346,6 +1742,10 @@ declare namespace cc {
   }
   interface EventListenerConstructor {
     readonly prototype: EventListener;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerAcceleration: docs/api.md#cceventlisteneracceleration */
   interface EventListenerAcceleration extends cc.EventListener {
@@ -1354,7 +1754,11 @@ declare namespace cc {
   interface EventListenerAccelerationConstructor {
     new (): EventListenerAcceleration;
     readonly prototype: EventListenerAcceleration;
-    create(callback: (acceleration: cc.Acceleration, event: cc.Event) => void): cc.EventListenerAcceleration;
+    create(callback: (acceleration: cc.Acceleration, event: cc.Event) => void): cc.EventListenerAcceleration | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerAssetsManager: docs/api.md#cceventlistenerassetsmanager */
   interface EventListenerAssetsManager extends cc.EventListenerCustom {
@@ -1363,7 +1767,11 @@ declare namespace cc {
   interface EventListenerAssetsManagerConstructor {
     new (): EventListenerAssetsManager;
     readonly prototype: EventListenerAssetsManager;
-    create(assetsManager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): cc.EventListenerAssetsManager;
+    create(assetsManager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): cc.EventListenerAssetsManager | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerCustom: docs/api.md#cceventlistenercustom */
   interface EventListenerCustom extends cc.EventListener {
@@ -1371,54 +1779,101 @@ declare namespace cc {
   interface EventListenerCustomConstructor {
     new (): EventListenerCustom;
     readonly prototype: EventListenerCustom;
-    create(text: string, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom;
+    create(text: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerFocus: docs/api.md#cceventlistenerfocus */
   interface EventListenerFocus extends cc.EventListener {
     init(): boolean;
+    /** Either is null where no widget lost or gained the focus. */
+    onFocusChanged?(lost: ccui.Widget, gained: ccui.Widget): void;
   }
   interface EventListenerFocusConstructor {
     new (): EventListenerFocus;
     readonly prototype: EventListenerFocus;
-    create(): cc.EventListenerFocus;
+    create(): cc.EventListenerFocus | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerKeyboard: docs/api.md#cceventlistenerkeyboard */
   interface EventListenerKeyboard extends cc.EventListener {
     init(): boolean;
+    /** code is the game's own number for the key, as its parseKeyCode gave it; an edit box ends
+     * editing on 164 (Enter) and 35 (Enter on the keypad).
+     */
+    _onKeyPressed?(code: number, event: cc.EventKeyboard): void;
+    /** code is the game's own number for the key, as its parseKeyCode gave it; an edit box ends
+     * editing on 164 (Enter) and 35 (Enter on the keypad).
+     */
+    _onKeyReleased?(code: number, event: cc.EventKeyboard): void;
   }
   interface EventListenerKeyboardConstructor {
     new (): EventListenerKeyboard;
     readonly prototype: EventListenerKeyboard;
-    create(): cc.EventListenerKeyboard;
+    create(): cc.EventListenerKeyboard | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerMouse: docs/api.md#cceventlistenermouse */
   interface EventListenerMouse extends cc.EventListener {
     init(): boolean;
+    onMouseDown?(event: cc.EventMouse): void;
+    onMouseUp?(event: cc.EventMouse): void;
+    onMouseMove?(event: cc.EventMouse): void;
+    onMouseScroll?(event: cc.EventMouse): void;
   }
   interface EventListenerMouseConstructor {
     new (): EventListenerMouse;
     readonly prototype: EventListenerMouse;
-    create(): cc.EventListenerMouse;
+    create(): cc.EventListenerMouse | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerTouchAllAtOnce: docs/api.md#cceventlistenertouchallatonce */
   interface EventListenerTouchAllAtOnce extends cc.EventListener {
     init(): boolean;
+    onTouchesBegan?(touches: cc.Touch[], event: cc.EventTouch): void;
+    onTouchesMoved?(touches: cc.Touch[], event: cc.EventTouch): void;
+    onTouchesEnded?(touches: cc.Touch[], event: cc.EventTouch): void;
+    onTouchesCancelled?(touches: cc.Touch[], event: cc.EventTouch): void;
   }
   interface EventListenerTouchAllAtOnceConstructor {
     new (): EventListenerTouchAllAtOnce;
     readonly prototype: EventListenerTouchAllAtOnce;
-    create(): cc.EventListenerTouchAllAtOnce;
+    create(): cc.EventListenerTouchAllAtOnce | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventListenerTouchOneByOne: docs/api.md#cceventlistenertouchonebyone */
   interface EventListenerTouchOneByOne extends cc.EventListener {
     init(): boolean;
     isSwallowTouches(): boolean;
     setSwallowTouches(flag: boolean): void;
+    /** true claims the touch: its moved, ended and cancelled events then come here. */
+    onTouchBegan?(touch: cc.Touch, event: cc.EventTouch): boolean;
+    onTouchMoved?(touch: cc.Touch, event: cc.EventTouch): void;
+    onTouchEnded?(touch: cc.Touch, event: cc.EventTouch): void;
+    onTouchCancelled?(touch: cc.Touch, event: cc.EventTouch): void;
   }
   interface EventListenerTouchOneByOneConstructor {
     new (): EventListenerTouchOneByOne;
     readonly prototype: EventListenerTouchOneByOne;
-    create(): cc.EventListenerTouchOneByOne;
+    create(): cc.EventListenerTouchOneByOne | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventMouse: docs/api.md#cceventmouse */
   interface EventMouse extends cc.Event {
@@ -1439,19 +1894,30 @@ declare namespace cc {
     setScrollData(n: number, n2: number): void;
   }
   interface EventMouseConstructor {
+    /** new cc.EventMouse(type) (section 6): 1 down, 2 up, 3 move, 4 scroll; 0, none, reaches no
+     * handler. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     new (n: number): EventMouse;
     readonly prototype: EventMouse;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.EventTouch: docs/api.md#cceventtouch */
   interface EventTouch extends cc.Event {
     getEventCode(): number;
     getTouches(): cc.Touch[];
     setEventCode(n: number): void;
-    setTouches(list: cc.Touch[]): void;
+    setTouches(touches: cc.Touch[]): void;
   }
   interface EventTouchConstructor {
     new (): EventTouch;
     readonly prototype: EventTouch;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeIn: docs/api.md#ccfadein */
   interface FadeIn extends cc.FadeTo {
@@ -1460,7 +1926,11 @@ declare namespace cc {
   interface FadeInConstructor {
     new (): FadeIn;
     readonly prototype: FadeIn;
-    create(n: number): cc.FadeIn;
+    create(n: number): cc.FadeIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeOut: docs/api.md#ccfadeout */
   interface FadeOut extends cc.FadeTo {
@@ -1469,7 +1939,11 @@ declare namespace cc {
   interface FadeOutConstructor {
     new (): FadeOut;
     readonly prototype: FadeOut;
-    create(n: number): cc.FadeOut;
+    create(n: number): cc.FadeOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeOutBLTiles: docs/api.md#ccfadeoutbltiles */
   interface FadeOutBLTiles extends cc.FadeOutTRTiles {
@@ -1477,7 +1951,11 @@ declare namespace cc {
   interface FadeOutBLTilesConstructor {
     new (): FadeOutBLTiles;
     readonly prototype: FadeOutBLTiles;
-    create(n: number, size: cc.Size): cc.FadeOutBLTiles;
+    create(n: number, size: cc.Size): cc.FadeOutBLTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeOutDownTiles: docs/api.md#ccfadeoutdowntiles */
   interface FadeOutDownTiles extends cc.FadeOutUpTiles {
@@ -1485,7 +1963,11 @@ declare namespace cc {
   interface FadeOutDownTilesConstructor {
     new (): FadeOutDownTiles;
     readonly prototype: FadeOutDownTiles;
-    create(n: number, size: cc.Size): cc.FadeOutDownTiles;
+    create(n: number, size: cc.Size): cc.FadeOutDownTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeOutTRTiles: docs/api.md#ccfadeouttrtiles */
   interface FadeOutTRTiles extends cc.TiledGrid3DAction {
@@ -1497,7 +1979,11 @@ declare namespace cc {
   interface FadeOutTRTilesConstructor {
     new (): FadeOutTRTiles;
     readonly prototype: FadeOutTRTiles;
-    create(n: number, size: cc.Size): cc.FadeOutTRTiles;
+    create(n: number, size: cc.Size): cc.FadeOutTRTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeOutUpTiles: docs/api.md#ccfadeoutuptiles */
   interface FadeOutUpTiles extends cc.FadeOutTRTiles {
@@ -1505,7 +1991,11 @@ declare namespace cc {
   interface FadeOutUpTilesConstructor {
     new (): FadeOutUpTiles;
     readonly prototype: FadeOutUpTiles;
-    create(n: number, size: cc.Size): cc.FadeOutUpTiles;
+    create(n: number, size: cc.Size): cc.FadeOutUpTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FadeTo: docs/api.md#ccfadeto */
   interface FadeTo extends cc.ActionInterval {
@@ -1515,45 +2005,53 @@ declare namespace cc {
   interface FadeToConstructor {
     new (): FadeTo;
     readonly prototype: FadeTo;
-    create(n: number, n2: number): cc.FadeTo;
+    create(n: number, n2: number): cc.FadeTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FileUtils: docs/api.md#ccfileutils */
   interface FileUtils extends cc.Ref {
-    addSearchPath(text: string, flag?: boolean): void;
-    addSearchResolutionsOrder(text: string, flag?: boolean): void;
-    createDictionaryWithContentsOfFile(text: string): {[key: string]: any};
-    createDirectory(text: string): boolean;
-    fullPathForFilename(text: string): string;
-    fullPathFromRelativeFile(text: string, text2: string): string;
-    getDataFromFile(text: string): Uint8Array;
-    getFileSize(text: string): number;
+    addSearchPath(text: string | number, flag?: boolean): void;
+    addSearchResolutionsOrder(text: string | number, flag?: boolean): void;
+    createDictionaryWithContentsOfFile(filename: string | number): cc.ValueMap;
+    createDirectory(text: string | number): boolean;
+    fullPathForFilename(text: string | number): string;
+    fullPathFromRelativeFile(text: string | number, text2: string | number): string;
+    getDataFromFile(filename: string | number): Uint8Array;
+    getFileSize(text: string | number): number;
     getSearchPaths(): string[];
     getSearchResolutionsOrder(): string[];
-    getStringFromFile(text: string): string;
-    getValueMapFromData(text: string, n: number): {[key: string]: any};
-    getValueMapFromFile(text: string): {[key: string]: any};
-    getValueVectorFromFile(text: string): any[];
+    getStringFromFile(text: string | number): string;
+    getValueMapFromData(text: string | number, n: number): cc.ValueMap;
+    getValueMapFromFile(text: string | number): cc.ValueMap;
+    getValueVectorFromFile(text: string | number): any[];
     getWritablePath(): string;
-    isAbsolutePath(text: string): boolean;
-    isDirectoryExist(text: string): boolean;
-    isFileExist(text: string): boolean;
+    isAbsolutePath(text: string | number): boolean;
+    isDirectoryExist(text: string | number): boolean;
+    isFileExist(text: string | number): boolean;
     isPopupNotify(): boolean;
-    loadFilenameLookup(text: string): void;
+    loadFilenameLookup(text: string | number): void;
     purgeCachedEntries(): void;
-    removeDirectory(text: string): boolean;
-    removeFile(text: string): boolean;
-    renameFile(text: string, text2: string, text3: string): boolean;
-    setDefaultResourceRootPath(text: string): void;
+    removeDirectory(text: string | number): boolean;
+    removeFile(text: string | number): boolean;
+    renameFile(text: string | number, text2: string | number, text3: string | number): boolean;
+    setDefaultResourceRootPath(text: string | number): void;
     setPopupNotify(flag: boolean): void;
-    setSearchPaths(list: string[]): void;
-    setSearchResolutionsOrder(list: string[]): void;
-    setWritablePath(text: string): void;
-    writeToFile(map: {[key: string]: any}, text: string): boolean;
+    setSearchPaths(paths: string[]): void;
+    setSearchResolutionsOrder(order: string[]): void;
+    setWritablePath(text: string | number): void;
+    writeToFile(map: {[key: string]: any}, text: string | number): boolean;
   }
   interface FileUtilsConstructor {
     readonly prototype: FileUtils;
-    getInstance(): cc.FileUtils;
+    getInstance(): cc.FileUtils | null;
     setDelegate(fileUtils: cc.FileUtils): void;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FiniteTimeAction: docs/api.md#ccfinitetimeaction */
   interface FiniteTimeAction extends cc.Action {
@@ -1562,6 +2060,10 @@ declare namespace cc {
   }
   interface FiniteTimeActionConstructor {
     readonly prototype: FiniteTimeAction;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FlipX: docs/api.md#ccflipx */
   interface FlipX extends cc.ActionInstant {
@@ -1570,7 +2072,11 @@ declare namespace cc {
   interface FlipXConstructor {
     new (): FlipX;
     readonly prototype: FlipX;
-    create(flag: boolean): cc.FlipX;
+    create(flag: boolean): cc.FlipX | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FlipX3D: docs/api.md#ccflipx3d */
   interface FlipX3D extends cc.Grid3DAction {
@@ -1581,7 +2087,11 @@ declare namespace cc {
   interface FlipX3DConstructor {
     new (): FlipX3D;
     readonly prototype: FlipX3D;
-    create(n: number): cc.FlipX3D;
+    create(n: number): cc.FlipX3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FlipY: docs/api.md#ccflipy */
   interface FlipY extends cc.ActionInstant {
@@ -1590,7 +2100,11 @@ declare namespace cc {
   interface FlipYConstructor {
     new (): FlipY;
     readonly prototype: FlipY;
-    create(flag: boolean): cc.FlipY;
+    create(flag: boolean): cc.FlipY | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.FlipY3D: docs/api.md#ccflipy3d */
   interface FlipY3D extends cc.FlipX3D {
@@ -1598,7 +2112,11 @@ declare namespace cc {
   interface FlipY3DConstructor {
     new (): FlipY3D;
     readonly prototype: FlipY3D;
-    create(n: number): cc.FlipY3D;
+    create(n: number): cc.FlipY3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Follow: docs/api.md#ccfollow */
   interface Follow extends cc.Action {
@@ -1609,27 +2127,31 @@ declare namespace cc {
   interface FollowConstructor {
     new (): Follow;
     readonly prototype: Follow;
-    create(node: cc.Node, rect?: cc.Rect): cc.Follow;
+    create(node: cc.Node, rect?: cc.Rect): cc.Follow | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.GLProgram: docs/api.md#ccglprogram */
   interface GLProgram extends cc.Ref {
-    addAttribute(text: string, n: number): void;
+    addAttribute(text: string | number, n: number): void;
     ctor(): void;
-    getAttribLocation(text: string): number;
+    getAttribLocation(text: string | number): number;
     getFragmentShaderLog(): string;
     getProgram(): number;
-    getUniform(text: string): null;
-    getUniformLocation(text: string): number;
-    getUniformLocationForName(text: string): number;
-    getVertexAttrib(text: string): null;
+    getUniform(text: string | number): null;
+    getUniformLocation(text: string | number): number;
+    getUniformLocationForName(text: string | number): number;
+    getVertexAttrib(text: string | number): null;
     getVertexShaderLog(): string;
-    init(text: string, text2: string): boolean;
-    initWithString(text: string, text2: string): boolean;
+    init(text: string | number, text2: string | number): boolean;
+    initWithString(text: string | number, text2: string | number): boolean;
     link(): boolean;
     release(): void;
     reset(): void;
     retain(): void;
-    setUniformLocationF32(n: number, n2: number, n3?: number, n4?: number, n5?: number): void;
+    setUniformLocationF32(location: number, f1: number, f2?: number, f3?: number, f4?: number): void;
     setUniformLocationI32(n: number, n2: number): void;
     setUniformLocationWith1f(n: number, n2: number): void;
     setUniformLocationWith2f(n: number, n2: number, n3: number): void;
@@ -1638,7 +2160,7 @@ declare namespace cc {
     setUniformLocationWith3i(n: number, n2: number, n3: number, n4: number): void;
     setUniformLocationWith4f(n: number, n2: number, n3: number, n4: number, n5: number): void;
     setUniformLocationWith4i(n: number, n2: number, n3: number, n4: number, n5: number): void;
-    setUniformsForBuiltins(list: number[]): void;
+    setUniformsForBuiltins(list: cc.Mat4): void;
     setUniformsForBuiltins(): void;
     updateUniforms(): void;
     use(): void;
@@ -1646,47 +2168,55 @@ declare namespace cc {
   interface GLProgramConstructor {
     new (): GLProgram;
     readonly prototype: GLProgram;
-    create(text: string, text2: string): cc.GLProgram;
-    createWithByteArrays(text: string, text2: string): cc.GLProgram;
-    createWithFilenames(text: string, text2: string): cc.GLProgram;
-    createWithString(text: string, text2: string): cc.GLProgram;
+    create(vertexShaderFile: string | number, fragmentShaderFile: string | number): cc.GLProgram | null;
+    createWithByteArrays(text: string | number, text2: string | number): cc.GLProgram | null;
+    createWithFilenames(text: string | number, text2: string | number): cc.GLProgram | null;
+    createWithString(vertexShader: string | number, fragmentShader: string | number): cc.GLProgram | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.GLProgramState: docs/api.md#ccglprogramstate */
   interface GLProgramState extends cc.Ref {
-    apply(list: number[]): void;
+    apply(list: cc.Mat4): void;
     applyAttributes(flag?: boolean): void;
-    applyGLProgram(list: number[]): void;
+    applyGLProgram(list: cc.Mat4): void;
     applyUniforms(): void;
-    getGLProgram(): cc.GLProgram;
+    getGLProgram(): cc.GLProgram | null;
     getUniformCount(): number;
     getVertexAttribCount(): number;
     getVertexAttribsFlags(): number;
     setGLProgram(glProgram: cc.GLProgram): void;
     setUniformCallback(n: number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
-    setUniformCallback(text: string, callback: (glProgram: cc.GLProgram, never: null) => void): void;
+    setUniformCallback(text: string | number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
     setUniformFloat(n: number, n2: number): void;
-    setUniformFloat(text: string, n: number): void;
+    setUniformFloat(text: string | number, n: number): void;
     setUniformInt(n: number, n2: number): void;
-    setUniformInt(text: string, n: number): void;
-    setUniformMat4(n: number, list: number[]): void;
-    setUniformMat4(text: string, list: number[]): void;
-    setUniformTexture(text: string, n: number): void;
-    setUniformTexture(text: string, texture2D: cc.Texture2D): void;
+    setUniformInt(text: string | number, n: number): void;
+    setUniformMat4(n: number, list: cc.Mat4): void;
+    setUniformMat4(text: string | number, list: cc.Mat4): void;
+    setUniformTexture(text: string | number, n: number): void;
+    setUniformTexture(text: string | number, texture2D: cc.Texture2D): void;
     setUniformTexture(n: number, texture2D: cc.Texture2D): void;
     setUniformTexture(n: number, n2: number): void;
     setUniformVec2(n: number, point: cc.Point): void;
-    setUniformVec2(text: string, point: cc.Point): void;
+    setUniformVec2(text: string | number, point: cc.Point): void;
     setUniformVec3(n: number, vec3: cc.Vec3): void;
-    setUniformVec3(text: string, vec3: cc.Vec3): void;
-    setUniformVec4(text: string, vec4: cc.Vec4): void;
-    setVertexAttribCallback(text: string, callback: (never: null) => void): void;
-    setVertexAttribPointer(text: string, n: number, n2: number, n3: number, n4: number, n5: number): void;
+    setUniformVec3(text: string | number, vec3: cc.Vec3): void;
+    setUniformVec4(name: string | number, value: cc.Vec4): void;
+    setVertexAttribCallback(text: string | number, callback: (never: null) => void): void;
+    setVertexAttribPointer(name: string | number, size: number, type: number, normalized: number, stride: number, offset: number): void;
   }
   interface GLProgramStateConstructor {
     readonly prototype: GLProgramState;
-    create(glProgram: cc.GLProgram): cc.GLProgramState;
-    getOrCreateWithGLProgram(glProgram: cc.GLProgram): cc.GLProgramState;
-    getOrCreateWithGLProgramName(text: string): cc.GLProgramState;
+    create(glProgram: cc.GLProgram): cc.GLProgramState | null;
+    getOrCreateWithGLProgram(glProgram: cc.GLProgram): cc.GLProgramState | null;
+    getOrCreateWithGLProgramName(text: string | number): cc.GLProgramState | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.GLView: docs/api.md#ccglview */
   interface GLView extends cc.Ref {
@@ -1715,13 +2245,21 @@ declare namespace cc {
     setFrameZoomFactor(n: number): void;
     setIMEKeyboardState(flag: boolean): void;
     setScissorInPoints(n: number, n2: number, n3: number, n4: number): void;
-    setViewName(text: string): void;
+    setViewName(text: string | number): void;
     setViewPortInPoints(n: number, n2: number, n3: number, n4: number): void;
     windowShouldClose(): boolean;
   }
   interface GLViewConstructor {
     readonly prototype: GLView;
     getGLContextAttrs(): null;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setGLContextAttrs(this: never, ...args: any[]): any;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Grid3D: docs/api.md#ccgrid3d */
   interface Grid3D extends cc.GridBase {
@@ -1732,23 +2270,35 @@ declare namespace cc {
   interface Grid3DConstructor {
     new (): Grid3D;
     readonly prototype: Grid3D;
-    create(size: cc.Size): cc.Grid3D;
-    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.Grid3D;
+    create(size: cc.Size): cc.Grid3D | null;
+    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.Grid3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Grid3DAction: docs/api.md#ccgrid3daction */
   interface Grid3DAction extends cc.GridAction {
   }
   interface Grid3DActionConstructor {
     readonly prototype: Grid3DAction;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.GridAction: docs/api.md#ccgridaction */
   interface GridAction extends cc.ActionInterval {
-    getGrid(): cc.GridBase;
+    getGrid(): cc.GridBase | null;
     initWithDuration(n: number, size: cc.Size): boolean;
     initWithDuration(n: number): boolean;
   }
   interface GridActionConstructor {
     readonly prototype: GridAction;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.GridBase: docs/api.md#ccgridbase */
   interface GridBase extends cc.Ref {
@@ -1776,8 +2326,12 @@ declare namespace cc {
   }
   interface GridBaseConstructor {
     readonly prototype: GridBase;
-    create(size: cc.Size): cc.GridBase;
-    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.GridBase;
+    create(size: cc.Size): cc.GridBase | null;
+    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.GridBase | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Hide: docs/api.md#cchide */
   interface Hide extends cc.ActionInstant {
@@ -1785,7 +2339,11 @@ declare namespace cc {
   interface HideConstructor {
     new (): Hide;
     readonly prototype: Hide;
-    create(): cc.Hide;
+    create(): cc.Hide | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Image: docs/api.md#ccimage */
   interface Image extends cc.Ref {
@@ -1800,14 +2358,22 @@ declare namespace cc {
     getWidth(): number;
     hasAlpha(): boolean;
     hasPremultipliedAlpha(): boolean;
-    initWithImageFile(text: string): boolean;
+    initWithImageFile(text: string | number): boolean;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    initWithRawData(this: never, ...args: any[]): any;
     isCompressed(): boolean;
-    saveToFile(text: string, flag?: boolean): boolean;
+    saveToFile(text: string | number, flag?: boolean): boolean;
   }
   interface ImageConstructor {
     new (): Image;
     readonly prototype: Image;
     setPVRImagesHavePremultipliedAlpha(flag: boolean): void;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.JumpBy: docs/api.md#ccjumpby */
   interface JumpBy extends cc.ActionInterval {
@@ -1817,7 +2383,11 @@ declare namespace cc {
   interface JumpByConstructor {
     new (): JumpBy;
     readonly prototype: JumpBy;
-    create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpBy;
+    create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.JumpTiles3D: docs/api.md#ccjumptiles3d */
   interface JumpTiles3D extends cc.TiledGrid3DAction {
@@ -1832,7 +2402,11 @@ declare namespace cc {
   interface JumpTiles3DConstructor {
     new (): JumpTiles3D;
     readonly prototype: JumpTiles3D;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.JumpTiles3D;
+    create(n: number, size: cc.Size, n2: number, n3: number): cc.JumpTiles3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.JumpTo: docs/api.md#ccjumpto */
   interface JumpTo extends cc.JumpBy {
@@ -1842,7 +2416,11 @@ declare namespace cc {
   interface JumpToConstructor {
     new (): JumpTo;
     readonly prototype: JumpTo;
-    create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpTo;
+    create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Label: docs/api.md#cclabel */
   interface Label extends cc.SpriteBatchNode {
@@ -1857,7 +2435,7 @@ declare namespace cc {
     getDimensions(): cc.Size;
     getHeight(): number;
     getHorizontalAlignment(): number;
-    getLetter(n: number): cc.Sprite;
+    getLetter(n: number): cc.Sprite | null;
     getLineHeight(): number;
     getMaxLineWidth(): number;
     getString(): string;
@@ -1875,22 +2453,30 @@ declare namespace cc {
     setAdditionalKerning(n: number): void;
     setAlignment(n: number, n2: number): void;
     setAlignment(n: number): void;
-    setBMFontFilePath(text: string, point?: cc.Point): boolean;
+    setBMFontFilePath(text: string | number, point?: cc.Point): boolean;
     setCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    setCharMap(text: string, n: number, n2: number, n3: number): boolean;
-    setCharMap(text: string): boolean;
+    setCharMap(text: string | number, n: number, n2: number, n3: number): boolean;
+    setCharMap(text: string | number): boolean;
     setClipMarginEnabled(flag: boolean): void;
     setDimensions(n: number, n2: number): void;
     setHeight(n: number): void;
+    /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
+     * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setHorizontalAlignment(n: number): void;
     setLineBreakWithoutSpace(flag: boolean): void;
     setLineHeight(n: number): void;
     setMaxLineWidth(n: number): void;
-    setString(text: string): void;
-    setSystemFontName(text: string): void;
+    setString(text: string | number): void;
+    setSystemFontName(text: string | number): void;
     setSystemFontSize(n: number): void;
-    setTTFConfig(ttfConfig: cc.TTFConfig): void;
+    setTTFConfig(config: cc.TTFConfig): void;
     setTextColor(color4B: cc.Color4B): void;
+    /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
+     * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setVerticalAlignment(n: number): void;
     setWidth(n: number): void;
     updateContent(): void;
@@ -1898,50 +2484,62 @@ declare namespace cc {
   interface LabelConstructor {
     new (): Label;
     readonly prototype: Label;
-    create(): cc.Label;
-    createWithBMFont(text: string, text2: string, n?: number, n2?: number, point?: cc.Point): cc.Label;
-    createWithCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): cc.Label;
-    createWithCharMap(text: string, n: number, n2: number, n3: number): cc.Label;
-    createWithCharMap(text: string): cc.Label;
-    createWithSystemFont(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): cc.Label;
-    createWithTTF(ttfConfig: cc.TTFConfig, text: string, n?: number, n2?: number): cc.Label;
+    create(): cc.Label | null;
+    createWithBMFont(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): cc.Label | null;
+    createWithCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): cc.Label | null;
+    createWithCharMap(text: string | number, n: number, n2: number, n3: number): cc.Label | null;
+    createWithCharMap(text: string | number): cc.Label | null;
+    createWithSystemFont(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): cc.Label | null;
+    createWithTTF(config: cc.TTFConfig, text: string | number, hAlignment?: number, maxLineWidth?: number): cc.Label | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LabelAtlas: docs/api.md#cclabelatlas */
   interface LabelAtlas extends cc.AtlasNode {
     ctor(): void;
     getString(): string;
-    initWithString(text: string, text2: string): boolean;
-    initWithString(text: string, text2: string, n: number, n2: number, n3: number): boolean;
-    initWithString(text: string, texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    setString(text: string): void;
+    initWithString(text: string | number, text2: string | number): boolean;
+    initWithString(text: string | number, text2: string | number, n: number, n2: number, n3: number): boolean;
+    initWithString(text: string | number, texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
+    setString(text: string | number): void;
   }
   interface LabelAtlasConstructor {
     new (): LabelAtlas;
     readonly prototype: LabelAtlas;
-    _create(text: string, text2: string, n: number, n2: number, n3: number): cc.LabelAtlas;
-    _create(): cc.LabelAtlas;
-    _create(text: string, text2: string): cc.LabelAtlas;
+    _create(text: string | number, text2: string | number, n: number, n2: number, n3: number): cc.LabelAtlas | null;
+    _create(): cc.LabelAtlas | null;
+    _create(text: string | number, text2: string | number): cc.LabelAtlas | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LabelBMFont: docs/api.md#cclabelbmfont */
   interface LabelBMFont extends cc.Node {
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
     getFntFile(): string;
-    getLetter(n: number): cc.Sprite;
+    getLetter(n: number): cc.Sprite | null;
     getString(): string;
-    initWithString(text: string, text2: string, n?: number, n2?: number, point?: cc.Point): boolean;
+    initWithString(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): boolean;
     setAlignment(n: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setFntFile(text: string, point?: cc.Point): void;
+    setFntFile(text: string | number, point?: cc.Point): void;
     setLineBreakWithoutSpace(flag: boolean): void;
-    setString(text: string): void;
+    setString(text: string | number): void;
     setWidth(n: number): void;
   }
   interface LabelBMFontConstructor {
     new (): LabelBMFont;
     readonly prototype: LabelBMFont;
-    create(): cc.LabelBMFont;
-    create(text: string, text2: string, n?: number, n2?: number, point?: cc.Point): cc.LabelBMFont;
+    create(): cc.LabelBMFont | null;
+    create(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): cc.LabelBMFont | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LabelTTF: docs/api.md#cclabelttf */
   interface LabelTTF extends cc.Node {
@@ -1958,26 +2556,30 @@ declare namespace cc {
     getString(): string;
     getTextDefinition(): cc.FontDefinition;
     getVerticalAlignment(): number;
-    initWithString(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
-    initWithStringAndTextDefinition(text: string, fontDefinition: cc.FontDefinition): boolean;
+    initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
+    initWithStringAndTextDefinition(text: string | number, fontDefinition: cc.FontDefinition): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setDimensions(size: cc.Size): void;
     setFlippedX(flag: boolean): void;
     setFlippedY(flag: boolean): void;
     setFontFillColor(color: cc.Color, flag?: boolean): void;
-    setFontName(text: string): void;
+    setFontName(text: string | number): void;
     setFontSize(n: number): void;
     setHorizontalAlignment(n: number): void;
-    setString(text: string): void;
+    setString(text: string | number): void;
     setTextDefinition(fontDefinition: cc.FontDefinition): void;
     setVerticalAlignment(n: number): void;
   }
   interface LabelTTFConstructor {
     new (): LabelTTF;
     readonly prototype: LabelTTF;
-    create(): cc.LabelTTF;
-    create(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): cc.LabelTTF;
-    createWithFontDefinition(text: string, fontDefinition: cc.FontDefinition): cc.LabelTTF;
+    create(): cc.LabelTTF | null;
+    create(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): cc.LabelTTF | null;
+    createWithFontDefinition(text: string | number, fontDefinition: cc.FontDefinition): cc.LabelTTF | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Layer: docs/api.md#cclayer */
   interface Layer extends cc.Node {
@@ -1987,7 +2589,11 @@ declare namespace cc {
   interface LayerConstructor {
     new (): Layer;
     readonly prototype: Layer;
-    create(): cc.Layer;
+    create(): cc.Layer | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LayerColor: docs/api.md#cclayercolor */
   interface LayerColor extends cc.Layer {
@@ -2004,9 +2610,13 @@ declare namespace cc {
   interface LayerColorConstructor {
     new (): LayerColor;
     readonly prototype: LayerColor;
-    create(color4B: cc.Color4B, n: number, n2: number): cc.LayerColor;
-    create(color4B: cc.Color4B): cc.LayerColor;
-    create(): cc.LayerColor;
+    create(color4B: cc.Color4B, n: number, n2: number): cc.LayerColor | null;
+    create(color4B: cc.Color4B): cc.LayerColor | null;
+    create(): cc.LayerColor | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LayerGradient: docs/api.md#cclayergradient */
   interface LayerGradient extends cc.LayerColor {
@@ -2029,9 +2639,13 @@ declare namespace cc {
   interface LayerGradientConstructor {
     new (): LayerGradient;
     readonly prototype: LayerGradient;
-    create(color4B: cc.Color4B, color4B2: cc.Color4B): cc.LayerGradient;
-    create(color4B: cc.Color4B, color4B2: cc.Color4B, point: cc.Point): cc.LayerGradient;
-    create(): cc.LayerGradient;
+    create(color4B: cc.Color4B, color4B2: cc.Color4B): cc.LayerGradient | null;
+    create(color4B: cc.Color4B, color4B2: cc.Color4B, point: cc.Point): cc.LayerGradient | null;
+    create(): cc.LayerGradient | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LayerMultiplex: docs/api.md#cclayermultiplex */
   interface LayerMultiplex extends cc.Layer {
@@ -2044,7 +2658,11 @@ declare namespace cc {
   interface LayerMultiplexConstructor {
     new (): LayerMultiplex;
     readonly prototype: LayerMultiplex;
-    create(...layer: cc.Layer[]): cc.LayerMultiplex;
+    create(...layers: cc.Layer[]): cc.LayerMultiplex | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.LayerRGBA: docs/api.md#cclayerrgba */
   interface LayerRGBA extends cc.Layer {
@@ -2052,7 +2670,11 @@ declare namespace cc {
   interface LayerRGBAConstructor {
     new (): LayerRGBA;
     readonly prototype: LayerRGBA;
-    create(): cc.LayerRGBA;
+    create(): cc.LayerRGBA | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Lens3D: docs/api.md#cclens3d */
   interface Lens3D extends cc.Grid3DAction {
@@ -2068,7 +2690,11 @@ declare namespace cc {
   interface Lens3DConstructor {
     new (): Lens3D;
     readonly prototype: Lens3D;
-    create(n: number, size: cc.Size, point: cc.Point, n2: number): cc.Lens3D;
+    create(n: number, size: cc.Size, point: cc.Point, n2: number): cc.Lens3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Liquid: docs/api.md#ccliquid */
   interface Liquid extends cc.Grid3DAction {
@@ -2083,7 +2709,11 @@ declare namespace cc {
   interface LiquidConstructor {
     new (): Liquid;
     readonly prototype: Liquid;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.Liquid;
+    create(n: number, size: cc.Size, n2: number, n3: number): cc.Liquid | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Manifest: docs/api.md#ccmanifest */
   interface Manifest extends cc.Ref {
@@ -2099,13 +2729,17 @@ declare namespace cc {
   }
   interface ManifestConstructor {
     readonly prototype: Manifest;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Menu: docs/api.md#ccmenu */
   interface Menu extends cc.Layer {
     alignItemsHorizontally(): void;
     alignItemsHorizontallyWithPadding(n: number): void;
-    alignItemsInColumns(...n: number[]): void;
-    alignItemsInRows(...n: number[]): void;
+    alignItemsInColumns(...rows: number[]): void;
+    alignItemsInRows(...columns: number[]): void;
     alignItemsVertically(): void;
     alignItemsVerticallyWithPadding(n: number): void;
     ctor(): void;
@@ -2116,7 +2750,11 @@ declare namespace cc {
   interface MenuConstructor {
     new (): Menu;
     readonly prototype: Menu;
-    _create(...menuItem: cc.MenuItem[]): cc.Menu;
+    _create(...items: cc.MenuItem[]): cc.Menu | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItem: docs/api.md#ccmenuitem */
   interface MenuItem extends cc.Node {
@@ -2127,48 +2765,60 @@ declare namespace cc {
     isSelected(): boolean;
     rect(): cc.Rect;
     selected(): void;
-    setCallback(callback: (menuItem: cc.MenuItem) => void, object?: object): void;
+    setCallback(callback: (sender: cc.MenuItem) => void, target?: object): void;
     setEnabled(flag: boolean): void;
     unselected(): void;
   }
   interface MenuItemConstructor {
     new (): MenuItem;
     readonly prototype: MenuItem;
-    create(callback: (...args: any[]) => any, object?: object): cc.MenuItem;
+    create(callback: (...args: any[]) => any, target?: object): cc.MenuItem | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItemAtlasFont: docs/api.md#ccmenuitematlasfont */
   interface MenuItemAtlasFont extends cc.MenuItemLabel {
     ctor(): void;
-    initWithString(text: string, text2: string, n: number, n2: number, n3: number, callback: (ref: cc.Ref) => void): boolean;
+    initWithString(text: string | number, text2: string | number, n: number, n2: number, n3: number, callback: (ref: cc.Ref) => void): boolean;
   }
   interface MenuItemAtlasFontConstructor {
     new (): MenuItemAtlasFont;
     readonly prototype: MenuItemAtlasFont;
-    create(text: string, text2: string, n: number, n2: number, n3: number, callback?: (...args: any[]) => any, object?: object): cc.MenuItemAtlasFont;
+    create(value: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number, callback?: (...args: any[]) => any, target?: object): cc.MenuItemAtlasFont | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItemFont: docs/api.md#ccmenuitemfont */
   interface MenuItemFont extends cc.MenuItemLabel {
     ctor(): void;
     getFontName(): string;
     getFontSize(): number;
-    initWithString(text: string, callback: (ref: cc.Ref) => void): boolean;
-    setFontName(text: string): void;
+    initWithString(text: string | number, callback: (ref: cc.Ref) => void): boolean;
+    setFontName(text: string | number): void;
     setFontSize(n: number): void;
   }
   interface MenuItemFontConstructor {
     new (): MenuItemFont;
     readonly prototype: MenuItemFont;
-    create(text: string, callback?: (...args: any[]) => any, object?: object): cc.MenuItemFont;
+    create(value: string | number, callback?: (...args: any[]) => any, target?: object): cc.MenuItemFont | null;
     getFontName(): string;
     getFontSize(): number;
-    setFontName(text: string): void;
+    setFontName(text: string | number): void;
     setFontSize(n: number): void;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItemImage: docs/api.md#ccmenuitemimage */
   interface MenuItemImage extends cc.MenuItemSprite {
     ctor(): void;
     init(): boolean;
-    initWithNormalImage(text: string, text2: string, text3: string, callback: (ref: cc.Ref) => void): boolean;
+    initWithNormalImage(text: string | number, text2: string | number, text3: string | number, callback: (ref: cc.Ref) => void): boolean;
     setDisabledSpriteFrame(spriteFrame: cc.SpriteFrame): void;
     setNormalSpriteFrame(spriteFrame: cc.SpriteFrame): void;
     setSelectedSpriteFrame(spriteFrame: cc.SpriteFrame): void;
@@ -2176,28 +2826,40 @@ declare namespace cc {
   interface MenuItemImageConstructor {
     new (): MenuItemImage;
     readonly prototype: MenuItemImage;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItemLabel: docs/api.md#ccmenuitemlabel */
   interface MenuItemLabel extends cc.MenuItem {
     ctor(): void;
     getDisabledColor(): cc.Color;
-    getLabel(): cc.Node;
+    getLabel(): cc.Node | null;
     initWithLabel(node: cc.Node, callback: (ref: cc.Ref) => void): boolean;
     setDisabledColor(color: cc.Color): void;
     setLabel(node: cc.Node): void;
-    setString(text: string): void;
+    setString(text: string | number): void;
+    /** Not on this host (a name of other builds of the engine): its text is its label's:
+     * item.getLabel().getString().
+     */
+    getString(this: never, ...args: any[]): any;
   }
   interface MenuItemLabelConstructor {
     new (): MenuItemLabel;
     readonly prototype: MenuItemLabel;
-    create(node: cc.Node, callback?: (...args: any[]) => any, object?: object): cc.MenuItemLabel;
+    create(label: cc.Node, callback?: (...args: any[]) => any, target?: object): cc.MenuItemLabel | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItemSprite: docs/api.md#ccmenuitemsprite */
   interface MenuItemSprite extends cc.MenuItem {
     ctor(): void;
-    getDisabledImage(): cc.Node;
-    getNormalImage(): cc.Node;
-    getSelectedImage(): cc.Node;
+    getDisabledImage(): cc.Node | null;
+    getNormalImage(): cc.Node | null;
+    getSelectedImage(): cc.Node | null;
     initWithNormalSprite(node: cc.Node, node2: cc.Node, node3: cc.Node, callback: (ref: cc.Ref) => void): boolean;
     selected(): void;
     setDisabledImage(node: cc.Node): void;
@@ -2209,15 +2871,19 @@ declare namespace cc {
   interface MenuItemSpriteConstructor {
     new (): MenuItemSprite;
     readonly prototype: MenuItemSprite;
-    create(node: cc.Node, node2: cc.Node, callback: (...args: any[]) => any, object?: object): cc.MenuItemSprite;
-    create(node: cc.Node, node2: cc.Node, node3?: cc.Node, callback?: (...args: any[]) => any, object?: object): cc.MenuItemSprite;
+    create(normalSprite: cc.Node, selectedSprite: cc.Node, callback: (...args: any[]) => any, target?: object): cc.MenuItemSprite | null;
+    create(normalSprite: cc.Node, selectedSprite: cc.Node, disabledSprite?: cc.Node, callback?: (...args: any[]) => any, target?: object): cc.MenuItemSprite | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MenuItemToggle: docs/api.md#ccmenuitemtoggle */
   interface MenuItemToggle extends cc.MenuItem {
     addSubItem(menuItem: cc.MenuItem): void;
     ctor(): void;
     getSelectedIndex(): number;
-    getSelectedItem(): cc.MenuItem;
+    getSelectedItem(): cc.MenuItem | null;
     initWithItem(menuItem: cc.MenuItem): boolean;
     setSelectedIndex(n: number): void;
     setSubItems(list: cc.MenuItem[]): void;
@@ -2225,16 +2891,20 @@ declare namespace cc {
   interface MenuItemToggleConstructor {
     new (): MenuItemToggle;
     readonly prototype: MenuItemToggle;
-    _create(menuItem: cc.MenuItem, ...menuItem2: cc.MenuItem[]): cc.MenuItemToggle;
+    _create(item: cc.MenuItem, ...items: cc.MenuItem[]): cc.MenuItemToggle | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MotionStreak: docs/api.md#ccmotionstreak */
   interface MotionStreak extends cc.Node {
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
     getStroke(): number;
-    getTexture(): cc.Texture2D;
+    getTexture(): cc.Texture2D | null;
     initWithFade(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): boolean;
-    initWithFade(n: number, n2: number, n3: number, color: cc.Color, text: string): boolean;
+    initWithFade(n: number, n2: number, n3: number, color: cc.Color, text: string | number): boolean;
     isFastMode(): boolean;
     isStartingPositionInitialized(): boolean;
     reset(): void;
@@ -2248,8 +2918,12 @@ declare namespace cc {
   interface MotionStreakConstructor {
     new (): MotionStreak;
     readonly prototype: MotionStreak;
-    create(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): cc.MotionStreak;
-    create(n: number, n2: number, n3: number, color: cc.Color, text: string): cc.MotionStreak;
+    create(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): cc.MotionStreak | null;
+    create(n: number, n2: number, n3: number, color: cc.Color, text: string | number): cc.MotionStreak | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MoveBy: docs/api.md#ccmoveby */
   interface MoveBy extends cc.ActionInterval {
@@ -2260,8 +2934,12 @@ declare namespace cc {
   interface MoveByConstructor {
     new (): MoveBy;
     readonly prototype: MoveBy;
-    create(n: number, vec3: cc.Vec3): cc.MoveBy;
-    create(n: number, point: cc.Point): cc.MoveBy;
+    create(n: number, vec3: cc.Vec3): cc.MoveBy | null;
+    create(n: number, point: cc.Point): cc.MoveBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.MoveTo: docs/api.md#ccmoveto */
   interface MoveTo extends cc.MoveBy {
@@ -2272,61 +2950,65 @@ declare namespace cc {
   interface MoveToConstructor {
     new (): MoveTo;
     readonly prototype: MoveTo;
-    create(n: number, vec3: cc.Vec3): cc.MoveTo;
-    create(n: number, point: cc.Point): cc.MoveTo;
+    create(n: number, vec3: cc.Vec3): cc.MoveTo | null;
+    create(n: number, point: cc.Point): cc.MoveTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Node: docs/api.md#ccnode */
   interface Node extends cc.Ref {
     addChild(node: cc.Node, n: number): void;
     addChild(node: cc.Node): void;
     addChild(node: cc.Node, n: number, n2: number): void;
-    addChild(node: cc.Node, n: number, text: string): void;
+    addChild(node: cc.Node, n: number, text: string | number): void;
     addComponent(component: cc.Component): boolean;
     cleanup(): void;
     convertToNodeSpace(point: cc.Point): cc.Point;
     convertToNodeSpaceAR(point: cc.Point): cc.Point;
-    convertToWorldSpace(point?: cc.Point): cc.Point;
-    convertToWorldSpaceAR(point?: cc.Point): cc.Point;
+    convertToWorldSpace(nodePoint?: cc.Point): cc.Point;
+    convertToWorldSpaceAR(nodePoint?: cc.Point): cc.Point;
     convertTouchToNodeSpace(touch: cc.Touch): cc.Point;
     convertTouchToNodeSpaceAR(touch: cc.Touch): cc.Point;
     ctor(): void;
     draw(): void;
-    enumerateChildren(text: string, callback: (node: cc.Node) => boolean): void;
-    getActionByTag(n: number): cc.Action;
-    getActionManager(): cc.ActionManager;
+    enumerateChildren(text: string | number, callback: (node: cc.Node) => boolean): void;
+    getActionByTag(n: number): cc.Action | null;
+    getActionManager(): cc.ActionManager | null;
     getAnchorPoint(): cc.Point;
     getAnchorPointInPoints(): cc.Point;
     getBoundingBox(): cc.Rect;
     getCameraMask(): number;
-    getChildByName(text: string): cc.Node;
-    getChildByTag(n: number): cc.Node;
+    getChildByName(text: string | number): cc.Node | null;
+    getChildByTag(n: number): cc.Node | null;
     getChildren(): cc.Node[];
     getChildrenCount(): number;
     getColor(): cc.Color;
-    getComponent(text: string): cc.Component;
+    getComponent(text: string | number): cc.Component | null;
     getContentSize(): cc.Size;
     getDescription(): string;
     getDisplayedColor(): cc.Color;
     getDisplayedOpacity(): number;
-    getEventDispatcher(): cc.EventDispatcher;
-    getGLProgramState(): cc.GLProgramState;
+    getEventDispatcher(): cc.EventDispatcher | null;
+    getGLProgramState(): cc.GLProgramState | null;
     getGlobalZOrder(): number;
     getLocalZOrder(): number;
     getName(): string;
     getNodeToParentTransform(): cc.AffineTransform;
-    getNodeToParentTransform3D(): number[];
+    getNodeToParentTransform3D(): cc.Mat4;
     getNodeToWorldTransform(): cc.AffineTransform;
-    getNodeToWorldTransform3D(): number[];
+    getNodeToWorldTransform3D(): cc.Mat4;
     getNormalizedPosition(): cc.Point;
     getNumberOfRunningActions(): number;
     getOnEnterCallback(): null;
     getOnExitCallback(): null;
     getOpacity(): number;
     getOrderOfArrival(): number;
-    getParent(): cc.Node;
+    getParent(): cc.Node | null;
     getParentToNodeTransform(): cc.AffineTransform;
-    getParentToNodeTransform3D(): number[];
-    getPhysicsBody(): null;
+    getParentToNodeTransform3D(): cc.Mat4;
+    getPhysicsBody(): null | null;
     getPosition(): cc.Point;
     getPosition3D(): cc.Vec3;
     getPositionX(): number;
@@ -2340,15 +3022,15 @@ declare namespace cc {
     getScaleX(): number;
     getScaleY(): number;
     getScaleZ(): number;
-    getScene(): cc.Scene;
-    getScheduler(): cc.Scheduler;
-    getShaderProgram(): cc.GLProgram;
+    getScene(): cc.Scene | null;
+    getScheduler(): cc.Scheduler | null;
+    getShaderProgram(): cc.GLProgram | null;
     getSkewX(): number;
     getSkewY(): number;
     getTag(): number;
     getVertexZ(): number;
     getWorldToNodeTransform(): cc.AffineTransform;
-    getWorldToNodeTransform3D(): number[];
+    getWorldToNodeTransform3D(): cc.Mat4;
     getonEnterTransitionDidFinishCallback(): null;
     getonExitTransitionDidStartCallback(): null;
     ignoreAnchorPointForPosition(flag: boolean): void;
@@ -2358,7 +3040,7 @@ declare namespace cc {
     isIgnoreAnchorPointForPosition(): boolean;
     isOpacityModifyRGB(): boolean;
     isRunning(): boolean;
-    isScheduled(text: string): boolean;
+    isScheduled(text: string | number): boolean;
     isVisible(): boolean;
     onEnter(): void;
     onEnterTransitionDidFinish(): void;
@@ -2370,38 +3052,38 @@ declare namespace cc {
     removeAllChildren(): void;
     removeAllComponents(): void;
     removeChild(node: cc.Node, flag?: boolean): void;
-    removeChildByName(text: string, flag?: boolean): void;
+    removeChildByName(text: string | number, flag?: boolean): void;
     removeChildByTag(n: number, flag?: boolean): void;
     removeComponent(component: cc.Component): boolean;
-    removeComponent(text: string): boolean;
+    removeComponent(text: string | number): boolean;
     removeFromParent(flag: boolean): void;
     removeFromParent(): void;
     removeFromPhysicsWorld(): void;
     reorderChild(node: cc.Node, n: number): void;
     resume(): void;
     retain(): void;
-    runAction(action: cc.Action): cc.Action;
-    schedule(callback: (n: number) => void, n?: number, n2?: number, n3?: number): void;
-    scheduleOnce(callback: (n: number) => void, n?: number): void;
+    runAction(action: cc.Action): cc.Action | null;
+    schedule(callback: (dt: number) => void, interval?: number, repeat?: number, delay?: number): void;
+    scheduleOnce(callback: (dt: number) => void, delay?: number): void;
     scheduleUpdate(): void;
-    scheduleUpdateWithPriority(n: number): void;
+    scheduleUpdateWithPriority(priority: number): void;
     setActionManager(actionManager: cc.ActionManager): void;
-    setAdditionalTransform(list: number[]): void;
-    setAdditionalTransform(affineTransform: cc.AffineTransform): void;
+    setAdditionalTransform(transform: cc.Mat4): void;
+    setAdditionalTransform(transform: cc.AffineTransform): void;
     setAnchorPoint(point: cc.Point): void;
-    setAnchorPoint(n: number, n2: number): void;
+    setAnchorPoint(x: number, y: number): void;
     setCameraMask(n: number, flag?: boolean): void;
     setCascadeColorEnabled(flag: boolean): void;
     setCascadeOpacityEnabled(flag: boolean): void;
     setColor(color: cc.Color): void;
     setContentSize(size: cc.Size): void;
-    setContentSize(n: number, n2: number): void;
+    setContentSize(width: number, height: number): void;
     setEventDispatcher(eventDispatcher: cc.EventDispatcher): void;
     setGLProgramState(glProgramState: cc.GLProgramState): void;
     setGlobalZOrder(n: number): void;
     setLocalZOrder(n: number): void;
-    setName(text: string): void;
-    setNodeToParentTransform(list: number[]): void;
+    setName(text: string | number): void;
+    setNodeToParentTransform(list: cc.Mat4): void;
     setNormalizedPosition(point: cc.Point): void;
     setOnEnterCallback(callback: () => void): void;
     setOnExitCallback(callback: () => void): void;
@@ -2409,8 +3091,12 @@ declare namespace cc {
     setOpacityModifyRGB(flag: boolean): void;
     setOrderOfArrival(n: number): void;
     setParent(node: cc.Node): void;
-    setPosition(point: cc.Point): void;
-    setPosition(n: number, n2: number): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setPhysicsBody(this: never, ...args: any[]): any;
+    setPosition(position: cc.Point): void;
+    setPosition(x: number, y: number): void;
     setPosition3D(vec3: cc.Vec3): void;
     setPositionX(n: number): void;
     setPositionY(n: number): void;
@@ -2445,26 +3131,34 @@ declare namespace cc {
     update(n: number): void;
     updateDisplayedColor(color: cc.Color): void;
     updateDisplayedOpacity(n: number): void;
-    updatePhysicsBodyTransform(list: number[], n: number, n2: number, n3: number): void;
+    updatePhysicsBodyTransform(list: cc.Mat4, n: number, n2: number, n3: number): void;
     updateTransform(): void;
-    updateTransformFromPhysics(list: number[], n: number): void;
+    updateTransformFromPhysics(list: cc.Mat4, n: number): void;
     visit(): void;
   }
   interface NodeConstructor {
     new (): Node;
     readonly prototype: Node;
-    create(): cc.Node;
+    create(): cc.Node | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.NodeGrid: docs/api.md#ccnodegrid */
   interface NodeGrid extends cc.Node {
-    getGrid(): cc.GridBase;
-    setGrid(gridBase: cc.GridBase): void;
+    getGrid(): cc.GridBase | null;
+    setGrid(grid: cc.GridBase): void;
     setTarget(node: cc.Node): void;
   }
   interface NodeGridConstructor {
     new (): NodeGrid;
     readonly prototype: NodeGrid;
-    create(): cc.NodeGrid;
+    create(): cc.NodeGrid | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.NodeRGBA: docs/api.md#ccnodergba */
   interface NodeRGBA extends cc.Node {
@@ -2473,23 +3167,39 @@ declare namespace cc {
   interface NodeRGBAConstructor {
     new (): NodeRGBA;
     readonly prototype: NodeRGBA;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.OrbitCamera: docs/api.md#ccorbitcamera */
   interface OrbitCamera extends cc.ActionCamera {
     initWithDuration(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): boolean;
     initWithDuration(n: number): boolean;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    sphericalRadius(this: never, ...args: any[]): any;
   }
   interface OrbitCameraConstructor {
     new (): OrbitCamera;
     readonly prototype: OrbitCamera;
-    create(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): cc.OrbitCamera;
+    create(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): cc.OrbitCamera | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.PageTurn3D: docs/api.md#ccpageturn3d */
   interface PageTurn3D extends cc.Grid3DAction {
   }
   interface PageTurn3DConstructor {
     readonly prototype: PageTurn3D;
-    create(n: number, size: cc.Size): cc.PageTurn3D;
+    create(n: number, size: cc.Size): cc.PageTurn3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParallaxNode: docs/api.md#ccparallaxnode */
   interface ParallaxNode extends cc.Node {
@@ -2497,36 +3207,52 @@ declare namespace cc {
     addChild(node: cc.Node, n: number): void;
     addChild(node: cc.Node): void;
     addChild(node: cc.Node, n: number, n2: number): void;
-    addChild(node: cc.Node, n: number, text: string): void;
+    addChild(node: cc.Node, n: number, text: string | number): void;
     ctor(): void;
     getParallaxArray(): null;
     removeAllChildrenWithCleanup(flag: boolean): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setParallaxArray(this: never, ...args: any[]): any;
   }
   interface ParallaxNodeConstructor {
     new (): ParallaxNode;
     readonly prototype: ParallaxNode;
-    create(): cc.ParallaxNode;
+    create(): cc.ParallaxNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleBatchNode: docs/api.md#ccparticlebatchnode */
   interface ParticleBatchNode extends cc.Node {
     ctor(): void;
     disableParticle(n: number): void;
     getBlendFunc(): cc.BlendFunc;
-    getTexture(): cc.Texture2D;
-    getTextureAtlas(): null;
-    initWithFile(text: string, n: number): boolean;
+    getTexture(): cc.Texture2D | null;
+    getTextureAtlas(): null | null;
+    initWithFile(text: string | number, n: number): boolean;
     initWithTexture(texture2D: cc.Texture2D, n: number): boolean;
     insertChild(parentOfParticleSystem: cc.ParentOfParticleSystem, n: number): void;
     removeAllChildrenWithCleanup(flag: boolean): void;
     removeChildAtIndex(n: number, flag: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setTexture(texture2D: cc.Texture2D): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setTextureAtlas(this: never, ...args: any[]): any;
   }
   interface ParticleBatchNodeConstructor {
     new (): ParticleBatchNode;
     readonly prototype: ParticleBatchNode;
-    create(text: string, n?: number): cc.ParticleBatchNode;
-    createWithTexture(texture2D: cc.Texture2D, n?: number): cc.ParticleBatchNode;
+    create(text: string | number, n?: number): cc.ParticleBatchNode | null;
+    createWithTexture(texture2D: cc.Texture2D, n?: number): cc.ParticleBatchNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleExplosion: docs/api.md#ccparticleexplosion */
   interface ParticleExplosion extends cc.ParticleSystem {
@@ -2536,8 +3262,12 @@ declare namespace cc {
   interface ParticleExplosionConstructor {
     new (): ParticleExplosion;
     readonly prototype: ParticleExplosion;
-    create(): cc.ParticleExplosion;
-    createWithTotalParticles(n: number): cc.ParticleExplosion;
+    create(): cc.ParticleExplosion | null;
+    createWithTotalParticles(n: number): cc.ParticleExplosion | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleFire: docs/api.md#ccparticlefire */
   interface ParticleFire extends cc.ParticleSystem {
@@ -2545,8 +3275,12 @@ declare namespace cc {
   interface ParticleFireConstructor {
     new (): ParticleFire;
     readonly prototype: ParticleFire;
-    create(): cc.ParticleFire;
-    createWithTotalParticles(n: number): cc.ParticleFire;
+    create(): cc.ParticleFire | null;
+    createWithTotalParticles(n: number): cc.ParticleFire | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleFireworks: docs/api.md#ccparticlefireworks */
   interface ParticleFireworks extends cc.ParticleSystem {
@@ -2556,8 +3290,12 @@ declare namespace cc {
   interface ParticleFireworksConstructor {
     new (): ParticleFireworks;
     readonly prototype: ParticleFireworks;
-    create(): cc.ParticleFireworks;
-    createWithTotalParticles(n: number): cc.ParticleFireworks;
+    create(): cc.ParticleFireworks | null;
+    createWithTotalParticles(n: number): cc.ParticleFireworks | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleFlower: docs/api.md#ccparticleflower */
   interface ParticleFlower extends cc.ParticleSystem {
@@ -2567,8 +3305,12 @@ declare namespace cc {
   interface ParticleFlowerConstructor {
     new (): ParticleFlower;
     readonly prototype: ParticleFlower;
-    create(): cc.ParticleFlower;
-    createWithTotalParticles(n: number): cc.ParticleFlower;
+    create(): cc.ParticleFlower | null;
+    createWithTotalParticles(n: number): cc.ParticleFlower | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleGalaxy: docs/api.md#ccparticlegalaxy */
   interface ParticleGalaxy extends cc.ParticleSystem {
@@ -2578,8 +3320,12 @@ declare namespace cc {
   interface ParticleGalaxyConstructor {
     new (): ParticleGalaxy;
     readonly prototype: ParticleGalaxy;
-    create(): cc.ParticleGalaxy;
-    createWithTotalParticles(n: number): cc.ParticleGalaxy;
+    create(): cc.ParticleGalaxy | null;
+    createWithTotalParticles(n: number): cc.ParticleGalaxy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleMeteor: docs/api.md#ccparticlemeteor */
   interface ParticleMeteor extends cc.ParticleSystem {
@@ -2589,8 +3335,12 @@ declare namespace cc {
   interface ParticleMeteorConstructor {
     new (): ParticleMeteor;
     readonly prototype: ParticleMeteor;
-    create(): cc.ParticleMeteor;
-    createWithTotalParticles(n: number): cc.ParticleMeteor;
+    create(): cc.ParticleMeteor | null;
+    createWithTotalParticles(n: number): cc.ParticleMeteor | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleRain: docs/api.md#ccparticlerain */
   interface ParticleRain extends cc.ParticleSystem {
@@ -2600,8 +3350,12 @@ declare namespace cc {
   interface ParticleRainConstructor {
     new (): ParticleRain;
     readonly prototype: ParticleRain;
-    create(): cc.ParticleRain;
-    createWithTotalParticles(n: number): cc.ParticleRain;
+    create(): cc.ParticleRain | null;
+    createWithTotalParticles(n: number): cc.ParticleRain | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleSmoke: docs/api.md#ccparticlesmoke */
   interface ParticleSmoke extends cc.ParticleSystem {
@@ -2611,8 +3365,12 @@ declare namespace cc {
   interface ParticleSmokeConstructor {
     new (): ParticleSmoke;
     readonly prototype: ParticleSmoke;
-    create(): cc.ParticleSmoke;
-    createWithTotalParticles(n: number): cc.ParticleSmoke;
+    create(): cc.ParticleSmoke | null;
+    createWithTotalParticles(n: number): cc.ParticleSmoke | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleSnow: docs/api.md#ccparticlesnow */
   interface ParticleSnow extends cc.ParticleSystem {
@@ -2622,8 +3380,12 @@ declare namespace cc {
   interface ParticleSnowConstructor {
     new (): ParticleSnow;
     readonly prototype: ParticleSnow;
-    create(): cc.ParticleSnow;
-    createWithTotalParticles(n: number): cc.ParticleSnow;
+    create(): cc.ParticleSnow | null;
+    createWithTotalParticles(n: number): cc.ParticleSnow | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleSpiral: docs/api.md#ccparticlespiral */
   interface ParticleSpiral extends cc.ParticleSystem {
@@ -2633,8 +3395,12 @@ declare namespace cc {
   interface ParticleSpiralConstructor {
     new (): ParticleSpiral;
     readonly prototype: ParticleSpiral;
-    create(): cc.ParticleSpiral;
-    createWithTotalParticles(n: number): cc.ParticleSpiral;
+    create(): cc.ParticleSpiral | null;
+    createWithTotalParticles(n: number): cc.ParticleSpiral | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleSun: docs/api.md#ccparticlesun */
   interface ParticleSun extends cc.ParticleSystem {
@@ -2644,8 +3410,12 @@ declare namespace cc {
   interface ParticleSunConstructor {
     new (): ParticleSun;
     readonly prototype: ParticleSun;
-    create(): cc.ParticleSun;
-    createWithTotalParticles(n: number): cc.ParticleSun;
+    create(): cc.ParticleSun | null;
+    createWithTotalParticles(n: number): cc.ParticleSun | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ParticleSystem: docs/api.md#ccparticlesystem */
   interface ParticleSystem extends cc.ParentOfParticleSystem {
@@ -2656,10 +3426,14 @@ declare namespace cc {
   interface ParticleSystemConstructor {
     new (): ParticleSystem;
     readonly prototype: ParticleSystem;
-    create(text: string): cc.ParticleSystem;
-    create(map: {[key: string]: any}): cc.ParticleSystem;
-    create(): cc.ParticleSystem;
-    createWithTotalParticles(n: number): cc.ParticleSystem;
+    create(text: string | number): cc.ParticleSystem | null;
+    create(map: {[key: string]: any}): cc.ParticleSystem | null;
+    create(): cc.ParticleSystem | null;
+    createWithTotalParticles(n: number): cc.ParticleSystem | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** Parent of cc.ParticleSystem: docs/api.md#parent-of-ccparticlesystem */
   interface ParentOfParticleSystem extends cc.Node {
@@ -2668,7 +3442,7 @@ declare namespace cc {
     getAngle(): number;
     getAngleVar(): number;
     getAtlasIndex(): number;
-    getBatchNode(): cc.ParticleBatchNode;
+    getBatchNode(): cc.ParticleBatchNode | null;
     getBlendFunc(): cc.BlendFunc;
     getDuration(): number;
     getEmissionRate(): number;
@@ -2705,11 +3479,15 @@ declare namespace cc {
     getStartSpinVar(): number;
     getTangentialAccel(): number;
     getTangentialAccelVar(): number;
-    getTexture(): cc.Texture2D;
+    getTexture(): cc.Texture2D | null;
     getTotalParticles(): number;
-    initWithDictionary(map: {[key: string]: any}, text: string): boolean;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    initParticle(this: never, ...args: any[]): any;
+    initWithDictionary(map: {[key: string]: any}, text: string | number): boolean;
     initWithDictionary(map: {[key: string]: any}): boolean;
-    initWithFile(text: string): boolean;
+    initWithFile(text: string | number): boolean;
     initWithTotalParticles(n: number): boolean;
     isActive(): boolean;
     isAutoRemoveOnFinish(): boolean;
@@ -2761,13 +3539,21 @@ declare namespace cc {
     setTexture(texture2D: cc.Texture2D): void;
     setTotalParticles(n: number): void;
     stopSystem(): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    updateQuadWithParticle(this: never, ...args: any[]): any;
     updateWithNoTime(): void;
   }
   interface ParentOfParticleSystemConstructor {
     new (): ParentOfParticleSystem;
     readonly prototype: ParentOfParticleSystem;
-    create(text: string): cc.ParentOfParticleSystem;
-    createWithTotalParticles(n: number): cc.ParentOfParticleSystem;
+    create(text: string | number): cc.ParentOfParticleSystem | null;
+    createWithTotalParticles(n: number): cc.ParentOfParticleSystem | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Place: docs/api.md#ccplace */
   interface Place extends cc.ActionInstant {
@@ -2776,16 +3562,24 @@ declare namespace cc {
   interface PlaceConstructor {
     new (): Place;
     readonly prototype: Place;
-    create(point: cc.Point): cc.Place;
+    create(point: cc.Point): cc.Place | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.PlistParser: docs/api.md#ccplistparser */
   interface PlistParser extends cc.Ref {
-    init(text: string): boolean;
-    parse(text: string): any;
+    init(text: string | number): boolean;
+    parse(text: string | number): any;
   }
   interface PlistParserConstructor {
     readonly prototype: PlistParser;
-    getInstance(): cc.PlistParser;
+    getInstance(): cc.PlistParser | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.PointLight: docs/api.md#ccpointlight */
   interface PointLight extends cc.BaseLight {
@@ -2795,7 +3589,11 @@ declare namespace cc {
   interface PointLightConstructor {
     new (): PointLight;
     readonly prototype: PointLight;
-    create(vec3: cc.Vec3, color: cc.Color, n: number): cc.PointLight;
+    create(vec3: cc.Vec3, color: cc.Color, n: number): cc.PointLight | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ProgressFromTo: docs/api.md#ccprogressfromto */
   interface ProgressFromTo extends cc.ActionInterval {
@@ -2805,7 +3603,11 @@ declare namespace cc {
   interface ProgressFromToConstructor {
     new (): ProgressFromTo;
     readonly prototype: ProgressFromTo;
-    create(n: number, n2: number, n3: number): cc.ProgressFromTo;
+    create(n: number, n2: number, n3: number): cc.ProgressFromTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ProgressTimer: docs/api.md#ccprogresstimer */
   interface ProgressTimer extends cc.Node {
@@ -2813,7 +3615,10 @@ declare namespace cc {
     getBarChangeRate(): cc.Point;
     getMidpoint(): cc.Point;
     getPercentage(): number;
-    getSprite(): cc.Sprite;
+    getSprite(): cc.Sprite | null;
+    /** cc.ProgressTimer, setType and getType (section 29): 0 radial (a new timer's), 1 bar.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getType(): number;
     initWithSprite(sprite: cc.Sprite): boolean;
     isReverseDirection(): boolean;
@@ -2822,12 +3627,19 @@ declare namespace cc {
     setPercentage(n: number): void;
     setReverseDirection(flag: boolean): void;
     setSprite(sprite: cc.Sprite): void;
+    /** cc.ProgressTimer, setType and getType (section 29): 0 radial (a new timer's), 1 bar.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setType(n: number): void;
   }
   interface ProgressTimerConstructor {
     new (): ProgressTimer;
     readonly prototype: ProgressTimer;
-    create(sprite: cc.Sprite): cc.ProgressTimer;
+    create(sprite: cc.Sprite): cc.ProgressTimer | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ProgressTo: docs/api.md#ccprogressto */
   interface ProgressTo extends cc.ActionInterval {
@@ -2837,7 +3649,11 @@ declare namespace cc {
   interface ProgressToConstructor {
     new (): ProgressTo;
     readonly prototype: ProgressTo;
-    create(n: number, n2: number): cc.ProgressTo;
+    create(n: number, n2: number): cc.ProgressTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ProtectedNode: docs/api.md#ccprotectednode */
   interface ProtectedNode extends cc.Node {
@@ -2846,7 +3662,7 @@ declare namespace cc {
     addProtectedChild(node: cc.Node, n: number, n2: number): void;
     disableCascadeColor(): void;
     disableCascadeOpacity(): void;
-    getProtectedChildByTag(n: number): cc.Node;
+    getProtectedChildByTag(n: number): cc.Node | null;
     removeAllProtectedChildren(): void;
     removeAllProtectedChildrenWithCleanup(flag: boolean): void;
     removeProtectedChild(node: cc.Node, flag?: boolean): void;
@@ -2857,7 +3673,11 @@ declare namespace cc {
   interface ProtectedNodeConstructor {
     new (): ProtectedNode;
     readonly prototype: ProtectedNode;
-    create(): cc.ProtectedNode;
+    create(): cc.ProtectedNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.RemoveSelf: docs/api.md#ccremoveself */
   interface RemoveSelf extends cc.ActionInstant {
@@ -2866,7 +3686,11 @@ declare namespace cc {
   interface RemoveSelfConstructor {
     new (): RemoveSelf;
     readonly prototype: RemoveSelf;
-    create(flag?: boolean): cc.RemoveSelf;
+    create(flag?: boolean): cc.RemoveSelf | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.RenderTexture: docs/api.md#ccrendertexture */
   interface RenderTexture extends cc.Node {
@@ -2884,13 +3708,16 @@ declare namespace cc {
     getClearDepth(): number;
     getClearFlags(): number;
     getClearStencil(): number;
-    getSprite(): cc.Sprite;
+    getSprite(): cc.Sprite | null;
     initWithWidthAndHeight(n: number, n2: number, n3: number, n4: number): boolean;
     initWithWidthAndHeight(n: number, n2: number, n3: number): boolean;
     isAutoDraw(): boolean;
-    newImage(flag?: boolean): cc.Image;
-    saveToFile(text: string, n?: number, flag?: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
-    saveToFile(text: string, flag: boolean, callback?: (renderTexture: cc.RenderTexture, text: string) => void): boolean;
+    newImage(flag?: boolean): cc.Image | null;
+    /** cc.RenderTexture, saveToFile's format (section 31): 0 JPEG (fails here), 1 PNG.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    saveToFile(fileName: string | number, format?: number, isRGBA?: boolean, callback?: (texture: cc.RenderTexture, fileName: string) => void): boolean;
+    saveToFile(fileName: string | number, isRGBA: boolean, callback?: (texture: cc.RenderTexture, fileName: string) => void): boolean;
     setAutoDraw(flag: boolean): void;
     setClearColor(color4F: cc.Color4F): void;
     setClearDepth(n: number): void;
@@ -2903,31 +3730,43 @@ declare namespace cc {
   interface RenderTextureConstructor {
     new (): RenderTexture;
     readonly prototype: RenderTexture;
-    create(n: number, n2: number, n3: number): cc.RenderTexture;
-    create(n: number, n2: number, n3: number, n4: number): cc.RenderTexture;
-    create(n: number, n2: number): cc.RenderTexture;
+    create(n: number, n2: number, n3: number): cc.RenderTexture | null;
+    create(n: number, n2: number, n3: number, n4: number): cc.RenderTexture | null;
+    create(n: number, n2: number): cc.RenderTexture | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Repeat: docs/api.md#ccrepeat */
   interface Repeat extends cc.ActionInterval {
-    getInnerAction(): cc.FiniteTimeAction;
+    getInnerAction(): cc.FiniteTimeAction | null;
     initWithAction(finiteTimeAction: cc.FiniteTimeAction, n: number): boolean;
     setInnerAction(finiteTimeAction: cc.FiniteTimeAction): void;
   }
   interface RepeatConstructor {
     new (): Repeat;
     readonly prototype: Repeat;
-    create(finiteTimeAction: cc.FiniteTimeAction, n: number): cc.Repeat;
+    create(finiteTimeAction: cc.FiniteTimeAction, n: number): cc.Repeat | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.RepeatForever: docs/api.md#ccrepeatforever */
   interface RepeatForever extends cc.ActionInterval {
-    getInnerAction(): cc.ActionInterval;
+    getInnerAction(): cc.ActionInterval | null;
     initWithAction(actionInterval: cc.ActionInterval): boolean;
     setInnerAction(actionInterval: cc.ActionInterval): void;
   }
   interface RepeatForeverConstructor {
     new (): RepeatForever;
     readonly prototype: RepeatForever;
-    create(actionInterval: cc.ActionInterval): cc.RepeatForever;
+    create(actionInterval: cc.ActionInterval): cc.RepeatForever | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ReuseGrid: docs/api.md#ccreusegrid */
   interface ReuseGrid extends cc.ActionInstant {
@@ -2936,7 +3775,11 @@ declare namespace cc {
   interface ReuseGridConstructor {
     new (): ReuseGrid;
     readonly prototype: ReuseGrid;
-    create(n: number): cc.ReuseGrid;
+    create(n: number): cc.ReuseGrid | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ReverseTime: docs/api.md#ccreversetime */
   interface ReverseTime extends cc.ActionInterval {
@@ -2945,7 +3788,11 @@ declare namespace cc {
   interface ReverseTimeConstructor {
     new (): ReverseTime;
     readonly prototype: ReverseTime;
-    create(finiteTimeAction: cc.FiniteTimeAction): cc.ReverseTime;
+    create(finiteTimeAction: cc.FiniteTimeAction): cc.ReverseTime | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Ripple3D: docs/api.md#ccripple3d */
   interface Ripple3D extends cc.Grid3DAction {
@@ -2962,7 +3809,11 @@ declare namespace cc {
   interface Ripple3DConstructor {
     new (): Ripple3D;
     readonly prototype: Ripple3D;
-    create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number, n4: number): cc.Ripple3D;
+    create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number, n4: number): cc.Ripple3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.RotateBy: docs/api.md#ccrotateby */
   interface RotateBy extends cc.ActionInterval {
@@ -2974,9 +3825,13 @@ declare namespace cc {
   interface RotateByConstructor {
     new (): RotateBy;
     readonly prototype: RotateBy;
-    create(n: number, n2: number, n3: number): cc.RotateBy;
-    create(n: number, n2: number): cc.RotateBy;
-    create(n: number, vec3: cc.Vec3): cc.RotateBy;
+    create(n: number, n2: number, n3: number): cc.RotateBy | null;
+    create(n: number, n2: number): cc.RotateBy | null;
+    create(n: number, vec3: cc.Vec3): cc.RotateBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.RotateTo: docs/api.md#ccrotateto */
   interface RotateTo extends cc.ActionInterval {
@@ -2987,9 +3842,13 @@ declare namespace cc {
   interface RotateToConstructor {
     new (): RotateTo;
     readonly prototype: RotateTo;
-    create(n: number, n2: number): cc.RotateTo;
-    create(n: number, vec3: cc.Vec3): cc.RotateTo;
-    create(n: number, n2: number, n3: number): cc.RotateTo;
+    create(n: number, n2: number): cc.RotateTo | null;
+    create(n: number, vec3: cc.Vec3): cc.RotateTo | null;
+    create(n: number, n2: number, n3: number): cc.RotateTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ScaleBy: docs/api.md#ccscaleby */
   interface ScaleBy extends cc.ScaleTo {
@@ -2997,9 +3856,13 @@ declare namespace cc {
   interface ScaleByConstructor {
     new (): ScaleBy;
     readonly prototype: ScaleBy;
-    create(n: number, n2: number, n3: number): cc.ScaleBy;
-    create(n: number, n2: number): cc.ScaleBy;
-    create(n: number, n2: number, n3: number, n4: number): cc.ScaleBy;
+    create(n: number, n2: number, n3: number): cc.ScaleBy | null;
+    create(n: number, n2: number): cc.ScaleBy | null;
+    create(n: number, n2: number, n3: number, n4: number): cc.ScaleBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ScaleTo: docs/api.md#ccscaleto */
   interface ScaleTo extends cc.ActionInterval {
@@ -3011,60 +3874,80 @@ declare namespace cc {
   interface ScaleToConstructor {
     new (): ScaleTo;
     readonly prototype: ScaleTo;
-    create(n: number, n2: number, n3: number): cc.ScaleTo;
-    create(n: number, n2: number): cc.ScaleTo;
-    create(n: number, n2: number, n3: number, n4: number): cc.ScaleTo;
+    create(n: number, n2: number, n3: number): cc.ScaleTo | null;
+    create(n: number, n2: number): cc.ScaleTo | null;
+    create(n: number, n2: number, n3: number, n4: number): cc.ScaleTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Scene: docs/api.md#ccscene */
   interface Scene extends cc.Node {
     ctor(): void;
-    getDefaultCamera(): cc.Camera;
+    getDefaultCamera(): cc.Camera | null;
     init(): boolean;
     initWithSize(size: cc.Size): boolean;
     onProjectionChanged(eventCustom: cc.EventCustom): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    render(this: never, ...args: any[]): any;
     setCameraOrderDirty(): void;
   }
   interface SceneConstructor {
     new (): Scene;
     readonly prototype: Scene;
-    create(): cc.Scene;
-    createWithSize(size: cc.Size): cc.Scene;
+    create(): cc.Scene | null;
+    createWithSize(size: cc.Size): cc.Scene | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Scheduler: docs/api.md#ccscheduler */
   interface Scheduler extends cc.Ref {
     getTimeScale(): number;
-    isTargetPaused(object: object): boolean;
-    pauseTarget(object: object): void;
+    isTargetPaused(target: object): boolean;
+    pauseTarget(target: object): void;
     performFunctionInCocosThread(callback: () => void): void;
     release(): void;
-    resumeTarget(object: object): void;
+    resumeTarget(target: object): void;
     retain(): void;
-    schedule(callback: (n: number) => void, object: object, n?: number, n2?: number, n3?: number, flag?: boolean, text?: string): void;
-    scheduleCallbackForTarget(object: object, callback: (n: number) => void, n?: number, n2?: number, n3?: number, flag?: boolean): void;
-    scheduleUpdateForTarget(object: object, n?: number, flag?: boolean): void;
+    schedule(callback: (dt: number) => void, target: object, interval?: number, repeat?: number, delay?: number, paused?: boolean, key?: string | number): void;
+    scheduleCallbackForTarget(target: object, callback: (dt: number) => void, interval?: number, repeat?: number, delay?: number, paused?: boolean): void;
+    scheduleUpdateForTarget(target: object, priority?: number, paused?: boolean): void;
     setTimeScale(n: number): void;
-    unschedule(text: string, object: object): void;
-    unschedule(object: object, callback: (...args: any[]) => any): void;
+    unschedule(key: string | number, target: object): void;
+    unschedule(target: object, callback: (...args: any[]) => any): void;
     unscheduleAll(): void;
     unscheduleAllCallbacks(): void;
-    unscheduleAllCallbacksWithMinPriority(n: number): void;
-    unscheduleAllForTarget(object: object): void;
+    unscheduleAllCallbacksWithMinPriority(minPriority: number): void;
+    unscheduleAllForTarget(target: object): void;
     unscheduleAllWithMinPriority(n: number): void;
-    unscheduleCallbackForTarget(text: string, object: object): void;
-    unscheduleCallbackForTarget(object: object, callback: (...args: any[]) => any): void;
+    unscheduleCallbackForTarget(key: string | number, target: object): void;
+    unscheduleCallbackForTarget(target: object, callback: (...args: any[]) => any): void;
     unscheduleScriptEntry(n: number): void;
-    unscheduleUpdate(object: object): void;
+    unscheduleUpdate(target: object): void;
     update(n: number): void;
   }
   interface SchedulerConstructor {
     new (): Scheduler;
     readonly prototype: Scheduler;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ScrollView: docs/api.md#ccscrollview */
   interface ScrollView extends cc.Layer {
     ctor(): void;
-    getContainer(): cc.Node;
+    getContainer(): cc.Node | null;
     getContentOffset(): cc.Point;
+    /** cc.ScrollView and cc.TableView, setDirection and getDirection: -1 none, 0 horizontal, 1
+     * vertical (a new table view's), 2 both (a new scroll view's).
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getDirection(): number;
     getViewSize(): cc.Size;
     getZoomScale(): number;
@@ -3087,7 +3970,11 @@ declare namespace cc {
     setContainer(node: cc.Node): void;
     setContentOffset(point: cc.Point, flag?: boolean): void;
     setContentOffsetInDuration(point: cc.Point, n: number): void;
-    setDelegate(object: object): void;
+    setDelegate(delegate: object): void;
+    /** cc.ScrollView and cc.TableView, setDirection and getDirection: -1 none, 0 horizontal, 1
+     * vertical (a new table view's), 2 both (a new scroll view's).
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setDirection(n: number): void;
     setMaxScale(n: number): void;
     setMinScale(n: number): void;
@@ -3097,13 +3984,17 @@ declare namespace cc {
     setZoomScale(n: number): void;
     setZoomScaleInDuration(n: number, n2: number): void;
     updateInset(): void;
-    updateTweenAction(n: number, text: string): void;
+    updateTweenAction(n: number, text: string | number): void;
   }
   interface ScrollViewConstructor {
     new (): ScrollView;
     readonly prototype: ScrollView;
-    create(): cc.ScrollView;
-    create(size: cc.Size, node?: cc.Node): cc.ScrollView;
+    create(): cc.ScrollView | null;
+    create(size: cc.Size, node?: cc.Node): cc.ScrollView | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Sequence: docs/api.md#ccsequence */
   interface Sequence extends cc.ActionInterval {
@@ -3112,13 +4003,17 @@ declare namespace cc {
   interface SequenceConstructor {
     new (): Sequence;
     readonly prototype: Sequence;
-    create(list: cc.FiniteTimeAction[]): cc.Sequence;
-    create(finiteTimeAction: cc.FiniteTimeAction, ...finiteTimeAction2: cc.FiniteTimeAction[]): cc.Sequence;
+    create(actions: cc.FiniteTimeAction[]): cc.Sequence | null;
+    create(action: cc.FiniteTimeAction, ...actions: cc.FiniteTimeAction[]): cc.Sequence | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ShaderCache: docs/api.md#ccshadercache */
   interface ShaderCache extends cc.Ref {
-    addProgram(glProgram: cc.GLProgram, text: string): void;
-    getProgram(text: string): cc.GLProgram;
+    addProgram(glProgram: cc.GLProgram, text: string | number): void;
+    getProgram(text: string | number): cc.GLProgram | null;
     loadDefaultShaders(): void;
     reloadDefaultShaders(): void;
   }
@@ -3126,7 +4021,11 @@ declare namespace cc {
     new (): ShaderCache;
     readonly prototype: ShaderCache;
     destroyInstance(): void;
-    getInstance(): cc.ShaderCache;
+    getInstance(): cc.ShaderCache | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Shaky3D: docs/api.md#ccshaky3d */
   interface Shaky3D extends cc.Grid3DAction {
@@ -3137,7 +4036,11 @@ declare namespace cc {
   interface Shaky3DConstructor {
     new (): Shaky3D;
     readonly prototype: Shaky3D;
-    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.Shaky3D;
+    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.Shaky3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ShakyTiles3D: docs/api.md#ccshakytiles3d */
   interface ShakyTiles3D extends cc.TiledGrid3DAction {
@@ -3148,7 +4051,11 @@ declare namespace cc {
   interface ShakyTiles3DConstructor {
     new (): ShakyTiles3D;
     readonly prototype: ShakyTiles3D;
-    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShakyTiles3D;
+    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShakyTiles3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ShatteredTiles3D: docs/api.md#ccshatteredtiles3d */
   interface ShatteredTiles3D extends cc.TiledGrid3DAction {
@@ -3159,7 +4066,11 @@ declare namespace cc {
   interface ShatteredTiles3DConstructor {
     new (): ShatteredTiles3D;
     readonly prototype: ShatteredTiles3D;
-    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShatteredTiles3D;
+    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShatteredTiles3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Show: docs/api.md#ccshow */
   interface Show extends cc.ActionInstant {
@@ -3167,7 +4078,11 @@ declare namespace cc {
   interface ShowConstructor {
     new (): Show;
     readonly prototype: Show;
-    create(): cc.Show;
+    create(): cc.Show | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ShuffleTiles: docs/api.md#ccshuffletiles */
   interface ShuffleTiles extends cc.TiledGrid3DAction {
@@ -3175,11 +4090,23 @@ declare namespace cc {
     initWithDuration(n: number, size: cc.Size, n2: number): boolean;
     initWithDuration(n: number, size: cc.Size): boolean;
     initWithDuration(n: number): boolean;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    placeTile(this: never, ...args: any[]): any;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    shuffle(this: never, ...args: any[]): any;
   }
   interface ShuffleTilesConstructor {
     new (): ShuffleTiles;
     readonly prototype: ShuffleTiles;
-    create(n: number, size: cc.Size, n2: number): cc.ShuffleTiles;
+    create(n: number, size: cc.Size, n2: number): cc.ShuffleTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SkewBy: docs/api.md#ccskewby */
   interface SkewBy extends cc.SkewTo {
@@ -3189,7 +4116,11 @@ declare namespace cc {
   interface SkewByConstructor {
     new (): SkewBy;
     readonly prototype: SkewBy;
-    create(n: number, n2: number, n3: number): cc.SkewBy;
+    create(n: number, n2: number, n3: number): cc.SkewBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SkewTo: docs/api.md#ccskewto */
   interface SkewTo extends cc.ActionInterval {
@@ -3199,7 +4130,11 @@ declare namespace cc {
   interface SkewToConstructor {
     new (): SkewTo;
     readonly prototype: SkewTo;
-    create(n: number, n2: number, n3: number): cc.SkewTo;
+    create(n: number, n2: number, n3: number): cc.SkewTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Spawn: docs/api.md#ccspawn */
   interface Spawn extends cc.ActionInterval {
@@ -3208,21 +4143,29 @@ declare namespace cc {
   interface SpawnConstructor {
     new (): Spawn;
     readonly prototype: Spawn;
-    create(list: cc.FiniteTimeAction[]): cc.Spawn;
-    create(finiteTimeAction: cc.FiniteTimeAction, ...finiteTimeAction2: cc.FiniteTimeAction[]): cc.Spawn;
+    create(actions: cc.FiniteTimeAction[]): cc.Spawn | null;
+    create(action: cc.FiniteTimeAction, ...actions: cc.FiniteTimeAction[]): cc.Spawn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Speed: docs/api.md#ccspeed */
   interface Speed extends cc.Action {
     _getSpeed(): number;
     _setSpeed(n: number): void;
-    getInnerAction(): cc.ActionInterval;
+    getInnerAction(): cc.ActionInterval | null;
     initWithAction(actionInterval: cc.ActionInterval, n: number): boolean;
     setInnerAction(actionInterval: cc.ActionInterval): void;
   }
   interface SpeedConstructor {
     new (): Speed;
     readonly prototype: Speed;
-    create(actionInterval: cc.ActionInterval, n: number): cc.Speed;
+    create(actionInterval: cc.ActionInterval, n: number): cc.Speed | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SplitCols: docs/api.md#ccsplitcols */
   interface SplitCols extends cc.TiledGrid3DAction {
@@ -3233,7 +4176,11 @@ declare namespace cc {
   interface SplitColsConstructor {
     new (): SplitCols;
     readonly prototype: SplitCols;
-    create(n: number, n2: number): cc.SplitCols;
+    create(n: number, n2: number): cc.SplitCols | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SplitRows: docs/api.md#ccsplitrows */
   interface SplitRows extends cc.TiledGrid3DAction {
@@ -3244,7 +4191,11 @@ declare namespace cc {
   interface SplitRowsConstructor {
     new (): SplitRows;
     readonly prototype: SplitRows;
-    create(n: number, n2: number): cc.SplitRows;
+    create(n: number, n2: number): cc.SplitRows | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SpotLight: docs/api.md#ccspotlight */
   interface SpotLight extends cc.BaseLight {
@@ -3263,23 +4214,27 @@ declare namespace cc {
   interface SpotLightConstructor {
     new (): SpotLight;
     readonly prototype: SpotLight;
-    create(vec3: cc.Vec3, vec32: cc.Vec3, color: cc.Color, n: number, n2: number, n3: number): cc.SpotLight;
+    create(vec3: cc.Vec3, vec32: cc.Vec3, color: cc.Color, n: number, n2: number, n3: number): cc.SpotLight | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Sprite: docs/api.md#ccsprite */
   interface Sprite extends cc.Node {
     ctor(): void;
     getAtlasIndex(): number;
-    getBatchNode(): cc.SpriteBatchNode;
+    getBatchNode(): cc.SpriteBatchNode | null;
     getBlendFunc(): cc.BlendFunc;
     getOffsetPosition(): cc.Point;
-    getSpriteFrame(): cc.SpriteFrame;
-    getTexture(): cc.Texture2D;
-    getTextureAtlas(): null;
+    getSpriteFrame(): cc.SpriteFrame | null;
+    getTexture(): cc.Texture2D | null;
+    getTextureAtlas(): null | null;
     getTextureRect(): cc.Rect;
-    initWithFile(text: string, rect: cc.Rect): boolean;
-    initWithFile(text: string): boolean;
+    initWithFile(text: string | number, rect: cc.Rect): boolean;
+    initWithFile(text: string | number): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame): boolean;
-    initWithSpriteFrameName(text: string): boolean;
+    initWithSpriteFrameName(text: string | number): boolean;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): boolean;
     initWithTexture(texture2D: cc.Texture2D): boolean;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean): boolean;
@@ -3293,15 +4248,19 @@ declare namespace cc {
     setBatchNode(spriteBatchNode: cc.SpriteBatchNode): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setDirty(flag: boolean): void;
-    setDisplayFrameWithAnimationName(text: string, n: number): void;
+    setDisplayFrameWithAnimationName(text: string | number, n: number): void;
     setFlippedX(flag: boolean): void;
     setFlippedY(flag: boolean): void;
     setRotationSkewX(n: number): void;
     setRotationSkewY(n: number): void;
     setSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    setSpriteFrame(text: string): void;
+    setSpriteFrame(text: string | number): void;
     setTexture(texture2D: cc.Texture2D): void;
-    setTexture(text: string): void;
+    setTexture(text: string | number): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setTextureAtlas(this: never, ...args: any[]): any;
     setTextureRect(rect: cc.Rect, flag: boolean, size: cc.Size): void;
     setTextureRect(rect: cc.Rect): void;
     setVertexRect(rect: cc.Rect): void;
@@ -3310,27 +4269,31 @@ declare namespace cc {
   interface SpriteConstructor {
     new (): Sprite;
     readonly prototype: Sprite;
-    create(text: string): cc.Sprite;
-    create(): cc.Sprite;
-    create(text: string, rect: cc.Rect): cc.Sprite;
-    createWithSpriteFrame(spriteFrame: cc.SpriteFrame): cc.Sprite;
-    createWithSpriteFrameName(text: string): cc.Sprite;
-    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag?: boolean): cc.Sprite;
-    createWithTexture(texture2D: cc.Texture2D): cc.Sprite;
+    create(text: string | number): cc.Sprite | null;
+    create(): cc.Sprite | null;
+    create(text: string | number, rect: cc.Rect): cc.Sprite | null;
+    createWithSpriteFrame(spriteFrame: cc.SpriteFrame): cc.Sprite | null;
+    createWithSpriteFrameName(text: string | number): cc.Sprite | null;
+    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag?: boolean): cc.Sprite | null;
+    createWithTexture(texture2D: cc.Texture2D): cc.Sprite | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SpriteBatchNode: docs/api.md#ccspritebatchnode */
   interface SpriteBatchNode extends cc.Node {
-    addSpriteWithoutQuad(sprite: cc.Sprite, n: number, n2: number): cc.SpriteBatchNode;
+    addSpriteWithoutQuad(sprite: cc.Sprite, n: number, n2: number): cc.SpriteBatchNode | null;
     appendChild(sprite: cc.Sprite): void;
     atlasIndexForChild(sprite: cc.Sprite, n: number): number;
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
     getDescendants(): cc.Sprite[];
-    getTexture(): cc.Texture2D;
-    getTextureAtlas(): null;
+    getTexture(): cc.Texture2D | null;
+    getTextureAtlas(): null | null;
     highestAtlasIndexInChild(sprite: cc.Sprite): number;
     increaseAtlasCapacity(): void;
-    initWithFile(text: string, n?: number): boolean;
+    initWithFile(text: string | number, n?: number): boolean;
     initWithTexture(texture2D: cc.Texture2D, n?: number): boolean;
     insertQuadFromSprite(sprite: cc.Sprite, n: number): void;
     lowestAtlasIndexInChild(sprite: cc.Sprite): number;
@@ -3340,16 +4303,24 @@ declare namespace cc {
     reorderBatch(flag: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setTexture(texture2D: cc.Texture2D): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setTextureAtlas(this: never, ...args: any[]): any;
   }
   interface SpriteBatchNodeConstructor {
     new (): SpriteBatchNode;
     readonly prototype: SpriteBatchNode;
-    create(text: string, n?: number): cc.SpriteBatchNode;
-    createWithTexture(texture2D: cc.Texture2D, n?: number): cc.SpriteBatchNode;
+    create(text: string | number, n?: number): cc.SpriteBatchNode | null;
+    createWithTexture(texture2D: cc.Texture2D, n?: number): cc.SpriteBatchNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SpriteFrame: docs/api.md#ccspriteframe */
   interface SpriteFrame extends cc.Ref {
-    clone(): cc.SpriteFrame;
+    clone(): this | null;
     ctor(): void;
     getOffset(): cc.Point;
     getOffsetInPixels(): cc.Point;
@@ -3357,11 +4328,11 @@ declare namespace cc {
     getOriginalSizeInPixels(): cc.Size;
     getRect(): cc.Rect;
     getRectInPixels(): cc.Rect;
-    getTexture(): cc.Texture2D;
+    getTexture(): cc.Texture2D | null;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
     initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): boolean;
-    initWithTextureFilename(text: string, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
-    initWithTextureFilename(text: string, rect: cc.Rect): boolean;
+    initWithTextureFilename(text: string | number, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
+    initWithTextureFilename(text: string | number, rect: cc.Rect): boolean;
     isRotated(): boolean;
     release(): void;
     retain(): void;
@@ -3377,32 +4348,40 @@ declare namespace cc {
   interface SpriteFrameConstructor {
     new (): SpriteFrame;
     readonly prototype: SpriteFrame;
-    create(text: string, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame;
-    create(text: string, rect: cc.Rect): cc.SpriteFrame;
-    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame;
-    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): cc.SpriteFrame;
+    create(text: string | number, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame | null;
+    create(text: string | number, rect: cc.Rect): cc.SpriteFrame | null;
+    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame | null;
+    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): cc.SpriteFrame | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.SpriteFrameCache: docs/api.md#ccspriteframecache */
   interface SpriteFrameCache extends cc.Ref {
-    addSpriteFrame(spriteFrame: cc.SpriteFrame, text: string): void;
-    addSpriteFrames(text: string, text2: string): void;
-    addSpriteFrames(text: string, texture2D: cc.Texture2D): void;
-    addSpriteFrames(text: string): void;
-    addSpriteFramesWithFileContent(text: string, texture2D: cc.Texture2D): void;
-    getSpriteFrame(text: string): cc.SpriteFrame;
+    addSpriteFrame(spriteFrame: cc.SpriteFrame, text: string | number): void;
+    addSpriteFrames(text: string | number, text2: string | number): void;
+    addSpriteFrames(text: string | number, texture2D: cc.Texture2D): void;
+    addSpriteFrames(text: string | number): void;
+    addSpriteFramesWithFileContent(text: string | number, texture2D: cc.Texture2D): void;
+    getSpriteFrame(text: string | number): cc.SpriteFrame | null;
     init(): boolean;
-    isSpriteFramesWithFileLoaded(text: string): boolean;
-    removeSpriteFrameByName(text: string): void;
+    isSpriteFramesWithFileLoaded(text: string | number): boolean;
+    removeSpriteFrameByName(text: string | number): void;
     removeSpriteFrames(): void;
-    removeSpriteFramesFromFile(text: string): void;
-    removeSpriteFramesFromFileContent(text: string): void;
+    removeSpriteFramesFromFile(text: string | number): void;
+    removeSpriteFramesFromFileContent(text: string | number): void;
     removeSpriteFramesFromTexture(texture2D: cc.Texture2D): void;
     removeUnusedSpriteFrames(): void;
   }
   interface SpriteFrameCacheConstructor {
     readonly prototype: SpriteFrameCache;
     destroyInstance(): void;
-    getInstance(): cc.SpriteFrameCache;
+    getInstance(): cc.SpriteFrameCache | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.StopGrid: docs/api.md#ccstopgrid */
   interface StopGrid extends cc.ActionInstant {
@@ -3410,7 +4389,11 @@ declare namespace cc {
   interface StopGridConstructor {
     new (): StopGrid;
     readonly prototype: StopGrid;
-    create(): cc.StopGrid;
+    create(): cc.StopGrid | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TMXLayer: docs/api.md#cctmxlayer */
   interface TMXLayer extends cc.SpriteBatchNode {
@@ -3420,16 +4403,17 @@ declare namespace cc {
     getLayerSize(): cc.Size;
     getMapTileSize(): cc.Size;
     getPositionAt(point: cc.Point): cc.Point;
-    getProperties(): {[key: string]: any};
-    getProperty(text: string): any;
-    getTileAt(point: cc.Point): cc.Sprite;
-    getTileFlagsAt(point: cc.Point): number;
-    getTileSet(): cc.TMXTilesetInfo;
+    getProperties(): cc.ValueMap;
+    getProperty(text: string | number): any;
+    getTileAt(point: cc.Point): cc.Sprite | null;
+    getTileFlagsAt(tileCoordinate: cc.Point): number;
+    getTileGIDAt(point: cc.Point): number;
+    getTileSet(): cc.TMXTilesetInfo | null;
     getTiles(): Uint32Array;
     initWithTilesetInfo(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): boolean;
     releaseMap(): void;
     removeTileAt(point: cc.Point): void;
-    setLayerName(text: string): void;
+    setLayerName(text: string | number): void;
     setLayerOrientation(n: number): void;
     setLayerSize(size: cc.Size): void;
     setMapTileSize(size: cc.Size): void;
@@ -3437,21 +4421,33 @@ declare namespace cc {
     setTileGID(n: number, point: cc.Point, n2: number): void;
     setTileGID(n: number, point: cc.Point): void;
     setTileSet(tmxTilesetInfo: cc.TMXTilesetInfo): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setTiles(this: never, ...args: any[]): any;
     setupTiles(): void;
   }
   interface TMXLayerConstructor {
     new (): TMXLayer;
     readonly prototype: TMXLayer;
-    create(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): cc.TMXLayer;
+    create(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): cc.TMXLayer | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TMXLayerInfo: docs/api.md#cctmxlayerinfo */
   interface TMXLayerInfo extends cc.Ref {
-    getProperties(): {[key: string]: any};
+    getProperties(): cc.ValueMap;
     setProperties(map: {[key: string]: any}): void;
   }
   interface TMXLayerInfoConstructor {
     new (): TMXLayerInfo;
     readonly prototype: TMXLayerInfo;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TMXMapInfo: docs/api.md#cctmxmapinfo */
   interface TMXMapInfo extends cc.Ref {
@@ -3464,17 +4460,17 @@ declare namespace cc {
     getOrientation(): number;
     getParentElement(): number;
     getParentGID(): number;
-    getProperties(): {[key: string]: any};
+    getProperties(): cc.ValueMap;
     getTMXFileName(): string;
-    getTileProperties(): {[key: number]: any};
+    getTileProperties(): cc.ValueMap;
     getTileSize(): cc.Size;
     getTilesets(): cc.TMXTilesetInfo[];
-    initWithTMXFile(text: string): boolean;
-    initWithXML(text: string, text2: string): boolean;
+    initWithTMXFile(text: string | number): boolean;
+    initWithXML(text: string | number, text2: string | number): boolean;
     isStoringCharacters(): boolean;
-    parseXMLFile(text: string): boolean;
-    parseXMLString(text: string): boolean;
-    setCurrentString(text: string): void;
+    parseXMLFile(text: string | number): boolean;
+    parseXMLString(text: string | number): boolean;
+    setCurrentString(text: string | number): void;
     setLayerAttribs(n: number): void;
     setLayers(list: cc.TMXLayerInfo[]): void;
     setMapSize(size: cc.Size): void;
@@ -3484,7 +4480,7 @@ declare namespace cc {
     setParentGID(n: number): void;
     setProperties(map: {[key: string]: any}): void;
     setStoringCharacters(flag: boolean): void;
-    setTMXFileName(text: string): void;
+    setTMXFileName(text: string | number): void;
     setTileProperties(map: {[key: number]: any}): void;
     setTileSize(size: cc.Size): void;
     setTilesets(list: cc.TMXTilesetInfo[]): void;
@@ -3492,18 +4488,22 @@ declare namespace cc {
   interface TMXMapInfoConstructor {
     new (): TMXMapInfo;
     readonly prototype: TMXMapInfo;
-    create(text: string): cc.TMXMapInfo;
-    createWithXML(text: string, text2: string): cc.TMXMapInfo;
+    create(text: string | number): cc.TMXMapInfo | null;
+    createWithXML(text: string | number, text2: string | number): cc.TMXMapInfo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TMXObjectGroup: docs/api.md#cctmxobjectgroup */
   interface TMXObjectGroup extends cc.Ref {
     getGroupName(): string;
-    getObject(text: string): {[key: string]: any};
+    getObject(text: string | number): cc.ValueMap;
     getObjects(): any[];
     getPositionOffset(): cc.Point;
-    getProperties(): {[key: string]: any};
-    getProperty(text: string): any;
-    setGroupName(text: string): void;
+    getProperties(): cc.ValueMap;
+    getProperty(text: string | number): any;
+    setGroupName(text: string | number): void;
     setObjects(list: any[]): void;
     setPositionOffset(point: cc.Point): void;
     setProperties(map: {[key: string]: any}): void;
@@ -3511,22 +4511,26 @@ declare namespace cc {
   interface TMXObjectGroupConstructor {
     new (): TMXObjectGroup;
     readonly prototype: TMXObjectGroup;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TMXTiledMap: docs/api.md#cctmxtiledmap */
   interface TMXTiledMap extends cc.Node {
     ctor(): void;
-    getLayer(text: string): cc.TMXLayer;
+    getLayer(text: string | number): cc.TMXLayer | null;
     getMapOrientation(): number;
     getMapSize(): cc.Size;
-    getObjectGroup(text: string): cc.TMXObjectGroup;
+    getObjectGroup(text: string | number): cc.TMXObjectGroup | null;
     getObjectGroups(): cc.TMXObjectGroup[];
-    getProperties(): {[key: string]: any};
+    getProperties(): cc.ValueMap;
     getPropertiesForGID(n: number, ref: cc.Ref): boolean;
     getPropertiesForGID(n: number): any;
-    getProperty(text: string): any;
+    getProperty(text: string | number): any;
     getTileSize(): cc.Size;
-    initWithTMXFile(text: string): boolean;
-    initWithXML(text: string, text2: string): boolean;
+    initWithTMXFile(text: string | number): boolean;
+    initWithXML(text: string | number, text2: string | number): boolean;
     setMapOrientation(n: number): void;
     setMapSize(size: cc.Size): void;
     setObjectGroups(list: cc.TMXObjectGroup[]): void;
@@ -3536,8 +4540,12 @@ declare namespace cc {
   interface TMXTiledMapConstructor {
     new (): TMXTiledMap;
     readonly prototype: TMXTiledMap;
-    create(text: string): cc.TMXTiledMap;
-    createWithXML(text: string, text2: string): cc.TMXTiledMap;
+    create(text: string | number): cc.TMXTiledMap | null;
+    createWithXML(text: string | number, text2: string | number): cc.TMXTiledMap | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TMXTilesetInfo: docs/api.md#cctmxtilesetinfo */
   interface TMXTilesetInfo extends cc.Ref {
@@ -3546,14 +4554,18 @@ declare namespace cc {
   interface TMXTilesetInfoConstructor {
     new (): TMXTilesetInfo;
     readonly prototype: TMXTilesetInfo;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TableView: docs/api.md#cctableview */
   interface TableView extends cc.ScrollView {
-    _init(object: object, size: cc.Size, node?: cc.Node): void;
+    _init(dataSource: object, size: cc.Size, container?: cc.Node): void;
     _updateContentSize(): void;
-    cellAtIndex(n: number): cc.TableViewCell;
+    cellAtIndex(n: number): cc.TableViewCell | null;
     ctor(): void;
-    dequeueCell(): cc.TableViewCell;
+    dequeueCell(): cc.TableViewCell | null;
     getVerticalFillOrder(): number;
     initWithViewSize(size: cc.Size, node?: cc.Node): boolean;
     insertCellAtIndex(n: number): void;
@@ -3561,15 +4573,22 @@ declare namespace cc {
     removeCellAtIndex(n: number): void;
     scrollViewDidScroll(scrollView: cc.ScrollView): void;
     scrollViewDidZoom(scrollView: cc.ScrollView): void;
-    setDataSource(object: object): void;
-    setDelegate(object: object): void;
+    setDataSource(dataSource: object): void;
+    setDelegate(delegate: object): void;
+    /** cc.TableView, setVerticalFillOrder: 0 the first cell at the top, 1 at the bottom (a new
+     * table view's; section 40). (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setVerticalFillOrder(n: number): void;
     updateCellAtIndex(n: number): void;
   }
   interface TableViewConstructor {
     new (): TableView;
     readonly prototype: TableView;
-    create(object: object, size: cc.Size, node?: cc.Node): cc.TableView;
+    create(dataSource: object, size: cc.Size, container?: cc.Node): cc.TableView | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TableViewCell: docs/api.md#cctableviewcell */
   interface TableViewCell extends cc.Node {
@@ -3581,19 +4600,27 @@ declare namespace cc {
   interface TableViewCellConstructor {
     new (): TableViewCell;
     readonly prototype: TableViewCell;
-    create(): cc.TableViewCell;
+    create(): cc.TableViewCell | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TargetedAction: docs/api.md#cctargetedaction */
   interface TargetedAction extends cc.ActionInterval {
     ctor(): void;
-    getForcedTarget(): cc.Node;
+    getForcedTarget(): cc.Node | null;
     initWithTarget(node: cc.Node, finiteTimeAction: cc.FiniteTimeAction): boolean;
     setForcedTarget(node: cc.Node): void;
   }
   interface TargetedActionConstructor {
     new (): TargetedAction;
     readonly prototype: TargetedAction;
-    create(node: cc.Node, finiteTimeAction: cc.FiniteTimeAction): cc.TargetedAction;
+    create(node: cc.Node, finiteTimeAction: cc.FiniteTimeAction): cc.TargetedAction | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TextFieldTTF: docs/api.md#cctextfieldttf */
   interface TextFieldTTF extends cc.Label {
@@ -3603,19 +4630,23 @@ declare namespace cc {
     getCharCount(): number;
     getColorSpaceHolder(): cc.Color4B;
     getPlaceHolder(): string;
-    initWithPlaceHolder(text: string, text2: string, n: number): boolean;
-    initWithPlaceHolder(text: string, size: cc.Size, n: number, text2: string, n2: number): boolean;
+    initWithPlaceHolder(text: string | number, text2: string | number, n: number): boolean;
+    initWithPlaceHolder(text: string | number, size: cc.Size, n: number, text2: string | number, n2: number): boolean;
     isSecureTextEntry(): boolean;
     setColorSpaceHolder(color4B: cc.Color4B): void;
     setColorSpaceHolder(color: cc.Color): void;
-    setPlaceHolder(text: string): void;
+    setPlaceHolder(text: string | number): void;
     setSecureTextEntry(flag: boolean): void;
   }
   interface TextFieldTTFConstructor {
     new (): TextFieldTTF;
     readonly prototype: TextFieldTTF;
-    create(text: string, text2: string, n: number): cc.TextFieldTTF;
-    create(text: string, size: cc.Size, n: number, text2: string, n2: number): cc.TextFieldTTF;
+    create(text: string | number, text2: string | number, n: number): cc.TextFieldTTF | null;
+    create(text: string | number, size: cc.Size, n: number, text2: string | number, n2: number): cc.TextFieldTTF | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Texture2D: docs/api.md#cctexture2d */
   interface Texture2D extends cc.Ref {
@@ -3633,63 +4664,83 @@ declare namespace cc {
     getPixelFormat(): number;
     getPixelsHigh(): number;
     getPixelsWide(): number;
-    getShaderProgram(): cc.GLProgram;
-    getStringForFormat(): string;
+    getShaderProgram(): cc.GLProgram | null;
+    getStringForFormat(): string | null;
     hasMipmaps(): boolean;
     hasPremultipliedAlpha(): boolean;
     initWithImage(image: cc.Image, n: number): boolean;
     initWithImage(image: cc.Image): boolean;
-    initWithString(text: string, fontDefinition: cc.FontDefinition): boolean;
-    initWithString(text: string, text2: string, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    initWithMipmaps(this: never, ...args: any[]): any;
+    initWithString(text: string | number, fontDefinition: cc.FontDefinition): boolean;
+    initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
     releaseGLTexture(): void;
     setAliasTexParameters(): void;
     setAntiAliasTexParameters(): void;
     setMaxS(n: number): void;
     setMaxT(n: number): void;
     setShaderProgram(glProgram: cc.GLProgram): void;
-    setTexParameters(n: number, n2: number, n3: number, n4: number): void;
+    setTexParameters(minFilter: number, magFilter: number, wrapS: number, wrapT: number): void;
   }
   interface Texture2DConstructor {
     new (): Texture2D;
     readonly prototype: Texture2D;
     getDefaultAlphaPixelFormat(): number;
     setDefaultAlphaPixelFormat(n: number): void;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TextureCache: docs/api.md#cctexturecache */
   interface TextureCache extends cc.Ref {
-    addImage(image: cc.Image, text: string): cc.Texture2D;
-    addImage(text: string): cc.Texture2D;
-    addImageAsync(text: string, callback: (texture2D: cc.Texture2D) => void): void;
+    addImage(image: cc.Image, text: string | number): cc.Texture2D | null;
+    addImage(text: string | number): cc.Texture2D | null;
+    addImageAsync(text: string | number, callback: (texture2D: cc.Texture2D) => void): void;
     getCachedTextureInfo(): string;
     getDescription(): string;
-    getTextureForKey(text: string): cc.Texture2D;
-    reloadTexture(text: string): boolean;
+    getTextureForKey(text: string | number): cc.Texture2D | null;
+    reloadTexture(text: string | number): boolean;
     removeAllTextures(): void;
     removeTexture(texture2D: cc.Texture2D): void;
-    removeTextureForKey(text: string): void;
+    removeTextureForKey(text: string | number): void;
     removeUnusedTextures(): void;
     unbindAllImageAsync(): void;
-    unbindImageAsync(text: string): void;
+    unbindImageAsync(text: string | number): void;
     waitForQuit(): void;
   }
   interface TextureCacheConstructor {
     new (): TextureCache;
     readonly prototype: TextureCache;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TileMapAtlas: docs/api.md#cctilemapatlas */
   interface TileMapAtlas extends cc.AtlasNode {
     ctor(): void;
     getTGAInfo(): null;
     getTileAt(point: cc.Point): cc.Color;
-    initWithTileFile(text: string, text2: string, n: number, n2: number): boolean;
-    initWithTileFile(text: string, n: number, n2: number, n3: number): boolean;
+    initWithTileFile(text: string | number, text2: string | number, n: number, n2: number): boolean;
+    initWithTileFile(text: string | number, n: number, n2: number, n3: number): boolean;
     releaseMap(): void;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    setTGAInfo(this: never, ...args: any[]): any;
     setTile(color: cc.Color, point: cc.Point): void;
   }
   interface TileMapAtlasConstructor {
     new (): TileMapAtlas;
     readonly prototype: TileMapAtlas;
-    create(text: string, text2: string, n: number, n2: number): cc.TileMapAtlas;
+    create(text: string | number, text2: string | number, n: number, n2: number): cc.TileMapAtlas | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TiledGrid3D: docs/api.md#cctiledgrid3d */
   interface TiledGrid3D extends cc.GridBase {
@@ -3698,14 +4749,22 @@ declare namespace cc {
   interface TiledGrid3DConstructor {
     new (): TiledGrid3D;
     readonly prototype: TiledGrid3D;
-    create(size: cc.Size): cc.TiledGrid3D;
-    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.TiledGrid3D;
+    create(size: cc.Size): cc.TiledGrid3D | null;
+    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.TiledGrid3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TiledGrid3DAction: docs/api.md#cctiledgrid3daction */
   interface TiledGrid3DAction extends cc.GridAction {
   }
   interface TiledGrid3DActionConstructor {
     readonly prototype: TiledGrid3DAction;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TintBy: docs/api.md#cctintby */
   interface TintBy extends cc.ActionInterval {
@@ -3715,7 +4774,11 @@ declare namespace cc {
   interface TintByConstructor {
     new (): TintBy;
     readonly prototype: TintBy;
-    create(n: number, n2: number, n3: number, n4: number): cc.TintBy;
+    create(n: number, n2: number, n3: number, n4: number): cc.TintBy | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TintTo: docs/api.md#cctintto */
   interface TintTo extends cc.ActionInterval {
@@ -3725,8 +4788,12 @@ declare namespace cc {
   interface TintToConstructor {
     new (): TintTo;
     readonly prototype: TintTo;
-    create(n: number, color: cc.Color): cc.TintTo;
-    create(n: number, n2: number, n3: number, n4: number): cc.TintTo;
+    create(n: number, color: cc.Color): cc.TintTo | null;
+    create(n: number, n2: number, n3: number, n4: number): cc.TintTo | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.ToggleVisibility: docs/api.md#cctogglevisibility */
   interface ToggleVisibility extends cc.ActionInstant {
@@ -3734,7 +4801,11 @@ declare namespace cc {
   interface ToggleVisibilityConstructor {
     new (): ToggleVisibility;
     readonly prototype: ToggleVisibility;
-    create(): cc.ToggleVisibility;
+    create(): cc.ToggleVisibility | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Touch: docs/api.md#cctouch */
   interface Touch extends cc.Ref {
@@ -3753,6 +4824,10 @@ declare namespace cc {
   interface TouchConstructor {
     new (): Touch;
     readonly prototype: Touch;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionCrossFade: docs/api.md#cctransitioncrossfade */
   interface TransitionCrossFade extends cc.TransitionScene {
@@ -3760,14 +4835,22 @@ declare namespace cc {
   interface TransitionCrossFadeConstructor {
     new (): TransitionCrossFade;
     readonly prototype: TransitionCrossFade;
-    create(n: number, scene: cc.Scene): cc.TransitionCrossFade;
+    create(n: number, scene: cc.Scene): cc.TransitionCrossFade | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionEaseScene: docs/api.md#cctransitioneasescene */
   interface TransitionEaseScene extends cc.Ref {
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionEaseSceneConstructor {
     readonly prototype: TransitionEaseScene;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFade: docs/api.md#cctransitionfade */
   interface TransitionFade extends cc.TransitionScene {
@@ -3777,8 +4860,12 @@ declare namespace cc {
   interface TransitionFadeConstructor {
     new (): TransitionFade;
     readonly prototype: TransitionFade;
-    create(n: number, scene: cc.Scene): cc.TransitionFade;
-    create(n: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade;
+    create(n: number, scene: cc.Scene): cc.TransitionFade | null;
+    create(n: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFadeBL: docs/api.md#cctransitionfadebl */
   interface TransitionFadeBL extends cc.TransitionFadeTR {
@@ -3786,7 +4873,11 @@ declare namespace cc {
   interface TransitionFadeBLConstructor {
     new (): TransitionFadeBL;
     readonly prototype: TransitionFadeBL;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeBL;
+    create(n: number, scene: cc.Scene): cc.TransitionFadeBL | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFadeDown: docs/api.md#cctransitionfadedown */
   interface TransitionFadeDown extends cc.TransitionFadeTR {
@@ -3794,17 +4885,25 @@ declare namespace cc {
   interface TransitionFadeDownConstructor {
     new (): TransitionFadeDown;
     readonly prototype: TransitionFadeDown;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeDown;
+    create(n: number, scene: cc.Scene): cc.TransitionFadeDown | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFadeTR: docs/api.md#cctransitionfadetr */
   interface TransitionFadeTR extends cc.TransitionScene {
-    actionWithSize(size: cc.Size): cc.ActionInterval;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    actionWithSize(size: cc.Size): cc.ActionInterval | null;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionFadeTRConstructor {
     new (): TransitionFadeTR;
     readonly prototype: TransitionFadeTR;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeTR;
+    create(n: number, scene: cc.Scene): cc.TransitionFadeTR | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFadeUp: docs/api.md#cctransitionfadeup */
   interface TransitionFadeUp extends cc.TransitionFadeTR {
@@ -3812,7 +4911,11 @@ declare namespace cc {
   interface TransitionFadeUpConstructor {
     new (): TransitionFadeUp;
     readonly prototype: TransitionFadeUp;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeUp;
+    create(n: number, scene: cc.Scene): cc.TransitionFadeUp | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFlipAngular: docs/api.md#cctransitionflipangular */
   interface TransitionFlipAngular extends cc.TransitionSceneOriented {
@@ -3820,8 +4923,12 @@ declare namespace cc {
   interface TransitionFlipAngularConstructor {
     new (): TransitionFlipAngular;
     readonly prototype: TransitionFlipAngular;
-    create(n: number, scene: cc.Scene): cc.TransitionFlipAngular;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipAngular;
+    create(n: number, scene: cc.Scene): cc.TransitionFlipAngular | null;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipAngular | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFlipX: docs/api.md#cctransitionflipx */
   interface TransitionFlipX extends cc.TransitionSceneOriented {
@@ -3829,8 +4936,12 @@ declare namespace cc {
   interface TransitionFlipXConstructor {
     new (): TransitionFlipX;
     readonly prototype: TransitionFlipX;
-    create(n: number, scene: cc.Scene): cc.TransitionFlipX;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipX;
+    create(n: number, scene: cc.Scene): cc.TransitionFlipX | null;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipX | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionFlipY: docs/api.md#cctransitionflipy */
   interface TransitionFlipY extends cc.TransitionSceneOriented {
@@ -3838,8 +4949,12 @@ declare namespace cc {
   interface TransitionFlipYConstructor {
     new (): TransitionFlipY;
     readonly prototype: TransitionFlipY;
-    create(n: number, scene: cc.Scene): cc.TransitionFlipY;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipY;
+    create(n: number, scene: cc.Scene): cc.TransitionFlipY | null;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipY | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionJumpZoom: docs/api.md#cctransitionjumpzoom */
   interface TransitionJumpZoom extends cc.TransitionScene {
@@ -3847,7 +4962,11 @@ declare namespace cc {
   interface TransitionJumpZoomConstructor {
     new (): TransitionJumpZoom;
     readonly prototype: TransitionJumpZoom;
-    create(n: number, scene: cc.Scene): cc.TransitionJumpZoom;
+    create(n: number, scene: cc.Scene): cc.TransitionJumpZoom | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionMoveInB: docs/api.md#cctransitionmoveinb */
   interface TransitionMoveInB extends cc.TransitionMoveInL {
@@ -3855,17 +4974,25 @@ declare namespace cc {
   interface TransitionMoveInBConstructor {
     new (): TransitionMoveInB;
     readonly prototype: TransitionMoveInB;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInB;
+    create(n: number, scene: cc.Scene): cc.TransitionMoveInB | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionMoveInL: docs/api.md#cctransitionmoveinl */
   interface TransitionMoveInL extends cc.TransitionScene {
-    action(): cc.ActionInterval;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    action(): cc.ActionInterval | null;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionMoveInLConstructor {
     new (): TransitionMoveInL;
     readonly prototype: TransitionMoveInL;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInL;
+    create(n: number, scene: cc.Scene): cc.TransitionMoveInL | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionMoveInR: docs/api.md#cctransitionmoveinr */
   interface TransitionMoveInR extends cc.TransitionMoveInL {
@@ -3873,7 +5000,11 @@ declare namespace cc {
   interface TransitionMoveInRConstructor {
     new (): TransitionMoveInR;
     readonly prototype: TransitionMoveInR;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInR;
+    create(n: number, scene: cc.Scene): cc.TransitionMoveInR | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionMoveInT: docs/api.md#cctransitionmoveint */
   interface TransitionMoveInT extends cc.TransitionMoveInL {
@@ -3881,18 +5012,26 @@ declare namespace cc {
   interface TransitionMoveInTConstructor {
     new (): TransitionMoveInT;
     readonly prototype: TransitionMoveInT;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInT;
+    create(n: number, scene: cc.Scene): cc.TransitionMoveInT | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionPageTurn: docs/api.md#cctransitionpageturn */
   interface TransitionPageTurn extends cc.TransitionScene {
-    actionWithSize(size: cc.Size): cc.ActionInterval;
+    actionWithSize(size: cc.Size): cc.ActionInterval | null;
     initWithDuration(n: number, scene: cc.Scene, flag: boolean): boolean;
     initWithDuration(n: number, scene: cc.Scene): boolean;
   }
   interface TransitionPageTurnConstructor {
     new (): TransitionPageTurn;
     readonly prototype: TransitionPageTurn;
-    create(n: number, scene: cc.Scene, flag: boolean): cc.TransitionPageTurn;
+    create(n: number, scene: cc.Scene, flag: boolean): cc.TransitionPageTurn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgress: docs/api.md#cctransitionprogress */
   interface TransitionProgress extends cc.TransitionScene {
@@ -3900,7 +5039,11 @@ declare namespace cc {
   interface TransitionProgressConstructor {
     new (): TransitionProgress;
     readonly prototype: TransitionProgress;
-    create(n: number, scene: cc.Scene): cc.TransitionProgress;
+    create(n: number, scene: cc.Scene): cc.TransitionProgress | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgressHorizontal: docs/api.md#cctransitionprogresshorizontal */
   interface TransitionProgressHorizontal extends cc.TransitionProgress {
@@ -3908,7 +5051,11 @@ declare namespace cc {
   interface TransitionProgressHorizontalConstructor {
     new (): TransitionProgressHorizontal;
     readonly prototype: TransitionProgressHorizontal;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressHorizontal;
+    create(n: number, scene: cc.Scene): cc.TransitionProgressHorizontal | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgressInOut: docs/api.md#cctransitionprogressinout */
   interface TransitionProgressInOut extends cc.TransitionProgress {
@@ -3916,7 +5063,11 @@ declare namespace cc {
   interface TransitionProgressInOutConstructor {
     new (): TransitionProgressInOut;
     readonly prototype: TransitionProgressInOut;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressInOut;
+    create(n: number, scene: cc.Scene): cc.TransitionProgressInOut | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgressOutIn: docs/api.md#cctransitionprogressoutin */
   interface TransitionProgressOutIn extends cc.TransitionProgress {
@@ -3924,7 +5075,11 @@ declare namespace cc {
   interface TransitionProgressOutInConstructor {
     new (): TransitionProgressOutIn;
     readonly prototype: TransitionProgressOutIn;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressOutIn;
+    create(n: number, scene: cc.Scene): cc.TransitionProgressOutIn | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgressRadialCCW: docs/api.md#cctransitionprogressradialccw */
   interface TransitionProgressRadialCCW extends cc.TransitionProgress {
@@ -3932,7 +5087,11 @@ declare namespace cc {
   interface TransitionProgressRadialCCWConstructor {
     new (): TransitionProgressRadialCCW;
     readonly prototype: TransitionProgressRadialCCW;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCCW;
+    create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCCW | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgressRadialCW: docs/api.md#cctransitionprogressradialcw */
   interface TransitionProgressRadialCW extends cc.TransitionProgress {
@@ -3940,7 +5099,11 @@ declare namespace cc {
   interface TransitionProgressRadialCWConstructor {
     new (): TransitionProgressRadialCW;
     readonly prototype: TransitionProgressRadialCW;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCW;
+    create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCW | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionProgressVertical: docs/api.md#cctransitionprogressvertical */
   interface TransitionProgressVertical extends cc.TransitionProgress {
@@ -3948,7 +5111,11 @@ declare namespace cc {
   interface TransitionProgressVerticalConstructor {
     new (): TransitionProgressVertical;
     readonly prototype: TransitionProgressVertical;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressVertical;
+    create(n: number, scene: cc.Scene): cc.TransitionProgressVertical | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionRotoZoom: docs/api.md#cctransitionrotozoom */
   interface TransitionRotoZoom extends cc.TransitionScene {
@@ -3956,21 +5123,29 @@ declare namespace cc {
   interface TransitionRotoZoomConstructor {
     new (): TransitionRotoZoom;
     readonly prototype: TransitionRotoZoom;
-    create(n: number, scene: cc.Scene): cc.TransitionRotoZoom;
+    create(n: number, scene: cc.Scene): cc.TransitionRotoZoom | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionScene: docs/api.md#cctransitionscene */
   interface TransitionScene extends cc.Scene {
     ctor(): void;
     finish(): void;
     getDuration(): number;
-    getInScene(): cc.Scene;
+    getInScene(): cc.Scene | null;
     hideOutShowIn(): void;
     initWithDuration(n: number, scene: cc.Scene): boolean;
   }
   interface TransitionSceneConstructor {
     new (): TransitionScene;
     readonly prototype: TransitionScene;
-    create(n: number, scene: cc.Scene): cc.TransitionScene;
+    create(n: number, scene: cc.Scene): cc.TransitionScene | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSceneOriented: docs/api.md#cctransitionsceneoriented */
   interface TransitionSceneOriented extends cc.TransitionScene {
@@ -3980,16 +5155,24 @@ declare namespace cc {
   interface TransitionSceneOrientedConstructor {
     new (): TransitionSceneOriented;
     readonly prototype: TransitionSceneOriented;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionSceneOriented;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionSceneOriented | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionShrinkGrow: docs/api.md#cctransitionshrinkgrow */
   interface TransitionShrinkGrow extends cc.TransitionScene {
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionShrinkGrowConstructor {
     new (): TransitionShrinkGrow;
     readonly prototype: TransitionShrinkGrow;
-    create(n: number, scene: cc.Scene): cc.TransitionShrinkGrow;
+    create(n: number, scene: cc.Scene): cc.TransitionShrinkGrow | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSlideInB: docs/api.md#cctransitionslideinb */
   interface TransitionSlideInB extends cc.TransitionSlideInL {
@@ -3997,17 +5180,25 @@ declare namespace cc {
   interface TransitionSlideInBConstructor {
     new (): TransitionSlideInB;
     readonly prototype: TransitionSlideInB;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInB;
+    create(n: number, scene: cc.Scene): cc.TransitionSlideInB | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSlideInL: docs/api.md#cctransitionslideinl */
   interface TransitionSlideInL extends cc.TransitionScene {
-    action(): cc.ActionInterval;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    action(): cc.ActionInterval | null;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionSlideInLConstructor {
     new (): TransitionSlideInL;
     readonly prototype: TransitionSlideInL;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInL;
+    create(n: number, scene: cc.Scene): cc.TransitionSlideInL | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSlideInR: docs/api.md#cctransitionslideinr */
   interface TransitionSlideInR extends cc.TransitionSlideInL {
@@ -4015,7 +5206,11 @@ declare namespace cc {
   interface TransitionSlideInRConstructor {
     new (): TransitionSlideInR;
     readonly prototype: TransitionSlideInR;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInR;
+    create(n: number, scene: cc.Scene): cc.TransitionSlideInR | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSlideInT: docs/api.md#cctransitionslideint */
   interface TransitionSlideInT extends cc.TransitionSlideInL {
@@ -4023,17 +5218,25 @@ declare namespace cc {
   interface TransitionSlideInTConstructor {
     new (): TransitionSlideInT;
     readonly prototype: TransitionSlideInT;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInT;
+    create(n: number, scene: cc.Scene): cc.TransitionSlideInT | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSplitCols: docs/api.md#cctransitionsplitcols */
   interface TransitionSplitCols extends cc.TransitionScene {
-    action(): cc.ActionInterval;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    action(): cc.ActionInterval | null;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionSplitColsConstructor {
     new (): TransitionSplitCols;
     readonly prototype: TransitionSplitCols;
-    create(n: number, scene: cc.Scene): cc.TransitionSplitCols;
+    create(n: number, scene: cc.Scene): cc.TransitionSplitCols | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionSplitRows: docs/api.md#cctransitionsplitrows */
   interface TransitionSplitRows extends cc.TransitionSplitCols {
@@ -4041,16 +5244,24 @@ declare namespace cc {
   interface TransitionSplitRowsConstructor {
     new (): TransitionSplitRows;
     readonly prototype: TransitionSplitRows;
-    create(n: number, scene: cc.Scene): cc.TransitionSplitRows;
+    create(n: number, scene: cc.Scene): cc.TransitionSplitRows | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionTurnOffTiles: docs/api.md#cctransitionturnofftiles */
   interface TransitionTurnOffTiles extends cc.TransitionScene {
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval;
+    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionTurnOffTilesConstructor {
     new (): TransitionTurnOffTiles;
     readonly prototype: TransitionTurnOffTiles;
-    create(n: number, scene: cc.Scene): cc.TransitionTurnOffTiles;
+    create(n: number, scene: cc.Scene): cc.TransitionTurnOffTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionZoomFlipAngular: docs/api.md#cctransitionzoomflipangular */
   interface TransitionZoomFlipAngular extends cc.TransitionSceneOriented {
@@ -4058,8 +5269,12 @@ declare namespace cc {
   interface TransitionZoomFlipAngularConstructor {
     new (): TransitionZoomFlipAngular;
     readonly prototype: TransitionZoomFlipAngular;
-    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipAngular;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipAngular;
+    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipAngular | null;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipAngular | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionZoomFlipX: docs/api.md#cctransitionzoomflipx */
   interface TransitionZoomFlipX extends cc.TransitionSceneOriented {
@@ -4067,8 +5282,12 @@ declare namespace cc {
   interface TransitionZoomFlipXConstructor {
     new (): TransitionZoomFlipX;
     readonly prototype: TransitionZoomFlipX;
-    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipX;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipX;
+    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipX | null;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipX | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TransitionZoomFlipY: docs/api.md#cctransitionzoomflipy */
   interface TransitionZoomFlipY extends cc.TransitionSceneOriented {
@@ -4076,22 +5295,34 @@ declare namespace cc {
   interface TransitionZoomFlipYConstructor {
     new (): TransitionZoomFlipY;
     readonly prototype: TransitionZoomFlipY;
-    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipY;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipY;
+    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipY | null;
+    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipY | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.TurnOffTiles: docs/api.md#ccturnofftiles */
   interface TurnOffTiles extends cc.TiledGrid3DAction {
     initWithDuration(n: number, size: cc.Size, n2: number): boolean;
     initWithDuration(n: number, size: cc.Size): boolean;
     initWithDuration(n: number): boolean;
+    /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
+     * a script can give").
+     */
+    shuffle(this: never, ...args: any[]): any;
     turnOffTile(point: cc.Point): void;
     turnOnTile(point: cc.Point): void;
   }
   interface TurnOffTilesConstructor {
     new (): TurnOffTiles;
     readonly prototype: TurnOffTiles;
-    create(n: number, size: cc.Size, n2: number): cc.TurnOffTiles;
-    create(n: number, size: cc.Size): cc.TurnOffTiles;
+    create(n: number, size: cc.Size, n2: number): cc.TurnOffTiles | null;
+    create(n: number, size: cc.Size): cc.TurnOffTiles | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Twirl: docs/api.md#cctwirl */
   interface Twirl extends cc.Grid3DAction {
@@ -4108,7 +5339,11 @@ declare namespace cc {
   interface TwirlConstructor {
     new (): Twirl;
     readonly prototype: Twirl;
-    create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number): cc.Twirl;
+    create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number): cc.Twirl | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Waves: docs/api.md#ccwaves */
   interface Waves extends cc.Grid3DAction {
@@ -4123,7 +5358,11 @@ declare namespace cc {
   interface WavesConstructor {
     new (): Waves;
     readonly prototype: Waves;
-    create(n: number, size: cc.Size, n2: number, n3: number, flag: boolean, flag2: boolean): cc.Waves;
+    create(n: number, size: cc.Size, n2: number, n3: number, flag: boolean, flag2: boolean): cc.Waves | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.Waves3D: docs/api.md#ccwaves3d */
   interface Waves3D extends cc.Grid3DAction {
@@ -4138,7 +5377,11 @@ declare namespace cc {
   interface Waves3DConstructor {
     new (): Waves3D;
     readonly prototype: Waves3D;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.Waves3D;
+    create(n: number, size: cc.Size, n2: number, n3: number): cc.Waves3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc.WavesTiles3D: docs/api.md#ccwavestiles3d */
   interface WavesTiles3D extends cc.TiledGrid3DAction {
@@ -4153,7 +5396,11 @@ declare namespace cc {
   interface WavesTiles3DConstructor {
     new (): WavesTiles3D;
     readonly prototype: WavesTiles3D;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.WavesTiles3D;
+    create(n: number, size: cc.Size, n2: number, n3: number): cc.WavesTiles3D | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** cc._CallFunc: docs/api.md#cc_callfunc */
   interface _CallFunc extends cc.ActionInstant {
@@ -4162,6 +5409,10 @@ declare namespace cc {
   interface _CallFuncConstructor {
     new (): _CallFunc;
     readonly prototype: _CallFunc;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
 }
 
@@ -4182,16 +5433,16 @@ declare namespace ccui {
     getTitleColor(): cc.Color;
     getTitleFontName(): string;
     getTitleFontSize(): number;
-    getTitleRenderer(): cc.Label;
+    getTitleRenderer(): cc.Label | null;
     getTitleText(): string;
     getZoomScale(): number;
-    init(text: string, text2?: string, text3?: string, n?: number): boolean;
+    init(text: string | number, text2?: string | number, text3?: string | number, n?: number): boolean;
     init(): boolean;
     isScale9Enabled(): boolean;
-    loadTextureDisabled(text: string, n?: number): void;
-    loadTextureNormal(text: string, n?: number): void;
-    loadTexturePressed(text: string, n?: number): void;
-    loadTextures(text: string, text2: string, text3?: string, n?: number): void;
+    loadTextureDisabled(text: string | number, n?: number): void;
+    loadTextureNormal(text: string | number, n?: number): void;
+    loadTexturePressed(text: string | number, n?: number): void;
+    loadTextures(text: string | number, text2: string | number, text3?: string | number, n?: number): void;
     setCapInsets(rect: cc.Rect): void;
     setCapInsetsDisabledRenderer(rect: cc.Rect): void;
     setCapInsetsNormalRenderer(rect: cc.Rect): void;
@@ -4199,77 +5450,92 @@ declare namespace ccui {
     setPressedActionEnabled(flag: boolean): void;
     setScale9Enabled(flag: boolean): void;
     setTitleColor(color: cc.Color): void;
-    setTitleFontName(text: string): void;
+    setTitleFontName(text: string | number): void;
     setTitleFontSize(n: number): void;
-    setTitleText(text: string): void;
+    setTitleText(text: string | number): void;
     setZoomScale(n: number): void;
   }
   interface ButtonConstructor {
     new (): Button;
     readonly prototype: Button;
-    create(text: string, text2?: string, text3?: string, n?: number): ccui.Button;
-    create(): ccui.Button;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2?: string | number, text3?: string | number, n?: number): ccui.Button | null;
+    create(): ccui.Button | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.CheckBox: docs/api.md#ccuicheckbox */
   interface CheckBox extends ccui.Widget {
-    addEventListener(callback: (checkBox: ccui.CheckBox, n: number) => void, object: object): void;
-    addEventListener(callback: (checkBox: ccui.CheckBox, n: number) => void): void;
+    /** ccui.CheckBox's addEventListener: 0 selected, 1 unselected.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    addEventListener(callback: (sender: ccui.CheckBox, type: number) => void, target: object): void;
+    addEventListener(callback: (sender: ccui.CheckBox, type: number) => void): void;
     ctor(): void;
     getZoomScale(): number;
-    init(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): boolean;
+    init(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): boolean;
     init(): boolean;
     isSelected(): boolean;
-    loadTextureBackGround(text: string, n?: number): void;
-    loadTextureBackGroundDisabled(text: string, n?: number): void;
-    loadTextureBackGroundSelected(text: string, n?: number): void;
-    loadTextureFrontCross(text: string, n?: number): void;
-    loadTextureFrontCrossDisabled(text: string, n?: number): void;
-    loadTextures(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): void;
+    loadTextureBackGround(text: string | number, n?: number): void;
+    loadTextureBackGroundDisabled(text: string | number, n?: number): void;
+    loadTextureBackGroundSelected(text: string | number, n?: number): void;
+    loadTextureFrontCross(text: string | number, n?: number): void;
+    loadTextureFrontCrossDisabled(text: string | number, n?: number): void;
+    loadTextures(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): void;
     setSelected(flag: boolean): void;
     setZoomScale(n: number): void;
   }
   interface CheckBoxConstructor {
     new (): CheckBox;
     readonly prototype: CheckBox;
-    create(text: string, text2: string, text3: string, text4: string, text5: string, n?: number): ccui.CheckBox;
-    create(): ccui.CheckBox;
-    create(text: string, text2: string, n?: number): ccui.CheckBox;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): ccui.CheckBox | null;
+    create(): ccui.CheckBox | null;
+    create(text: string | number, text2: string | number, n?: number): ccui.CheckBox | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.EditBox: docs/api.md#ccuieditbox */
   interface EditBox extends ccui.Widget {
     ctor(): void;
     getMaxLength(): number;
-    getPlaceHolder(): string;
-    getString(): string;
+    getPlaceHolder(): string | null;
+    getString(): string | null;
     initWithSizeAndBackgroundSprite(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithSizeAndBackgroundSprite(size: cc.Size, text: string, n?: number): boolean;
-    setDelegate(object: object): void;
-    setFont(text: string, n: number): void;
+    initWithSizeAndBackgroundSprite(size: cc.Size, text: string | number, n?: number): boolean;
+    setDelegate(delegate: object): void;
+    setFont(text: string | number, n: number): void;
     setFontColor(color4B: cc.Color4B): void;
     setFontColor(color: cc.Color): void;
-    setFontName(text: string): void;
+    setFontName(text: string | number): void;
     setFontSize(n: number): void;
     setInputFlag(n: number): void;
     setInputMode(n: number): void;
     setMaxLength(n: number): void;
-    setPlaceHolder(text: string): void;
-    setPlaceholderFont(text: string, n: number): void;
+    setPlaceHolder(text: string | number): void;
+    setPlaceholderFont(text: string | number, n: number): void;
     setPlaceholderFontColor(color4B: cc.Color4B): void;
     setPlaceholderFontColor(color: cc.Color): void;
-    setPlaceholderFontName(text: string): void;
+    setPlaceholderFontName(text: string | number): void;
     setPlaceholderFontSize(n: number): void;
     setReturnType(n: number): void;
-    setString(text: string): void;
+    setString(text: string | number): void;
   }
   interface EditBoxConstructor {
     new (): EditBox;
     readonly prototype: EditBox;
-    create(size: cc.Size, text: string, n?: number): ccui.EditBox;
-    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): ccui.EditBox;
-    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite): ccui.EditBox;
-    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite, scale9Sprite3: ccui.Scale9Sprite): ccui.EditBox;
+    create(size: cc.Size, text: string | number, n?: number): ccui.EditBox | null;
+    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): ccui.EditBox | null;
+    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite): ccui.EditBox | null;
+    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite, scale9Sprite3: ccui.Scale9Sprite): ccui.EditBox | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.HBox: docs/api.md#ccuihbox */
   interface HBox extends ccui.Layout {
@@ -4279,8 +5545,12 @@ declare namespace ccui {
   interface HBoxConstructor {
     new (): HBox;
     readonly prototype: HBox;
-    create(size: cc.Size): ccui.HBox;
-    create(): ccui.HBox;
+    create(size: cc.Size): ccui.HBox | null;
+    create(): ccui.HBox | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.Helper: docs/api.md#ccuihelper */
   interface Helper extends cc.Ref {
@@ -4289,20 +5559,24 @@ declare namespace ccui {
     readonly prototype: Helper;
     changeLayoutSystemActiveState(flag: boolean): void;
     doLayout(node: cc.Node): void;
-    getSubStringOfUTF8String(text: string, n: number, n2: number): string;
+    getSubStringOfUTF8String(text: string | number, n: number, n2: number): string;
     restrictCapInsetRect(rect: cc.Rect, size: cc.Size): cc.Rect;
-    seekActionWidgetByActionTag(widget: ccui.Widget, n: number): ccui.Widget;
-    seekWidgetByName(widget: ccui.Widget, text: string): ccui.Widget;
-    seekWidgetByTag(widget: ccui.Widget, n: number): ccui.Widget;
+    seekActionWidgetByActionTag(widget: ccui.Widget, n: number): ccui.Widget | null;
+    seekWidgetByName(widget: ccui.Widget, text: string | number): ccui.Widget | null;
+    seekWidgetByTag(widget: ccui.Widget, n: number): ccui.Widget | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.ImageView: docs/api.md#ccuiimageview */
   interface ImageView extends ccui.Widget {
-    _init(text: string, n?: number): boolean;
+    _init(text: string | number, n?: number): boolean;
     _init(): boolean;
     ctor(): void;
     getCapInsets(): cc.Rect;
     isScale9Enabled(): boolean;
-    loadTexture(text: string, n?: number): void;
+    loadTexture(text: string | number, n?: number): void;
     setCapInsets(rect: cc.Rect): void;
     setScale9Enabled(flag: boolean): void;
     setTextureRect(rect: cc.Rect): void;
@@ -4310,9 +5584,13 @@ declare namespace ccui {
   interface ImageViewConstructor {
     new (): ImageView;
     readonly prototype: ImageView;
-    create(text: string, n?: number): ccui.ImageView;
-    create(): ccui.ImageView;
-    createInstance(): cc.Ref;
+    create(text: string | number, n?: number): ccui.ImageView | null;
+    create(): ccui.ImageView | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.Layout: docs/api.md#ccuilayout */
   interface Layout extends ccui.Widget {
@@ -4339,15 +5617,21 @@ declare namespace ccui {
     setBackGroundColor(color: cc.Color, color2: cc.Color): void;
     setBackGroundColor(color: cc.Color): void;
     setBackGroundColorOpacity(n: number): void;
+    /** ccui.Layout, setBackGroundColorType: 0 none (a new layout's), 1 solid, 2 gradient.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setBackGroundColorType(n: number): void;
     setBackGroundColorVector(point: cc.Point): void;
-    setBackGroundImage(text: string, n?: number): void;
+    setBackGroundImage(text: string | number, n?: number): void;
     setBackGroundImageCapInsets(rect: cc.Rect): void;
     setBackGroundImageColor(color: cc.Color): void;
     setBackGroundImageOpacity(n: number): void;
     setBackGroundImageScale9Enabled(flag: boolean): void;
     setClippingEnabled(flag: boolean): void;
     setClippingType(n: number): void;
+    /** ccui.Layout, setLayoutType: 0 absolute, 1 vertical, 2 horizontal, 3 relative.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setLayoutType(n: number): void;
     setLoopFocus(flag: boolean): void;
     setPassFocusToChild(flag: boolean): void;
@@ -4355,8 +5639,12 @@ declare namespace ccui {
   interface LayoutConstructor {
     new (): Layout;
     readonly prototype: Layout;
-    create(): ccui.Layout;
-    createInstance(): cc.Ref;
+    create(): ccui.Layout | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.LayoutComponent: docs/api.md#ccuilayoutcomponent */
   interface LayoutComponent extends cc.Component {
@@ -4414,23 +5702,31 @@ declare namespace ccui {
   interface LayoutComponentConstructor {
     new (): LayoutComponent;
     readonly prototype: LayoutComponent;
-    bindLayoutComponent(node: cc.Node): ccui.LayoutComponent;
-    create(): ccui.LayoutComponent;
+    bindLayoutComponent(node: cc.Node): ccui.LayoutComponent | null;
+    create(): ccui.LayoutComponent | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.LayoutParameter: docs/api.md#ccuilayoutparameter */
   interface LayoutParameter extends cc.Ref {
-    clone(): ccui.LayoutParameter;
+    clone(): this | null;
     copyProperties(layoutParameter: ccui.LayoutParameter): void;
-    createCloneInstance(): ccui.LayoutParameter;
+    createCloneInstance(): ccui.LayoutParameter | null;
     getLayoutType(): number;
     getMargin(): ccui.Margin;
     setMargin(margin: ccui.Margin): void;
-    setMargin(n: number, n2: number, n3: number, n4: number): void;
+    setMargin(left: number, top: number, right: number, bottom: number): void;
   }
   interface LayoutParameterConstructor {
     new (): LayoutParameter;
     readonly prototype: LayoutParameter;
-    create(): ccui.LayoutParameter;
+    create(): ccui.LayoutParameter | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.LinearLayoutParameter: docs/api.md#ccuilinearlayoutparameter */
   interface LinearLayoutParameter extends ccui.LayoutParameter {
@@ -4440,19 +5736,24 @@ declare namespace ccui {
   interface LinearLayoutParameterConstructor {
     new (): LinearLayoutParameter;
     readonly prototype: LinearLayoutParameter;
-    create(): ccui.LinearLayoutParameter;
+    create(): ccui.LinearLayoutParameter | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.ListView: docs/api.md#ccuilistview */
   interface ListView extends ccui.ScrollView {
-    addEventListener(callback: (listView: ccui.ListView, n: number) => void, object: object): void;
-    addEventListener(callback: (listView: ccui.ListView, n: number) => void): void;
-    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void, object: object): void;
-    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void): void;
+    /** ccui.ListView's addEventListener: 0 an item touched, 1 that touch ended.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    addEventListener(callback: (sender: ccui.ListView, type: number) => void, target: object): void;
+    addEventListener(callback: (sender: ccui.ListView, type: number) => void): void;
     ctor(): void;
     doLayout(): void;
     getCurSelectedIndex(): number;
     getIndex(widget: ccui.Widget): number;
-    getItem(n: number): ccui.Widget;
+    getItem(n: number): ccui.Widget | null;
     getItems(): ccui.Widget[];
     getItemsMargin(): number;
     insertCustomItem(widget: ccui.Widget, n: number): void;
@@ -4471,8 +5772,12 @@ declare namespace ccui {
   interface ListViewConstructor {
     new (): ListView;
     readonly prototype: ListView;
-    create(): ccui.ListView;
-    createInstance(): cc.Ref;
+    create(): ccui.ListView | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.LoadingBar: docs/api.md#ccuiloadingbar */
   interface LoadingBar extends ccui.Widget {
@@ -4481,8 +5786,11 @@ declare namespace ccui {
     getDirection(): number;
     getPercent(): number;
     isScale9Enabled(): boolean;
-    loadTexture(text: string, n?: number): void;
+    loadTexture(text: string | number, n?: number): void;
     setCapInsets(rect: cc.Rect): void;
+    /** ccui.LoadingBar, setDirection: 0 fills from the left, 1 from the right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setDirection(n: number): void;
     setPercent(n: number): void;
     setScale9Enabled(flag: boolean): void;
@@ -4490,21 +5798,26 @@ declare namespace ccui {
   interface LoadingBarConstructor {
     new (): LoadingBar;
     readonly prototype: LoadingBar;
-    create(text: string, n?: number): ccui.LoadingBar;
-    create(text: string, n: number, n2?: number): ccui.LoadingBar;
-    create(): ccui.LoadingBar;
-    createInstance(): cc.Ref;
+    create(text: string | number, n?: number): ccui.LoadingBar | null;
+    create(text: string | number, n: number, n2?: number): ccui.LoadingBar | null;
+    create(): ccui.LoadingBar | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.PageView: docs/api.md#ccuipageview */
   interface PageView extends ccui.Layout {
-    addEventListener(callback: (pageView: ccui.PageView, n: number) => void, object: object): void;
-    addEventListener(callback: (pageView: ccui.PageView, n: number) => void): void;
+    /** ccui.PageView's addEventListener: 0 turning. (docs/scripting.md#9-the-numbers-natives-take) */
+    addEventListener(callback: (sender: ccui.PageView, type: number) => void, target: object): void;
+    addEventListener(callback: (sender: ccui.PageView, type: number) => void): void;
     addPage(layout: ccui.Layout): void;
     addWidgetToPage(widget: ccui.Widget, n: number, flag: boolean): void;
     ctor(): void;
     getCurPageIndex(): number;
     getCustomScrollThreshold(): number;
-    getPage(n: number): ccui.Layout;
+    getPage(n: number): ccui.Layout | null;
     getPages(): ccui.Layout[];
     insertPage(layout: ccui.Layout, n: number): void;
     isUsingCustomScrollThreshold(): boolean;
@@ -4518,8 +5831,12 @@ declare namespace ccui {
   interface PageViewConstructor {
     new (): PageView;
     readonly prototype: PageView;
-    create(): ccui.PageView;
-    createInstance(): cc.Ref;
+    create(): ccui.PageView | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RelativeBox: docs/api.md#ccuirelativebox */
   interface RelativeBox extends ccui.Layout {
@@ -4529,8 +5846,12 @@ declare namespace ccui {
   interface RelativeBoxConstructor {
     new (): RelativeBox;
     readonly prototype: RelativeBox;
-    create(size: cc.Size): ccui.RelativeBox;
-    create(): ccui.RelativeBox;
+    create(size: cc.Size): ccui.RelativeBox | null;
+    create(): ccui.RelativeBox | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RelativeLayoutParameter: docs/api.md#ccuirelativelayoutparameter */
   interface RelativeLayoutParameter extends ccui.LayoutParameter {
@@ -4538,13 +5859,17 @@ declare namespace ccui {
     getRelativeName(): string;
     getRelativeToWidgetName(): string;
     setAlign(n: number): void;
-    setRelativeName(text: string): void;
-    setRelativeToWidgetName(text: string): void;
+    setRelativeName(text: string | number): void;
+    setRelativeToWidgetName(text: string | number): void;
   }
   interface RelativeLayoutParameterConstructor {
     new (): RelativeLayoutParameter;
     readonly prototype: RelativeLayoutParameter;
-    create(): ccui.RelativeLayoutParameter;
+    create(): ccui.RelativeLayoutParameter | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RichElement: docs/api.md#ccuirichelement */
   interface RichElement extends cc.Ref {
@@ -4554,6 +5879,10 @@ declare namespace ccui {
   interface RichElementConstructor {
     new (): RichElement;
     readonly prototype: RichElement;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RichElementCustomNode: docs/api.md#ccuirichelementcustomnode */
   interface RichElementCustomNode extends ccui.RichElement {
@@ -4564,29 +5893,41 @@ declare namespace ccui {
   interface RichElementCustomNodeConstructor {
     new (): RichElementCustomNode;
     readonly prototype: RichElementCustomNode;
-    create(n: number, color: cc.Color, n2: number, node: cc.Node): ccui.RichElementCustomNode;
+    create(n: number, color: cc.Color, n2: number, node: cc.Node): ccui.RichElementCustomNode | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RichElementImage: docs/api.md#ccuirichelementimage */
   interface RichElementImage extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, text: string): boolean;
+    init(n: number, color: cc.Color, n2: number, text: string | number): boolean;
     init(n: number, color: cc.Color, n2: number): boolean;
   }
   interface RichElementImageConstructor {
     new (): RichElementImage;
     readonly prototype: RichElementImage;
-    create(n: number, color: cc.Color, n2: number, text: string): ccui.RichElementImage;
+    create(n: number, color: cc.Color, n2: number, text: string | number): ccui.RichElementImage | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RichElementText: docs/api.md#ccuirichelementtext */
   interface RichElementText extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, text: string, text2: string, n3: number): boolean;
+    init(n: number, color: cc.Color, n2: number, text: string | number, text2: string | number, n3: number): boolean;
     init(n: number, color: cc.Color, n2: number): boolean;
   }
   interface RichElementTextConstructor {
     new (): RichElementText;
     readonly prototype: RichElementText;
-    create(n: number, color: cc.Color, n2: number, text: string, text2: string, n3: number): ccui.RichElementText;
+    create(n: number, color: cc.Color, n2: number, text: string | number, text2: string | number, n3: number): ccui.RichElementText | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.RichText: docs/api.md#ccuirichtext */
   interface RichText extends ccui.Widget {
@@ -4601,7 +5942,11 @@ declare namespace ccui {
   interface RichTextConstructor {
     new (): RichText;
     readonly prototype: RichText;
-    create(): ccui.RichText;
+    create(): ccui.RichText | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.Scale9Sprite: docs/api.md#ccuiscale9sprite */
   interface Scale9Sprite extends cc.Node {
@@ -4616,23 +5961,23 @@ declare namespace ccui {
     getInsetTop(): number;
     getOriginalSize(): cc.Size;
     getPreferredSize(): cc.Size;
-    getSprite(): cc.Sprite;
+    getSprite(): cc.Sprite | null;
     init(sprite: cc.Sprite, rect: cc.Rect, rect2: cc.Rect): boolean;
     init(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, rect2: cc.Rect): boolean;
     init(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size, rect2: cc.Rect): boolean;
     init(): boolean;
-    initWithFile(text: string, rect: cc.Rect): boolean;
-    initWithFile(rect: cc.Rect, text: string): boolean;
-    initWithFile(text: string, rect: cc.Rect, rect2: cc.Rect): boolean;
-    initWithFile(text: string): boolean;
+    initWithFile(text: string | number, rect: cc.Rect): boolean;
+    initWithFile(rect: cc.Rect, text: string | number): boolean;
+    initWithFile(text: string | number, rect: cc.Rect, rect2: cc.Rect): boolean;
+    initWithFile(text: string | number): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): boolean;
-    initWithSpriteFrameName(text: string): boolean;
-    initWithSpriteFrameName(text: string, rect: cc.Rect): boolean;
+    initWithSpriteFrameName(text: string | number): boolean;
+    initWithSpriteFrameName(text: string | number, rect: cc.Rect): boolean;
     isFlippedX(): boolean;
     isFlippedY(): boolean;
     isScale9Enabled(): boolean;
-    resizableSpriteWithCapInsets(rect: cc.Rect): ccui.Scale9Sprite;
+    resizableSpriteWithCapInsets(rect: cc.Rect): ccui.Scale9Sprite | null;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setCapInsets(rect: cc.Rect): void;
     setFlippedX(flag: boolean): void;
@@ -4651,23 +5996,33 @@ declare namespace ccui {
   interface Scale9SpriteConstructor {
     new (): Scale9Sprite;
     readonly prototype: Scale9Sprite;
-    create(text: string, rect: cc.Rect, rect2: cc.Rect): ccui.Scale9Sprite;
-    create(): ccui.Scale9Sprite;
-    create(rect: cc.Rect, text: string): ccui.Scale9Sprite;
-    create(text: string, rect: cc.Rect): ccui.Scale9Sprite;
-    create(text: string): ccui.Scale9Sprite;
-    createWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): ccui.Scale9Sprite;
-    createWithSpriteFrame(spriteFrame: cc.SpriteFrame): ccui.Scale9Sprite;
-    createWithSpriteFrameName(text: string, rect: cc.Rect): ccui.Scale9Sprite;
-    createWithSpriteFrameName(text: string): ccui.Scale9Sprite;
+    create(text: string | number, rect: cc.Rect, rect2: cc.Rect): ccui.Scale9Sprite | null;
+    create(): ccui.Scale9Sprite | null;
+    create(rect: cc.Rect, text: string | number): ccui.Scale9Sprite | null;
+    create(text: string | number, rect: cc.Rect): ccui.Scale9Sprite | null;
+    create(text: string | number): ccui.Scale9Sprite | null;
+    createWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): ccui.Scale9Sprite | null;
+    createWithSpriteFrame(spriteFrame: cc.SpriteFrame): ccui.Scale9Sprite | null;
+    createWithSpriteFrameName(text: string | number, rect: cc.Rect): ccui.Scale9Sprite | null;
+    createWithSpriteFrameName(text: string | number): ccui.Scale9Sprite | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.ScrollView: docs/api.md#ccuiscrollview */
   interface ScrollView extends ccui.Layout {
-    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void, object: object): void;
-    addEventListener(callback: (scrollView: ccui.ScrollView, n: number) => void): void;
+    /** ccui.ScrollView's addEventListener: 4 scrolling, then 0, 1, 2, 3 for a top, bottom, left or
+     * right edge reached. (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    addEventListener(callback: (sender: ccui.ScrollView, type: number) => void, target: object): void;
+    addEventListener(callback: (sender: ccui.ScrollView, type: number) => void): void;
     ctor(): void;
+    /** ccui.ScrollView and ccui.ListView, setDirection and getDirection: 0 none, 1 vertical (a new
+     * view's), 2 horizontal, 3 both. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getDirection(): number;
-    getInnerContainer(): ccui.Layout;
+    getInnerContainer(): ccui.Layout | null;
     getInnerContainerSize(): cc.Size;
     isBounceEnabled(): boolean;
     isInertiaScrollEnabled(): boolean;
@@ -4694,6 +6049,9 @@ declare namespace ccui {
     scrollToTopLeft(n: number, flag: boolean): void;
     scrollToTopRight(n: number, flag: boolean): void;
     setBounceEnabled(flag: boolean): void;
+    /** ccui.ScrollView and ccui.ListView, setDirection and getDirection: 0 none, 1 vertical (a new
+     * view's), 2 horizontal, 3 both. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setDirection(n: number): void;
     setInertiaScrollEnabled(flag: boolean): void;
     setInnerContainerSize(size: cc.Size): void;
@@ -4701,25 +6059,32 @@ declare namespace ccui {
   interface ScrollViewConstructor {
     new (): ScrollView;
     readonly prototype: ScrollView;
-    create(): ccui.ScrollView;
-    createInstance(): cc.Ref;
+    create(): ccui.ScrollView | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.Slider: docs/api.md#ccuislider */
   interface Slider extends ccui.Widget {
-    addEventListener(callback: (slider: ccui.Slider, n: number) => void, object: object): void;
-    addEventListener(callback: (slider: ccui.Slider, n: number) => void): void;
+    /** ccui.Slider's addEventListener: 0 percentage changed.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    addEventListener(callback: (sender: ccui.Slider, type: number) => void, target: object): void;
+    addEventListener(callback: (sender: ccui.Slider, type: number) => void): void;
     ctor(): void;
     getCapInsetsBarRenderer(): cc.Rect;
     getCapInsetsProgressBarRebderer(): cc.Rect;
     getPercent(): number;
     getZoomScale(): number;
     isScale9Enabled(): boolean;
-    loadBarTexture(text: string, n?: number): void;
-    loadProgressBarTexture(text: string, n?: number): void;
-    loadSlidBallTextureDisabled(text: string, n?: number): void;
-    loadSlidBallTextureNormal(text: string, n?: number): void;
-    loadSlidBallTexturePressed(text: string, n?: number): void;
-    loadSlidBallTextures(text: string, text2?: string, text3?: string, n?: number): void;
+    loadBarTexture(text: string | number, n?: number): void;
+    loadProgressBarTexture(text: string | number, n?: number): void;
+    loadSlidBallTextureDisabled(text: string | number, n?: number): void;
+    loadSlidBallTextureNormal(text: string | number, n?: number): void;
+    loadSlidBallTexturePressed(text: string | number, n?: number): void;
+    loadSlidBallTextures(text: string | number, text2?: string | number, text3?: string | number, n?: number): void;
     setCapInsetProgressBarRebderer(rect: cc.Rect): void;
     setCapInsets(rect: cc.Rect): void;
     setCapInsetsBarRenderer(rect: cc.Rect): void;
@@ -4730,9 +6095,13 @@ declare namespace ccui {
   interface SliderConstructor {
     new (): Slider;
     readonly prototype: Slider;
-    create(text: string, text2: string, n?: number): ccui.Slider;
-    create(): ccui.Slider;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2: string | number, n?: number): ccui.Slider | null;
+    create(): ccui.Slider | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.Text: docs/api.md#ccuitext */
   interface Text extends ccui.Widget {
@@ -4752,24 +6121,36 @@ declare namespace ccui {
     getTextHorizontalAlignment(): number;
     getTextVerticalAlignment(): number;
     getType(): number;
-    init(text: string, text2: string, n: number): boolean;
+    init(text: string | number, text2: string | number, n: number): boolean;
     init(): boolean;
     isTouchScaleChangeEnabled(): boolean;
-    setFontName(text: string): void;
+    setFontName(text: string | number): void;
     setFontSize(n: number): void;
-    setString(text: string): void;
+    setString(text: string | number): void;
     setTextAreaSize(size: cc.Size): void;
     setTextColor(color4B: cc.Color4B): void;
+    /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
+     * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTextHorizontalAlignment(n: number): void;
+    /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
+     * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTextVerticalAlignment(n: number): void;
     setTouchScaleChangeEnabled(flag: boolean): void;
   }
   interface TextConstructor {
     new (): Text;
     readonly prototype: Text;
-    create(text: string, text2: string, n: number): ccui.Text;
-    create(): ccui.Text;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2: string | number, n: number): ccui.Text | null;
+    create(): ccui.Text | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.TextAtlas: docs/api.md#ccuitextatlas */
   interface TextAtlas extends ccui.Widget {
@@ -4777,35 +6158,46 @@ declare namespace ccui {
     ctor(): void;
     getString(): string;
     getStringLength(): number;
-    setProperty(text: string, text2: string, n: number, n2: number, text3: string): void;
-    setString(text: string): void;
+    setProperty(text: string | number, text2: string | number, n: number, n2: number, text3: string | number): void;
+    setString(text: string | number): void;
   }
   interface TextAtlasConstructor {
     new (): TextAtlas;
     readonly prototype: TextAtlas;
-    create(text: string, text2: string, n: number, n2: number, text3: string): ccui.TextAtlas;
-    create(): ccui.TextAtlas;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2: string | number, n: number, n2: number, text3: string | number): ccui.TextAtlas | null;
+    create(): ccui.TextAtlas | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.TextBMFont: docs/api.md#ccuitextbmfont */
   interface TextBMFont extends ccui.Widget {
     ctor(): void;
     getString(): string;
     getStringLength(): number;
-    setFntFile(text: string): void;
-    setString(text: string): void;
+    setFntFile(text: string | number): void;
+    setString(text: string | number): void;
   }
   interface TextBMFontConstructor {
     new (): TextBMFont;
     readonly prototype: TextBMFont;
-    create(text: string, text2: string): ccui.TextBMFont;
-    create(): ccui.TextBMFont;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2: string | number): ccui.TextBMFont | null;
+    create(): ccui.TextBMFont | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.TextField: docs/api.md#ccuitextfield */
   interface TextField extends ccui.Widget {
-    addEventListener(callback: (textField: ccui.TextField, n: number) => void, object: object): void;
-    addEventListener(callback: (textField: ccui.TextField, n: number) => void): void;
+    /** ccui.TextField's addEventListener: 0 attach, 1 detach, 2 insert, 3 delete.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    addEventListener(callback: (sender: ccui.TextField, type: number) => void, target: object): void;
+    addEventListener(callback: (sender: ccui.TextField, type: number) => void): void;
     attachWithIME(): void;
     ctor(): void;
     didNotSelectSelf(): void;
@@ -4817,7 +6209,7 @@ declare namespace ccui {
     getFontSize(): number;
     getInsertText(): boolean;
     getMaxLength(): number;
-    getPasswordStyleText(): string;
+    getPasswordStyleText(): string | null;
     getPlaceHolder(): string;
     getPlaceHolderColor(): cc.Color4B;
     getString(): string;
@@ -4828,17 +6220,17 @@ declare namespace ccui {
     setAttachWithIME(flag: boolean): void;
     setDeleteBackward(flag: boolean): void;
     setDetachWithIME(flag: boolean): void;
-    setFontName(text: string): void;
+    setFontName(text: string | number): void;
     setFontSize(n: number): void;
     setInsertText(flag: boolean): void;
     setMaxLength(n: number): void;
     setMaxLengthEnabled(flag: boolean): void;
     setPasswordEnabled(flag: boolean): void;
-    setPasswordStyleText(text: string): void;
-    setPlaceHolder(text: string): void;
+    setPasswordStyleText(text: string | number): void;
+    setPlaceHolder(text: string | number): void;
     setPlaceHolderColor(color4B: cc.Color4B): void;
     setPlaceHolderColor(color: cc.Color): void;
-    setString(text: string): void;
+    setString(text: string | number): void;
     setTextAreaSize(size: cc.Size): void;
     setTextColor(color4B: cc.Color4B): void;
     setTextHorizontalAlignment(n: number): void;
@@ -4849,9 +6241,13 @@ declare namespace ccui {
   interface TextFieldConstructor {
     new (): TextField;
     readonly prototype: TextField;
-    create(text: string, text2: string, n: number): ccui.TextField;
-    create(): ccui.TextField;
-    createInstance(): cc.Ref;
+    create(text: string | number, text2: string | number, n: number): ccui.TextField | null;
+    create(): ccui.TextField | null;
+    createInstance(): cc.Ref | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.UICCTextField: docs/api.md#ccuiuicctextfield */
   interface UICCTextField extends cc.TextFieldTTF {
@@ -4863,13 +6259,13 @@ declare namespace ccui {
     getDetachWithIME(): boolean;
     getInsertText(): boolean;
     getMaxLength(): number;
-    insertText(text: string, n: number): void;
+    insertText(text: string | number, n: number): void;
     isMaxLengthEnabled(): boolean;
     isPasswordEnabled(): boolean;
     onTextFieldAttachWithIME(textFieldTTF: cc.TextFieldTTF): boolean;
-    onTextFieldDeleteBackward(textFieldTTF: cc.TextFieldTTF, text: string, n: number): boolean;
+    onTextFieldDeleteBackward(textFieldTTF: cc.TextFieldTTF, text: string | number, n: number): boolean;
     onTextFieldDetachWithIME(textFieldTTF: cc.TextFieldTTF): boolean;
-    onTextFieldInsertText(textFieldTTF: cc.TextFieldTTF, text: string, n: number): boolean;
+    onTextFieldInsertText(textFieldTTF: cc.TextFieldTTF, text: string | number, n: number): boolean;
     openIME(): void;
     setAttachWithIME(flag: boolean): void;
     setDeleteBackward(flag: boolean): void;
@@ -4878,13 +6274,17 @@ declare namespace ccui {
     setMaxLength(n: number): void;
     setMaxLengthEnabled(flag: boolean): void;
     setPasswordEnabled(flag: boolean): void;
-    setPasswordStyleText(text: string): void;
-    setPasswordText(text: string): void;
+    setPasswordStyleText(text: string | number): void;
+    setPasswordText(text: string | number): void;
   }
   interface UICCTextFieldConstructor {
     new (): UICCTextField;
     readonly prototype: UICCTextField;
-    create(text: string, text2: string, n: number): ccui.UICCTextField;
+    create(text: string | number, text2: string | number, n: number): ccui.UICCTextField | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.VBox: docs/api.md#ccuivbox */
   interface VBox extends ccui.Layout {
@@ -4894,27 +6294,34 @@ declare namespace ccui {
   interface VBoxConstructor {
     new (): VBox;
     readonly prototype: VBox;
-    create(size: cc.Size): ccui.VBox;
-    create(): ccui.VBox;
+    create(size: cc.Size): ccui.VBox | null;
+    create(): ccui.VBox | null;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
   /** ccui.Widget: docs/api.md#ccuiwidget */
   interface Widget extends cc.ProtectedNode {
     _init(): boolean;
     addCCSEventListener(callback: (ref: cc.Ref, n: number) => void): void;
     addClickEventListener(callback: (ref: cc.Ref) => void): void;
-    addTouchEventListener(callback: (widget: ccui.Widget, n: number) => void, object: object): void;
-    addTouchEventListener(callback: (widget: ccui.Widget, n: number) => void): void;
-    clone(): ccui.Widget;
+    /** Widgets' addTouchEventListener, its second argument: 0 began, 1 moved, 2 ended, 3 cancelled.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
+    addTouchEventListener(callback: (sender: ccui.Widget, type: number) => void, target: object): void;
+    addTouchEventListener(callback: (sender: ccui.Widget, type: number) => void): void;
+    clone(): this | null;
     ctor(): void;
     dispatchFocusEvent(widget: ccui.Widget, widget2: ccui.Widget): void;
-    findNextFocusedWidget(n: number, widget: ccui.Widget): ccui.Widget;
+    findNextFocusedWidget(n: number, widget: ccui.Widget): ccui.Widget | null;
     getActionTag(): number;
     getBottomBoundary(): number;
     getCallbackName(): string;
     getCallbackType(): string;
-    getCurrentFocusedWidget(): ccui.Widget;
+    getCurrentFocusedWidget(): ccui.Widget | null;
     getCustomSize(): cc.Size;
-    getLayoutParameter(): ccui.LayoutParameter;
+    getLayoutParameter(): ccui.LayoutParameter | null;
     getLayoutSize(): cc.Size;
     getLeftBoundary(): number;
     getPositionPercent(): cc.Point;
@@ -4926,7 +6333,7 @@ declare namespace ccui {
     getTouchBeganPosition(): cc.Point;
     getTouchEndPosition(): cc.Point;
     getTouchMovePosition(): cc.Point;
-    getVirtualRenderer(): cc.Node;
+    getVirtualRenderer(): cc.Node | null;
     getVirtualRendererSize(): cc.Size;
     getWorldPosition(): cc.Point;
     hitTest(point: cc.Point): boolean;
@@ -4952,8 +6359,8 @@ declare namespace ccui {
     setActionTag(n: number): void;
     setBright(flag: boolean): void;
     setBrightStyle(n: number): void;
-    setCallbackName(text: string): void;
-    setCallbackType(text: string): void;
+    setCallbackName(text: string | number): void;
+    setCallbackType(text: string | number): void;
     setEnabled(flag: boolean): void;
     setFlippedX(flag: boolean): void;
     setFlippedY(flag: boolean): void;
@@ -4976,8 +6383,12 @@ declare namespace ccui {
   interface WidgetConstructor {
     new (): Widget;
     readonly prototype: Widget;
-    create(): ccui.Widget;
+    create(): ccui.Widget | null;
     enableDpadNavigation(flag: boolean): void;
+    /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+     * create): a name not declared here reads as one.
+     */
+    [helper: string]: any;
   }
 }
 
@@ -4985,83 +6396,103 @@ declare namespace ccui {
 interface XMLHttpRequest {
   abort(): void;
   getAllResponseHeaders(): string;
-  getResponseHeader(text: string): string;
-  open(text: string, text2: string, flag?: boolean): void;
-  overrideMimeType(text: string): void;
+  getResponseHeader(header: string | number): string | undefined;
+  open(method: string | number, url: string | number, async?: boolean): void;
+  overrideMimeType(mimeType: string | number): void;
   send(): void;
-  send(text: string): void;
+  send(data: string | number): void;
   send(data: ArrayBuffer): void;
   send(data: ArrayBufferView): void;
-  setRequestHeader(text: string, text2: string): void;
-  onabort: any;
-  onerror: any;
-  onload: any;
-  onloadend: any;
-  onloadstart: any;
-  onreadystatechange: any;
-  ontimeout: any;
-  readonly readyState: any;
+  setRequestHeader(header: string | number, value: string | number): void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  onabort: (this: void) => void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  onerror: (this: void) => void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  onload: (this: void) => void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  onloadend: (this: void) => void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  onloadstart: (this: void) => void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  onreadystatechange: (this: void) => void;
+  /** Called with no arguments and no this: read the request through a variable of your own. */
+  ontimeout: (this: void) => void;
+  /** 0 unsent, 1 opened, 2 headers received, 3 loading, 4 done. */
+  readonly readyState: number;
+  /** The text; for "json" its value (the text where it does not parse), for "arraybuffer" an
+   * ArrayBuffer, null until the request is done.
+   */
   readonly response: any;
-  readonly responseText: any;
-  responseType: any;
-  readonly responseXML: any;
-  readonly status: any;
-  readonly statusText: any;
-  timeout: any;
-  withCredentials: any;
+  readonly responseText: string;
+  /** "text", "arraybuffer" or "json" (open makes it "json" for a URL that ends in .json); it
+   * reads as "", and another text changes nothing.
+   */
+  responseType: string;
+  /** Always null: no document is made. */
+  readonly responseXML: null;
+  readonly status: number;
+  readonly statusText: string;
+  /** In milliseconds; 0, the default, sets none. */
+  timeout: number;
+  withCredentials: boolean;
 }
 interface XMLHttpRequestConstructor {
   new (): XMLHttpRequest;
   readonly prototype: XMLHttpRequest;
+  /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
+   * create): a name not declared here reads as one.
+   */
+  [helper: string]: any;
 }
 
-declare function __cleanScript(text: string): void;
+declare function __cleanScript(file: string | number): void;
 declare function __getOS(): string;
 declare function __getPlatform(): number;
 declare function __getVersion(): string;
-declare function __isObjectValid(value: any): boolean;
+declare function __isObjectValid(object: any): boolean;
 declare function __restartVM(): void;
-declare function executeScript(text: string): void;
+declare function executeScript(file: string | number): void;
 declare function forceGC(): void;
 declare function garbageCollect(): void;
-declare function log(value: any): void;
+declare function log(message: any): void;
 /** require(file) runs the file, as executeScript does; it loads no module. */
 declare namespace marrowvale {
-  function require(text: string): void;
+  function require(file: string | number): void;
 }
 import require = marrowvale.require;
 declare var XMLHttpRequest: XMLHttpRequestConstructor;
 declare var __jsc__: {
   addGCRootObject(object: object): void;
   dumpRoot(): void;
-  executeScript(text: string): void;
+  executeScript(file: string | number): void;
   garbageCollect(): void;
   removeGCRootObject(object: object): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var cc: {
-  glEnableVertexAttribs(n: number): void;
-  pAdd(point: cc.Point, point2: cc.Point): cc.Point;
-  pClamp(point: cc.Point, point2: cc.Point, point3: cc.Point): cc.Point;
-  pCross(point: cc.Point, point2: cc.Point): number;
-  pDistance(point: cc.Point, point2: cc.Point): number;
-  pDistanceSQ(point: cc.Point, point2: cc.Point): number;
-  pDot(point: cc.Point, point2: cc.Point): number;
+  glEnableVertexAttribs(flags: number): void;
+  pAdd(v1: cc.Point, v2: cc.Point): cc.Point;
+  pClamp(point: cc.Point, min: cc.Point, max: cc.Point): cc.Point;
+  pCross(v1: cc.Point, v2: cc.Point): number;
+  pDistance(v1: cc.Point, v2: cc.Point): number;
+  pDistanceSQ(v1: cc.Point, v2: cc.Point): number;
+  pDot(v1: cc.Point, v2: cc.Point): number;
   pLength(point: cc.Point): number;
   pLengthSQ(point: cc.Point): number;
-  pMidpoint(point: cc.Point, point2: cc.Point): cc.Point;
-  pMult(point: cc.Point, n: number): cc.Point;
+  pMidpoint(v1: cc.Point, v2: cc.Point): cc.Point;
+  pMult(point: cc.Point, factor: number): cc.Point;
   pNeg(point: cc.Point): cc.Point;
   pNormalize(point: cc.Point): cc.Point;
   pPerp(point: cc.Point): cc.Point;
-  pProject(point: cc.Point, point2: cc.Point): cc.Point;
+  pProject(v1: cc.Point, v2: cc.Point): cc.Point;
   pRPerp(point: cc.Point): cc.Point;
-  pRotate(point: cc.Point, point2: cc.Point): cc.Point;
-  pSub(point: cc.Point, point2: cc.Point): cc.Point;
-  registerStandardDelegate(object: object, n?: number): void;
-  registerTargetedDelegate(n: number, flag: boolean, object: object): void;
-  unregisterTouchDelegate(object: object): void;
+  pRotate(v1: cc.Point, v2: cc.Point): cc.Point;
+  pSub(v1: cc.Point, v2: cc.Point): cc.Point;
+  registerStandardDelegate(delegate: object, priority?: number): void;
+  registerTargetedDelegate(priority: number, swallowsTouches: boolean, delegate: object): void;
+  unregisterTouchDelegate(delegate: object): void;
   Action: cc.ActionConstructor;
   ActionCamera: cc.ActionCameraConstructor;
   ActionEase: cc.ActionEaseConstructor;
@@ -5333,17 +6764,25 @@ declare var cc: {
   WavesTiles3D: cc.WavesTiles3DConstructor;
   _CallFunc: cc._CallFuncConstructor;
   math: {
-    mat4CreateRotation(quaternion: cc.Quaternion): number[];
-    mat4CreateTranslation(vec3: cc.Vec3): number[];
-    mat4Multiply(list: number[], list2: number[]): number[];
-    mat4MultiplyVec3(list: number[], vec3: cc.Vec3): cc.Vec3;
-    obbGetCorners(oBB: cc.OBB): cc.Vec3[];
-    obbIntersectsObb(oBB: cc.OBB, oBB2: cc.OBB): boolean;
-    quatMultiply(quaternion: cc.Quaternion, quaternion2: cc.Quaternion): cc.Quaternion;
-    rayIntersectsObb(ray: cc.Ray, oBB: cc.OBB): boolean;
+    mat4CreateRotation(q: cc.Quaternion): cc.Mat4;
+    mat4CreateTranslation(translation: cc.Vec3): cc.Mat4;
+    mat4Multiply(m1: cc.Mat4, m2: cc.Mat4): cc.Mat4;
+    mat4MultiplyVec3(m: cc.Mat4, v: cc.Vec3): cc.Vec3;
+    obbGetCorners(obb: cc.OBB): [cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3];
+    obbIntersectsObb(obb1: cc.OBB, obb2: cc.OBB): boolean;
+    quatMultiply(q1: cc.Quaternion, q2: cc.Quaternion): cc.Quaternion;
+    rayIntersectsObb(ray: cc.Ray, obb: cc.OBB): boolean;
     /** A game's own helpers. */
     [name: string]: any;
   };
+  /** Not on this host (a name of other builds of the engine): use cc.Director.getInstance(). */
+  director: never;
+  /** Not on this host (a name of other builds of the engine): use cc.AudioEngine.getInstance(). */
+  audioEngine: never;
+  /** Not on this host (a name of other builds of the engine): sys holds localStorage alone; the
+   * language is cc.Application.getInstance().getCurrentLanguage(), the system __getOS().
+   */
+  sys: never;
   /** A game's own helpers. */
   [name: string]: any;
 };
@@ -5382,8 +6821,8 @@ declare var ccui: {
   [name: string]: any;
 };
 declare var console: {
-  log(text: string): void;
-  log(n: number): void;
+  log(text: string | number): void;
+  log(number: number): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
@@ -5391,23 +6830,23 @@ declare var cu: {
   getLocalCountryCode(): string;
   getMacAddress(): string;
   getSteamUserID(): string;
-  gotoUrl(text: string): void;
-  indicateAchievementProgress(text: string, n: number, n2: number): void;
+  gotoUrl(url: string | number): void;
+  indicateAchievementProgress(name: string | number, current: number, max: number): void;
   resetAllStats(): void;
-  setAchievement(text: string): void;
+  setAchievement(name: string | number): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var jsb: {
-  loadRemoteImg(text: string, callback: (flag: boolean, texture2D?: cc.Texture2D) => void): void;
+  loadRemoteImg(url: string | number, callback: (succeeded: boolean, texture?: cc.Texture2D) => void): void;
   /** A game's own helpers. */
   [name: string]: any;
 };
 declare var sys: {
   localStorage: {
-    getItem(text: string): string;
-    removeItem(text: string): void;
-    setItem(text: string, text2: string): void;
+    getItem(key: string | number): string | null;
+    removeItem(key: string | number): void;
+    setItem(key: string | number, value: string | number): void;
     /** A game's own helpers. */
     [name: string]: any;
   };
