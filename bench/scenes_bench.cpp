@@ -6,6 +6,7 @@
 #include "Director.h"
 #include "Node.h"
 #include "Scene.h"
+#include "Scheduler.h"
 #include "actions/ActionInterval.h"
 #include "actions/ActionTransform.h"
 #include "bench/bench_support.h"
@@ -25,17 +26,28 @@ Scene* movingScene() {
   return scene;
 }
 
+// A moving scene whose child also has a timer and a per-frame update, as a
+// game's scheduleUpdate and schedule give it: paused with the scene.
+Scene* timedScene() {
+  Scene* scene = movingScene();
+  cocos2d::Node* child = scene->getChildren().at(0);
+  cocos2d::Scheduler* scheduler = child->getScheduler();
+  scheduler->schedule([](float) {}, child, 0.0f, true, "tick");
+  scheduler->scheduleUpdateFunction([](float) {}, child, 0, true);
+  return scene;
+}
+
 // n scenes pushed over what the director runs, for the row's run; then popped.
 class DeepStack {
  public:
-  explicit DeepStack(int64_t n) {
+  explicit DeepStack(int64_t n, Scene* (*make)() = movingScene) {
     _director->resume();
     _director->startAnimation();
     if (_director->getSceneStackSize() == 0) _director->runWithScene(movingScene());
     _level = _director->getSceneStackSize();
     // Pushed in one frame: the stack's state is the same as a push a frame,
     // without the setup's cost growing with it.
-    for (int64_t i = 0; i < n; ++i) _director->pushScene(movingScene());
+    for (int64_t i = 0; i < n; ++i) _director->pushScene(make());
     _director->mainLoop();
   }
   ~DeepStack() {
@@ -52,10 +64,10 @@ class DeepStack {
 constexpr int64_t kSwitches = 20;
 
 // A scene pushed and shown, then popped and the one below shown again.
-void BM_PushAndPopScene(benchmark::State& state) {
+void pushAndPop(benchmark::State& state, Scene* (*make)()) {
   Director* director = Director::getInstance();
-  DeepStack stack(state.range(0));
-  Scene* pushed = movingScene();
+  DeepStack stack(state.range(0), make);
+  Scene* pushed = make();
   pushed->retain();
   if (!stack.ok()) return state.SkipWithError("no scene runs");
   bench::alternate(state, kSwitches, [&] {
@@ -69,7 +81,13 @@ void BM_PushAndPopScene(benchmark::State& state) {
   });
   pushed->release();
 }
+
+void BM_PushAndPopScene(benchmark::State& state) { pushAndPop(state, movingScene); }
 BENCHMARK(BM_PushAndPopScene)->Arg(0)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(6000);
+
+// The same with a timer and an update on every scene's child.
+void BM_PushAndPopTimedScene(benchmark::State& state) { pushAndPop(state, timedScene); }
+BENCHMARK(BM_PushAndPopTimedScene)->Arg(0)->Arg(6000);
 
 // The top scene replaced by another, shown, and that replaced by the first.
 void BM_ReplaceTopScene(benchmark::State& state) {
@@ -91,5 +109,6 @@ BENCHMARK(BM_ReplaceTopScene)->Arg(0)->Arg(6000);
 
 bench::RatioPair r1("BM_PushAndPopScene/6000", "BM_PushAndPopScene/0");
 bench::RatioPair r2("BM_ReplaceTopScene/6000", "BM_ReplaceTopScene/0");
+bench::RatioPair r3("BM_PushAndPopTimedScene/6000", "BM_PushAndPopTimedScene/0");
 
 }  // namespace

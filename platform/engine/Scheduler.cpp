@@ -35,17 +35,17 @@ struct Scheduler::Timer {
   }
 };
 
-struct Scheduler::TargetEntry {
+struct Scheduler::TargetEntry : std::enable_shared_from_this<TargetEntry> {
   void* target = nullptr;
+  unsigned long long place = 0;
   bool paused = false;
   std::vector<std::shared_ptr<Timer>> timers;
-  bool hasUpdate = false;
+  UpdateEntry* update = nullptr;  // owned by _updates
 };
 
-struct Scheduler::UpdateEntry {
-  void* target = nullptr;
+struct Scheduler::UpdateEntry : std::enable_shared_from_this<UpdateEntry> {
   std::shared_ptr<TargetEntry> entry;
-  int priority = 0;
+  UpdateKey key;
   ccSchedulerFunc callback;
   bool removed = false;
 };
@@ -56,16 +56,18 @@ Scheduler::~Scheduler() { unscheduleAll(); }
 
 Scheduler::TargetEntry* Scheduler::findTarget(void* target) const {
   auto it = _targetIndex.find(target);
-  return it == _targetIndex.end() ? nullptr : it->second->get();
+  return it == _targetIndex.end() ? nullptr : it->second;
 }
 
 Scheduler::TargetEntry* Scheduler::findOrAddTarget(void* target, bool paused) {
   if (TargetEntry* entry = findTarget(target)) return entry;
   auto entry = std::make_shared<TargetEntry>();
   entry->target = target;
+  entry->place = ++_stamps;
   entry->paused = paused;
-  _targets.push_back(entry);
-  _targetIndex[target] = std::prev(_targets.end());
+  _targets.emplace(entry->place, entry);
+  if (!paused) _steppedTargets.emplace(entry->place, entry);
+  _targetIndex[target] = entry.get();
   return entry.get();
 }
 
@@ -156,36 +158,29 @@ void Scheduler::scheduleUpdateFunction(const ccSchedulerFunc& callback, void* ta
                                        int priority, bool paused) {
   if (!callback || !target) return;
   TargetEntry* entry = findOrAddTarget(target, paused);
-  if (entry->hasUpdate) {
+  if (UpdateEntry* update = entry->update) {
     // The target's priority is the one last asked for: the script tables sweep
     // by it too, and must never keep an update the engine dropped, or drop one
     // it still calls.
-    auto it = std::find_if(_updates.begin(), _updates.end(),
-                           [target](const std::shared_ptr<UpdateEntry>& u) {
-                             return u->target == target;
-                           });
-    if (it == _updates.end() || (*it)->priority == priority) return;
-    std::shared_ptr<UpdateEntry> moved = std::move(*it);
-    _updates.erase(it);
-    moved->priority = priority;
-    insertUpdate(std::move(moved));
+    if (update->key.first == priority) return;
+    std::shared_ptr<UpdateEntry> moved = update->shared_from_this();
+    _updates.erase(update->key);
+    _steppedUpdates.erase(update->key);
+    placeUpdate(moved, priority);
     return;
   }
-  entry->hasUpdate = true;
   auto update = std::make_shared<UpdateEntry>();
-  update->target = target;
-  update->entry = *_targetIndex[target];
-  update->priority = priority;
+  update->entry = entry->shared_from_this();
   update->callback = callback;
-  insertUpdate(std::move(update));
+  entry->update = update.get();
+  placeUpdate(update, priority);
 }
 
-void Scheduler::insertUpdate(std::shared_ptr<UpdateEntry> update) {
-  auto pos = std::upper_bound(_updates.begin(), _updates.end(), update->priority,
-                              [](int p, const std::shared_ptr<UpdateEntry>& u) {
-                                return p < u->priority;
-                              });
-  _updates.insert(pos, std::move(update));
+// After the updates that already have the priority.
+void Scheduler::placeUpdate(const std::shared_ptr<UpdateEntry>& update, int priority) {
+  update->key = {priority, ++_stamps};
+  _updates.emplace(update->key, update);
+  if (!update->entry->paused) _steppedUpdates.emplace(update->key, update);
 }
 
 void Scheduler::removeTimer(TargetEntry* entry, Timer* timer,
@@ -198,25 +193,26 @@ void Scheduler::removeTimer(TargetEntry* entry, Timer* timer,
   entry->timers.erase(it);
 }
 
-void Scheduler::removeUpdate(void* target, std::vector<std::shared_ptr<void>>& dead) {
-  auto it = std::find_if(_updates.begin(), _updates.end(),
-                         [target](const std::shared_ptr<UpdateEntry>& u) {
-                           return u->target == target;
-                         });
-  if (it == _updates.end()) return;
-  (*it)->removed = true;
-  (*it)->entry->hasUpdate = false;
-  dead.push_back(std::move(*it));
+void Scheduler::removeUpdate(TargetEntry* entry, std::vector<std::shared_ptr<void>>& dead) {
+  UpdateEntry* update = entry->update;
+  if (!update) return;
+  entry->update = nullptr;
+  update->removed = true;
+  _steppedUpdates.erase(update->key);
+  auto it = _updates.find(update->key);
+  dead.push_back(std::move(it->second));
   _updates.erase(it);
 }
 
 void Scheduler::dropTargetIfEmpty(TargetEntry* entry, std::vector<std::shared_ptr<void>>& dead) {
-  if (!entry->timers.empty() || entry->hasUpdate) return;
+  if (!entry->timers.empty() || entry->update) return;
   auto index = _targetIndex.find(entry->target);
-  if (index == _targetIndex.end()) return;
-  dead.push_back(std::move(*index->second));
-  _targets.erase(index->second);
+  if (index == _targetIndex.end() || index->second != entry) return;
   _targetIndex.erase(index);
+  _steppedTargets.erase(entry->place);
+  auto it = _targets.find(entry->place);
+  dead.push_back(std::move(it->second));
+  _targets.erase(it);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
@@ -241,8 +237,8 @@ void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
 void Scheduler::unscheduleUpdate(void* target) {
   std::vector<std::shared_ptr<void>> dead;
   TargetEntry* entry = findTarget(target);
-  if (!entry || !entry->hasUpdate) return;
-  removeUpdate(target, dead);
+  if (!entry || !entry->update) return;
+  removeUpdate(entry, dead);
   dropTargetIfEmpty(entry, dead);
 }
 
@@ -255,7 +251,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     dead.push_back(std::move(timer));
   }
   entry->timers.clear();
-  if (entry->hasUpdate) removeUpdate(target, dead);
+  removeUpdate(entry, dead);
   dropTargetIfEmpty(entry, dead);
 }
 
@@ -263,57 +259,69 @@ void Scheduler::unscheduleAll() { unscheduleAllWithMinPriority(PRIORITY_NON_SYST
 
 void Scheduler::unscheduleEverything() {
   std::vector<std::shared_ptr<void>> dead;
-  for (auto& entry : _targets) {
+  for (auto& [place, entry] : _targets) {
     for (auto& timer : entry->timers) {
       timer->removed = true;
       dead.push_back(std::move(timer));
     }
     entry->timers.clear();
-    entry->hasUpdate = false;
+    entry->update = nullptr;
     dead.push_back(std::move(entry));
   }
-  for (auto& update : _updates) {
+  for (auto& [key, update] : _updates) {
     update->removed = true;
     dead.push_back(std::move(update));
   }
   _targets.clear();
+  _steppedTargets.clear();
   _targetIndex.clear();
   _updates.clear();
+  _steppedUpdates.clear();
 }
 
 void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
   minPriority = std::max(minPriority, PRIORITY_NON_SYSTEM_MIN);
   std::vector<std::shared_ptr<void>> dead;
-  std::vector<void*> targets;
-  for (auto& entry : _targets) targets.push_back(entry->target);
-  for (void* target : targets) {
-    TargetEntry* entry = findTarget(target);
-    if (!entry) continue;
+  std::vector<std::shared_ptr<TargetEntry>> targets;
+  targets.reserve(_targets.size());
+  for (auto& [place, entry] : _targets) targets.push_back(entry);
+  for (auto& entry : targets) {
     for (auto& timer : entry->timers) {
       timer->removed = true;
       dead.push_back(std::move(timer));
     }
     entry->timers.clear();
-    dropTargetIfEmpty(entry, dead);
+    dropTargetIfEmpty(entry.get(), dead);
   }
-  std::vector<void*> updated;
-  for (auto& update : _updates) {
-    if (update->priority >= minPriority) updated.push_back(update->target);
+  std::vector<std::shared_ptr<TargetEntry>> updated;
+  for (auto it = _updates.lower_bound({minPriority, 0}); it != _updates.end(); ++it) {
+    updated.push_back(it->second->entry);
   }
-  for (void* target : updated) {
-    removeUpdate(target, dead);
-    if (TargetEntry* entry = findTarget(target)) dropTargetIfEmpty(entry, dead);
+  for (auto& entry : updated) {
+    removeUpdate(entry.get(), dead);
+    dropTargetIfEmpty(entry.get(), dead);
   }
 }
 
 void Scheduler::unscheduleScriptEntry(unsigned int) {}
 
+// A paused target leaves the tables a tick walks; resumed, it takes its
+// place there again.
 void Scheduler::pauseTarget(void* target) {
-  if (TargetEntry* entry = findTarget(target)) entry->paused = true;
+  TargetEntry* entry = findTarget(target);
+  if (!entry || entry->paused) return;
+  entry->paused = true;
+  _steppedTargets.erase(entry->place);
+  if (entry->update) _steppedUpdates.erase(entry->update->key);
 }
 
 void Scheduler::resumeTarget(void* target) {
-  if (TargetEntry* entry = findTarget(target)) entry->paused = false;
+  TargetEntry* entry = findTarget(target);
+  if (!entry || !entry->paused) return;
+  entry->paused = false;
+  _steppedTargets.emplace(entry->place, entry->shared_from_this());
+  if (entry->update) _steppedUpdates.emplace(entry->update->key, entry->update->shared_from_this());
+  ++_resumes;
 }
 
 bool Scheduler::isTargetPaused(void* target) {
@@ -368,6 +376,45 @@ void Scheduler::fire(Timer& timer, TargetEntry& entry, float dt) {
   }
 }
 
+namespace {
+unsigned long long stampOf(unsigned long long place) { return place; }
+unsigned long long stampOf(const std::pair<int, unsigned long long>& key) { return key.second; }
+}  // namespace
+
+// One phase of a tick, on a snapshot: callbacks may change anything, and the
+// shared pointers keep timers (and their retained targets) alive until it is
+// over. Each entry is looked at as it stands when reached. A target paused
+// when the phase began and resumed during it is visited too when its place is
+// still ahead, as if the snapshot had listed every target; what took its place
+// after `began` waits for the next tick.
+template <class Key, class Entry, class Visit>
+void Scheduler::walk(const Ordered<Key, Entry>& stepped, unsigned long long began, Visit visit) {
+  const std::vector<std::pair<Key, std::shared_ptr<Entry>>> snapshot(stepped.begin(), stepped.end());
+  const unsigned long long resumes = _resumes;
+  const Key* passed = nullptr;
+  // Between two places of the snapshot, only a resumed entry from before the
+  // phase can stand with an old stamp.
+  auto resumedBefore = [&](const Key* next) {
+    auto it = passed ? stepped.upper_bound(*passed) : stepped.begin();
+    while (it != stepped.end() && (!next || it->first < *next)) {
+      if (stampOf(it->first) > began) {
+        ++it;
+        continue;
+      }
+      const Key at = it->first;
+      std::shared_ptr<Entry> entry = it->second;
+      visit(*entry);
+      it = stepped.upper_bound(at);
+    }
+  };
+  for (const auto& [key, entry] : snapshot) {
+    if (_resumes != resumes) resumedBefore(&key);
+    visit(*entry);
+    passed = &key;
+  }
+  if (_resumes != resumes) resumedBefore(nullptr);
+}
+
 void Scheduler::update(float dt) {
   // A callback may drop the last other reference to the scheduler.
   KeepAlive alive(this);
@@ -384,23 +431,19 @@ void Scheduler::update(float dt) {
 
   dt *= _timeScale;
 
-  // Work on snapshots: callbacks may change anything. The shared pointers
-  // keep timers (and their retained targets) alive until the tick is over.
-  std::vector<std::shared_ptr<UpdateEntry>> updates = _updates;
-  for (auto& update : updates) {
-    if (update->removed || update->entry->paused) continue;
-    ccSchedulerFunc callback = update->callback;
+  walk(_steppedUpdates, _stamps, [dt](UpdateEntry& update) {
+    if (update.removed || update.entry->paused) return;
+    ccSchedulerFunc callback = update.callback;
     callback(dt);
-  }
-
-  std::vector<std::shared_ptr<TargetEntry>> targets(_targets.begin(), _targets.end());
-  for (auto& entry : targets) {
-    std::vector<std::shared_ptr<Timer>> timers = entry->timers;
+  });
+  // Timers of targets an update added run in this tick too.
+  walk(_steppedTargets, _stamps, [this, dt](TargetEntry& entry) {
+    std::vector<std::shared_ptr<Timer>> timers = entry.timers;
     for (auto& timer : timers) {
-      if (timer->removed || entry->paused) continue;
-      fire(*timer, *entry, dt);
+      if (timer->removed || entry.paused) continue;
+      fire(*timer, entry, dt);
     }
-  }
+  });
 }
 
 void Scheduler::performFunctionInCocosThread(const std::function<void()>& function) {

@@ -3,11 +3,12 @@
 
 #include <climits>
 #include <functional>
-#include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Ref.h"
@@ -23,7 +24,9 @@ typedef std::function<void(float)> ccSchedulerFunc;
 // updates by priority (lower first, ties in the order scheduled), then
 // timers by target and timer in the order scheduled. Anything scheduled
 // during a tick first runs in the next tick; anything unscheduled or paused
-// during a tick is not called again in it.
+// during a tick is not called again in it; a target resumed during a tick
+// runs in it when its place is still ahead. A tick costs what it runs: the
+// paused targets beside are not looked at.
 class Scheduler : public Ref {
  public:
   // Engine updates (the action manager) run before every other update.
@@ -103,23 +106,37 @@ class Scheduler : public Ref {
   struct TargetEntry;
   struct Timer;
   struct UpdateEntry;
+  // Updates run by priority, then in the order they took it.
+  using UpdateKey = std::pair<int, unsigned long long>;
+  template <class Key, class Entry>
+  using Ordered = std::map<Key, std::shared_ptr<Entry>>;
 
   TargetEntry* findTarget(void* target) const;
   TargetEntry* findOrAddTarget(void* target, bool paused);
   Timer* findTimer(const TargetEntry* entry, const std::string& key, SEL_SCHEDULE selector) const;
   void addTimer(std::shared_ptr<Timer> timer, bool paused);
-  void insertUpdate(std::shared_ptr<UpdateEntry> update);
+  void placeUpdate(const std::shared_ptr<UpdateEntry>& update, int priority);
   // Removed objects are moved to `dead` so that releasing them (which may
   // re-enter the scheduler from a destructor) happens after our containers
   // are consistent again.
   void removeTimer(TargetEntry* entry, Timer* timer, std::vector<std::shared_ptr<void>>& dead);
-  void removeUpdate(void* target, std::vector<std::shared_ptr<void>>& dead);
+  void removeUpdate(TargetEntry* entry, std::vector<std::shared_ptr<void>>& dead);
   void dropTargetIfEmpty(TargetEntry* entry, std::vector<std::shared_ptr<void>>& dead);
   void fire(Timer& timer, TargetEntry& entry, float dt);
+  template <class Key, class Entry, class Visit>
+  void walk(const Ordered<Key, Entry>& stepped, unsigned long long began, Visit visit);
 
-  std::list<std::shared_ptr<TargetEntry>> _targets;
-  std::unordered_map<void*, std::list<std::shared_ptr<TargetEntry>>::iterator> _targetIndex;
-  std::vector<std::shared_ptr<UpdateEntry>> _updates;  // sorted by priority
+  // Every target by its place (when it was added), and the unpaused ones a
+  // tick walks: a paused target costs a tick nothing.
+  Ordered<unsigned long long, TargetEntry> _targets, _steppedTargets;
+  std::unordered_map<void*, TargetEntry*> _targetIndex;
+  // Every update, and the unpaused ones.
+  Ordered<UpdateKey, UpdateEntry> _updates, _steppedUpdates;
+  // Places and update keys are stamped from one count, so what took its
+  // place after a tick's phase began is known by its stamp.
+  unsigned long long _stamps = 0;
+  // Resumes so far: a phase looks for targets resumed beside it only after one.
+  unsigned long long _resumes = 0;
   float _timeScale = 1.0f;
 
   std::mutex _queueLock;

@@ -1,6 +1,7 @@
 // Timers, per-frame updates and their changes during a tick.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -234,6 +235,109 @@ TEST(SchedulerTest, PausingDuringATickTakesEffectAtOnce) {
   scheduler.schedule([&](float) { ++second; }, target, 0.0f, false, "b");
   scheduler.update(0.1f);
   EXPECT_EQ(second, 0);
+}
+
+// Four targets A-D, made in that order, each with a timer and an update; the
+// updates' priorities (A 0, B -1, C 0, D -1) run them B, D, A, C.
+struct OrderStep {
+  int tick;
+  const char* during;  // the call ("uA": A's update, "tA": its timer) it runs from; "" before the tick
+  const char* what;    // "pause B", "resume B", "priority B 5", "drop B", "add B"
+};
+
+struct OrderCase {
+  const char* name;
+  std::vector<OrderStep> steps;
+  std::vector<std::string> ticks;  // the calls of each tick, in order
+};
+
+TEST(SchedulerTest, PauseAndResumeKeepTheOrderOfUpdatesAndTimers) {
+  const std::string all = "uB uD uA uC tA tB tC tD";
+  const OrderCase cases[] = {
+      {"in the middle, between ticks: back among its ties",
+       {{1, "", "pause A"}, {2, "", "resume A"}},
+       {"uB uD uC tB tC tD", all}},
+      {"at the ends: the first update, the last timer",
+       {{1, "", "pause B"}, {1, "", "pause D"}, {2, "", "resume D"}, {2, "", "resume B"}},
+       {"uA uC tA tC", all}},
+      {"every target, resumed last first",
+       {{1, "", "pause A"}, {1, "", "pause B"}, {1, "", "pause C"}, {1, "", "pause D"},
+        {2, "", "resume D"}, {2, "", "resume C"}, {2, "", "resume B"}, {2, "", "resume A"}},
+       {"", all}},
+      {"paused and resumed in one call of a tick: still runs in it",
+       {{1, "uA", "pause C"}, {1, "uA", "resume C"}},
+       {all, all}},
+      {"paused during a tick: not called again in it",
+       {{1, "tA", "pause C"}, {2, "", "resume C"}},
+       {"uB uD uA uC tA tB tD", all}},
+      {"paused by its own update, resumed by another's timer ahead of its own",
+       {{1, "uB", "pause B"}, {3, "tA", "resume B"}},
+       {"uB uD uA uC tA tC tD", "uD uA uC tA tC tD", "uD uA uC tA tB tC tD", all}},
+      {"resumed by a call it comes before: waits for the next tick",
+       {{1, "", "pause B"}, {1, "tC", "resume B"}},
+       {"uD uA uC tA tC tD", all}},
+      {"resumed by an update it comes after: runs in the tick",
+       {{1, "", "pause A"}, {1, "uD", "resume A"}},
+       {all, all}},
+      {"a new priority while paused: after those that have it, once resumed",
+       {{1, "", "pause A"}, {2, "", "priority A -1"}, {3, "", "resume A"}},
+       {"uB uD uC tB tC tD", "uB uD uC tB tC tD", "uB uD uA uC tA tB tC tD"}},
+      {"the same priority while paused: its place stays",
+       {{1, "", "pause A"}, {1, "", "priority A 0"}, {2, "", "resume A"}},
+       {"uB uD uC tB tC tD", all}},
+      {"resumed beside a target added in the tick: the new update waits, its timer runs",
+       {{1, "", "pause A"}, {1, "uB", "resume A"}, {1, "uB", "drop C"}, {1, "uB", "add C"}},
+       {"uB uD uA tA tB tD tC", "uB uD uA uC tA tB tD tC"}},
+      {"dropped while paused and added again: last in both orders",
+       {{1, "", "pause B"}, {1, "", "drop B"}, {1, "", "add B"}},
+       {"uD uB uA uC tA tC tD tB"}},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scheduler scheduler;
+    char targets[4];
+    const int priorities[4] = {0, -1, 0, -1};
+    int tick = 0;
+    std::string heard;
+    std::function<void(int)> add;
+    auto run = [&](const char* during) {
+      for (const OrderStep& step : c.steps) {
+        if (step.tick != tick || std::string(step.during) != during) continue;
+        std::string op = step.what;
+        const int t = op[op.find(' ') + 1] - 'A';
+        if (op.rfind("pause", 0) == 0) scheduler.pauseTarget(&targets[t]);
+        if (op.rfind("resume", 0) == 0) scheduler.resumeTarget(&targets[t]);
+        if (op.rfind("drop", 0) == 0) scheduler.unscheduleAllForTarget(&targets[t]);
+        if (op.rfind("add", 0) == 0) add(t);
+        if (op.rfind("priority", 0) == 0) {
+          scheduler.scheduleUpdateFunction([](float) {}, &targets[t], std::stoi(op.substr(11)), false);
+        }
+      }
+    };
+    add = [&](int t) {
+      for (const char* kind : {"u", "t"}) {
+        const std::string name = kind + std::string(1, char('A' + t));
+        auto call = [&, name](float) {
+          heard += (heard.empty() ? "" : " ") + name;
+          run(name.c_str());
+        };
+        if (*kind == 'u') {
+          scheduler.scheduleUpdateFunction(call, &targets[t], priorities[t], false);
+        } else {
+          scheduler.schedule(call, &targets[t], 0.0f, false, "timer");
+        }
+      }
+    };
+    for (int t = 0; t < 4; ++t) add(t);
+    std::vector<std::string> ticks;
+    for (tick = 1; tick <= int(c.ticks.size()); ++tick) {
+      run("");
+      heard.clear();
+      scheduler.update(0.1f);
+      ticks.push_back(heard);
+    }
+    EXPECT_EQ(ticks, c.ticks);
+  }
 }
 
 TEST(SchedulerTest, UpdatesRunByPriorityLowerFirst) {
