@@ -300,7 +300,9 @@ TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
   // switches from it to the scene coming in, which must still come in whole.
   const std::pair<int, const char*> exitEvents[] = {{kNodeOnExitTransitionDidStart, "onExitTransitionDidStart"},
                                                     {kNodeOnExit, "onExit"}};
-  for (auto [event, heard] : exitEvents) {
+  for (const auto& exitEvent : exitEvents) {
+    const int event = exitEvent.first;
+    const char* heard = exitEvent.second;
     auto from = [this, event](const std::string& leaving, std::function<void()> change) {
       records[leaving].once[event] = std::move(change);
     };
