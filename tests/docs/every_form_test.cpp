@@ -19,6 +19,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Application.h"
@@ -970,14 +971,22 @@ TEST_F(EveryForm, FindsTheFormsANativeRefuses) {
       {"formsProbe.takesWhatItCannot(never) (always fails)", Verdict::DidNotFail},
       {"new formsProbe.RefusesNew (refused)", Verdict::Failed},
       {"new formsProbe.MakesAnyway (refused)", Verdict::DidNotFail},
-      {"formsProbe.declaredTwice(number)", Verdict::Took},
+      // Which of its two declarations the host finds depends on the order
+      // static objects start in, which differs between compilers.
+      {"formsProbe.declaredTwice(number)|formsProbe.declaredTwice()", Verdict::Took},
   };
   std::string made;
   for (const Called& call : probed.calls) made += call.form + "\n";
   ASSERT_EQ(probed.calls.size(), std::size(cases)) << made;
   for (const Case& c : cases) {
-    auto call = std::find_if(probed.calls.begin(), probed.calls.end(),
-                             [&](const Called& found) { return found.form == c.form; });
+    auto call = std::find_if(probed.calls.begin(), probed.calls.end(), [&](const Called& found) {
+      const std::string_view forms = c.form;
+      for (size_t at = 0, bar; at <= forms.size(); at = bar + 1) {
+        bar = std::min(forms.find('|', at), forms.size());
+        if (forms.substr(at, bar - at) == found.form) return true;
+      }
+      return false;
+    });
     ASSERT_NE(call, probed.calls.end()) << c.form << " is not among\n" << made;
     EXPECT_EQ(int(call->verdict), int(c.verdict)) << c.form << ": " << call->message;
   }
