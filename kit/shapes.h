@@ -45,6 +45,7 @@
 #include "kit/callbacks.h"
 #include "kit/construction.h"
 #include "kit/hand_native.h"
+#include "kit/param_names.h"
 #include "kit/traits.h"
 
 namespace jsb {
@@ -77,6 +78,16 @@ struct Method<R (*)(A...)> {
 };
 template <class R, class... A>
 struct Method<R (*)(A...) noexcept> : Method<R (*)(A...)> {};
+
+// The names the engine's declaration gives the parameters of the member a
+// shape calls: a wrapper of an engine call (a names native, an adapted call)
+// gives the member it stands for as its Method's `engine`.
+template <auto method>
+constexpr const char* const* paramNamesOf() {
+  using M = Method<decltype(method)>;
+  if constexpr (requires { M::engine; }) return paramNamesOf<M::engine>();
+  else return ParamNamesOf<method>::names;
+}
 
 // One overload of a method by its signature: pick<void(Node*, int)>(&Node::addChild).
 template <class Sig, class C>
@@ -174,7 +185,8 @@ struct Block {
 
   static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
 
-  // The form it takes in script terms: a defaulted argument may be left out.
+  // The form it takes in script terms: a defaulted argument may be left out;
+  // each parameter named as the engine's declaration names it.
   template <size_t... I>
   static constexpr std::array<FormParam, M::arity> paramsOf(std::index_sequence<I...>) {
     return {FormParam{ScriptTypeOf<std::tuple_element_t<I, Args>>::value,
@@ -182,7 +194,10 @@ struct Block {
   }
   static constexpr std::array<FormParam, M::arity> params =
       paramsOf(std::make_index_sequence<M::arity>());
-  static constexpr Form form{ScriptTypeOf<typename M::Ret>::value, params.data(), M::arity};
+  static constexpr Form form{.result = ScriptTypeOf<typename M::Ret>::value,
+                             .params = params.data(),
+                             .count = M::arity,
+                             .names = paramNamesOf<method>()};
 
   // Converts the arguments (all of them, or up to the first failure) and
   // calls the engine method with them and the defaults of missing ones. A
@@ -419,6 +434,19 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   return callUnderscoreCtor(cx, obj, args);
 }
 
+// The engine constructor's parameter type for the argument type P a
+// converting constructor declares: a name is the engine's text.
+template <class P>
+struct EngineParamOf {
+  using type = P;
+};
+template <>
+struct EngineParamOf<KeptText> {
+  using type = std::string;
+};
+template <class P>
+using EngineParam = typename EngineParamOf<P>::type;
+
 // The script constructor of an engine class without a default constructor:
 // the arguments (missing ones read as undefined, extra ones ignored) are
 // converted for the engine constructor T(P...), all of them even after one
@@ -428,8 +456,14 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
 // Then as the plain constructor: bind, root, "_ctor".
 template <class T, class... P>
 struct Converting {
-  // Its form is the engine constructor's signature: every argument given.
-  static constexpr const FormList& forms = Forms<T*(P...)>::forms;
+  // Its form is the engine constructor's signature, every argument given,
+  // named as the constructor's declaration names them.
+  using Made = FormOf<T*(P...)>;
+  static constexpr Form form{.result = Made::value.result,
+                             .params = Made::params.data(),
+                             .count = sizeof...(P),
+                             .names = ConstructorParamNamesOf<PlainSignature<T(EngineParam<P>...)>>::names};
+  static constexpr FormList forms{&form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -533,6 +567,17 @@ struct TableRow {
   }
 };
 
+// Every native a declaration of the kit defined, with its forms: the test of
+// the engine's parameter names walks them.
+struct GeneratedNative {
+  GeneratedNative(const char* name, const FormList& forms);
+  const char* name;  // js_cocos2dx_Node_setPosition
+  const FormList* forms;
+  const GeneratedNative* next;
+};
+// The natives linked in, in no fixed order; null when there are none.
+const GeneratedNative* firstGeneratedNative();
+
 }  // namespace jsb
 
 // ---- declarations -------------------------------------------------------------------
@@ -546,6 +591,7 @@ struct TableRow {
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
     return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
+  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(#fn, __VA_ARGS__::forms); \
   static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
       jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn, __VA_ARGS__>, \
       __VA_ARGS__::nargs)
@@ -588,6 +634,8 @@ struct TableRow {
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
     return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
   }                                                                            \
+  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(  \
+      #fn, jsb::Converting<Type, __VA_ARGS__>::forms);                         \
   JSB_FORMS(fn, jsb::Converting<Type, __VA_ARGS__>)
 #define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
   JSB_CONVERTING_CTOR_FN(prefix##Name##_constructor, Type, __VA_ARGS__)
