@@ -10,7 +10,6 @@
 //
 // The clang command gets the dump switches and a source, <header>.cpp,
 // that includes each --header; only the top-level namespaces named are read.
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,15 +32,15 @@ namespace {
 using nlohmann::json;
 
 struct Member {
-  std::string scope;     // the namespace the class is declared in
-  std::string owner;     // the class, qualified, whose name for it is public
+  std::string scope;       // the namespace the class is declared in
+  std::string owner;       // the class, qualified, through which it is public
   std::string declaredIn;  // the class that declares it
-  std::string name;      // the member's name
-  std::string type;      // its function type as the header wrote it, "void (float, float) const"
+  std::string name;
+  std::string type;        // its function type as the header wrote it: "void (float, float) const"
   bool isStatic = false;
   bool isConstructor = false;
-  bool overloaded = false;  // the class has several members of the name
-  std::vector<std::string> params;  // "" where the declaration names none
+  bool overloaded = false;              // the class has several members of the name
+  std::vector<std::string> params;      // "" where the declaration names none
   std::vector<std::string> paramTypes;  // as the header wrote them
   size_t defaults = 0;                  // the trailing parameters with a default
 };
@@ -77,8 +76,8 @@ const json& inner(const json& node) {
 }
 
 // The kinds the walk reads; the parser drops the rest (statements,
-// expressions, fields, locations) as it goes, which keeps a dump of tens of
-// megabytes to a few in memory.
+// expressions, fields, locations) as it goes: the inline bodies are most of
+// the dump, and none of them is kept in memory.
 bool kept(const json& node) {
   static const std::set<std::string> kinds = {
       "NamespaceDecl",      "CXXRecordDecl", "AccessSpecDecl",      "CXXMethodDecl",
