@@ -85,8 +85,20 @@ struct Method<R (*)(A...) noexcept> : Method<R (*)(A...)> {};
 template <auto method>
 constexpr const char* const* paramNamesOf() {
   using M = Method<decltype(method)>;
-  if constexpr (requires { M::engine; }) return paramNamesOf<M::engine>();
-  else return ParamNamesOf<method>::names;
+  if constexpr (requires { M::engine; }) {
+    return paramNamesOf<M::engine>();
+  } else {
+    static_assert(requires { ParamNamesOf<method>::names; },
+                  "a native's forms are made where the engine's names are: include kit/engine_names.h");
+    return ParamNamesOf<method>::names;
+  }
+}
+
+template <class Sig>
+constexpr const char* const* constructorParamNamesOf() {
+  static_assert(requires { ConstructorParamNamesOf<PlainSignature<Sig>>::names; },
+                "a native's forms are made where the engine's names are: include kit/engine_names.h");
+  return ConstructorParamNamesOf<PlainSignature<Sig>>::names;
 }
 
 // One overload of a method by its signature: pick<void(Node*, int)>(&Node::addChild).
@@ -462,7 +474,7 @@ struct Converting {
   static constexpr Form form{.result = Made::value.result,
                              .params = Made::params.data(),
                              .count = sizeof...(P),
-                             .names = ConstructorParamNamesOf<PlainSignature<T(EngineParam<P>...)>>::names};
+                             .names = constructorParamNamesOf<T(EngineParam<P>...)>()};
   static constexpr FormList forms{&form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
