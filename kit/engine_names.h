@@ -1,11 +1,13 @@
 // The names the engine's headers give the parameters of its members.
-// tools/param_names.cpp reads them from clang's parse of the headers as the
+// tools/param_names.py reads them from clang's parse of the headers as the
 // build makes the engine, and writes engine_param_names.h into the build tree:
 // every engine header, then one specialisation per public member with
 // parameters, keyed by the member itself, and per constructor, keyed by its
 // signature, so the compiler matches each native's engine call to its own
 // declaration, overloads included. Heavy (every engine header): only the
-// sources that make generated natives include it (kit/param_names.h).
+// sources that make generated natives include it, kit/shapes.h in the
+// generated natives' library (JSB_ENGINE_NAMES) and a test that declares
+// natives of its own.
 #pragma once
 
 #include "kit/param_names.h"

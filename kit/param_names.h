@@ -1,9 +1,9 @@
 // Where a native's forms get its parameters' names: the declaration of the
 // engine member it calls. The lookups are declared here and defined, with a
 // specialisation per member of the engine, by kit/engine_names.h: every
-// source that makes a generated native's forms has it (the generated natives'
-// library has it as its precompiled header), and a form made without it does
-// not compile, so no form of a member is ever made without its names.
+// source that makes a generated native's forms has it, and a form made
+// without it does not compile, so no form of a member is made without its
+// names.
 #pragma once
 
 #include <type_traits>

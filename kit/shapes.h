@@ -47,6 +47,10 @@
 #include "kit/hand_native.h"
 #include "kit/param_names.h"
 #include "kit/traits.h"
+#ifdef JSB_ENGINE_NAMES
+// The generated natives' library: its forms name their parameters.
+#include "kit/engine_names.h"
+#endif
 
 namespace jsb {
 

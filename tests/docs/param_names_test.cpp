@@ -1,5 +1,5 @@
 // Every parameter of a generated native carries the name the engine's header
-// gives it: tools/param_names.cpp reads them from clang's parse of the
+// gives it: tools/param_names.py reads them from clang's parse of the
 // headers, and the compiler matches each form to the member it calls.
 #include <gtest/gtest.h>
 
