@@ -607,7 +607,8 @@ const GeneratedNative* firstGeneratedNative();
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
     return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
-  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(#fn, __VA_ARGS__::forms); \
+  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(           \
+      #fn, __VA_ARGS__::forms);                                                        \
   static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
       jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn, __VA_ARGS__>, \
       __VA_ARGS__::nargs)
@@ -650,7 +651,7 @@ const GeneratedNative* firstGeneratedNative();
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
     return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
   }                                                                            \
-  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(  \
+  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(   \
       #fn, jsb::Converting<Type, __VA_ARGS__>::forms);                         \
   JSB_FORMS(fn, jsb::Converting<Type, __VA_ARGS__>)
 #define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
