@@ -98,6 +98,11 @@ constexpr const char* const* paramNamesOf() {
   }
 }
 
+constexpr Form withParamNames(Form form, const char* const* names) {
+  form.names = names;
+  return form;
+}
+
 template <class Sig>
 constexpr const char* const* constructorParamNamesOf() {
   static_assert(requires { ConstructorParamNamesOf<PlainSignature<Sig>>::names; },
@@ -201,8 +206,7 @@ struct Block {
 
   static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
 
-  // The form it takes in script terms: a defaulted argument may be left out;
-  // each parameter named as the engine's declaration names it.
+  // The form it takes in script terms: a defaulted argument may be left out.
   template <size_t... I>
   static constexpr std::array<FormParam, M::arity> paramsOf(std::index_sequence<I...>) {
     return {FormParam{ScriptTypeOf<std::tuple_element_t<I, Args>>::value,
@@ -210,10 +214,7 @@ struct Block {
   }
   static constexpr std::array<FormParam, M::arity> params =
       paramsOf(std::make_index_sequence<M::arity>());
-  static constexpr Form form{.result = ScriptTypeOf<typename M::Ret>::value,
-                             .params = params.data(),
-                             .count = M::arity,
-                             .names = paramNamesOf<method>()};
+  static constexpr Form form{ScriptTypeOf<typename M::Ret>::value, params.data(), M::arity};
 
   // Converts the arguments (all of them, or up to the first failure) and
   // calls the engine method with them and the defaults of missing ones. A
@@ -222,6 +223,9 @@ struct Block {
   static Conv run(const CallInfo& ci, Self* self, JS::MutableHandleValue rval) {
     return runWith<convertAll>(ci, self, rval, std::make_index_sequence<M::arity>());
   }
+
+  // The form with each parameter named as the engine's declaration names it.
+  static constexpr Form named = withParamNames(form, paramNamesOf<method>());
 
  private:
   template <size_t K>
@@ -282,7 +286,7 @@ struct Instance {
   using B = Block<method, defaults...>;
   static constexpr bool isStatic = false;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::form, 1};
+  static constexpr FormList forms{&B::named, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -302,7 +306,7 @@ struct Static {
   using B = Block<function, defaults...>;
   static constexpr bool isStatic = true;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::form, 1};
+  static constexpr FormList forms{&B::named, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -348,7 +352,7 @@ template <class C, class Selector, class... Sigs>
 struct Overloaded {
   static constexpr bool isStatic = (BlockOf<Selector, Sigs>::type::M::isStatic && ...);
   static constexpr unsigned nargs = std::min({BlockOf<Selector, Sigs>::type::minArgs...});
-  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::form...};
+  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::named...};
   static constexpr FormList forms{all.data(), sizeof...(Sigs)};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -381,7 +385,7 @@ struct Overloaded<C, Selector, Sig> {
   using B = typename BlockOf<Selector, Sig>::type;
   static constexpr bool isStatic = B::M::isStatic;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::form, 1};
+  static constexpr FormList forms{&B::named, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -474,11 +478,8 @@ template <class T, class... P>
 struct Converting {
   // Its form is the engine constructor's signature, every argument given,
   // named as the constructor's declaration names them.
-  using Made = FormOf<T*(P...)>;
-  static constexpr Form form{.result = Made::value.result,
-                             .params = Made::params.data(),
-                             .count = sizeof...(P),
-                             .names = constructorParamNamesOf<T(EngineParam<P>...)>()};
+  static constexpr Form form =
+      withParamNames(FormOf<T*(P...)>::value, constructorParamNamesOf<T(EngineParam<P>...)>());
   static constexpr FormList forms{&form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
