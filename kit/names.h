@@ -53,6 +53,7 @@ template <auto method>
 struct Method<Names<method>> : Method<decltype(method)> {
   using Ret = NameText<typename Method<decltype(method)>::Ret>;
   using Args = typename NameArgs<typename Method<decltype(method)>::Args>::type;
+  static constexpr auto engine = method;
 };
 // Compilers differ on whether a class-type template argument's decltype is const.
 template <auto method>

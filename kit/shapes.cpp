@@ -10,6 +10,19 @@
 
 namespace jsb {
 
+namespace {
+// Constant-initialised, so natives linked in during start-up find it whatever
+// their order.
+const GeneratedNative* gFirstGeneratedNative = nullptr;
+}  // namespace
+
+GeneratedNative::GeneratedNative(const char* n, const FormList& f)
+    : name(n), forms(&f), next(gFirstGeneratedNative) {
+  gFirstGeneratedNative = this;
+}
+
+const GeneratedNative* firstGeneratedNative() { return gFirstGeneratedNative; }
+
 bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args) {
   bool found = false;
   if (!JS_HasProperty(cx, obj, "_ctor", &found)) return false;

@@ -45,7 +45,12 @@
 #include "kit/callbacks.h"
 #include "kit/construction.h"
 #include "kit/hand_native.h"
+#include "kit/param_names.h"
 #include "kit/traits.h"
+#ifdef JSB_ENGINE_NAMES
+// The generated natives' library: its forms name their parameters.
+#include "kit/engine_names.h"
+#endif
 
 namespace jsb {
 
@@ -77,6 +82,33 @@ struct Method<R (*)(A...)> {
 };
 template <class R, class... A>
 struct Method<R (*)(A...) noexcept> : Method<R (*)(A...)> {};
+
+// The names the engine's declaration gives the parameters of the member a
+// shape calls: a wrapper of an engine call (a names native, an adapted call)
+// gives the member it stands for as its Method's `engine`.
+template <auto method>
+constexpr const char* const* paramNamesOf() {
+  using M = Method<decltype(method)>;
+  if constexpr (requires { M::engine; }) {
+    return paramNamesOf<M::engine>();
+  } else {
+    static_assert(requires { ParamNamesOf<method>::names; },
+                  "a native's forms are made where the engine's names are: include kit/engine_names.h");
+    return ParamNamesOf<method>::names;
+  }
+}
+
+constexpr Form withParamNames(Form form, const char* const* names) {
+  form.names = names;
+  return form;
+}
+
+template <class Sig>
+constexpr const char* const* constructorParamNamesOf() {
+  static_assert(requires { ConstructorParamNamesOf<PlainSignature<Sig>>::names; },
+                "a native's forms are made where the engine's names are: include kit/engine_names.h");
+  return ConstructorParamNamesOf<PlainSignature<Sig>>::names;
+}
 
 // One overload of a method by its signature: pick<void(Node*, int)>(&Node::addChild).
 template <class Sig, class C>
@@ -193,6 +225,9 @@ struct Block {
     return runWith<convertAll>(ci, self, rval, std::make_index_sequence<M::arity>());
   }
 
+  // The form with each parameter named as the engine's declaration names it.
+  static constexpr Form named = withParamNames(form, paramNamesOf<method>());
+
  private:
   template <size_t K>
   using A = ConvertArg<std::tuple_element_t<K, Args>>;
@@ -252,7 +287,7 @@ struct Instance {
   using B = Block<method, defaults...>;
   static constexpr bool isStatic = false;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::form, 1};
+  static constexpr FormList forms{&B::named, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -272,7 +307,7 @@ struct Static {
   using B = Block<function, defaults...>;
   static constexpr bool isStatic = true;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::form, 1};
+  static constexpr FormList forms{&B::named, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -318,7 +353,7 @@ template <class C, class Selector, class... Sigs>
 struct Overloaded {
   static constexpr bool isStatic = (BlockOf<Selector, Sigs>::type::M::isStatic && ...);
   static constexpr unsigned nargs = std::min({BlockOf<Selector, Sigs>::type::minArgs...});
-  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::form...};
+  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::named...};
   static constexpr FormList forms{all.data(), sizeof...(Sigs)};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -351,7 +386,7 @@ struct Overloaded<C, Selector, Sig> {
   using B = typename BlockOf<Selector, Sig>::type;
   static constexpr bool isStatic = B::M::isStatic;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::form, 1};
+  static constexpr FormList forms{&B::named, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -420,6 +455,19 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   return callUnderscoreCtor(cx, obj, args);
 }
 
+// The engine constructor's parameter type for the argument type P a
+// converting constructor declares: a name is the engine's text.
+template <class P>
+struct EngineParamOf {
+  using type = P;
+};
+template <>
+struct EngineParamOf<KeptText> {
+  using type = std::string;
+};
+template <class P>
+using EngineParam = typename EngineParamOf<P>::type;
+
 // The script constructor of an engine class without a default constructor:
 // the arguments (missing ones read as undefined, extra ones ignored) are
 // converted for the engine constructor T(P...), all of them even after one
@@ -429,8 +477,11 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
 // Then as the plain constructor: bind, root, "_ctor".
 template <class T, class... P>
 struct Converting {
-  // Its form is the engine constructor's signature: every argument given.
-  static constexpr const FormList& forms = Forms<T*(P...)>::forms;
+  // Its form is the engine constructor's signature, every argument given,
+  // named as the constructor's declaration names them.
+  static constexpr Form form =
+      withParamNames(FormOf<T*(P...)>::value, constructorParamNamesOf<T(EngineParam<P>...)>());
+  static constexpr FormList forms{&form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -534,6 +585,17 @@ struct TableRow {
   }
 };
 
+// Every native a declaration of the kit defined, with its forms: the test of
+// the engine's parameter names walks them.
+struct GeneratedNative {
+  GeneratedNative(const char* name, const FormList& forms);
+  const char* name;  // js_cocos2dx_Node_setPosition
+  const FormList* forms;
+  const GeneratedNative* next;
+};
+// The natives linked in, in no fixed order; null when there are none.
+const GeneratedNative* firstGeneratedNative();
+
 }  // namespace jsb
 
 // ---- declarations -------------------------------------------------------------------
@@ -547,6 +609,8 @@ struct TableRow {
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
     return __VA_ARGS__::call(site, cx, argc, vp);                                      \
   }                                                                                    \
+  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(           \
+      #fn, __VA_ARGS__::forms);                                                        \
   static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
       jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn, __VA_ARGS__>, \
       __VA_ARGS__::nargs)
@@ -589,6 +653,8 @@ struct TableRow {
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
     return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
   }                                                                            \
+  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(   \
+      #fn, jsb::Converting<Type, __VA_ARGS__>::forms);                         \
   JSB_FORMS(fn, jsb::Converting<Type, __VA_ARGS__>)
 #define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
   JSB_CONVERTING_CTOR_FN(prefix##Name##_constructor, Type, __VA_ARGS__)

@@ -56,7 +56,7 @@ JSB_NATIVE_WITHOUT_ROW(FileUtils, setSearchPaths)
 JSB_NATIVE_WITHOUT_ROW(FileUtils, setSearchResolutionsOrder)
 JSB_METHOD   (FileUtils, setWritablePath);
 JSB_DEFINE_NATIVE(js_cocos2dx_FileUtils_writeToFile, FileUtils, "writeToFile",
-                  jsb::Native<FileUtils, jsb::Adapted<&writeKeptTextToFile>{}>);
+                  jsb::Native<FileUtils, jsb::Adapted<&writeKeptTextToFile, &FileUtils::writeToFile>{}>);
 
 // cc.FileUtils — static table
 JSB_METHOD   (FileUtils, setDelegate);

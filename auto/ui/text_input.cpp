@@ -32,8 +32,9 @@ bool onTextFieldDeleteBackward(UICCTextField* self, TextFieldTTF* sender, const 
 
 }  // namespace
 
-#define JSB_UI_ADAPTED(Class, method) \
-  JSB_DEFINE_NATIVE(js_cocos2dx_ui_##Class##_##method, Class, #method, jsb::Native<Class, jsb::Adapted<&method>{}>)
+#define JSB_UI_ADAPTED(Class, method)                             \
+  JSB_DEFINE_NATIVE(js_cocos2dx_ui_##Class##_##method, Class, #method, \
+                    jsb::Native<Class, jsb::Adapted<&method, &Class::method>{}>)
 
 // ccui.EditBox: getString and setString are the engine's getText and
 // setText, and report under those names. Colours try Color4B first, which

@@ -9,6 +9,7 @@
 #include "host/root_registry.h"
 #include "kit/call_script.h"
 #include "kit/class_rows.h"
+#include "kit/engine_names.h"
 #include "support/js_fixture.h"
 
 namespace probe {
