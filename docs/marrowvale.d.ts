@@ -143,13 +143,13 @@ declare namespace cc {
     release(): void;
     retain(): void;
     reverse(): this | null;
-    setOriginalTarget(node: cc.Node): void;
-    setTag(n: number): void;
-    setTarget(node: cc.Node): void;
-    startWithTarget(node: cc.Node): void;
-    step(n: number): void;
+    setOriginalTarget(target: cc.Node): void;
+    setTag(tag: number): void;
+    setTarget(target: cc.Node): void;
+    startWithTarget(target: cc.Node): void;
+    step(dt: number): void;
     stop(): void;
-    update(n: number): void;
+    update(time: number): void;
   }
   interface ActionConstructor {
     readonly prototype: Action;
@@ -164,10 +164,10 @@ declare namespace cc {
     getCenter(): cc.Vec3;
     getEye(): cc.Vec3;
     getUp(): cc.Vec3;
-    setCenter(vec3: cc.Vec3): void;
-    setEye(n: number, n2: number, n3: number): void;
-    setEye(vec3: cc.Vec3): void;
-    setUp(vec3: cc.Vec3): void;
+    setCenter(center: cc.Vec3): void;
+    setEye(x: number, y: number, z: number): void;
+    setEye(eye: cc.Vec3): void;
+    setUp(up: cc.Vec3): void;
   }
   interface ActionCameraConstructor {
     new (): ActionCamera;
@@ -180,7 +180,7 @@ declare namespace cc {
   /** cc.ActionEase: docs/api.md#ccactionease */
   interface ActionEase extends cc.ActionInterval {
     getInnerAction(): cc.ActionInterval | null;
-    initWithAction(actionInterval: cc.ActionInterval): boolean;
+    initWithAction(action: cc.ActionInterval): boolean;
   }
   interface ActionEaseConstructor {
     readonly prototype: ActionEase;
@@ -205,10 +205,10 @@ declare namespace cc {
     easing(...easings: object[]): cc.ActionInterval | null;
     getAmplitudeRate(): number;
     getElapsed(): number;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number): boolean;
     repeat(times: number): cc.ActionInterval | null;
     repeatForever(): cc.ActionInterval | null;
-    setAmplitudeRate(n: number): void;
+    setAmplitudeRate(amp: number): void;
   }
   interface ActionIntervalConstructor {
     readonly prototype: ActionInterval;
@@ -219,22 +219,22 @@ declare namespace cc {
   }
   /** cc.ActionManager: docs/api.md#ccactionmanager */
   interface ActionManager extends cc.Ref {
-    addAction(action: cc.Action, node: cc.Node, flag: boolean): void;
+    addAction(action: cc.Action, target: cc.Node, paused: boolean): void;
     ctor(): void;
-    getActionByTag(n: number, node: cc.Node): cc.Action | null;
-    getNumberOfRunningActionsInTarget(node: cc.Node): number;
+    getActionByTag(tag: number, target: cc.Node): cc.Action | null;
+    getNumberOfRunningActionsInTarget(target: cc.Node): number;
     pauseAllRunningActions(): cc.Node[];
-    pauseTarget(node: cc.Node): void;
+    pauseTarget(target: cc.Node): void;
     release(): void;
     removeAction(action: cc.Action): void;
-    removeActionByTag(n: number, node: cc.Node): void;
+    removeActionByTag(tag: number, target: cc.Node): void;
     removeAllActions(): void;
-    removeAllActionsByTag(n: number, node: cc.Node): void;
-    removeAllActionsFromTarget(node: cc.Node): void;
-    resumeTarget(node: cc.Node): void;
-    resumeTargets(list: cc.Node[]): void;
+    removeAllActionsByTag(tag: number, target: cc.Node): void;
+    removeAllActionsFromTarget(target: cc.Node): void;
+    resumeTarget(target: cc.Node): void;
+    resumeTargets(targets: cc.Node[]): void;
     retain(): void;
-    update(n: number): void;
+    update(dt: number): void;
   }
   interface ActionManagerConstructor {
     new (): ActionManager;
@@ -247,12 +247,12 @@ declare namespace cc {
   /** cc.ActionTween: docs/api.md#ccactiontween */
   interface ActionTween extends cc.ActionInterval {
     ctor(): void;
-    initWithDuration(n: number, text: string | number, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, key: string | number, from: number, to: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface ActionTweenConstructor {
     readonly prototype: ActionTween;
-    create(n: number, text: string | number, n2: number, n3: number): cc.ActionTween | null;
+    create(duration: number, key: string | number, from: number, to: number): cc.ActionTween | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -287,9 +287,9 @@ declare namespace cc {
   }
   /** cc.Animation: docs/api.md#ccanimation */
   interface Animation extends cc.Ref {
-    addSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    addSpriteFrameWithFile(text: string | number): void;
-    addSpriteFrameWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): void;
+    addSpriteFrame(frame: cc.SpriteFrame): void;
+    addSpriteFrameWithFile(filename: string | number): void;
+    addSpriteFrameWithTexture(texture: cc.Texture2D, rect: cc.Rect): void;
     clone(): this | null;
     getDelayPerUnit(): number;
     getDuration(): number;
@@ -298,21 +298,21 @@ declare namespace cc {
     getRestoreOriginalFrame(): boolean;
     getTotalDelayUnits(): number;
     init(): boolean;
-    initWithAnimationFrames(list: cc.AnimationFrame[], n: number, n2: number): boolean;
-    initWithSpriteFrames(list: cc.SpriteFrame[], n?: number, n2?: number): boolean;
+    initWithAnimationFrames(frames: cc.AnimationFrame[], delayPerUnit: number, loops: number): boolean;
+    initWithSpriteFrames(frames: cc.SpriteFrame[], delay?: number, loops?: number): boolean;
     release(): void;
     retain(): void;
-    setDelayPerUnit(n: number): void;
-    setFrames(list: cc.AnimationFrame[]): void;
-    setLoops(n: number): void;
-    setRestoreOriginalFrame(flag: boolean): void;
+    setDelayPerUnit(delayPerUnit: number): void;
+    setFrames(frames: cc.AnimationFrame[]): void;
+    setLoops(loops: number): void;
+    setRestoreOriginalFrame(restoreOriginalFrame: boolean): void;
   }
   interface AnimationConstructor {
     new (): Animation;
     readonly prototype: Animation;
-    createWithAnimationFrames(list: cc.AnimationFrame[], n: number, n2?: number): cc.Animation | null;
+    createWithAnimationFrames(frames: cc.AnimationFrame[], delayPerUnit: number, loops?: number): cc.Animation | null;
     createWithAnimationFrames(): cc.Animation | null;
-    createWithSpriteFrames(list: cc.SpriteFrame[], n?: number, n2?: number): cc.Animation | null;
+    createWithSpriteFrames(frames: cc.SpriteFrame[], delay?: number, loops?: number): cc.Animation | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -320,12 +320,12 @@ declare namespace cc {
   }
   /** cc.AnimationCache: docs/api.md#ccanimationcache */
   interface AnimationCache extends cc.Ref {
-    addAnimation(animation: cc.Animation, text: string | number): void;
-    addAnimations(text: string | number): void;
-    addAnimationsWithDictionary(map: {[key: string]: any}, text: string | number): void;
-    getAnimation(text: string | number): cc.Animation | null;
+    addAnimation(animation: cc.Animation, name: string | number): void;
+    addAnimations(plist: string | number): void;
+    addAnimationsWithDictionary(dictionary: {[key: string]: any}, plist: string | number): void;
+    getAnimation(name: string | number): cc.Animation | null;
     init(): boolean;
-    removeAnimation(text: string | number): void;
+    removeAnimation(name: string | number): void;
   }
   interface AnimationCacheConstructor {
     new (): AnimationCache;
@@ -343,15 +343,15 @@ declare namespace cc {
     getDelayUnits(): number;
     getSpriteFrame(): cc.SpriteFrame | null;
     getUserInfo(): cc.ValueMap;
-    initWithSpriteFrame(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): boolean;
-    setDelayUnits(n: number): void;
-    setSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    setUserInfo(map: {[key: string]: any}): void;
+    initWithSpriteFrame(spriteFrame: cc.SpriteFrame, delayUnits: number, userInfo: {[key: string]: any}): boolean;
+    setDelayUnits(delayUnits: number): void;
+    setSpriteFrame(frame: cc.SpriteFrame): void;
+    setUserInfo(userInfo: {[key: string]: any}): void;
   }
   interface AnimationFrameConstructor {
     new (): AnimationFrame;
     readonly prototype: AnimationFrame;
-    create(spriteFrame: cc.SpriteFrame, n: number, map: {[key: string]: any}): cc.AnimationFrame | null;
+    create(spriteFrame: cc.SpriteFrame, delayUnits: number, userInfo: {[key: string]: any}): cc.AnimationFrame | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -361,7 +361,7 @@ declare namespace cc {
   interface Application extends cc.Ref {
     getCurrentLanguage(): number;
     getTargetPlatform(): number;
-    openURL(text: string | number): boolean;
+    openURL(url: string | number): boolean;
   }
   interface ApplicationConstructor {
     readonly prototype: Application;
@@ -384,9 +384,9 @@ declare namespace cc {
     update(): void;
   }
   interface AssetsManagerConstructor {
-    new (text: string | number, text2: string | number): AssetsManager;
+    new (manifestUrl: string | number, storagePath: string | number): AssetsManager;
     readonly prototype: AssetsManager;
-    create(text: string | number, text2: string | number): cc.AssetsManager | null;
+    create(manifestUrl: string | number, storagePath: string | number): cc.AssetsManager | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -394,7 +394,7 @@ declare namespace cc {
   }
   /** cc.AsyncTaskPool: docs/api.md#ccasynctaskpool */
   interface AsyncTaskPool extends cc.Ref {
-    stopTasks(n: number): void;
+    stopTasks(type: number): void;
   }
   interface AsyncTaskPoolConstructor {
     readonly prototype: AsyncTaskPool;
@@ -411,11 +411,11 @@ declare namespace cc {
     getQuadsToDraw(): number;
     getTexture(): cc.Texture2D | null;
     getTextureAtlas(): null | null;
-    initWithTexture(texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    initWithTileFile(text: string | number, n: number, n2: number, n3: number): boolean;
+    initWithTexture(texture: cc.Texture2D, tileWidth: number, tileHeight: number, itemsToRender: number): boolean;
+    initWithTileFile(tile: string | number, tileWidth: number, tileHeight: number, itemsToRender: number): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setQuadsToDraw(n: number): void;
-    setTexture(texture2D: cc.Texture2D): void;
+    setQuadsToDraw(quadsToDraw: number): void;
+    setTexture(texture: cc.Texture2D): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -425,7 +425,7 @@ declare namespace cc {
   interface AtlasNodeConstructor {
     new (): AtlasNode;
     readonly prototype: AtlasNode;
-    create(text: string | number, n: number, n2: number, n3: number): cc.AtlasNode | null;
+    create(tile: string | number, tileWidth: number, tileHeight: number, itemsToRender: number): cc.AtlasNode | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -437,22 +437,22 @@ declare namespace cc {
     getMusicVolume(): number;
     isMusicPlaying(): boolean;
     pauseAllEffects(): void;
-    pauseEffect(n: number): void;
+    pauseEffect(soundId: number): void;
     pauseMusic(): void;
-    playEffect(text: string | number, flag?: boolean, n?: number, n2?: number, n3?: number): number;
-    playMusic(text: string | number, flag?: boolean): void;
-    preloadEffect(text: string | number): void;
-    preloadMusic(text: string | number): void;
+    playEffect(filePath: string | number, loop?: boolean, pitch?: number, pan?: number, gain?: number): number;
+    playMusic(filePath: string | number, loop?: boolean): void;
+    preloadEffect(filePath: string | number): void;
+    preloadMusic(filePath: string | number): void;
     resumeAllEffects(): void;
-    resumeEffect(n: number): void;
+    resumeEffect(soundId: number): void;
     resumeMusic(): void;
     rewindMusic(): void;
-    setEffectsVolume(n: number): void;
-    setMusicVolume(n: number): void;
+    setEffectsVolume(volume: number): void;
+    setMusicVolume(volume: number): void;
     stopAllEffects(): void;
-    stopEffect(n: number): void;
-    stopMusic(flag?: boolean): void;
-    unloadEffect(text: string | number): void;
+    stopEffect(soundId: number): void;
+    stopMusic(releaseData?: boolean): void;
+    unloadEffect(filePath: string | number): void;
     willPlayMusic(): boolean;
   }
   interface AudioEngineConstructor {
@@ -470,9 +470,9 @@ declare namespace cc {
     getLightFlag(): number;
     getLightType(): number;
     isEnabled(): boolean;
-    setEnabled(flag: boolean): void;
-    setIntensity(n: number): void;
-    setLightFlag(n: number): void;
+    setEnabled(enabled: boolean): void;
+    setIntensity(intensity: number): void;
+    setLightFlag(flag: number): void;
   }
   interface BaseLightConstructor {
     readonly prototype: BaseLight;
@@ -484,7 +484,7 @@ declare namespace cc {
   /** cc.BezierBy: docs/api.md#ccbezierby */
   interface BezierBy extends cc.ActionInterval {
     initWithDuration(duration: number, points: [cc.Point, cc.Point, cc.Point]): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface BezierByConstructor {
     new (): BezierBy;
@@ -498,7 +498,7 @@ declare namespace cc {
   /** cc.BezierTo: docs/api.md#ccbezierto */
   interface BezierTo extends cc.BezierBy {
     initWithDuration(duration: number, points: [cc.Point, cc.Point, cc.Point]): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface BezierToConstructor {
     new (): BezierTo;
@@ -511,13 +511,13 @@ declare namespace cc {
   }
   /** cc.Blink: docs/api.md#ccblink */
   interface Blink extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, blinks: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface BlinkConstructor {
     new (): Blink;
     readonly prototype: Blink;
-    create(n: number, n2: number): cc.Blink | null;
+    create(duration: number, blinks: number): cc.Blink | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -540,20 +540,20 @@ declare namespace cc {
   interface Camera extends cc.Node {
     getCameraFlag(): number;
     getDepth(): number;
-    getDepthInView(list: cc.Mat4): number;
+    getDepthInView(transform: cc.Mat4): number;
     getProjectionMatrix(): cc.Mat4;
     getType(): number;
     getViewMatrix(): cc.Mat4;
     getViewProjectionMatrix(): cc.Mat4;
     initDefault(): boolean;
-    initOrthographic(n: number, n2: number, n3: number, n4: number): boolean;
-    initPerspective(n: number, n2: number, n3: number, n4: number): boolean;
+    initOrthographic(zoomX: number, zoomY: number, nearPlane: number, farPlane: number): boolean;
+    initPerspective(fieldOfView: number, aspectRatio: number, nearPlane: number, farPlane: number): boolean;
     isVisibleInFrustum(aabb: cc.AABB): boolean;
-    lookAt(vec3: cc.Vec3, vec32?: cc.Vec3): void;
-    project(vec3: cc.Vec3): cc.Point;
-    setAdditionalProjection(list: cc.Mat4): void;
-    setCameraFlag(n: number): void;
-    setDepth(n: number): void;
+    lookAt(target: cc.Vec3, up?: cc.Vec3): void;
+    project(source: cc.Vec3): cc.Point;
+    setAdditionalProjection(additional: cc.Mat4): void;
+    setCameraFlag(flag: number): void;
+    setDepth(depth: number): void;
     setScene(scene: cc.Scene): void;
     unproject(viewport: cc.Size, src: cc.Vec3): cc.Vec3;
     unproject(src: cc.Vec3): cc.Vec3;
@@ -562,8 +562,8 @@ declare namespace cc {
     new (): Camera;
     readonly prototype: Camera;
     create(): cc.Camera | null;
-    createOrthographic(n: number, n2: number, n3: number, n4: number): cc.Camera | null;
-    createPerspective(n: number, n2: number, n3: number, n4: number): cc.Camera | null;
+    createOrthographic(zoomX: number, zoomY: number, nearPlane: number, farPlane: number): cc.Camera | null;
+    createPerspective(fieldOfView: number, aspectRatio: number, nearPlane: number, farPlane: number): cc.Camera | null;
     getDefaultCamera(): cc.Camera | null;
     getVisitingCamera(): cc.Camera | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -587,8 +587,8 @@ declare namespace cc {
   interface CardinalSplineTo extends cc.ActionInterval {
     getPoints(): null;
     initWithDuration(duration: number, points: cc.Point[], tension: number): boolean;
-    initWithDuration(n: number): boolean;
-    updatePosition(point: cc.Point): void;
+    initWithDuration(duration: number): boolean;
+    updatePosition(newPosition: cc.Point): void;
   }
   interface CardinalSplineToConstructor {
     new (): CardinalSplineTo;
@@ -603,7 +603,7 @@ declare namespace cc {
   interface CatmullRomBy extends cc.CardinalSplineBy {
     initWithDuration(duration: number, points: cc.Point[]): boolean;
     initWithDuration(duration: number, points: cc.Point[], tension: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface CatmullRomByConstructor {
     readonly prototype: CatmullRomBy;
@@ -617,7 +617,7 @@ declare namespace cc {
   interface CatmullRomTo extends cc.CardinalSplineTo {
     initWithDuration(duration: number, points: cc.Point[]): boolean;
     initWithDuration(duration: number, points: cc.Point[], tension: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface CatmullRomToConstructor {
     readonly prototype: CatmullRomTo;
@@ -635,14 +635,14 @@ declare namespace cc {
     init(stencil?: cc.Node): boolean;
     init(): boolean;
     isInverted(): boolean;
-    setAlphaThreshold(n: number): void;
-    setInverted(flag: boolean): void;
-    setStencil(node: cc.Node): void;
+    setAlphaThreshold(threshold: number): void;
+    setInverted(inverted: boolean): void;
+    setStencil(stencil: cc.Node): void;
   }
   interface ClippingNodeConstructor {
     new (): ClippingNode;
     readonly prototype: ClippingNode;
-    create(node: cc.Node): cc.ClippingNode | null;
+    create(stencil: cc.Node): cc.ClippingNode | null;
     create(): cc.ClippingNode | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -658,10 +658,10 @@ declare namespace cc {
     isEnabled(): boolean;
     onEnter(): void;
     onExit(): void;
-    setEnabled(flag: boolean): void;
-    setName(text: string | number): void;
-    setOwner(node: cc.Node): void;
-    update(n: number): void;
+    setEnabled(enabled: boolean): void;
+    setName(name: string | number): void;
+    setOwner(owner: cc.Node): void;
+    update(dt: number): void;
   }
   interface ComponentConstructor {
     new (): Component;
@@ -675,12 +675,12 @@ declare namespace cc {
   /** cc.ComponentContainer: docs/api.md#cccomponentcontainer */
   interface ComponentContainer extends cc.Ref {
     add(component: cc.Component): boolean;
-    getComponent(text: string | number): cc.Component | null;
+    getComponent(name: string | number): cc.Component | null;
     isEmpty(): boolean;
     remove(component: cc.Component): boolean;
-    remove(text: string | number): boolean;
+    remove(name: string | number): boolean;
     removeAll(): void;
-    visit(n: number): void;
+    visit(dt: number): void;
   }
   interface ComponentContainerConstructor {
     readonly prototype: ComponentContainer;
@@ -691,7 +691,7 @@ declare namespace cc {
   }
   /** cc.Configuration: docs/api.md#ccconfiguration */
   interface Configuration extends cc.Ref {
-    checkForGLExtension(text: string | number): boolean;
+    checkForGLExtension(searchName: string | number): boolean;
     dumpInfo(): string;
     gatherGPUInfo(): void;
     getAnimate3DQuality(): number;
@@ -701,10 +701,10 @@ declare namespace cc {
     getMaxSupportSpotLightInShader(): number;
     getMaxTextureSize(): number;
     getMaxTextureUnits(): number;
-    getValue(text: string | number, value?: any): any;
+    getValue(key: string | number, defaultValue?: any): any;
     init(): boolean;
-    loadConfigFile(text: string | number): void;
-    setValue(text: string | number, value: any): void;
+    loadConfigFile(filename: string | number): void;
+    setValue(key: string | number, value: any): void;
     supportsATITC(): boolean;
     supportsBGRA8888(): boolean;
     supportsDiscardFramebuffer(): boolean;
@@ -735,10 +735,10 @@ declare namespace cc {
     isTouchInside(touch: cc.Touch): boolean;
     needsLayout(): void;
     removeTargetWithActionForControlEvents(target: object, action: (sender: cc.Control, controlEvent: number) => void, controlEvents: number): void;
-    sendActionsForControlEvents(n: number): void;
-    setEnabled(flag: boolean): void;
-    setHighlighted(flag: boolean): void;
-    setSelected(flag: boolean): void;
+    sendActionsForControlEvents(controlEvents: number): void;
+    setEnabled(enabled: boolean): void;
+    setHighlighted(highlighted: boolean): void;
+    setSelected(selected: boolean): void;
   }
   interface ControlConstructor {
     new (): Control;
@@ -754,50 +754,50 @@ declare namespace cc {
     ctor(): void;
     doesAdjustBackgroundImage(): boolean;
     getBackgroundSprite(): ccui.Scale9Sprite | null;
-    getBackgroundSpriteForState(n: number): ccui.Scale9Sprite | null;
+    getBackgroundSpriteForState(state: number): ccui.Scale9Sprite | null;
     getCurrentTitle(): string;
     getCurrentTitleColor(): cc.Color;
     getHorizontalOrigin(): number;
     getLabelAnchorPoint(): cc.Point;
     getPreferredSize(): cc.Size;
     getScaleRatio(): number;
-    getTitleBMFontForState(n: number): string;
-    getTitleColorForState(n: number): cc.Color;
-    getTitleForState(n: number): string;
+    getTitleBMFontForState(state: number): string;
+    getTitleColorForState(state: number): cc.Color;
+    getTitleForState(state: number): string;
     getTitleLabel(): cc.Node | null;
-    getTitleLabelForState(n: number): cc.Node | null;
-    getTitleTTFForState(n: number): string;
-    getTitleTTFSizeForState(n: number): number;
+    getTitleLabelForState(state: number): cc.Node | null;
+    getTitleTTFForState(state: number): string;
+    getTitleTTFSizeForState(state: number): number;
     getVerticalMargin(): number;
     getZoomOnTouchDown(): boolean;
-    initWithBackgroundSprite(scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithLabelAndBackgroundSprite(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithTitleAndFontNameAndFontSize(text: string | number, text2: string | number, n: number): boolean;
+    initWithBackgroundSprite(sprite: ccui.Scale9Sprite): boolean;
+    initWithLabelAndBackgroundSprite(label: cc.Node, backgroundSprite: ccui.Scale9Sprite): boolean;
+    initWithTitleAndFontNameAndFontSize(title: string | number, fontName: string | number, fontSize: number): boolean;
     isPushed(): boolean;
-    setAdjustBackgroundImage(flag: boolean): void;
-    setBackgroundSprite(scale9Sprite: ccui.Scale9Sprite): void;
-    setBackgroundSpriteForState(scale9Sprite: ccui.Scale9Sprite, n: number): void;
-    setBackgroundSpriteFrameForState(spriteFrame: cc.SpriteFrame, n: number): void;
+    setAdjustBackgroundImage(adjust: boolean): void;
+    setBackgroundSprite(sprite: ccui.Scale9Sprite): void;
+    setBackgroundSpriteForState(sprite: ccui.Scale9Sprite, state: number): void;
+    setBackgroundSpriteFrameForState(spriteFrame: cc.SpriteFrame, state: number): void;
     setLabelAnchorPoint(point: cc.Point): void;
-    setMargins(n: number, n2: number): void;
+    setMargins(marginH: number, marginV: number): void;
     setPreferredSize(size: cc.Size): void;
-    setScaleRatio(n: number): void;
-    setTitleBMFontForState(text: string | number, n: number): void;
-    setTitleColorForState(color: cc.Color, n: number): void;
-    setTitleForState(text: string | number, n: number): void;
-    setTitleLabel(node: cc.Node): void;
-    setTitleLabelForState(node: cc.Node, n: number): void;
-    setTitleTTFForState(text: string | number, n: number): void;
-    setTitleTTFSizeForState(n: number, n2: number): void;
-    setZoomOnTouchDown(flag: boolean): void;
+    setScaleRatio(ratio: number): void;
+    setTitleBMFontForState(fntFile: string | number, state: number): void;
+    setTitleColorForState(color: cc.Color, state: number): void;
+    setTitleForState(title: string | number, state: number): void;
+    setTitleLabel(label: cc.Node): void;
+    setTitleLabelForState(label: cc.Node, state: number): void;
+    setTitleTTFForState(fontName: string | number, state: number): void;
+    setTitleTTFSizeForState(size: number, state: number): void;
+    setZoomOnTouchDown(zoom: boolean): void;
   }
   interface ControlButtonConstructor {
     new (): ControlButton;
     readonly prototype: ControlButton;
-    create(scale9Sprite: ccui.Scale9Sprite): cc.ControlButton | null;
+    create(sprite: ccui.Scale9Sprite): cc.ControlButton | null;
     create(): cc.ControlButton | null;
-    create(node: cc.Node, scale9Sprite: ccui.Scale9Sprite): cc.ControlButton | null;
-    create(text: string | number, text2: string | number, n: number): cc.ControlButton | null;
+    create(label: cc.Node, backgroundSprite: ccui.Scale9Sprite): cc.ControlButton | null;
+    create(title: string | number, fontName: string | number, fontSize: number): cc.ControlButton | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -805,15 +805,15 @@ declare namespace cc {
   }
   /** cc.ControlColourPicker: docs/api.md#cccontrolcolourpicker */
   interface ControlColourPicker extends cc.Control {
-    colourSliderValueChanged(ref: cc.Ref, n: number): void;
+    colourSliderValueChanged(sender: cc.Ref, controlEvent: number): void;
     ctor(): void;
     getBackground(): cc.Sprite | null;
     getHuePicker(): cc.ControlHuePicker | null;
     getcolourPicker(): cc.ControlSaturationBrightnessPicker | null;
-    hueSliderValueChanged(ref: cc.Ref, n: number): void;
+    hueSliderValueChanged(sender: cc.Ref, controlEvent: number): void;
     setBackground(sprite: cc.Sprite): void;
-    setHuePicker(controlHuePicker: cc.ControlHuePicker): void;
-    setcolourPicker(controlSaturationBrightnessPicker: cc.ControlSaturationBrightnessPicker): void;
+    setHuePicker(picker: cc.ControlHuePicker): void;
+    setcolourPicker(picker: cc.ControlSaturationBrightnessPicker): void;
   }
   interface ControlColourPickerConstructor {
     new (): ControlColourPicker;
@@ -831,16 +831,16 @@ declare namespace cc {
     getHuePercentage(): number;
     getSlider(): cc.Sprite | null;
     getStartPos(): cc.Point;
-    initWithTargetAndPos(node: cc.Node, point: cc.Point): boolean;
+    initWithTargetAndPos(target: cc.Node, pos: cc.Point): boolean;
     setBackground(sprite: cc.Sprite): void;
-    setHue(n: number): void;
-    setHuePercentage(n: number): void;
+    setHue(hue: number): void;
+    setHuePercentage(percentage: number): void;
     setSlider(sprite: cc.Sprite): void;
   }
   interface ControlHuePickerConstructor {
     new (): ControlHuePicker;
     readonly prototype: ControlHuePicker;
-    create(node: cc.Node, point: cc.Point): cc.ControlHuePicker | null;
+    create(target: cc.Node, pos: cc.Point): cc.ControlHuePicker | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -848,30 +848,30 @@ declare namespace cc {
   }
   /** cc.ControlPotentiometer: docs/api.md#cccontrolpotentiometer */
   interface ControlPotentiometer extends cc.Control {
-    angleInDegreesBetweenLineFromPoint_toPoint_toLineFromPoint_toPoint(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point): number;
+    angleInDegreesBetweenLineFromPoint_toPoint_toLineFromPoint_toPoint(beginLineA: cc.Point, endLineA: cc.Point, beginLineB: cc.Point, endLineB: cc.Point): number;
     ctor(): void;
-    distanceBetweenPointAndPoint(point: cc.Point, point2: cc.Point): number;
+    distanceBetweenPointAndPoint(point1: cc.Point, point2: cc.Point): number;
     getMaximumValue(): number;
     getMinimumValue(): number;
     getPreviousLocation(): cc.Point;
     getProgressTimer(): cc.ProgressTimer | null;
     getThumbSprite(): cc.Sprite | null;
     getValue(): number;
-    initWithTrackSprite_ProgressTimer_ThumbSprite(sprite: cc.Sprite, progressTimer: cc.ProgressTimer, sprite2: cc.Sprite): boolean;
-    potentiometerBegan(point: cc.Point): void;
-    potentiometerEnded(point: cc.Point): void;
-    potentiometerMoved(point: cc.Point): void;
-    setMaximumValue(n: number): void;
-    setMinimumValue(n: number): void;
-    setPreviousLocation(point: cc.Point): void;
-    setProgressTimer(progressTimer: cc.ProgressTimer): void;
+    initWithTrackSprite_ProgressTimer_ThumbSprite(trackSprite: cc.Sprite, progressTimer: cc.ProgressTimer, thumbSprite: cc.Sprite): boolean;
+    potentiometerBegan(location: cc.Point): void;
+    potentiometerEnded(location: cc.Point): void;
+    potentiometerMoved(location: cc.Point): void;
+    setMaximumValue(maximumValue: number): void;
+    setMinimumValue(minimumValue: number): void;
+    setPreviousLocation(location: cc.Point): void;
+    setProgressTimer(timer: cc.ProgressTimer): void;
     setThumbSprite(sprite: cc.Sprite): void;
-    setValue(n: number): void;
+    setValue(value: number): void;
   }
   interface ControlPotentiometerConstructor {
     new (): ControlPotentiometer;
     readonly prototype: ControlPotentiometer;
-    create(text: string | number, text2: string | number, text3: string | number): cc.ControlPotentiometer | null;
+    create(backgroundFile: string | number, progressFile: string | number, thumbFile: string | number): cc.ControlPotentiometer | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -886,12 +886,12 @@ declare namespace cc {
     getShadow(): cc.Sprite | null;
     getSlider(): cc.Sprite | null;
     getStartPos(): cc.Point;
-    initWithTargetAndPos(node: cc.Node, point: cc.Point): boolean;
+    initWithTargetAndPos(target: cc.Node, pos: cc.Point): boolean;
   }
   interface ControlSaturationBrightnessPickerConstructor {
     new (): ControlSaturationBrightnessPicker;
     readonly prototype: ControlSaturationBrightnessPicker;
-    create(node: cc.Node, point: cc.Point): cc.ControlSaturationBrightnessPicker | null;
+    create(target: cc.Node, pos: cc.Point): cc.ControlSaturationBrightnessPicker | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -909,26 +909,26 @@ declare namespace cc {
     getSelectedThumbSprite(): cc.Sprite | null;
     getThumbSprite(): cc.Sprite | null;
     getValue(): number;
-    initWithSprites(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): boolean;
-    initWithSprites(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite): boolean;
+    initWithSprites(backgroundSprite: cc.Sprite, progressSprite: cc.Sprite, thumbSprite: cc.Sprite, selectedThumbSprite: cc.Sprite): boolean;
+    initWithSprites(backgroundSprite: cc.Sprite, progressSprite: cc.Sprite, thumbSprite: cc.Sprite): boolean;
     locationFromTouch(touch: cc.Touch): cc.Point;
     setBackgroundSprite(sprite: cc.Sprite): void;
-    setMaximumAllowedValue(n: number): void;
-    setMaximumValue(n: number): void;
-    setMinimumAllowedValue(n: number): void;
-    setMinimumValue(n: number): void;
+    setMaximumAllowedValue(value: number): void;
+    setMaximumValue(value: number): void;
+    setMinimumAllowedValue(value: number): void;
+    setMinimumValue(value: number): void;
     setProgressSprite(sprite: cc.Sprite): void;
     setSelectedThumbSprite(sprite: cc.Sprite): void;
     setThumbSprite(sprite: cc.Sprite): void;
-    setValue(n: number): void;
+    setValue(value: number): void;
   }
   interface ControlSliderConstructor {
     new (): ControlSlider;
     readonly prototype: ControlSlider;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite): cc.ControlSlider | null;
-    create(text: string | number, text2: string | number, text3: string | number): cc.ControlSlider | null;
-    create(text: string | number, text2: string | number, text3: string | number, text4: string | number): cc.ControlSlider | null;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSlider | null;
+    create(backgroundSprite: cc.Sprite, progressSprite: cc.Sprite, thumbSprite: cc.Sprite): cc.ControlSlider | null;
+    create(bgFile: string | number, progressFile: string | number, thumbFile: string | number): cc.ControlSlider | null;
+    create(bgFile: string | number, progressFile: string | number, thumbFile: string | number, selectedThumbFile: string | number): cc.ControlSlider | null;
+    create(backgroundSprite: cc.Sprite, progressSprite: cc.Sprite, thumbSprite: cc.Sprite, selectedThumbSprite: cc.Sprite): cc.ControlSlider | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -942,26 +942,26 @@ declare namespace cc {
     getPlusLabel(): cc.Label | null;
     getPlusSprite(): cc.Sprite | null;
     getValue(): number;
-    initWithMinusSpriteAndPlusSprite(sprite: cc.Sprite, sprite2: cc.Sprite): boolean;
+    initWithMinusSpriteAndPlusSprite(minusSprite: cc.Sprite, plusSprite: cc.Sprite): boolean;
     isContinuous(): boolean;
-    setMaximumValue(n: number): void;
-    setMinimumValue(n: number): void;
+    setMaximumValue(maximumValue: number): void;
+    setMinimumValue(minimumValue: number): void;
     setMinusLabel(label: cc.Label): void;
     setMinusSprite(sprite: cc.Sprite): void;
     setPlusLabel(label: cc.Label): void;
     setPlusSprite(sprite: cc.Sprite): void;
-    setStepValue(n: number): void;
-    setValue(n: number): void;
-    setValueWithSendingEvent(n: number, flag: boolean): void;
-    setWraps(flag: boolean): void;
+    setStepValue(stepValue: number): void;
+    setValue(value: number): void;
+    setValueWithSendingEvent(value: number, send: boolean): void;
+    setWraps(wraps: boolean): void;
     startAutorepeat(): void;
     stopAutorepeat(): void;
-    updateLayoutUsingTouchLocation(point: cc.Point): void;
+    updateLayoutUsingTouchLocation(location: cc.Point): void;
   }
   interface ControlStepperConstructor {
     new (): ControlStepper;
     readonly prototype: ControlStepper;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite): cc.ControlStepper | null;
+    create(minusSprite: cc.Sprite, plusSprite: cc.Sprite): cc.ControlStepper | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -971,18 +971,18 @@ declare namespace cc {
   interface ControlSwitch extends cc.Control {
     ctor(): void;
     hasMoved(): boolean;
-    initWithMaskSprite(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite, label: cc.Label, label2: cc.Label): boolean;
-    initWithMaskSprite(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): boolean;
+    initWithMaskSprite(maskSprite: cc.Sprite, onSprite: cc.Sprite, offSprite: cc.Sprite, thumbSprite: cc.Sprite, onLabel: cc.Label, offLabel: cc.Label): boolean;
+    initWithMaskSprite(maskSprite: cc.Sprite, onSprite: cc.Sprite, offSprite: cc.Sprite, thumbSprite: cc.Sprite): boolean;
     isOn(): boolean;
     locationFromTouch(touch: cc.Touch): cc.Point;
-    setOn(flag: boolean): void;
-    setOn(flag: boolean, flag2: boolean): void;
+    setOn(isOn: boolean): void;
+    setOn(isOn: boolean, animated: boolean): void;
   }
   interface ControlSwitchConstructor {
     new (): ControlSwitch;
     readonly prototype: ControlSwitch;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite): cc.ControlSwitch | null;
-    create(sprite: cc.Sprite, sprite2: cc.Sprite, sprite3: cc.Sprite, sprite4: cc.Sprite, label: cc.Label, label2: cc.Label): cc.ControlSwitch | null;
+    create(maskSprite: cc.Sprite, onSprite: cc.Sprite, offSprite: cc.Sprite, thumbSprite: cc.Sprite): cc.ControlSwitch | null;
+    create(maskSprite: cc.Sprite, onSprite: cc.Sprite, offSprite: cc.Sprite, thumbSprite: cc.Sprite, onLabel: cc.Label, offLabel: cc.Label): cc.ControlSwitch | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -994,7 +994,7 @@ declare namespace cc {
   interface DelayTimeConstructor {
     new (): DelayTime;
     readonly prototype: DelayTime;
-    create(n: number): cc.DelayTime | null;
+    create(d: number): cc.DelayTime | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1006,9 +1006,9 @@ declare namespace cc {
   interface DeviceConstructor {
     readonly prototype: Device;
     getDPI(): number;
-    setAccelerometerEnabled(flag: boolean): void;
-    setAccelerometerInterval(n: number): void;
-    setKeepScreenOn(flag: boolean): void;
+    setAccelerometerEnabled(isEnabled: boolean): void;
+    setAccelerometerInterval(interval: number): void;
+    setKeepScreenOn(keepScreenOn: boolean): void;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1018,12 +1018,12 @@ declare namespace cc {
   interface DirectionLight extends cc.BaseLight {
     getDirection(): cc.Vec3;
     getDirectionInWorld(): cc.Vec3;
-    setDirection(vec3: cc.Vec3): void;
+    setDirection(direction: cc.Vec3): void;
   }
   interface DirectionLightConstructor {
     new (): DirectionLight;
     readonly prototype: DirectionLight;
-    create(vec3: cc.Vec3, color: cc.Color): cc.DirectionLight | null;
+    create(direction: cc.Vec3, color: cc.Color): cc.DirectionLight | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1031,8 +1031,8 @@ declare namespace cc {
   }
   /** cc.Director: docs/api.md#ccdirector */
   interface Director extends cc.Ref {
-    convertToGL(point: cc.Point): cc.Point;
-    convertToUI(point: cc.Point): cc.Point;
+    convertToGL(uiPoint: cc.Point): cc.Point;
+    convertToUI(glPoint: cc.Point): cc.Point;
     drawScene(): void;
     end(): void;
     getActionManager(): cc.ActionManager | null;
@@ -1041,7 +1041,7 @@ declare namespace cc {
     getDeltaTime(): number;
     getEventDispatcher(): cc.EventDispatcher | null;
     getFrameRate(): number;
-    getMatrix(n: number): cc.Mat4;
+    getMatrix(type: number): cc.Mat4;
     getNotificationNode(): cc.Node | null;
     getOpenGLView(): cc.GLView | null;
     getRunningScene(): cc.Scene | null;
@@ -1059,17 +1059,17 @@ declare namespace cc {
     isNextDeltaTimeZero(): boolean;
     isPaused(): boolean;
     isSendCleanupToScene(): boolean;
-    loadIdentityMatrix(n: number): void;
-    loadMatrix(n: number, list: cc.Mat4): void;
+    loadIdentityMatrix(type: number): void;
+    loadMatrix(type: number, mat: cc.Mat4): void;
     mainLoop(): void;
-    multiplyMatrix(n: number, list: cc.Mat4): void;
+    multiplyMatrix(type: number, mat: cc.Mat4): void;
     pause(): void;
-    popMatrix(n: number): void;
+    popMatrix(type: number): void;
     popScene(): void;
     popToRootScene(): void;
-    popToSceneStackLevel(n: number): void;
+    popToSceneStackLevel(level: number): void;
     purgeCachedData(): void;
-    pushMatrix(n: number): void;
+    pushMatrix(type: number): void;
     pushScene(scene: cc.Scene): void;
     replaceScene(scene: cc.Scene): void;
     resetMatrixStack(): void;
@@ -1077,19 +1077,19 @@ declare namespace cc {
     resume(): void;
     runWithScene(scene: cc.Scene): void;
     setActionManager(actionManager: cc.ActionManager): void;
-    setAlphaBlending(flag: boolean): void;
-    setAnimationInterval(n: number): void;
-    setClearColor(color4F: cc.Color4F): void;
-    setContentScaleFactor(n: number): void;
+    setAlphaBlending(on: boolean): void;
+    setAnimationInterval(interval: number): void;
+    setClearColor(clearColor: cc.Color4F): void;
+    setContentScaleFactor(scaleFactor: number): void;
     setDefaultValues(): void;
-    setDepthTest(flag: boolean): void;
-    setDisplayStats(flag: boolean): void;
-    setEventDispatcher(eventDispatcher: cc.EventDispatcher): void;
+    setDepthTest(on: boolean): void;
+    setDisplayStats(displayStats: boolean): void;
+    setEventDispatcher(dispatcher: cc.EventDispatcher): void;
     setGLDefaultValues(): void;
-    setNextDeltaTimeZero(flag: boolean): void;
+    setNextDeltaTimeZero(zero: boolean): void;
     setNotificationNode(node: cc.Node): void;
-    setOpenGLView(glView: cc.GLView): void;
-    setProjection(n: number): void;
+    setOpenGLView(view: cc.GLView): void;
+    setProjection(projection: number): void;
     setScheduler(scheduler: cc.Scheduler): void;
     setViewport(): void;
     startAnimation(): void;
@@ -1115,33 +1115,33 @@ declare namespace cc {
      * a script can give").
      */
     drawCatmullRom(this: never, ...args: any[]): any;
-    drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, color4F: cc.Color4F): void;
-    drawCircle(point: cc.Point, n: number, n2: number, n3: number, flag: boolean, n4: number, n5: number, color4F: cc.Color4F): void;
-    drawCubicBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, n: number, color4F: cc.Color4F): void;
-    drawDot(point: cc.Point, n: number, color4F: cc.Color4F): void;
-    drawLine(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
-    drawPoint(point: cc.Point, n: number, color4F: cc.Color4F): void;
+    drawCircle(center: cc.Point, radius: number, angle: number, segments: number, drawLineToCenter: boolean, color: cc.Color4F): void;
+    drawCircle(center: cc.Point, radius: number, angle: number, segments: number, drawLineToCenter: boolean, scaleX: number, scaleY: number, color: cc.Color4F): void;
+    drawCubicBezier(origin: cc.Point, control1: cc.Point, control2: cc.Point, destination: cc.Point, segments: number, color: cc.Color4F): void;
+    drawDot(pos: cc.Point, radius: number, color: cc.Color4F): void;
+    drawLine(origin: cc.Point, destination: cc.Point, color: cc.Color4F): void;
+    drawPoint(point: cc.Point, pointSize: number, color: cc.Color4F): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     drawPoints(this: never, ...args: any[]): any;
     drawPoly(vertices: cc.Point[], fillColor: cc.Color4F, borderWidth: number, borderColor: cc.Color4F): void;
-    drawQuadBezier(point: cc.Point, point2: cc.Point, point3: cc.Point, n: number, color4F: cc.Color4F): void;
-    drawRect(point: cc.Point, point2: cc.Point, point3: cc.Point, point4: cc.Point, color4F: cc.Color4F): void;
-    drawRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
-    drawSegment(point: cc.Point, point2: cc.Point, n: number, color4F: cc.Color4F): void;
-    drawSolidCircle(point: cc.Point, n: number, n2: number, n3: number, color4F: cc.Color4F): void;
-    drawSolidCircle(point: cc.Point, n: number, n2: number, n3: number, n4: number, n5: number, color4F: cc.Color4F): void;
+    drawQuadBezier(origin: cc.Point, control: cc.Point, destination: cc.Point, segments: number, color: cc.Color4F): void;
+    drawRect(p1: cc.Point, p2: cc.Point, p3: cc.Point, p4: cc.Point, color: cc.Color4F): void;
+    drawRect(origin: cc.Point, destination: cc.Point, color: cc.Color4F): void;
+    drawSegment(from: cc.Point, to: cc.Point, radius: number, color: cc.Color4F): void;
+    drawSolidCircle(center: cc.Point, radius: number, angle: number, segments: number, color: cc.Color4F): void;
+    drawSolidCircle(center: cc.Point, radius: number, angle: number, segments: number, scaleX: number, scaleY: number, color: cc.Color4F): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     drawSolidPoly(this: never, ...args: any[]): any;
-    drawSolidRect(point: cc.Point, point2: cc.Point, color4F: cc.Color4F): void;
-    drawTriangle(point: cc.Point, point2: cc.Point, point3: cc.Point, color4F: cc.Color4F): void;
+    drawSolidRect(origin: cc.Point, destination: cc.Point, color: cc.Color4F): void;
+    drawTriangle(p1: cc.Point, p2: cc.Point, p3: cc.Point, color: cc.Color4F): void;
     getBlendFunc(): cc.BlendFunc;
-    onDraw(list: cc.Mat4, n: number): void;
-    onDrawGLLine(list: cc.Mat4, n: number): void;
-    onDrawGLPoint(list: cc.Mat4, n: number): void;
+    onDraw(transform: cc.Mat4, flags: number): void;
+    onDrawGLLine(transform: cc.Mat4, flags: number): void;
+    onDrawGLPoint(transform: cc.Mat4, flags: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
   }
   interface DrawNodeConstructor {
@@ -1159,7 +1159,7 @@ declare namespace cc {
   interface EaseBackInConstructor {
     new (): EaseBackIn;
     readonly prototype: EaseBackIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseBackIn | null;
+    create(action: cc.ActionInterval): cc.EaseBackIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1171,7 +1171,7 @@ declare namespace cc {
   interface EaseBackInOutConstructor {
     new (): EaseBackInOut;
     readonly prototype: EaseBackInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBackInOut | null;
+    create(action: cc.ActionInterval): cc.EaseBackInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1183,7 +1183,7 @@ declare namespace cc {
   interface EaseBackOutConstructor {
     new (): EaseBackOut;
     readonly prototype: EaseBackOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBackOut | null;
+    create(action: cc.ActionInterval): cc.EaseBackOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1192,12 +1192,12 @@ declare namespace cc {
   /** cc.EaseBezierAction: docs/api.md#cceasebezieraction */
   interface EaseBezierAction extends cc.ActionEase {
     ctor(): void;
-    setBezierParamer(n: number, n2: number, n3: number, n4: number): void;
+    setBezierParamer(p0: number, p1: number, p2: number, p3: number): void;
   }
   interface EaseBezierActionConstructor {
     new (): EaseBezierAction;
     readonly prototype: EaseBezierAction;
-    create(actionInterval: cc.ActionInterval): cc.EaseBezierAction | null;
+    create(action: cc.ActionInterval): cc.EaseBezierAction | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1219,7 +1219,7 @@ declare namespace cc {
   interface EaseBounceInConstructor {
     new (): EaseBounceIn;
     readonly prototype: EaseBounceIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseBounceIn | null;
+    create(action: cc.ActionInterval): cc.EaseBounceIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1231,7 +1231,7 @@ declare namespace cc {
   interface EaseBounceInOutConstructor {
     new (): EaseBounceInOut;
     readonly prototype: EaseBounceInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBounceInOut | null;
+    create(action: cc.ActionInterval): cc.EaseBounceInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1243,7 +1243,7 @@ declare namespace cc {
   interface EaseBounceOutConstructor {
     new (): EaseBounceOut;
     readonly prototype: EaseBounceOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseBounceOut | null;
+    create(action: cc.ActionInterval): cc.EaseBounceOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1256,7 +1256,7 @@ declare namespace cc {
   interface EaseCircleActionInConstructor {
     new (): EaseCircleActionIn;
     readonly prototype: EaseCircleActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionIn | null;
+    create(action: cc.ActionInterval): cc.EaseCircleActionIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1269,7 +1269,7 @@ declare namespace cc {
   interface EaseCircleActionInOutConstructor {
     new (): EaseCircleActionInOut;
     readonly prototype: EaseCircleActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionInOut | null;
+    create(action: cc.ActionInterval): cc.EaseCircleActionInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1282,7 +1282,7 @@ declare namespace cc {
   interface EaseCircleActionOutConstructor {
     new (): EaseCircleActionOut;
     readonly prototype: EaseCircleActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCircleActionOut | null;
+    create(action: cc.ActionInterval): cc.EaseCircleActionOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1295,7 +1295,7 @@ declare namespace cc {
   interface EaseCubicActionInConstructor {
     new (): EaseCubicActionIn;
     readonly prototype: EaseCubicActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionIn | null;
+    create(action: cc.ActionInterval): cc.EaseCubicActionIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1308,7 +1308,7 @@ declare namespace cc {
   interface EaseCubicActionInOutConstructor {
     new (): EaseCubicActionInOut;
     readonly prototype: EaseCubicActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionInOut | null;
+    create(action: cc.ActionInterval): cc.EaseCubicActionInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1321,7 +1321,7 @@ declare namespace cc {
   interface EaseCubicActionOutConstructor {
     new (): EaseCubicActionOut;
     readonly prototype: EaseCubicActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseCubicActionOut | null;
+    create(action: cc.ActionInterval): cc.EaseCubicActionOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1330,9 +1330,9 @@ declare namespace cc {
   /** cc.EaseElastic: docs/api.md#cceaseelastic */
   interface EaseElastic extends cc.ActionEase {
     getPeriod(): number;
-    initWithAction(actionInterval: cc.ActionInterval, n?: number): boolean;
-    initWithAction(actionInterval: cc.ActionInterval): boolean;
-    setPeriod(n: number): void;
+    initWithAction(action: cc.ActionInterval, period?: number): boolean;
+    initWithAction(action: cc.ActionInterval): boolean;
+    setPeriod(period: number): void;
   }
   interface EaseElasticConstructor {
     readonly prototype: EaseElastic;
@@ -1347,8 +1347,8 @@ declare namespace cc {
   interface EaseElasticInConstructor {
     new (): EaseElasticIn;
     readonly prototype: EaseElasticIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseElasticIn | null;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticIn | null;
+    create(action: cc.ActionInterval): cc.EaseElasticIn | null;
+    create(action: cc.ActionInterval, period: number): cc.EaseElasticIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1360,8 +1360,8 @@ declare namespace cc {
   interface EaseElasticInOutConstructor {
     new (): EaseElasticInOut;
     readonly prototype: EaseElasticInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseElasticInOut | null;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticInOut | null;
+    create(action: cc.ActionInterval): cc.EaseElasticInOut | null;
+    create(action: cc.ActionInterval, period: number): cc.EaseElasticInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1373,8 +1373,8 @@ declare namespace cc {
   interface EaseElasticOutConstructor {
     new (): EaseElasticOut;
     readonly prototype: EaseElasticOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseElasticOut | null;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseElasticOut | null;
+    create(action: cc.ActionInterval): cc.EaseElasticOut | null;
+    create(action: cc.ActionInterval, period: number): cc.EaseElasticOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1386,7 +1386,7 @@ declare namespace cc {
   interface EaseExponentialInConstructor {
     new (): EaseExponentialIn;
     readonly prototype: EaseExponentialIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseExponentialIn | null;
+    create(action: cc.ActionInterval): cc.EaseExponentialIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1398,7 +1398,7 @@ declare namespace cc {
   interface EaseExponentialInOutConstructor {
     new (): EaseExponentialInOut;
     readonly prototype: EaseExponentialInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseExponentialInOut | null;
+    create(action: cc.ActionInterval): cc.EaseExponentialInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1410,7 +1410,7 @@ declare namespace cc {
   interface EaseExponentialOutConstructor {
     new (): EaseExponentialOut;
     readonly prototype: EaseExponentialOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseExponentialOut | null;
+    create(action: cc.ActionInterval): cc.EaseExponentialOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1422,7 +1422,7 @@ declare namespace cc {
   interface EaseInConstructor {
     new (): EaseIn;
     readonly prototype: EaseIn;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseIn | null;
+    create(action: cc.ActionInterval, rate: number): cc.EaseIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1434,7 +1434,7 @@ declare namespace cc {
   interface EaseInOutConstructor {
     new (): EaseInOut;
     readonly prototype: EaseInOut;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseInOut | null;
+    create(action: cc.ActionInterval, rate: number): cc.EaseInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1446,7 +1446,7 @@ declare namespace cc {
   interface EaseOutConstructor {
     new (): EaseOut;
     readonly prototype: EaseOut;
-    create(actionInterval: cc.ActionInterval, n: number): cc.EaseOut | null;
+    create(action: cc.ActionInterval, rate: number): cc.EaseOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1459,7 +1459,7 @@ declare namespace cc {
   interface EaseQuadraticActionInConstructor {
     new (): EaseQuadraticActionIn;
     readonly prototype: EaseQuadraticActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionIn | null;
+    create(action: cc.ActionInterval): cc.EaseQuadraticActionIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1472,7 +1472,7 @@ declare namespace cc {
   interface EaseQuadraticActionInOutConstructor {
     new (): EaseQuadraticActionInOut;
     readonly prototype: EaseQuadraticActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionInOut | null;
+    create(action: cc.ActionInterval): cc.EaseQuadraticActionInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1485,7 +1485,7 @@ declare namespace cc {
   interface EaseQuadraticActionOutConstructor {
     new (): EaseQuadraticActionOut;
     readonly prototype: EaseQuadraticActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuadraticActionOut | null;
+    create(action: cc.ActionInterval): cc.EaseQuadraticActionOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1498,7 +1498,7 @@ declare namespace cc {
   interface EaseQuarticActionInConstructor {
     new (): EaseQuarticActionIn;
     readonly prototype: EaseQuarticActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionIn | null;
+    create(action: cc.ActionInterval): cc.EaseQuarticActionIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1511,7 +1511,7 @@ declare namespace cc {
   interface EaseQuarticActionInOutConstructor {
     new (): EaseQuarticActionInOut;
     readonly prototype: EaseQuarticActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionInOut | null;
+    create(action: cc.ActionInterval): cc.EaseQuarticActionInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1524,7 +1524,7 @@ declare namespace cc {
   interface EaseQuarticActionOutConstructor {
     new (): EaseQuarticActionOut;
     readonly prototype: EaseQuarticActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuarticActionOut | null;
+    create(action: cc.ActionInterval): cc.EaseQuarticActionOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1537,7 +1537,7 @@ declare namespace cc {
   interface EaseQuinticActionInConstructor {
     new (): EaseQuinticActionIn;
     readonly prototype: EaseQuinticActionIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionIn | null;
+    create(action: cc.ActionInterval): cc.EaseQuinticActionIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1550,7 +1550,7 @@ declare namespace cc {
   interface EaseQuinticActionInOutConstructor {
     new (): EaseQuinticActionInOut;
     readonly prototype: EaseQuinticActionInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionInOut | null;
+    create(action: cc.ActionInterval): cc.EaseQuinticActionInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1563,7 +1563,7 @@ declare namespace cc {
   interface EaseQuinticActionOutConstructor {
     new (): EaseQuinticActionOut;
     readonly prototype: EaseQuinticActionOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseQuinticActionOut | null;
+    create(action: cc.ActionInterval): cc.EaseQuinticActionOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1572,9 +1572,9 @@ declare namespace cc {
   /** cc.EaseRateAction: docs/api.md#cceaserateaction */
   interface EaseRateAction extends cc.ActionEase {
     getRate(): number;
-    initWithAction(actionInterval: cc.ActionInterval, n: number): boolean;
-    initWithAction(actionInterval: cc.ActionInterval): boolean;
-    setRate(n: number): void;
+    initWithAction(action: cc.ActionInterval, rate: number): boolean;
+    initWithAction(action: cc.ActionInterval): boolean;
+    setRate(rate: number): void;
   }
   interface EaseRateActionConstructor {
     readonly prototype: EaseRateAction;
@@ -1589,7 +1589,7 @@ declare namespace cc {
   interface EaseSineInConstructor {
     new (): EaseSineIn;
     readonly prototype: EaseSineIn;
-    create(actionInterval: cc.ActionInterval): cc.EaseSineIn | null;
+    create(action: cc.ActionInterval): cc.EaseSineIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1601,7 +1601,7 @@ declare namespace cc {
   interface EaseSineInOutConstructor {
     new (): EaseSineInOut;
     readonly prototype: EaseSineInOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseSineInOut | null;
+    create(action: cc.ActionInterval): cc.EaseSineInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1613,7 +1613,7 @@ declare namespace cc {
   interface EaseSineOutConstructor {
     new (): EaseSineOut;
     readonly prototype: EaseSineOut;
-    create(actionInterval: cc.ActionInterval): cc.EaseSineOut | null;
+    create(action: cc.ActionInterval): cc.EaseSineOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1627,7 +1627,7 @@ declare namespace cc {
     stopPropagation(): void;
   }
   interface EventConstructor {
-    new (n: number): Event;
+    new (type: number): Event;
     readonly prototype: Event;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -1638,7 +1638,7 @@ declare namespace cc {
   interface EventAcceleration extends cc.Event {
   }
   interface EventAccelerationConstructor {
-    new (acceleration: cc.Acceleration): EventAcceleration;
+    new (acc: cc.Acceleration): EventAcceleration;
     readonly prototype: EventAcceleration;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -1657,7 +1657,7 @@ declare namespace cc {
     getPercentByFile(): number;
   }
   interface EventAssetsManagerConstructor {
-    new (text: string | number, assetsManager: cc.AssetsManager, n: number): EventAssetsManager;
+    new (eventName: string | number, manager: cc.AssetsManager, code: number): EventAssetsManager;
     readonly prototype: EventAssetsManager;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -1677,7 +1677,7 @@ declare namespace cc {
     setUserData(this: never, ...args: any[]): any;
   }
   interface EventCustomConstructor {
-    new (text: string | number): EventCustom;
+    new (eventName: string | number): EventCustom;
     readonly prototype: EventCustom;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -1686,20 +1686,20 @@ declare namespace cc {
   }
   /** cc.EventDispatcher: docs/api.md#cceventdispatcher */
   interface EventDispatcher extends cc.Ref {
-    addCustomListener(text: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom | null;
-    addEventListenerWithFixedPriority(eventListener: cc.EventListener, n: number): void;
-    addEventListenerWithSceneGraphPriority(eventListener: cc.EventListener, node: cc.Node): void;
+    addCustomListener(eventName: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom | null;
+    addEventListenerWithFixedPriority(listener: cc.EventListener, fixedPriority: number): void;
+    addEventListenerWithSceneGraphPriority(listener: cc.EventListener, node: cc.Node): void;
     dispatchEvent(event: cc.Event): void;
     isEnabled(): boolean;
-    pauseTarget(node: cc.Node, flag?: boolean): void;
+    pauseTarget(target: cc.Node, recursive?: boolean): void;
     removeAllListeners(): void;
-    removeCustomListeners(text: string | number): void;
-    removeListener(eventListener: cc.EventListener): void;
-    removeListeners(node: cc.Node, flag?: boolean): void;
-    removeListeners(n: number): void;
-    resumeTarget(node: cc.Node, flag?: boolean): void;
-    setEnabled(flag: boolean): void;
-    setPriority(eventListener: cc.EventListener, n: number): void;
+    removeCustomListeners(customEventName: string | number): void;
+    removeListener(listener: cc.EventListener): void;
+    removeListeners(target: cc.Node, recursive?: boolean): void;
+    removeListeners(type: number): void;
+    resumeTarget(target: cc.Node, recursive?: boolean): void;
+    setEnabled(enabled: boolean): void;
+    setPriority(listener: cc.EventListener, fixedPriority: number): void;
   }
   interface EventDispatcherConstructor {
     new (): EventDispatcher;
@@ -1713,7 +1713,7 @@ declare namespace cc {
   interface EventFocus extends cc.Event {
   }
   interface EventFocusConstructor {
-    new (widget: ccui.Widget, widget2: ccui.Widget): EventFocus;
+    new (widgetLoseFocus: ccui.Widget, widgetGetFocus: ccui.Widget): EventFocus;
     readonly prototype: EventFocus;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -1738,7 +1738,7 @@ declare namespace cc {
     isEnabled(): boolean;
     release(): void;
     retain(): void;
-    setEnabled(flag: boolean): void;
+    setEnabled(enabled: boolean): void;
   }
   interface EventListenerConstructor {
     readonly prototype: EventListener;
@@ -1762,12 +1762,12 @@ declare namespace cc {
   }
   /** cc.EventListenerAssetsManager: docs/api.md#cceventlistenerassetsmanager */
   interface EventListenerAssetsManager extends cc.EventListenerCustom {
-    init(assetsManager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): boolean;
+    init(manager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): boolean;
   }
   interface EventListenerAssetsManagerConstructor {
     new (): EventListenerAssetsManager;
     readonly prototype: EventListenerAssetsManager;
-    create(assetsManager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): cc.EventListenerAssetsManager | null;
+    create(manager: cc.AssetsManager, callback: (eventAssetsManager: cc.EventAssetsManager) => void): cc.EventListenerAssetsManager | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1779,7 +1779,7 @@ declare namespace cc {
   interface EventListenerCustomConstructor {
     new (): EventListenerCustom;
     readonly prototype: EventListenerCustom;
-    create(text: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom | null;
+    create(eventName: string | number, callback: (eventCustom: cc.EventCustom) => void): cc.EventListenerCustom | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1859,7 +1859,7 @@ declare namespace cc {
   interface EventListenerTouchOneByOne extends cc.EventListener {
     init(): boolean;
     isSwallowTouches(): boolean;
-    setSwallowTouches(flag: boolean): void;
+    setSwallowTouches(needSwallow: boolean): void;
     /** true claims the touch: its moved, ended and cancelled events then come here. */
     onTouchBegan?(touch: cc.Touch, event: cc.EventTouch): boolean;
     onTouchMoved?(touch: cc.Touch, event: cc.EventTouch): void;
@@ -1889,15 +1889,15 @@ declare namespace cc {
     getScrollY(): number;
     getStartLocation(): cc.Point;
     getStartLocationInView(): cc.Point;
-    setButton(n: number): void;
-    setLocation(n: number, n2: number): void;
-    setScrollData(n: number, n2: number): void;
+    setButton(button: number): void;
+    setLocation(x: number, y: number): void;
+    setScrollData(scrollX: number, scrollY: number): void;
   }
   interface EventMouseConstructor {
     /** new cc.EventMouse(type) (section 6): 1 down, 2 up, 3 move, 4 scroll; 0, none, reaches no
      * handler. (docs/scripting.md#9-the-numbers-natives-take)
      */
-    new (n: number): EventMouse;
+    new (mouseEventType: number): EventMouse;
     readonly prototype: EventMouse;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -1908,7 +1908,7 @@ declare namespace cc {
   interface EventTouch extends cc.Event {
     getEventCode(): number;
     getTouches(): cc.Touch[];
-    setEventCode(n: number): void;
+    setEventCode(eventCode: number): void;
     setTouches(touches: cc.Touch[]): void;
   }
   interface EventTouchConstructor {
@@ -1921,12 +1921,12 @@ declare namespace cc {
   }
   /** cc.FadeIn: docs/api.md#ccfadein */
   interface FadeIn extends cc.FadeTo {
-    setReverseAction(fadeTo: cc.FadeTo): void;
+    setReverseAction(action: cc.FadeTo): void;
   }
   interface FadeInConstructor {
     new (): FadeIn;
     readonly prototype: FadeIn;
-    create(n: number): cc.FadeIn | null;
+    create(duration: number): cc.FadeIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1934,12 +1934,12 @@ declare namespace cc {
   }
   /** cc.FadeOut: docs/api.md#ccfadeout */
   interface FadeOut extends cc.FadeTo {
-    setReverseAction(fadeTo: cc.FadeTo): void;
+    setReverseAction(action: cc.FadeTo): void;
   }
   interface FadeOutConstructor {
     new (): FadeOut;
     readonly prototype: FadeOut;
-    create(n: number): cc.FadeOut | null;
+    create(duration: number): cc.FadeOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1951,7 +1951,7 @@ declare namespace cc {
   interface FadeOutBLTilesConstructor {
     new (): FadeOutBLTiles;
     readonly prototype: FadeOutBLTiles;
-    create(n: number, size: cc.Size): cc.FadeOutBLTiles | null;
+    create(duration: number, gridSize: cc.Size): cc.FadeOutBLTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1963,7 +1963,7 @@ declare namespace cc {
   interface FadeOutDownTilesConstructor {
     new (): FadeOutDownTiles;
     readonly prototype: FadeOutDownTiles;
-    create(n: number, size: cc.Size): cc.FadeOutDownTiles | null;
+    create(duration: number, gridSize: cc.Size): cc.FadeOutDownTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1971,15 +1971,15 @@ declare namespace cc {
   }
   /** cc.FadeOutTRTiles: docs/api.md#ccfadeouttrtiles */
   interface FadeOutTRTiles extends cc.TiledGrid3DAction {
-    testFunc(size: cc.Size, n: number): number;
-    transformTile(point: cc.Point, n: number): void;
-    turnOffTile(point: cc.Point): void;
-    turnOnTile(point: cc.Point): void;
+    testFunc(pos: cc.Size, time: number): number;
+    transformTile(pos: cc.Point, distance: number): void;
+    turnOffTile(pos: cc.Point): void;
+    turnOnTile(pos: cc.Point): void;
   }
   interface FadeOutTRTilesConstructor {
     new (): FadeOutTRTiles;
     readonly prototype: FadeOutTRTiles;
-    create(n: number, size: cc.Size): cc.FadeOutTRTiles | null;
+    create(duration: number, gridSize: cc.Size): cc.FadeOutTRTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1991,7 +1991,7 @@ declare namespace cc {
   interface FadeOutUpTilesConstructor {
     new (): FadeOutUpTiles;
     readonly prototype: FadeOutUpTiles;
-    create(n: number, size: cc.Size): cc.FadeOutUpTiles | null;
+    create(duration: number, gridSize: cc.Size): cc.FadeOutUpTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -1999,13 +1999,13 @@ declare namespace cc {
   }
   /** cc.FadeTo: docs/api.md#ccfadeto */
   interface FadeTo extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, opacity: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface FadeToConstructor {
     new (): FadeTo;
     readonly prototype: FadeTo;
-    create(n: number, n2: number): cc.FadeTo | null;
+    create(duration: number, opacity: number): cc.FadeTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2013,41 +2013,41 @@ declare namespace cc {
   }
   /** cc.FileUtils: docs/api.md#ccfileutils */
   interface FileUtils extends cc.Ref {
-    addSearchPath(text: string | number, flag?: boolean): void;
-    addSearchResolutionsOrder(text: string | number, flag?: boolean): void;
+    addSearchPath(path: string | number, front?: boolean): void;
+    addSearchResolutionsOrder(order: string | number, front?: boolean): void;
     createDictionaryWithContentsOfFile(filename: string | number): cc.ValueMap;
-    createDirectory(text: string | number): boolean;
-    fullPathForFilename(text: string | number): string;
-    fullPathFromRelativeFile(text: string | number, text2: string | number): string;
+    createDirectory(dirPath: string | number): boolean;
+    fullPathForFilename(filename: string | number): string;
+    fullPathFromRelativeFile(filename: string | number, relativeFile: string | number): string;
     getDataFromFile(filename: string | number): Uint8Array;
-    getFileSize(text: string | number): number;
+    getFileSize(filepath: string | number): number;
     getSearchPaths(): string[];
     getSearchResolutionsOrder(): string[];
-    getStringFromFile(text: string | number): string;
-    getValueMapFromData(text: string | number, n: number): cc.ValueMap;
-    getValueMapFromFile(text: string | number): cc.ValueMap;
-    getValueVectorFromFile(text: string | number): any[];
+    getStringFromFile(filename: string | number): string;
+    getValueMapFromData(filedata: string | number, filesize: number): cc.ValueMap;
+    getValueMapFromFile(filename: string | number): cc.ValueMap;
+    getValueVectorFromFile(filename: string | number): any[];
     getWritablePath(): string;
-    isAbsolutePath(text: string | number): boolean;
-    isDirectoryExist(text: string | number): boolean;
-    isFileExist(text: string | number): boolean;
+    isAbsolutePath(path: string | number): boolean;
+    isDirectoryExist(dirPath: string | number): boolean;
+    isFileExist(filename: string | number): boolean;
     isPopupNotify(): boolean;
-    loadFilenameLookup(text: string | number): void;
+    loadFilenameLookup(filename: string | number): void;
     purgeCachedEntries(): void;
-    removeDirectory(text: string | number): boolean;
-    removeFile(text: string | number): boolean;
-    renameFile(text: string | number, text2: string | number, text3: string | number): boolean;
-    setDefaultResourceRootPath(text: string | number): void;
-    setPopupNotify(flag: boolean): void;
+    removeDirectory(dirPath: string | number): boolean;
+    removeFile(filepath: string | number): boolean;
+    renameFile(path: string | number, oldname: string | number, name: string | number): boolean;
+    setDefaultResourceRootPath(path: string | number): void;
+    setPopupNotify(notify: boolean): void;
     setSearchPaths(paths: string[]): void;
     setSearchResolutionsOrder(order: string[]): void;
-    setWritablePath(text: string | number): void;
-    writeToFile(map: {[key: string]: any}, text: string | number): boolean;
+    setWritablePath(writablePath: string | number): void;
+    writeToFile(dict: {[key: string]: any}, fullPath: string | number): boolean;
   }
   interface FileUtilsConstructor {
     readonly prototype: FileUtils;
     getInstance(): cc.FileUtils | null;
-    setDelegate(fileUtils: cc.FileUtils): void;
+    setDelegate(delegate: cc.FileUtils): void;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2056,7 +2056,7 @@ declare namespace cc {
   /** cc.FiniteTimeAction: docs/api.md#ccfinitetimeaction */
   interface FiniteTimeAction extends cc.Action {
     getDuration(): number;
-    setDuration(n: number): void;
+    setDuration(duration: number): void;
   }
   interface FiniteTimeActionConstructor {
     readonly prototype: FiniteTimeAction;
@@ -2067,12 +2067,12 @@ declare namespace cc {
   }
   /** cc.FlipX: docs/api.md#ccflipx */
   interface FlipX extends cc.ActionInstant {
-    initWithFlipX(flag: boolean): boolean;
+    initWithFlipX(x: boolean): boolean;
   }
   interface FlipXConstructor {
     new (): FlipX;
     readonly prototype: FlipX;
-    create(flag: boolean): cc.FlipX | null;
+    create(x: boolean): cc.FlipX | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2080,14 +2080,14 @@ declare namespace cc {
   }
   /** cc.FlipX3D: docs/api.md#ccflipx3d */
   interface FlipX3D extends cc.Grid3DAction {
-    initWithDuration(n: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithSize(size: cc.Size, n: number): boolean;
+    initWithDuration(duration: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithSize(gridSize: cc.Size, duration: number): boolean;
   }
   interface FlipX3DConstructor {
     new (): FlipX3D;
     readonly prototype: FlipX3D;
-    create(n: number): cc.FlipX3D | null;
+    create(duration: number): cc.FlipX3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2095,12 +2095,12 @@ declare namespace cc {
   }
   /** cc.FlipY: docs/api.md#ccflipy */
   interface FlipY extends cc.ActionInstant {
-    initWithFlipY(flag: boolean): boolean;
+    initWithFlipY(y: boolean): boolean;
   }
   interface FlipYConstructor {
     new (): FlipY;
     readonly prototype: FlipY;
-    create(flag: boolean): cc.FlipY | null;
+    create(y: boolean): cc.FlipY | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2112,7 +2112,7 @@ declare namespace cc {
   interface FlipY3DConstructor {
     new (): FlipY3D;
     readonly prototype: FlipY3D;
-    create(n: number): cc.FlipY3D | null;
+    create(duration: number): cc.FlipY3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2120,14 +2120,14 @@ declare namespace cc {
   }
   /** cc.Follow: docs/api.md#ccfollow */
   interface Follow extends cc.Action {
-    initWithTarget(node: cc.Node, rect?: cc.Rect): boolean;
+    initWithTarget(followedNode: cc.Node, rect?: cc.Rect): boolean;
     isBoundarySet(): boolean;
-    setBoundarySet(flag: boolean): void;
+    setBoundarySet(value: boolean): void;
   }
   interface FollowConstructor {
     new (): Follow;
     readonly prototype: Follow;
-    create(node: cc.Node, rect?: cc.Rect): cc.Follow | null;
+    create(followedNode: cc.Node, rect?: cc.Rect): cc.Follow | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2135,32 +2135,32 @@ declare namespace cc {
   }
   /** cc.GLProgram: docs/api.md#ccglprogram */
   interface GLProgram extends cc.Ref {
-    addAttribute(text: string | number, n: number): void;
+    addAttribute(attributeName: string | number, index: number): void;
     ctor(): void;
-    getAttribLocation(text: string | number): number;
+    getAttribLocation(attributeName: string | number): number;
     getFragmentShaderLog(): string;
     getProgram(): number;
-    getUniform(text: string | number): null;
-    getUniformLocation(text: string | number): number;
-    getUniformLocationForName(text: string | number): number;
-    getVertexAttrib(text: string | number): null;
+    getUniform(name: string | number): null;
+    getUniformLocation(attributeName: string | number): number;
+    getUniformLocationForName(name: string | number): number;
+    getVertexAttrib(name: string | number): null;
     getVertexShaderLog(): string;
-    init(text: string | number, text2: string | number): boolean;
-    initWithString(text: string | number, text2: string | number): boolean;
+    init(vShaderFilename: string | number, fShaderFilename: string | number): boolean;
+    initWithString(vShaderByteArray: string | number, fShaderByteArray: string | number): boolean;
     link(): boolean;
     release(): void;
     reset(): void;
     retain(): void;
     setUniformLocationF32(location: number, f1: number, f2?: number, f3?: number, f4?: number): void;
-    setUniformLocationI32(n: number, n2: number): void;
-    setUniformLocationWith1f(n: number, n2: number): void;
-    setUniformLocationWith2f(n: number, n2: number, n3: number): void;
-    setUniformLocationWith2i(n: number, n2: number, n3: number): void;
-    setUniformLocationWith3f(n: number, n2: number, n3: number, n4: number): void;
-    setUniformLocationWith3i(n: number, n2: number, n3: number, n4: number): void;
-    setUniformLocationWith4f(n: number, n2: number, n3: number, n4: number, n5: number): void;
-    setUniformLocationWith4i(n: number, n2: number, n3: number, n4: number, n5: number): void;
-    setUniformsForBuiltins(list: cc.Mat4): void;
+    setUniformLocationI32(location: number, i1: number): void;
+    setUniformLocationWith1f(location: number, f1: number): void;
+    setUniformLocationWith2f(location: number, f1: number, f2: number): void;
+    setUniformLocationWith2i(location: number, i1: number, i2: number): void;
+    setUniformLocationWith3f(location: number, f1: number, f2: number, f3: number): void;
+    setUniformLocationWith3i(location: number, i1: number, i2: number, i3: number): void;
+    setUniformLocationWith4f(location: number, f1: number, f2: number, f3: number, f4: number): void;
+    setUniformLocationWith4i(location: number, i1: number, i2: number, i3: number, i4: number): void;
+    setUniformsForBuiltins(modelView: cc.Mat4): void;
     setUniformsForBuiltins(): void;
     updateUniforms(): void;
     use(): void;
@@ -2169,8 +2169,8 @@ declare namespace cc {
     new (): GLProgram;
     readonly prototype: GLProgram;
     create(vertexShaderFile: string | number, fragmentShaderFile: string | number): cc.GLProgram | null;
-    createWithByteArrays(text: string | number, text2: string | number): cc.GLProgram | null;
-    createWithFilenames(text: string | number, text2: string | number): cc.GLProgram | null;
+    createWithByteArrays(vShaderByteArray: string | number, fShaderByteArray: string | number): cc.GLProgram | null;
+    createWithFilenames(vShaderFilename: string | number, fShaderFilename: string | number): cc.GLProgram | null;
     createWithString(vertexShader: string | number, fragmentShader: string | number): cc.GLProgram | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -2179,40 +2179,40 @@ declare namespace cc {
   }
   /** cc.GLProgramState: docs/api.md#ccglprogramstate */
   interface GLProgramState extends cc.Ref {
-    apply(list: cc.Mat4): void;
-    applyAttributes(flag?: boolean): void;
-    applyGLProgram(list: cc.Mat4): void;
+    apply(modelView: cc.Mat4): void;
+    applyAttributes(applyAttribFlags?: boolean): void;
+    applyGLProgram(modelView: cc.Mat4): void;
     applyUniforms(): void;
     getGLProgram(): cc.GLProgram | null;
     getUniformCount(): number;
     getVertexAttribCount(): number;
     getVertexAttribsFlags(): number;
-    setGLProgram(glProgram: cc.GLProgram): void;
-    setUniformCallback(n: number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
-    setUniformCallback(text: string | number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
-    setUniformFloat(n: number, n2: number): void;
-    setUniformFloat(text: string | number, n: number): void;
-    setUniformInt(n: number, n2: number): void;
-    setUniformInt(text: string | number, n: number): void;
-    setUniformMat4(n: number, list: cc.Mat4): void;
-    setUniformMat4(text: string | number, list: cc.Mat4): void;
-    setUniformTexture(text: string | number, n: number): void;
-    setUniformTexture(text: string | number, texture2D: cc.Texture2D): void;
-    setUniformTexture(n: number, texture2D: cc.Texture2D): void;
-    setUniformTexture(n: number, n2: number): void;
-    setUniformVec2(n: number, point: cc.Point): void;
-    setUniformVec2(text: string | number, point: cc.Point): void;
-    setUniformVec3(n: number, vec3: cc.Vec3): void;
-    setUniformVec3(text: string | number, vec3: cc.Vec3): void;
+    setGLProgram(program: cc.GLProgram): void;
+    setUniformCallback(uniformLocation: number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
+    setUniformCallback(uniformName: string | number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
+    setUniformFloat(uniformLocation: number, value: number): void;
+    setUniformFloat(uniformName: string | number, value: number): void;
+    setUniformInt(uniformLocation: number, value: number): void;
+    setUniformInt(uniformName: string | number, value: number): void;
+    setUniformMat4(uniformLocation: number, value: cc.Mat4): void;
+    setUniformMat4(uniformName: string | number, value: cc.Mat4): void;
+    setUniformTexture(uniformName: string | number, textureId: number): void;
+    setUniformTexture(uniformName: string | number, texture: cc.Texture2D): void;
+    setUniformTexture(uniformLocation: number, texture: cc.Texture2D): void;
+    setUniformTexture(uniformLocation: number, textureId: number): void;
+    setUniformVec2(uniformLocation: number, value: cc.Point): void;
+    setUniformVec2(uniformName: string | number, value: cc.Point): void;
+    setUniformVec3(uniformLocation: number, value: cc.Vec3): void;
+    setUniformVec3(uniformName: string | number, value: cc.Vec3): void;
     setUniformVec4(name: string | number, value: cc.Vec4): void;
-    setVertexAttribCallback(text: string | number, callback: (never: null) => void): void;
+    setVertexAttribCallback(name: string | number, callback: (never: null) => void): void;
     setVertexAttribPointer(name: string | number, size: number, type: number, normalized: number, stride: number, offset: number): void;
   }
   interface GLProgramStateConstructor {
     readonly prototype: GLProgramState;
-    create(glProgram: cc.GLProgram): cc.GLProgramState | null;
-    getOrCreateWithGLProgram(glProgram: cc.GLProgram): cc.GLProgramState | null;
-    getOrCreateWithGLProgramName(text: string | number): cc.GLProgramState | null;
+    create(program: cc.GLProgram): cc.GLProgramState | null;
+    getOrCreateWithGLProgram(program: cc.GLProgram): cc.GLProgramState | null;
+    getOrCreateWithGLProgramName(glProgramName: string | number): cc.GLProgramState | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2238,15 +2238,15 @@ declare namespace cc {
     isRetinaDisplay(): boolean;
     isScissorEnabled(): boolean;
     pollEvents(): void;
-    setContentScaleFactor(n: number): boolean;
-    setCursorVisible(flag: boolean): void;
-    setDesignResolutionSize(n: number, n2: number, n3: number): void;
-    setFrameSize(n: number, n2: number): void;
-    setFrameZoomFactor(n: number): void;
-    setIMEKeyboardState(flag: boolean): void;
-    setScissorInPoints(n: number, n2: number, n3: number, n4: number): void;
-    setViewName(text: string | number): void;
-    setViewPortInPoints(n: number, n2: number, n3: number, n4: number): void;
+    setContentScaleFactor(scaleFactor: number): boolean;
+    setCursorVisible(visible: boolean): void;
+    setDesignResolutionSize(width: number, height: number, policy: number): void;
+    setFrameSize(width: number, height: number): void;
+    setFrameZoomFactor(zoom: number): void;
+    setIMEKeyboardState(open: boolean): void;
+    setScissorInPoints(x: number, y: number, w: number, h: number): void;
+    setViewName(name: string | number): void;
+    setViewPortInPoints(x: number, y: number, w: number, h: number): void;
     windowShouldClose(): boolean;
   }
   interface GLViewConstructor {
@@ -2265,13 +2265,13 @@ declare namespace cc {
   interface Grid3D extends cc.GridBase {
     ctor(): void;
     getNeedDepthTestForBlit(): boolean;
-    setNeedDepthTestForBlit(flag: boolean): void;
+    setNeedDepthTestForBlit(value: boolean): void;
   }
   interface Grid3DConstructor {
     new (): Grid3D;
     readonly prototype: Grid3D;
-    create(size: cc.Size): cc.Grid3D | null;
-    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.Grid3D | null;
+    create(gridSize: cc.Size): cc.Grid3D | null;
+    create(gridSize: cc.Size, texture: cc.Texture2D, flipped: boolean): cc.Grid3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2290,8 +2290,8 @@ declare namespace cc {
   /** cc.GridAction: docs/api.md#ccgridaction */
   interface GridAction extends cc.ActionInterval {
     getGrid(): cc.GridBase | null;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface GridActionConstructor {
     readonly prototype: GridAction;
@@ -2303,7 +2303,7 @@ declare namespace cc {
   /** cc.GridBase: docs/api.md#ccgridbase */
   interface GridBase extends cc.Ref {
     afterBlit(): void;
-    afterDraw(node: cc.Node): void;
+    afterDraw(target: cc.Node): void;
     beforeBlit(): void;
     beforeDraw(): void;
     blit(): void;
@@ -2312,22 +2312,22 @@ declare namespace cc {
     getGridSize(): cc.Size;
     getReuseGrid(): number;
     getStep(): cc.Point;
-    initWithSize(size: cc.Size): boolean;
-    initWithSize(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): boolean;
+    initWithSize(gridSize: cc.Size): boolean;
+    initWithSize(gridSize: cc.Size, texture: cc.Texture2D, flipped: boolean): boolean;
     isActive(): boolean;
     isTextureFlipped(): boolean;
     reuse(): void;
     set2DProjection(): void;
-    setActive(flag: boolean): void;
-    setGridSize(size: cc.Size): void;
-    setReuseGrid(n: number): void;
-    setStep(point: cc.Point): void;
-    setTextureFlipped(flag: boolean): void;
+    setActive(active: boolean): void;
+    setGridSize(gridSize: cc.Size): void;
+    setReuseGrid(reuseGrid: number): void;
+    setStep(step: cc.Point): void;
+    setTextureFlipped(flipped: boolean): void;
   }
   interface GridBaseConstructor {
     readonly prototype: GridBase;
-    create(size: cc.Size): cc.GridBase | null;
-    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.GridBase | null;
+    create(gridSize: cc.Size): cc.GridBase | null;
+    create(gridSize: cc.Size, texture: cc.Texture2D, flipped: boolean): cc.GridBase | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2358,18 +2358,18 @@ declare namespace cc {
     getWidth(): number;
     hasAlpha(): boolean;
     hasPremultipliedAlpha(): boolean;
-    initWithImageFile(text: string | number): boolean;
+    initWithImageFile(path: string | number): boolean;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     initWithRawData(this: never, ...args: any[]): any;
     isCompressed(): boolean;
-    saveToFile(text: string | number, flag?: boolean): boolean;
+    saveToFile(filename: string | number, isToRGB?: boolean): boolean;
   }
   interface ImageConstructor {
     new (): Image;
     readonly prototype: Image;
-    setPVRImagesHavePremultipliedAlpha(flag: boolean): void;
+    setPVRImagesHavePremultipliedAlpha(haveAlphaPremultiplied: boolean): void;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2377,13 +2377,13 @@ declare namespace cc {
   }
   /** cc.JumpBy: docs/api.md#ccjumpby */
   interface JumpBy extends cc.ActionInterval {
-    initWithDuration(n: number, point: cc.Point, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, position: cc.Point, height: number, jumps: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface JumpByConstructor {
     new (): JumpBy;
     readonly prototype: JumpBy;
-    create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpBy | null;
+    create(duration: number, position: cc.Point, height: number, jumps: number): cc.JumpBy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2393,16 +2393,16 @@ declare namespace cc {
   interface JumpTiles3D extends cc.TiledGrid3DAction {
     getAmplitude(): number;
     getAmplitudeRate(): number;
-    initWithDuration(n: number, size: cc.Size, n2: number, n3: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
+    initWithDuration(duration: number, gridSize: cc.Size, numberOfJumps: number, amplitude: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
   }
   interface JumpTiles3DConstructor {
     new (): JumpTiles3D;
     readonly prototype: JumpTiles3D;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.JumpTiles3D | null;
+    create(duration: number, gridSize: cc.Size, numberOfJumps: number, amplitude: number): cc.JumpTiles3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2410,13 +2410,13 @@ declare namespace cc {
   }
   /** cc.JumpTo: docs/api.md#ccjumpto */
   interface JumpTo extends cc.JumpBy {
-    initWithDuration(n: number, point: cc.Point, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, position: cc.Point, height: number, jumps: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface JumpToConstructor {
     new (): JumpTo;
     readonly prototype: JumpTo;
-    create(n: number, point: cc.Point, n2: number, n3: number): cc.JumpTo | null;
+    create(duration: number, position: cc.Point, height: number, jumps: number): cc.JumpTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2425,17 +2425,17 @@ declare namespace cc {
   /** cc.Label: docs/api.md#cclabel */
   interface Label extends cc.SpriteBatchNode {
     ctor(): void;
-    disableEffect(n: number): void;
+    disableEffect(effect: number): void;
     disableEffect(): void;
-    enableGlow(color4B: cc.Color4B): void;
-    enableOutline(color4B: cc.Color4B, n?: number): void;
-    enableShadow(color4B?: cc.Color4B, size?: cc.Size, n?: number): void;
+    enableGlow(glowColor: cc.Color4B): void;
+    enableOutline(outlineColor: cc.Color4B, outlineSize?: number): void;
+    enableShadow(shadowColor?: cc.Color4B, offset?: cc.Size, blurRadius?: number): void;
     getAdditionalKerning(): number;
     getBMFontFilePath(): string;
     getDimensions(): cc.Size;
     getHeight(): number;
     getHorizontalAlignment(): number;
-    getLetter(n: number): cc.Sprite | null;
+    getLetter(letterIndex: number): cc.Sprite | null;
     getLineHeight(): number;
     getMaxLineWidth(): number;
     getString(): string;
@@ -2450,46 +2450,46 @@ declare namespace cc {
     getWidth(): number;
     isClipMarginEnabled(): boolean;
     requestSystemFontRefresh(): void;
-    setAdditionalKerning(n: number): void;
-    setAlignment(n: number, n2: number): void;
-    setAlignment(n: number): void;
-    setBMFontFilePath(text: string | number, point?: cc.Point): boolean;
-    setCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    setCharMap(text: string | number, n: number, n2: number, n3: number): boolean;
-    setCharMap(text: string | number): boolean;
-    setClipMarginEnabled(flag: boolean): void;
-    setDimensions(n: number, n2: number): void;
-    setHeight(n: number): void;
+    setAdditionalKerning(space: number): void;
+    setAlignment(hAlignment: number, vAlignment: number): void;
+    setAlignment(hAlignment: number): void;
+    setBMFontFilePath(bmfontFilePath: string | number, imageOffset?: cc.Point): boolean;
+    setCharMap(texture: cc.Texture2D, itemWidth: number, itemHeight: number, startCharMap: number): boolean;
+    setCharMap(charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number): boolean;
+    setCharMap(plistFile: string | number): boolean;
+    setClipMarginEnabled(clipEnabled: boolean): void;
+    setDimensions(width: number, height: number): void;
+    setHeight(height: number): void;
     /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
      * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setHorizontalAlignment(n: number): void;
-    setLineBreakWithoutSpace(flag: boolean): void;
-    setLineHeight(n: number): void;
-    setMaxLineWidth(n: number): void;
+    setHorizontalAlignment(hAlignment: number): void;
+    setLineBreakWithoutSpace(breakWithoutSpace: boolean): void;
+    setLineHeight(height: number): void;
+    setMaxLineWidth(maxLineWidth: number): void;
     setString(text: string | number): void;
-    setSystemFontName(text: string | number): void;
-    setSystemFontSize(n: number): void;
+    setSystemFontName(font: string | number): void;
+    setSystemFontSize(fontSize: number): void;
     setTTFConfig(config: cc.TTFConfig): void;
-    setTextColor(color4B: cc.Color4B): void;
+    setTextColor(color: cc.Color4B): void;
     /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
      * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setVerticalAlignment(n: number): void;
-    setWidth(n: number): void;
+    setVerticalAlignment(vAlignment: number): void;
+    setWidth(width: number): void;
     updateContent(): void;
   }
   interface LabelConstructor {
     new (): Label;
     readonly prototype: Label;
     create(): cc.Label | null;
-    createWithBMFont(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): cc.Label | null;
-    createWithCharMap(texture2D: cc.Texture2D, n: number, n2: number, n3: number): cc.Label | null;
-    createWithCharMap(text: string | number, n: number, n2: number, n3: number): cc.Label | null;
-    createWithCharMap(text: string | number): cc.Label | null;
-    createWithSystemFont(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): cc.Label | null;
+    createWithBMFont(bmfontPath: string | number, text: string | number, hAlignment?: number, maxLineWidth?: number, imageOffset?: cc.Point): cc.Label | null;
+    createWithCharMap(texture: cc.Texture2D, itemWidth: number, itemHeight: number, startCharMap: number): cc.Label | null;
+    createWithCharMap(charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number): cc.Label | null;
+    createWithCharMap(plistFile: string | number): cc.Label | null;
+    createWithSystemFont(text: string | number, font: string | number, fontSize: number, dimensions?: cc.Size, hAlignment?: number, vAlignment?: number): cc.Label | null;
     createWithTTF(config: cc.TTFConfig, text: string | number, hAlignment?: number, maxLineWidth?: number): cc.Label | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -2500,17 +2500,17 @@ declare namespace cc {
   interface LabelAtlas extends cc.AtlasNode {
     ctor(): void;
     getString(): string;
-    initWithString(text: string | number, text2: string | number): boolean;
-    initWithString(text: string | number, text2: string | number, n: number, n2: number, n3: number): boolean;
-    initWithString(text: string | number, texture2D: cc.Texture2D, n: number, n2: number, n3: number): boolean;
-    setString(text: string | number): void;
+    initWithString(string: string | number, fntFile: string | number): boolean;
+    initWithString(string: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number): boolean;
+    initWithString(string: string | number, texture: cc.Texture2D, itemWidth: number, itemHeight: number, startCharMap: number): boolean;
+    setString(label: string | number): void;
   }
   interface LabelAtlasConstructor {
     new (): LabelAtlas;
     readonly prototype: LabelAtlas;
-    _create(text: string | number, text2: string | number, n: number, n2: number, n3: number): cc.LabelAtlas | null;
+    _create(string: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number): cc.LabelAtlas | null;
     _create(): cc.LabelAtlas | null;
-    _create(text: string | number, text2: string | number): cc.LabelAtlas | null;
+    _create(string: string | number, fntFile: string | number): cc.LabelAtlas | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2521,21 +2521,21 @@ declare namespace cc {
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
     getFntFile(): string;
-    getLetter(n: number): cc.Sprite | null;
+    getLetter(index: number): cc.Sprite | null;
     getString(): string;
-    initWithString(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): boolean;
-    setAlignment(n: number): void;
+    initWithString(str: string | number, fntFile: string | number, width?: number, alignment?: number, imageOffset?: cc.Point): boolean;
+    setAlignment(alignment: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setFntFile(text: string | number, point?: cc.Point): void;
-    setLineBreakWithoutSpace(flag: boolean): void;
-    setString(text: string | number): void;
-    setWidth(n: number): void;
+    setFntFile(fntFile: string | number, imageOffset?: cc.Point): void;
+    setLineBreakWithoutSpace(breakWithoutSpace: boolean): void;
+    setString(newString: string | number): void;
+    setWidth(width: number): void;
   }
   interface LabelBMFontConstructor {
     new (): LabelBMFont;
     readonly prototype: LabelBMFont;
     create(): cc.LabelBMFont | null;
-    create(text: string | number, text2: string | number, n?: number, n2?: number, point?: cc.Point): cc.LabelBMFont | null;
+    create(str: string | number, fntFile: string | number, width?: number, alignment?: number, imageOffset?: cc.Point): cc.LabelBMFont | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2544,10 +2544,10 @@ declare namespace cc {
   /** cc.LabelTTF: docs/api.md#cclabelttf */
   interface LabelTTF extends cc.Node {
     ctor(): void;
-    disableShadow(flag?: boolean): void;
-    disableStroke(flag?: boolean): void;
-    enableShadow(size: cc.Size, n: number, n2: number, flag?: boolean): void;
-    enableStroke(color: cc.Color, n: number, flag?: boolean): void;
+    disableShadow(mustUpdateTexture?: boolean): void;
+    disableStroke(mustUpdateTexture?: boolean): void;
+    enableShadow(shadowOffset: cc.Size, shadowOpacity: number, shadowBlur: number, mustUpdateTexture?: boolean): void;
+    enableStroke(strokeColor: cc.Color, strokeSize: number, mustUpdateTexture?: boolean): void;
     getBlendFunc(): cc.BlendFunc;
     getDimensions(): cc.Size;
     getFontName(): string;
@@ -2556,26 +2556,26 @@ declare namespace cc {
     getString(): string;
     getTextDefinition(): cc.FontDefinition;
     getVerticalAlignment(): number;
-    initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
-    initWithStringAndTextDefinition(text: string | number, fontDefinition: cc.FontDefinition): boolean;
+    initWithString(string: string | number, fontName: string | number, fontSize: number, dimensions?: cc.Size, hAlignment?: number, vAlignment?: number): boolean;
+    initWithStringAndTextDefinition(string: string | number, textDefinition: cc.FontDefinition): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setDimensions(size: cc.Size): void;
-    setFlippedX(flag: boolean): void;
-    setFlippedY(flag: boolean): void;
-    setFontFillColor(color: cc.Color, flag?: boolean): void;
-    setFontName(text: string | number): void;
-    setFontSize(n: number): void;
-    setHorizontalAlignment(n: number): void;
-    setString(text: string | number): void;
-    setTextDefinition(fontDefinition: cc.FontDefinition): void;
-    setVerticalAlignment(n: number): void;
+    setDimensions(dimensions: cc.Size): void;
+    setFlippedX(flippedX: boolean): void;
+    setFlippedY(flippedY: boolean): void;
+    setFontFillColor(tintColor: cc.Color, mustUpdateTexture?: boolean): void;
+    setFontName(fontName: string | number): void;
+    setFontSize(fontSize: number): void;
+    setHorizontalAlignment(alignment: number): void;
+    setString(label: string | number): void;
+    setTextDefinition(theDefinition: cc.FontDefinition): void;
+    setVerticalAlignment(verticalAlignment: number): void;
   }
   interface LabelTTFConstructor {
     new (): LabelTTF;
     readonly prototype: LabelTTF;
     create(): cc.LabelTTF | null;
-    create(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): cc.LabelTTF | null;
-    createWithFontDefinition(text: string | number, fontDefinition: cc.FontDefinition): cc.LabelTTF | null;
+    create(string: string | number, fontName: string | number, fontSize: number, dimensions?: cc.Size, hAlignment?: number, vAlignment?: number): cc.LabelTTF | null;
+    createWithFontDefinition(string: string | number, textDefinition: cc.FontDefinition): cc.LabelTTF | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2597,21 +2597,21 @@ declare namespace cc {
   }
   /** cc.LayerColor: docs/api.md#cclayercolor */
   interface LayerColor extends cc.Layer {
-    changeHeight(n: number): void;
-    changeWidth(n: number): void;
-    changeWidthAndHeight(n: number, n2: number): void;
+    changeHeight(height: number): void;
+    changeWidth(width: number): void;
+    changeWidthAndHeight(width: number, height: number): void;
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
-    init(color4B: cc.Color4B): boolean;
-    init(color4B: cc.Color4B, n: number, n2: number): boolean;
+    init(color: cc.Color4B): boolean;
+    init(color: cc.Color4B, width: number, height: number): boolean;
     init(): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
   }
   interface LayerColorConstructor {
     new (): LayerColor;
     readonly prototype: LayerColor;
-    create(color4B: cc.Color4B, n: number, n2: number): cc.LayerColor | null;
-    create(color4B: cc.Color4B): cc.LayerColor | null;
+    create(color: cc.Color4B, width: number, height: number): cc.LayerColor | null;
+    create(color: cc.Color4B): cc.LayerColor | null;
     create(): cc.LayerColor | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -2626,21 +2626,21 @@ declare namespace cc {
     getStartColor(): cc.Color;
     getStartOpacity(): number;
     getVector(): cc.Point;
-    initWithColor(color4B: cc.Color4B, color4B2: cc.Color4B, point: cc.Point): boolean;
-    initWithColor(color4B: cc.Color4B, color4B2: cc.Color4B): boolean;
+    initWithColor(start: cc.Color4B, end: cc.Color4B, vector: cc.Point): boolean;
+    initWithColor(start: cc.Color4B, end: cc.Color4B): boolean;
     isCompressedInterpolation(): boolean;
-    setCompressedInterpolation(flag: boolean): void;
+    setCompressedInterpolation(compressed: boolean): void;
     setEndColor(color: cc.Color): void;
-    setEndOpacity(n: number): void;
+    setEndOpacity(opacity: number): void;
     setStartColor(color: cc.Color): void;
-    setStartOpacity(n: number): void;
-    setVector(point: cc.Point): void;
+    setStartOpacity(opacity: number): void;
+    setVector(vector: cc.Point): void;
   }
   interface LayerGradientConstructor {
     new (): LayerGradient;
     readonly prototype: LayerGradient;
-    create(color4B: cc.Color4B, color4B2: cc.Color4B): cc.LayerGradient | null;
-    create(color4B: cc.Color4B, color4B2: cc.Color4B, point: cc.Point): cc.LayerGradient | null;
+    create(start: cc.Color4B, end: cc.Color4B): cc.LayerGradient | null;
+    create(start: cc.Color4B, end: cc.Color4B, vector: cc.Point): cc.LayerGradient | null;
     create(): cc.LayerGradient | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -2651,7 +2651,7 @@ declare namespace cc {
   interface LayerMultiplex extends cc.Layer {
     addLayer(layer: cc.Layer): void;
     ctor(): void;
-    initWithArray(list: cc.Layer[]): boolean;
+    initWithArray(layers: cc.Layer[]): boolean;
     switchTo(n: number): void;
     switchToAndReleaseMe(n: number): void;
   }
@@ -2680,17 +2680,17 @@ declare namespace cc {
   interface Lens3D extends cc.Grid3DAction {
     getLensEffect(): number;
     getPosition(): cc.Point;
-    initWithDuration(n: number, size: cc.Size, point: cc.Point, n2: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setConcave(flag: boolean): void;
-    setLensEffect(n: number): void;
-    setPosition(point: cc.Point): void;
+    initWithDuration(duration: number, gridSize: cc.Size, position: cc.Point, radius: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setConcave(concave: boolean): void;
+    setLensEffect(lensEffect: number): void;
+    setPosition(position: cc.Point): void;
   }
   interface Lens3DConstructor {
     new (): Lens3D;
     readonly prototype: Lens3D;
-    create(n: number, size: cc.Size, point: cc.Point, n2: number): cc.Lens3D | null;
+    create(duration: number, gridSize: cc.Size, position: cc.Point, radius: number): cc.Lens3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2700,16 +2700,16 @@ declare namespace cc {
   interface Liquid extends cc.Grid3DAction {
     getAmplitude(): number;
     getAmplitudeRate(): number;
-    initWithDuration(n: number, size: cc.Size, n2: number, n3: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
+    initWithDuration(duration: number, gridSize: cc.Size, waves: number, amplitude: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
   }
   interface LiquidConstructor {
     new (): Liquid;
     readonly prototype: Liquid;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.Liquid | null;
+    create(duration: number, gridSize: cc.Size, waves: number, amplitude: number): cc.Liquid | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2737,15 +2737,15 @@ declare namespace cc {
   /** cc.Menu: docs/api.md#ccmenu */
   interface Menu extends cc.Layer {
     alignItemsHorizontally(): void;
-    alignItemsHorizontallyWithPadding(n: number): void;
+    alignItemsHorizontallyWithPadding(padding: number): void;
     alignItemsInColumns(...rows: number[]): void;
     alignItemsInRows(...columns: number[]): void;
     alignItemsVertically(): void;
-    alignItemsVerticallyWithPadding(n: number): void;
+    alignItemsVerticallyWithPadding(padding: number): void;
     ctor(): void;
-    initWithArray(list: cc.MenuItem[]): boolean;
+    initWithArray(items: cc.MenuItem[]): boolean;
     isEnabled(): boolean;
-    setEnabled(flag: boolean): void;
+    setEnabled(enabled: boolean): void;
   }
   interface MenuConstructor {
     new (): Menu;
@@ -2766,7 +2766,7 @@ declare namespace cc {
     rect(): cc.Rect;
     selected(): void;
     setCallback(callback: (sender: cc.MenuItem) => void, target?: object): void;
-    setEnabled(flag: boolean): void;
+    setEnabled(enabled: boolean): void;
     unselected(): void;
   }
   interface MenuItemConstructor {
@@ -2781,7 +2781,7 @@ declare namespace cc {
   /** cc.MenuItemAtlasFont: docs/api.md#ccmenuitematlasfont */
   interface MenuItemAtlasFont extends cc.MenuItemLabel {
     ctor(): void;
-    initWithString(text: string | number, text2: string | number, n: number, n2: number, n3: number, callback: (ref: cc.Ref) => void): boolean;
+    initWithString(value: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number, callback: (ref: cc.Ref) => void): boolean;
   }
   interface MenuItemAtlasFontConstructor {
     new (): MenuItemAtlasFont;
@@ -2797,9 +2797,9 @@ declare namespace cc {
     ctor(): void;
     getFontName(): string;
     getFontSize(): number;
-    initWithString(text: string | number, callback: (ref: cc.Ref) => void): boolean;
-    setFontName(text: string | number): void;
-    setFontSize(n: number): void;
+    initWithString(value: string | number, callback: (ref: cc.Ref) => void): boolean;
+    setFontName(name: string | number): void;
+    setFontSize(size: number): void;
   }
   interface MenuItemFontConstructor {
     new (): MenuItemFont;
@@ -2807,8 +2807,8 @@ declare namespace cc {
     create(value: string | number, callback?: (...args: any[]) => any, target?: object): cc.MenuItemFont | null;
     getFontName(): string;
     getFontSize(): number;
-    setFontName(text: string | number): void;
-    setFontSize(n: number): void;
+    setFontName(name: string | number): void;
+    setFontSize(size: number): void;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2818,10 +2818,10 @@ declare namespace cc {
   interface MenuItemImage extends cc.MenuItemSprite {
     ctor(): void;
     init(): boolean;
-    initWithNormalImage(text: string | number, text2: string | number, text3: string | number, callback: (ref: cc.Ref) => void): boolean;
-    setDisabledSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    setNormalSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    setSelectedSpriteFrame(spriteFrame: cc.SpriteFrame): void;
+    initWithNormalImage(normal: string | number, selected: string | number, disabled: string | number, callback: (ref: cc.Ref) => void): boolean;
+    setDisabledSpriteFrame(frame: cc.SpriteFrame): void;
+    setNormalSpriteFrame(frame: cc.SpriteFrame): void;
+    setSelectedSpriteFrame(frame: cc.SpriteFrame): void;
   }
   interface MenuItemImageConstructor {
     new (): MenuItemImage;
@@ -2836,9 +2836,9 @@ declare namespace cc {
     ctor(): void;
     getDisabledColor(): cc.Color;
     getLabel(): cc.Node | null;
-    initWithLabel(node: cc.Node, callback: (ref: cc.Ref) => void): boolean;
+    initWithLabel(label: cc.Node, callback: (ref: cc.Ref) => void): boolean;
     setDisabledColor(color: cc.Color): void;
-    setLabel(node: cc.Node): void;
+    setLabel(label: cc.Node): void;
     setString(text: string | number): void;
     /** Not on this host (a name of other builds of the engine): its text is its label's:
      * item.getLabel().getString().
@@ -2860,12 +2860,12 @@ declare namespace cc {
     getDisabledImage(): cc.Node | null;
     getNormalImage(): cc.Node | null;
     getSelectedImage(): cc.Node | null;
-    initWithNormalSprite(node: cc.Node, node2: cc.Node, node3: cc.Node, callback: (ref: cc.Ref) => void): boolean;
+    initWithNormalSprite(normal: cc.Node, selected: cc.Node, disabled: cc.Node, callback: (ref: cc.Ref) => void): boolean;
     selected(): void;
-    setDisabledImage(node: cc.Node): void;
-    setEnabled(flag: boolean): void;
-    setNormalImage(node: cc.Node): void;
-    setSelectedImage(node: cc.Node): void;
+    setDisabledImage(image: cc.Node): void;
+    setEnabled(enabled: boolean): void;
+    setNormalImage(image: cc.Node): void;
+    setSelectedImage(image: cc.Node): void;
     unselected(): void;
   }
   interface MenuItemSpriteConstructor {
@@ -2880,13 +2880,13 @@ declare namespace cc {
   }
   /** cc.MenuItemToggle: docs/api.md#ccmenuitemtoggle */
   interface MenuItemToggle extends cc.MenuItem {
-    addSubItem(menuItem: cc.MenuItem): void;
+    addSubItem(item: cc.MenuItem): void;
     ctor(): void;
     getSelectedIndex(): number;
     getSelectedItem(): cc.MenuItem | null;
-    initWithItem(menuItem: cc.MenuItem): boolean;
-    setSelectedIndex(n: number): void;
-    setSubItems(list: cc.MenuItem[]): void;
+    initWithItem(item: cc.MenuItem): boolean;
+    setSelectedIndex(index: number): void;
+    setSubItems(items: cc.MenuItem[]): void;
   }
   interface MenuItemToggleConstructor {
     new (): MenuItemToggle;
@@ -2903,23 +2903,23 @@ declare namespace cc {
     getBlendFunc(): cc.BlendFunc;
     getStroke(): number;
     getTexture(): cc.Texture2D | null;
-    initWithFade(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): boolean;
-    initWithFade(n: number, n2: number, n3: number, color: cc.Color, text: string | number): boolean;
+    initWithFade(fade: number, minSeg: number, stroke: number, color: cc.Color, texture: cc.Texture2D): boolean;
+    initWithFade(fade: number, minSeg: number, stroke: number, color: cc.Color, path: string | number): boolean;
     isFastMode(): boolean;
     isStartingPositionInitialized(): boolean;
     reset(): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setFastMode(flag: boolean): void;
-    setStartingPositionInitialized(flag: boolean): void;
-    setStroke(n: number): void;
-    setTexture(texture2D: cc.Texture2D): void;
-    tintWithColor(color: cc.Color): void;
+    setFastMode(fastMode: boolean): void;
+    setStartingPositionInitialized(value: boolean): void;
+    setStroke(stroke: number): void;
+    setTexture(texture: cc.Texture2D): void;
+    tintWithColor(colors: cc.Color): void;
   }
   interface MotionStreakConstructor {
     new (): MotionStreak;
     readonly prototype: MotionStreak;
-    create(n: number, n2: number, n3: number, color: cc.Color, texture2D: cc.Texture2D): cc.MotionStreak | null;
-    create(n: number, n2: number, n3: number, color: cc.Color, text: string | number): cc.MotionStreak | null;
+    create(timeToFade: number, minSeg: number, strokeWidth: number, strokeColor: cc.Color, texture: cc.Texture2D): cc.MotionStreak | null;
+    create(timeToFade: number, minSeg: number, strokeWidth: number, strokeColor: cc.Color, imagePath: string | number): cc.MotionStreak | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2927,15 +2927,15 @@ declare namespace cc {
   }
   /** cc.MoveBy: docs/api.md#ccmoveby */
   interface MoveBy extends cc.ActionInterval {
-    initWithDuration(n: number, vec3: cc.Vec3): boolean;
-    initWithDuration(n: number, point: cc.Point): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, deltaPosition: cc.Vec3): boolean;
+    initWithDuration(duration: number, deltaPosition: cc.Point): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface MoveByConstructor {
     new (): MoveBy;
     readonly prototype: MoveBy;
-    create(n: number, vec3: cc.Vec3): cc.MoveBy | null;
-    create(n: number, point: cc.Point): cc.MoveBy | null;
+    create(duration: number, deltaPosition: cc.Vec3): cc.MoveBy | null;
+    create(duration: number, deltaPosition: cc.Point): cc.MoveBy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2943,15 +2943,15 @@ declare namespace cc {
   }
   /** cc.MoveTo: docs/api.md#ccmoveto */
   interface MoveTo extends cc.MoveBy {
-    initWithDuration(n: number, vec3: cc.Vec3): boolean;
-    initWithDuration(n: number, point: cc.Point): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, position: cc.Vec3): boolean;
+    initWithDuration(duration: number, position: cc.Point): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface MoveToConstructor {
     new (): MoveTo;
     readonly prototype: MoveTo;
-    create(n: number, vec3: cc.Vec3): cc.MoveTo | null;
-    create(n: number, point: cc.Point): cc.MoveTo | null;
+    create(duration: number, position: cc.Vec3): cc.MoveTo | null;
+    create(duration: number, position: cc.Point): cc.MoveTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2959,33 +2959,33 @@ declare namespace cc {
   }
   /** cc.Node: docs/api.md#ccnode */
   interface Node extends cc.Ref {
-    addChild(node: cc.Node, n: number): void;
-    addChild(node: cc.Node): void;
-    addChild(node: cc.Node, n: number, n2: number): void;
-    addChild(node: cc.Node, n: number, text: string | number): void;
+    addChild(child: cc.Node, localZOrder: number): void;
+    addChild(child: cc.Node): void;
+    addChild(child: cc.Node, localZOrder: number, tag: number): void;
+    addChild(child: cc.Node, localZOrder: number, name: string | number): void;
     addComponent(component: cc.Component): boolean;
     cleanup(): void;
-    convertToNodeSpace(point: cc.Point): cc.Point;
-    convertToNodeSpaceAR(point: cc.Point): cc.Point;
+    convertToNodeSpace(worldPoint: cc.Point): cc.Point;
+    convertToNodeSpaceAR(worldPoint: cc.Point): cc.Point;
     convertToWorldSpace(nodePoint?: cc.Point): cc.Point;
     convertToWorldSpaceAR(nodePoint?: cc.Point): cc.Point;
     convertTouchToNodeSpace(touch: cc.Touch): cc.Point;
     convertTouchToNodeSpaceAR(touch: cc.Touch): cc.Point;
     ctor(): void;
     draw(): void;
-    enumerateChildren(text: string | number, callback: (node: cc.Node) => boolean): void;
-    getActionByTag(n: number): cc.Action | null;
+    enumerateChildren(name: string | number, callback: (node: cc.Node) => boolean): void;
+    getActionByTag(tag: number): cc.Action | null;
     getActionManager(): cc.ActionManager | null;
     getAnchorPoint(): cc.Point;
     getAnchorPointInPoints(): cc.Point;
     getBoundingBox(): cc.Rect;
     getCameraMask(): number;
-    getChildByName(text: string | number): cc.Node | null;
-    getChildByTag(n: number): cc.Node | null;
+    getChildByName(name: string | number): cc.Node | null;
+    getChildByTag(tag: number): cc.Node | null;
     getChildren(): cc.Node[];
     getChildrenCount(): number;
     getColor(): cc.Color;
-    getComponent(text: string | number): cc.Component | null;
+    getComponent(name: string | number): cc.Component | null;
     getContentSize(): cc.Size;
     getDescription(): string;
     getDisplayedColor(): cc.Color;
@@ -3033,14 +3033,14 @@ declare namespace cc {
     getWorldToNodeTransform3D(): cc.Mat4;
     getonEnterTransitionDidFinishCallback(): null;
     getonExitTransitionDidStartCallback(): null;
-    ignoreAnchorPointForPosition(flag: boolean): void;
+    ignoreAnchorPointForPosition(ignore: boolean): void;
     init(): boolean;
     isCascadeColorEnabled(): boolean;
     isCascadeOpacityEnabled(): boolean;
     isIgnoreAnchorPointForPosition(): boolean;
     isOpacityModifyRGB(): boolean;
     isRunning(): boolean;
-    isScheduled(text: string | number): boolean;
+    isScheduled(key: string | number): boolean;
     isVisible(): boolean;
     onEnter(): void;
     onEnterTransitionDidFinish(): void;
@@ -3048,18 +3048,18 @@ declare namespace cc {
     onExitTransitionDidStart(): void;
     pause(): void;
     release(): void;
-    removeAllChildren(flag: boolean): void;
+    removeAllChildren(cleanup: boolean): void;
     removeAllChildren(): void;
     removeAllComponents(): void;
-    removeChild(node: cc.Node, flag?: boolean): void;
-    removeChildByName(text: string | number, flag?: boolean): void;
-    removeChildByTag(n: number, flag?: boolean): void;
+    removeChild(child: cc.Node, cleanup?: boolean): void;
+    removeChildByName(name: string | number, cleanup?: boolean): void;
+    removeChildByTag(tag: number, cleanup?: boolean): void;
     removeComponent(component: cc.Component): boolean;
-    removeComponent(text: string | number): boolean;
-    removeFromParent(flag: boolean): void;
+    removeComponent(name: string | number): boolean;
+    removeFromParent(cleanup: boolean): void;
     removeFromParent(): void;
     removeFromPhysicsWorld(): void;
-    reorderChild(node: cc.Node, n: number): void;
+    reorderChild(child: cc.Node, localZOrder: number): void;
     resume(): void;
     retain(): void;
     runAction(action: cc.Action): cc.Action | null;
@@ -3072,68 +3072,68 @@ declare namespace cc {
     setAdditionalTransform(transform: cc.AffineTransform): void;
     setAnchorPoint(point: cc.Point): void;
     setAnchorPoint(x: number, y: number): void;
-    setCameraMask(n: number, flag?: boolean): void;
-    setCascadeColorEnabled(flag: boolean): void;
-    setCascadeOpacityEnabled(flag: boolean): void;
+    setCameraMask(mask: number, applyChildren?: boolean): void;
+    setCascadeColorEnabled(enabled: boolean): void;
+    setCascadeOpacityEnabled(enabled: boolean): void;
     setColor(color: cc.Color): void;
     setContentSize(size: cc.Size): void;
     setContentSize(width: number, height: number): void;
-    setEventDispatcher(eventDispatcher: cc.EventDispatcher): void;
-    setGLProgramState(glProgramState: cc.GLProgramState): void;
-    setGlobalZOrder(n: number): void;
-    setLocalZOrder(n: number): void;
-    setName(text: string | number): void;
-    setNodeToParentTransform(list: cc.Mat4): void;
-    setNormalizedPosition(point: cc.Point): void;
+    setEventDispatcher(dispatcher: cc.EventDispatcher): void;
+    setGLProgramState(state: cc.GLProgramState): void;
+    setGlobalZOrder(z: number): void;
+    setLocalZOrder(z: number): void;
+    setName(name: string | number): void;
+    setNodeToParentTransform(transform: cc.Mat4): void;
+    setNormalizedPosition(position: cc.Point): void;
     setOnEnterCallback(callback: () => void): void;
     setOnExitCallback(callback: () => void): void;
-    setOpacity(n: number): void;
-    setOpacityModifyRGB(flag: boolean): void;
-    setOrderOfArrival(n: number): void;
-    setParent(node: cc.Node): void;
+    setOpacity(opacity: number): void;
+    setOpacityModifyRGB(value: boolean): void;
+    setOrderOfArrival(order: number): void;
+    setParent(parent: cc.Node): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     setPhysicsBody(this: never, ...args: any[]): any;
     setPosition(position: cc.Point): void;
     setPosition(x: number, y: number): void;
-    setPosition3D(vec3: cc.Vec3): void;
-    setPositionX(n: number): void;
-    setPositionY(n: number): void;
-    setRotation(n: number): void;
-    setRotation3D(vec3: cc.Vec3): void;
-    setRotationQuat(quaternion: cc.Quaternion): void;
-    setRotationX(n: number): void;
-    setRotationY(n: number): void;
-    setScale(n: number, n2: number): void;
-    setScale(n: number): void;
-    setScaleX(n: number): void;
-    setScaleY(n: number): void;
-    setScaleZ(n: number): void;
+    setPosition3D(position: cc.Vec3): void;
+    setPositionX(x: number): void;
+    setPositionY(y: number): void;
+    setRotation(degrees: number): void;
+    setRotation3D(rotation: cc.Vec3): void;
+    setRotationQuat(quat: cc.Quaternion): void;
+    setRotationX(degrees: number): void;
+    setRotationY(degrees: number): void;
+    setScale(scaleX: number, scaleY: number): void;
+    setScale(scale: number): void;
+    setScaleX(scaleX: number): void;
+    setScaleY(scaleY: number): void;
+    setScaleZ(scaleZ: number): void;
     setScheduler(scheduler: cc.Scheduler): void;
-    setShaderProgram(glProgram: cc.GLProgram): void;
-    setSkewX(n: number): void;
-    setSkewY(n: number): void;
-    setTag(n: number): void;
-    setUserObject(ref: cc.Ref): void;
-    setVertexZ(n: number): void;
-    setVisible(flag: boolean): void;
+    setShaderProgram(program: cc.GLProgram): void;
+    setSkewX(degrees: number): void;
+    setSkewY(degrees: number): void;
+    setTag(tag: number): void;
+    setUserObject(userObject: cc.Ref): void;
+    setVertexZ(z: number): void;
+    setVisible(visible: boolean): void;
     setonEnterTransitionDidFinishCallback(callback: () => void): void;
     setonExitTransitionDidStartCallback(callback: () => void): void;
     sortAllChildren(): void;
     stopAction(action: cc.Action): void;
-    stopActionByTag(n: number): void;
+    stopActionByTag(tag: number): void;
     stopAllActions(): void;
-    stopAllActionsByTag(n: number): void;
+    stopAllActionsByTag(tag: number): void;
     unschedule(callback: (...args: any[]) => any): void;
     unscheduleAllCallbacks(): void;
     unscheduleUpdate(): void;
-    update(n: number): void;
-    updateDisplayedColor(color: cc.Color): void;
-    updateDisplayedOpacity(n: number): void;
-    updatePhysicsBodyTransform(list: cc.Mat4, n: number, n2: number, n3: number): void;
+    update(delta: number): void;
+    updateDisplayedColor(parentColor: cc.Color): void;
+    updateDisplayedOpacity(parentOpacity: number): void;
+    updatePhysicsBodyTransform(parentTransform: cc.Mat4, parentFlags: number, parentScaleX: number, parentScaleY: number): void;
     updateTransform(): void;
-    updateTransformFromPhysics(list: cc.Mat4, n: number): void;
+    updateTransformFromPhysics(parentTransform: cc.Mat4, parentFlags: number): void;
     visit(): void;
   }
   interface NodeConstructor {
@@ -3149,7 +3149,7 @@ declare namespace cc {
   interface NodeGrid extends cc.Node {
     getGrid(): cc.GridBase | null;
     setGrid(grid: cc.GridBase): void;
-    setTarget(node: cc.Node): void;
+    setTarget(target: cc.Node): void;
   }
   interface NodeGridConstructor {
     new (): NodeGrid;
@@ -3174,8 +3174,8 @@ declare namespace cc {
   }
   /** cc.OrbitCamera: docs/api.md#ccorbitcamera */
   interface OrbitCamera extends cc.ActionCamera {
-    initWithDuration(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(t: number, radius: number, deltaRadius: number, angleZ: number, deltaAngleZ: number, angleX: number, deltaAngleX: number): boolean;
+    initWithDuration(duration: number): boolean;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -3184,7 +3184,7 @@ declare namespace cc {
   interface OrbitCameraConstructor {
     new (): OrbitCamera;
     readonly prototype: OrbitCamera;
-    create(n: number, n2: number, n3: number, n4: number, n5: number, n6: number, n7: number): cc.OrbitCamera | null;
+    create(t: number, radius: number, deltaRadius: number, angleZ: number, deltaAngleZ: number, angleX: number, deltaAngleX: number): cc.OrbitCamera | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3195,7 +3195,7 @@ declare namespace cc {
   }
   interface PageTurn3DConstructor {
     readonly prototype: PageTurn3D;
-    create(n: number, size: cc.Size): cc.PageTurn3D | null;
+    create(duration: number, gridSize: cc.Size): cc.PageTurn3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3203,14 +3203,14 @@ declare namespace cc {
   }
   /** cc.ParallaxNode: docs/api.md#ccparallaxnode */
   interface ParallaxNode extends cc.Node {
-    addChild(node: cc.Node, n: number, point: cc.Point, point2: cc.Point): void;
-    addChild(node: cc.Node, n: number): void;
-    addChild(node: cc.Node): void;
-    addChild(node: cc.Node, n: number, n2: number): void;
-    addChild(node: cc.Node, n: number, text: string | number): void;
+    addChild(child: cc.Node, z: number, ratio: cc.Point, offset: cc.Point): void;
+    addChild(child: cc.Node, localZOrder: number): void;
+    addChild(child: cc.Node): void;
+    addChild(child: cc.Node, localZOrder: number, tag: number): void;
+    addChild(child: cc.Node, localZOrder: number, name: string | number): void;
     ctor(): void;
     getParallaxArray(): null;
-    removeAllChildrenWithCleanup(flag: boolean): void;
+    removeAllChildrenWithCleanup(cleanup: boolean): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -3228,17 +3228,17 @@ declare namespace cc {
   /** cc.ParticleBatchNode: docs/api.md#ccparticlebatchnode */
   interface ParticleBatchNode extends cc.Node {
     ctor(): void;
-    disableParticle(n: number): void;
+    disableParticle(particleIndex: number): void;
     getBlendFunc(): cc.BlendFunc;
     getTexture(): cc.Texture2D | null;
     getTextureAtlas(): null | null;
-    initWithFile(text: string | number, n: number): boolean;
-    initWithTexture(texture2D: cc.Texture2D, n: number): boolean;
-    insertChild(parentOfParticleSystem: cc.ParentOfParticleSystem, n: number): void;
-    removeAllChildrenWithCleanup(flag: boolean): void;
-    removeChildAtIndex(n: number, flag: boolean): void;
+    initWithFile(fileImage: string | number, capacity: number): boolean;
+    initWithTexture(texture: cc.Texture2D, capacity: number): boolean;
+    insertChild(system: cc.ParentOfParticleSystem, index: number): void;
+    removeAllChildrenWithCleanup(doCleanup: boolean): void;
+    removeChildAtIndex(index: number, doCleanup: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setTexture(texture2D: cc.Texture2D): void;
+    setTexture(texture: cc.Texture2D): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -3247,8 +3247,8 @@ declare namespace cc {
   interface ParticleBatchNodeConstructor {
     new (): ParticleBatchNode;
     readonly prototype: ParticleBatchNode;
-    create(text: string | number, n?: number): cc.ParticleBatchNode | null;
-    createWithTexture(texture2D: cc.Texture2D, n?: number): cc.ParticleBatchNode | null;
+    create(fileImage: string | number, capacity?: number): cc.ParticleBatchNode | null;
+    createWithTexture(texture: cc.Texture2D, capacity?: number): cc.ParticleBatchNode | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3257,13 +3257,13 @@ declare namespace cc {
   /** cc.ParticleExplosion: docs/api.md#ccparticleexplosion */
   interface ParticleExplosion extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleExplosionConstructor {
     new (): ParticleExplosion;
     readonly prototype: ParticleExplosion;
     create(): cc.ParticleExplosion | null;
-    createWithTotalParticles(n: number): cc.ParticleExplosion | null;
+    createWithTotalParticles(total: number): cc.ParticleExplosion | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3276,7 +3276,7 @@ declare namespace cc {
     new (): ParticleFire;
     readonly prototype: ParticleFire;
     create(): cc.ParticleFire | null;
-    createWithTotalParticles(n: number): cc.ParticleFire | null;
+    createWithTotalParticles(total: number): cc.ParticleFire | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3285,13 +3285,13 @@ declare namespace cc {
   /** cc.ParticleFireworks: docs/api.md#ccparticlefireworks */
   interface ParticleFireworks extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleFireworksConstructor {
     new (): ParticleFireworks;
     readonly prototype: ParticleFireworks;
     create(): cc.ParticleFireworks | null;
-    createWithTotalParticles(n: number): cc.ParticleFireworks | null;
+    createWithTotalParticles(total: number): cc.ParticleFireworks | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3300,13 +3300,13 @@ declare namespace cc {
   /** cc.ParticleFlower: docs/api.md#ccparticleflower */
   interface ParticleFlower extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleFlowerConstructor {
     new (): ParticleFlower;
     readonly prototype: ParticleFlower;
     create(): cc.ParticleFlower | null;
-    createWithTotalParticles(n: number): cc.ParticleFlower | null;
+    createWithTotalParticles(total: number): cc.ParticleFlower | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3315,13 +3315,13 @@ declare namespace cc {
   /** cc.ParticleGalaxy: docs/api.md#ccparticlegalaxy */
   interface ParticleGalaxy extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleGalaxyConstructor {
     new (): ParticleGalaxy;
     readonly prototype: ParticleGalaxy;
     create(): cc.ParticleGalaxy | null;
-    createWithTotalParticles(n: number): cc.ParticleGalaxy | null;
+    createWithTotalParticles(total: number): cc.ParticleGalaxy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3330,13 +3330,13 @@ declare namespace cc {
   /** cc.ParticleMeteor: docs/api.md#ccparticlemeteor */
   interface ParticleMeteor extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleMeteorConstructor {
     new (): ParticleMeteor;
     readonly prototype: ParticleMeteor;
     create(): cc.ParticleMeteor | null;
-    createWithTotalParticles(n: number): cc.ParticleMeteor | null;
+    createWithTotalParticles(total: number): cc.ParticleMeteor | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3345,13 +3345,13 @@ declare namespace cc {
   /** cc.ParticleRain: docs/api.md#ccparticlerain */
   interface ParticleRain extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleRainConstructor {
     new (): ParticleRain;
     readonly prototype: ParticleRain;
     create(): cc.ParticleRain | null;
-    createWithTotalParticles(n: number): cc.ParticleRain | null;
+    createWithTotalParticles(total: number): cc.ParticleRain | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3360,13 +3360,13 @@ declare namespace cc {
   /** cc.ParticleSmoke: docs/api.md#ccparticlesmoke */
   interface ParticleSmoke extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleSmokeConstructor {
     new (): ParticleSmoke;
     readonly prototype: ParticleSmoke;
     create(): cc.ParticleSmoke | null;
-    createWithTotalParticles(n: number): cc.ParticleSmoke | null;
+    createWithTotalParticles(total: number): cc.ParticleSmoke | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3375,13 +3375,13 @@ declare namespace cc {
   /** cc.ParticleSnow: docs/api.md#ccparticlesnow */
   interface ParticleSnow extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleSnowConstructor {
     new (): ParticleSnow;
     readonly prototype: ParticleSnow;
     create(): cc.ParticleSnow | null;
-    createWithTotalParticles(n: number): cc.ParticleSnow | null;
+    createWithTotalParticles(total: number): cc.ParticleSnow | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3390,13 +3390,13 @@ declare namespace cc {
   /** cc.ParticleSpiral: docs/api.md#ccparticlespiral */
   interface ParticleSpiral extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleSpiralConstructor {
     new (): ParticleSpiral;
     readonly prototype: ParticleSpiral;
     create(): cc.ParticleSpiral | null;
-    createWithTotalParticles(n: number): cc.ParticleSpiral | null;
+    createWithTotalParticles(total: number): cc.ParticleSpiral | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3405,13 +3405,13 @@ declare namespace cc {
   /** cc.ParticleSun: docs/api.md#ccparticlesun */
   interface ParticleSun extends cc.ParticleSystem {
     init(): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithTotalParticles(total: number): boolean;
   }
   interface ParticleSunConstructor {
     new (): ParticleSun;
     readonly prototype: ParticleSun;
     create(): cc.ParticleSun | null;
-    createWithTotalParticles(n: number): cc.ParticleSun | null;
+    createWithTotalParticles(total: number): cc.ParticleSun | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3419,17 +3419,17 @@ declare namespace cc {
   }
   /** cc.ParticleSystem: docs/api.md#ccparticlesystem */
   interface ParticleSystem extends cc.ParentOfParticleSystem {
-    listenRendererRecreated(eventCustom: cc.EventCustom): void;
+    listenRendererRecreated(event: cc.EventCustom): void;
     setDisplayFrame(spriteFrame: cc.SpriteFrame): void;
-    setTextureWithRect(texture2D: cc.Texture2D, rect: cc.Rect): void;
+    setTextureWithRect(texture: cc.Texture2D, rect: cc.Rect): void;
   }
   interface ParticleSystemConstructor {
     new (): ParticleSystem;
     readonly prototype: ParticleSystem;
-    create(text: string | number): cc.ParticleSystem | null;
-    create(map: {[key: string]: any}): cc.ParticleSystem | null;
+    create(filename: string | number): cc.ParticleSystem | null;
+    create(dictionary: {[key: string]: any}): cc.ParticleSystem | null;
     create(): cc.ParticleSystem | null;
-    createWithTotalParticles(n: number): cc.ParticleSystem | null;
+    createWithTotalParticles(numberOfParticles: number): cc.ParticleSystem | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3485,59 +3485,59 @@ declare namespace cc {
      * a script can give").
      */
     initParticle(this: never, ...args: any[]): any;
-    initWithDictionary(map: {[key: string]: any}, text: string | number): boolean;
-    initWithDictionary(map: {[key: string]: any}): boolean;
-    initWithFile(text: string | number): boolean;
-    initWithTotalParticles(n: number): boolean;
+    initWithDictionary(dictionary: {[key: string]: any}, dirname: string | number): boolean;
+    initWithDictionary(dictionary: {[key: string]: any}): boolean;
+    initWithFile(plistFile: string | number): boolean;
+    initWithTotalParticles(numberOfParticles: number): boolean;
     isActive(): boolean;
     isAutoRemoveOnFinish(): boolean;
     isBlendAdditive(): boolean;
     isFull(): boolean;
     postStep(): void;
     resetSystem(): void;
-    setAngle(n: number): void;
-    setAngleVar(n: number): void;
-    setAtlasIndex(n: number): void;
-    setAutoRemoveOnFinish(flag: boolean): void;
-    setBatchNode(particleBatchNode: cc.ParticleBatchNode): void;
-    setBlendAdditive(flag: boolean): void;
+    setAngle(angle: number): void;
+    setAngleVar(angleVar: number): void;
+    setAtlasIndex(index: number): void;
+    setAutoRemoveOnFinish(autoRemove: boolean): void;
+    setBatchNode(batchNode: cc.ParticleBatchNode): void;
+    setBlendAdditive(additive: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setDuration(n: number): void;
-    setEmissionRate(n: number): void;
-    setEmitterMode(n: number): void;
-    setEndColor(color4F: cc.Color4F): void;
-    setEndColorVar(color4F: cc.Color4F): void;
-    setEndRadius(n: number): void;
-    setEndRadiusVar(n: number): void;
-    setEndSize(n: number): void;
-    setEndSizeVar(n: number): void;
-    setEndSpin(n: number): void;
-    setEndSpinVar(n: number): void;
-    setGravity(point: cc.Point): void;
-    setLife(n: number): void;
-    setLifeVar(n: number): void;
-    setPosVar(point: cc.Point): void;
-    setPositionType(n: number): void;
-    setRadialAccel(n: number): void;
-    setRadialAccelVar(n: number): void;
-    setRotatePerSecond(n: number): void;
-    setRotatePerSecondVar(n: number): void;
-    setRotationIsDir(flag: boolean): void;
-    setSourcePosition(point: cc.Point): void;
-    setSpeed(n: number): void;
-    setSpeedVar(n: number): void;
-    setStartColor(color4F: cc.Color4F): void;
-    setStartColorVar(color4F: cc.Color4F): void;
-    setStartRadius(n: number): void;
-    setStartRadiusVar(n: number): void;
-    setStartSize(n: number): void;
-    setStartSizeVar(n: number): void;
-    setStartSpin(n: number): void;
-    setStartSpinVar(n: number): void;
-    setTangentialAccel(n: number): void;
-    setTangentialAccelVar(n: number): void;
-    setTexture(texture2D: cc.Texture2D): void;
-    setTotalParticles(n: number): void;
+    setDuration(duration: number): void;
+    setEmissionRate(rate: number): void;
+    setEmitterMode(mode: number): void;
+    setEndColor(c: cc.Color4F): void;
+    setEndColorVar(c: cc.Color4F): void;
+    setEndRadius(r: number): void;
+    setEndRadiusVar(r: number): void;
+    setEndSize(v: number): void;
+    setEndSizeVar(v: number): void;
+    setEndSpin(v: number): void;
+    setEndSpinVar(v: number): void;
+    setGravity(gravity: cc.Point): void;
+    setLife(life: number): void;
+    setLifeVar(lifeVar: number): void;
+    setPosVar(pos: cc.Point): void;
+    setPositionType(type: number): void;
+    setRadialAccel(t: number): void;
+    setRadialAccelVar(t: number): void;
+    setRotatePerSecond(d: number): void;
+    setRotatePerSecondVar(d: number): void;
+    setRotationIsDir(t: boolean): void;
+    setSourcePosition(pos: cc.Point): void;
+    setSpeed(speed: number): void;
+    setSpeedVar(speedVar: number): void;
+    setStartColor(c: cc.Color4F): void;
+    setStartColorVar(c: cc.Color4F): void;
+    setStartRadius(r: number): void;
+    setStartRadiusVar(r: number): void;
+    setStartSize(v: number): void;
+    setStartSizeVar(v: number): void;
+    setStartSpin(v: number): void;
+    setStartSpinVar(v: number): void;
+    setTangentialAccel(t: number): void;
+    setTangentialAccelVar(t: number): void;
+    setTexture(texture: cc.Texture2D): void;
+    setTotalParticles(totalParticles: number): void;
     stopSystem(): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
@@ -3548,8 +3548,8 @@ declare namespace cc {
   interface ParentOfParticleSystemConstructor {
     new (): ParentOfParticleSystem;
     readonly prototype: ParentOfParticleSystem;
-    create(text: string | number): cc.ParentOfParticleSystem | null;
-    createWithTotalParticles(n: number): cc.ParentOfParticleSystem | null;
+    create(plistFile: string | number): cc.ParentOfParticleSystem | null;
+    createWithTotalParticles(numberOfParticles: number): cc.ParentOfParticleSystem | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3557,12 +3557,12 @@ declare namespace cc {
   }
   /** cc.Place: docs/api.md#ccplace */
   interface Place extends cc.ActionInstant {
-    initWithPosition(point: cc.Point): boolean;
+    initWithPosition(pos: cc.Point): boolean;
   }
   interface PlaceConstructor {
     new (): Place;
     readonly prototype: Place;
-    create(point: cc.Point): cc.Place | null;
+    create(pos: cc.Point): cc.Place | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3570,7 +3570,7 @@ declare namespace cc {
   }
   /** cc.PlistParser: docs/api.md#ccplistparser */
   interface PlistParser extends cc.Ref {
-    init(text: string | number): boolean;
+    init(encoding: string | number): boolean;
     parse(text: string | number): any;
   }
   interface PlistParserConstructor {
@@ -3584,12 +3584,12 @@ declare namespace cc {
   /** cc.PointLight: docs/api.md#ccpointlight */
   interface PointLight extends cc.BaseLight {
     getRange(): number;
-    setRange(n: number): void;
+    setRange(range: number): void;
   }
   interface PointLightConstructor {
     new (): PointLight;
     readonly prototype: PointLight;
-    create(vec3: cc.Vec3, color: cc.Color, n: number): cc.PointLight | null;
+    create(position: cc.Vec3, color: cc.Color, range: number): cc.PointLight | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3597,13 +3597,13 @@ declare namespace cc {
   }
   /** cc.ProgressFromTo: docs/api.md#ccprogressfromto */
   interface ProgressFromTo extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, fromPercentage: number, toPercentage: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface ProgressFromToConstructor {
     new (): ProgressFromTo;
     readonly prototype: ProgressFromTo;
-    create(n: number, n2: number, n3: number): cc.ProgressFromTo | null;
+    create(duration: number, fromPercentage: number, toPercentage: number): cc.ProgressFromTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3620,22 +3620,22 @@ declare namespace cc {
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     getType(): number;
-    initWithSprite(sprite: cc.Sprite): boolean;
+    initWithSprite(sp: cc.Sprite): boolean;
     isReverseDirection(): boolean;
-    setBarChangeRate(point: cc.Point): void;
+    setBarChangeRate(rate: cc.Point): void;
     setMidpoint(point: cc.Point): void;
-    setPercentage(n: number): void;
-    setReverseDirection(flag: boolean): void;
+    setPercentage(percentage: number): void;
+    setReverseDirection(value: boolean): void;
     setSprite(sprite: cc.Sprite): void;
     /** cc.ProgressTimer, setType and getType (section 29): 0 radial (a new timer's), 1 bar.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setType(n: number): void;
+    setType(type: number): void;
   }
   interface ProgressTimerConstructor {
     new (): ProgressTimer;
     readonly prototype: ProgressTimer;
-    create(sprite: cc.Sprite): cc.ProgressTimer | null;
+    create(sp: cc.Sprite): cc.ProgressTimer | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3643,13 +3643,13 @@ declare namespace cc {
   }
   /** cc.ProgressTo: docs/api.md#ccprogressto */
   interface ProgressTo extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, percent: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface ProgressToConstructor {
     new (): ProgressTo;
     readonly prototype: ProgressTo;
-    create(n: number, n2: number): cc.ProgressTo | null;
+    create(duration: number, percent: number): cc.ProgressTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3657,17 +3657,17 @@ declare namespace cc {
   }
   /** cc.ProtectedNode: docs/api.md#ccprotectednode */
   interface ProtectedNode extends cc.Node {
-    addProtectedChild(node: cc.Node, n: number): void;
-    addProtectedChild(node: cc.Node): void;
-    addProtectedChild(node: cc.Node, n: number, n2: number): void;
+    addProtectedChild(child: cc.Node, localZOrder: number): void;
+    addProtectedChild(child: cc.Node): void;
+    addProtectedChild(child: cc.Node, localZOrder: number, tag: number): void;
     disableCascadeColor(): void;
     disableCascadeOpacity(): void;
-    getProtectedChildByTag(n: number): cc.Node | null;
+    getProtectedChildByTag(tag: number): cc.Node | null;
     removeAllProtectedChildren(): void;
-    removeAllProtectedChildrenWithCleanup(flag: boolean): void;
-    removeProtectedChild(node: cc.Node, flag?: boolean): void;
-    removeProtectedChildByTag(n: number, flag?: boolean): void;
-    reorderProtectedChild(node: cc.Node, n: number): void;
+    removeAllProtectedChildrenWithCleanup(cleanup: boolean): void;
+    removeProtectedChild(child: cc.Node, cleanup?: boolean): void;
+    removeProtectedChildByTag(tag: number, cleanup?: boolean): void;
+    reorderProtectedChild(child: cc.Node, localZOrder: number): void;
     sortAllProtectedChildren(): void;
   }
   interface ProtectedNodeConstructor {
@@ -3681,12 +3681,12 @@ declare namespace cc {
   }
   /** cc.RemoveSelf: docs/api.md#ccremoveself */
   interface RemoveSelf extends cc.ActionInstant {
-    init(flag: boolean): boolean;
+    init(isNeedCleanUp: boolean): boolean;
   }
   interface RemoveSelfConstructor {
     new (): RemoveSelf;
     readonly prototype: RemoveSelf;
-    create(flag?: boolean): cc.RemoveSelf | null;
+    create(isNeedCleanUp?: boolean): cc.RemoveSelf | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3695,12 +3695,12 @@ declare namespace cc {
   /** cc.RenderTexture: docs/api.md#ccrendertexture */
   interface RenderTexture extends cc.Node {
     begin(): void;
-    beginWithClear(n: number, n2: number, n3: number, n4: number, n5: number): void;
-    beginWithClear(n: number, n2: number, n3: number, n4: number): void;
-    beginWithClear(n: number, n2: number, n3: number, n4: number, n5: number, n6: number): void;
-    clear(n: number, n2: number, n3: number, n4: number): void;
-    clearDepth(n: number): void;
-    clearStencil(n: number): void;
+    beginWithClear(r: number, g: number, b: number, a: number, depthValue: number): void;
+    beginWithClear(r: number, g: number, b: number, a: number): void;
+    beginWithClear(r: number, g: number, b: number, a: number, depthValue: number, stencilValue: number): void;
+    clear(r: number, g: number, b: number, a: number): void;
+    clearDepth(depthValue: number): void;
+    clearStencil(stencilValue: number): void;
     ctor(): void;
     end(): void;
     endToLua(): void;
@@ -3709,30 +3709,30 @@ declare namespace cc {
     getClearFlags(): number;
     getClearStencil(): number;
     getSprite(): cc.Sprite | null;
-    initWithWidthAndHeight(n: number, n2: number, n3: number, n4: number): boolean;
-    initWithWidthAndHeight(n: number, n2: number, n3: number): boolean;
+    initWithWidthAndHeight(w: number, h: number, format: number, depthStencilFormat: number): boolean;
+    initWithWidthAndHeight(w: number, h: number, format: number): boolean;
     isAutoDraw(): boolean;
-    newImage(flag?: boolean): cc.Image | null;
+    newImage(flipImage?: boolean): cc.Image | null;
     /** cc.RenderTexture, saveToFile's format (section 31): 0 JPEG (fails here), 1 PNG.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     saveToFile(fileName: string | number, format?: number, isRGBA?: boolean, callback?: (texture: cc.RenderTexture, fileName: string) => void): boolean;
     saveToFile(fileName: string | number, isRGBA: boolean, callback?: (texture: cc.RenderTexture, fileName: string) => void): boolean;
-    setAutoDraw(flag: boolean): void;
-    setClearColor(color4F: cc.Color4F): void;
-    setClearDepth(n: number): void;
-    setClearFlags(n: number): void;
-    setClearStencil(n: number): void;
-    setKeepMatrix(flag: boolean): void;
+    setAutoDraw(autoDraw: boolean): void;
+    setClearColor(clearColor: cc.Color4F): void;
+    setClearDepth(clearDepth: number): void;
+    setClearFlags(clearFlags: number): void;
+    setClearStencil(clearStencil: number): void;
+    setKeepMatrix(keepMatrix: boolean): void;
     setSprite(sprite: cc.Sprite): void;
-    setVirtualViewport(point: cc.Point, rect: cc.Rect, rect2: cc.Rect): void;
+    setVirtualViewport(rtBegin: cc.Point, fullRect: cc.Rect, fullViewport: cc.Rect): void;
   }
   interface RenderTextureConstructor {
     new (): RenderTexture;
     readonly prototype: RenderTexture;
-    create(n: number, n2: number, n3: number): cc.RenderTexture | null;
-    create(n: number, n2: number, n3: number, n4: number): cc.RenderTexture | null;
-    create(n: number, n2: number): cc.RenderTexture | null;
+    create(w: number, h: number, format: number): cc.RenderTexture | null;
+    create(w: number, h: number, format: number, depthStencilFormat: number): cc.RenderTexture | null;
+    create(w: number, h: number): cc.RenderTexture | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3741,13 +3741,13 @@ declare namespace cc {
   /** cc.Repeat: docs/api.md#ccrepeat */
   interface Repeat extends cc.ActionInterval {
     getInnerAction(): cc.FiniteTimeAction | null;
-    initWithAction(finiteTimeAction: cc.FiniteTimeAction, n: number): boolean;
-    setInnerAction(finiteTimeAction: cc.FiniteTimeAction): void;
+    initWithAction(action: cc.FiniteTimeAction, times: number): boolean;
+    setInnerAction(action: cc.FiniteTimeAction): void;
   }
   interface RepeatConstructor {
     new (): Repeat;
     readonly prototype: Repeat;
-    create(finiteTimeAction: cc.FiniteTimeAction, n: number): cc.Repeat | null;
+    create(action: cc.FiniteTimeAction, times: number): cc.Repeat | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3756,13 +3756,13 @@ declare namespace cc {
   /** cc.RepeatForever: docs/api.md#ccrepeatforever */
   interface RepeatForever extends cc.ActionInterval {
     getInnerAction(): cc.ActionInterval | null;
-    initWithAction(actionInterval: cc.ActionInterval): boolean;
-    setInnerAction(actionInterval: cc.ActionInterval): void;
+    initWithAction(action: cc.ActionInterval): boolean;
+    setInnerAction(action: cc.ActionInterval): void;
   }
   interface RepeatForeverConstructor {
     new (): RepeatForever;
     readonly prototype: RepeatForever;
-    create(actionInterval: cc.ActionInterval): cc.RepeatForever | null;
+    create(action: cc.ActionInterval): cc.RepeatForever | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3770,12 +3770,12 @@ declare namespace cc {
   }
   /** cc.ReuseGrid: docs/api.md#ccreusegrid */
   interface ReuseGrid extends cc.ActionInstant {
-    initWithTimes(n: number): boolean;
+    initWithTimes(times: number): boolean;
   }
   interface ReuseGridConstructor {
     new (): ReuseGrid;
     readonly prototype: ReuseGrid;
-    create(n: number): cc.ReuseGrid | null;
+    create(times: number): cc.ReuseGrid | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3783,12 +3783,12 @@ declare namespace cc {
   }
   /** cc.ReverseTime: docs/api.md#ccreversetime */
   interface ReverseTime extends cc.ActionInterval {
-    initWithAction(finiteTimeAction: cc.FiniteTimeAction): boolean;
+    initWithAction(action: cc.FiniteTimeAction): boolean;
   }
   interface ReverseTimeConstructor {
     new (): ReverseTime;
     readonly prototype: ReverseTime;
-    create(finiteTimeAction: cc.FiniteTimeAction): cc.ReverseTime | null;
+    create(action: cc.FiniteTimeAction): cc.ReverseTime | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3799,17 +3799,17 @@ declare namespace cc {
     getAmplitude(): number;
     getAmplitudeRate(): number;
     getPosition(): cc.Point;
-    initWithDuration(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number, n4: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
-    setPosition(point: cc.Point): void;
+    initWithDuration(duration: number, gridSize: cc.Size, position: cc.Point, radius: number, waves: number, amplitude: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
+    setPosition(position: cc.Point): void;
   }
   interface Ripple3DConstructor {
     new (): Ripple3D;
     readonly prototype: Ripple3D;
-    create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number, n4: number): cc.Ripple3D | null;
+    create(duration: number, gridSize: cc.Size, position: cc.Point, radius: number, waves: number, amplitude: number): cc.Ripple3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3817,17 +3817,17 @@ declare namespace cc {
   }
   /** cc.RotateBy: docs/api.md#ccrotateby */
   interface RotateBy extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number, n3: number): boolean;
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number, vec3: cc.Vec3): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, deltaAngleX: number, deltaAngleY: number): boolean;
+    initWithDuration(duration: number, deltaAngle: number): boolean;
+    initWithDuration(duration: number, deltaAngle3D: cc.Vec3): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface RotateByConstructor {
     new (): RotateBy;
     readonly prototype: RotateBy;
-    create(n: number, n2: number, n3: number): cc.RotateBy | null;
-    create(n: number, n2: number): cc.RotateBy | null;
-    create(n: number, vec3: cc.Vec3): cc.RotateBy | null;
+    create(duration: number, deltaAngleX: number, deltaAngleY: number): cc.RotateBy | null;
+    create(duration: number, deltaAngle: number): cc.RotateBy | null;
+    create(duration: number, deltaAngle3D: cc.Vec3): cc.RotateBy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3835,16 +3835,16 @@ declare namespace cc {
   }
   /** cc.RotateTo: docs/api.md#ccrotateto */
   interface RotateTo extends cc.ActionInterval {
-    initWithDuration(n: number, vec3: cc.Vec3): boolean;
-    initWithDuration(n: number, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, dstAngle3D: cc.Vec3): boolean;
+    initWithDuration(duration: number, dstAngleX: number, dstAngleY: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface RotateToConstructor {
     new (): RotateTo;
     readonly prototype: RotateTo;
-    create(n: number, n2: number): cc.RotateTo | null;
-    create(n: number, vec3: cc.Vec3): cc.RotateTo | null;
-    create(n: number, n2: number, n3: number): cc.RotateTo | null;
+    create(duration: number, dstAngle: number): cc.RotateTo | null;
+    create(duration: number, dstAngle3D: cc.Vec3): cc.RotateTo | null;
+    create(duration: number, dstAngleX: number, dstAngleY: number): cc.RotateTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3856,9 +3856,9 @@ declare namespace cc {
   interface ScaleByConstructor {
     new (): ScaleBy;
     readonly prototype: ScaleBy;
-    create(n: number, n2: number, n3: number): cc.ScaleBy | null;
-    create(n: number, n2: number): cc.ScaleBy | null;
-    create(n: number, n2: number, n3: number, n4: number): cc.ScaleBy | null;
+    create(duration: number, sx: number, sy: number): cc.ScaleBy | null;
+    create(duration: number, s: number): cc.ScaleBy | null;
+    create(duration: number, sx: number, sy: number, sz: number): cc.ScaleBy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3866,17 +3866,17 @@ declare namespace cc {
   }
   /** cc.ScaleTo: docs/api.md#ccscaleto */
   interface ScaleTo extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number, n3: number): boolean;
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number, n2: number, n3: number, n4: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, sx: number, sy: number): boolean;
+    initWithDuration(duration: number, s: number): boolean;
+    initWithDuration(duration: number, sx: number, sy: number, sz: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface ScaleToConstructor {
     new (): ScaleTo;
     readonly prototype: ScaleTo;
-    create(n: number, n2: number, n3: number): cc.ScaleTo | null;
-    create(n: number, n2: number): cc.ScaleTo | null;
-    create(n: number, n2: number, n3: number, n4: number): cc.ScaleTo | null;
+    create(duration: number, sx: number, sy: number): cc.ScaleTo | null;
+    create(duration: number, s: number): cc.ScaleTo | null;
+    create(duration: number, sx: number, sy: number, sz: number): cc.ScaleTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3888,7 +3888,7 @@ declare namespace cc {
     getDefaultCamera(): cc.Camera | null;
     init(): boolean;
     initWithSize(size: cc.Size): boolean;
-    onProjectionChanged(eventCustom: cc.EventCustom): void;
+    onProjectionChanged(event: cc.EventCustom): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -3910,26 +3910,26 @@ declare namespace cc {
     getTimeScale(): number;
     isTargetPaused(target: object): boolean;
     pauseTarget(target: object): void;
-    performFunctionInCocosThread(callback: () => void): void;
+    performFunctionInCocosThread(function_: () => void): void;
     release(): void;
     resumeTarget(target: object): void;
     retain(): void;
     schedule(callback: (dt: number) => void, target: object, interval?: number, repeat?: number, delay?: number, paused?: boolean, key?: string | number): void;
     scheduleCallbackForTarget(target: object, callback: (dt: number) => void, interval?: number, repeat?: number, delay?: number, paused?: boolean): void;
     scheduleUpdateForTarget(target: object, priority?: number, paused?: boolean): void;
-    setTimeScale(n: number): void;
+    setTimeScale(scale: number): void;
     unschedule(key: string | number, target: object): void;
     unschedule(target: object, callback: (...args: any[]) => any): void;
     unscheduleAll(): void;
     unscheduleAllCallbacks(): void;
     unscheduleAllCallbacksWithMinPriority(minPriority: number): void;
     unscheduleAllForTarget(target: object): void;
-    unscheduleAllWithMinPriority(n: number): void;
+    unscheduleAllWithMinPriority(minPriority: number): void;
     unscheduleCallbackForTarget(key: string | number, target: object): void;
     unscheduleCallbackForTarget(target: object, callback: (...args: any[]) => any): void;
-    unscheduleScriptEntry(n: number): void;
+    unscheduleScriptEntry(scheduleScriptEntryID: number): void;
     unscheduleUpdate(target: object): void;
-    update(n: number): void;
+    update(dt: number): void;
   }
   interface SchedulerConstructor {
     new (): Scheduler;
@@ -3952,7 +3952,7 @@ declare namespace cc {
     getViewSize(): cc.Size;
     getZoomScale(): number;
     hasVisibleParents(): boolean;
-    initWithViewSize(size: cc.Size, node?: cc.Node): boolean;
+    initWithViewSize(size: cc.Size, container?: cc.Node): boolean;
     isBounceable(): boolean;
     isClippingToBounds(): boolean;
     isDragging(): boolean;
@@ -3961,36 +3961,36 @@ declare namespace cc {
     isTouchMoved(): boolean;
     maxContainerOffset(): cc.Point;
     minContainerOffset(): cc.Point;
-    pause(ref: cc.Ref): void;
+    pause(sender: cc.Ref): void;
     pause(): void;
-    resume(ref: cc.Ref): void;
+    resume(sender: cc.Ref): void;
     resume(): void;
-    setBounceable(flag: boolean): void;
-    setClippingToBounds(flag: boolean): void;
-    setContainer(node: cc.Node): void;
-    setContentOffset(point: cc.Point, flag?: boolean): void;
-    setContentOffsetInDuration(point: cc.Point, n: number): void;
+    setBounceable(bounceable: boolean): void;
+    setClippingToBounds(clipping: boolean): void;
+    setContainer(container: cc.Node): void;
+    setContentOffset(offset: cc.Point, animated?: boolean): void;
+    setContentOffsetInDuration(offset: cc.Point, dt: number): void;
     setDelegate(delegate: object): void;
     /** cc.ScrollView and cc.TableView, setDirection and getDirection: -1 none, 0 horizontal, 1
      * vertical (a new table view's), 2 both (a new scroll view's).
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setDirection(n: number): void;
-    setMaxScale(n: number): void;
-    setMinScale(n: number): void;
-    setTouchEnabled(flag: boolean): void;
+    setDirection(direction: number): void;
+    setMaxScale(maxScale: number): void;
+    setMinScale(minScale: number): void;
+    setTouchEnabled(enabled: boolean): void;
     setViewSize(size: cc.Size): void;
-    setZoomScale(n: number, flag: boolean): void;
-    setZoomScale(n: number): void;
-    setZoomScaleInDuration(n: number, n2: number): void;
+    setZoomScale(scale: number, animated: boolean): void;
+    setZoomScale(scale: number): void;
+    setZoomScaleInDuration(scale: number, dt: number): void;
     updateInset(): void;
-    updateTweenAction(n: number, text: string | number): void;
+    updateTweenAction(value: number, key: string | number): void;
   }
   interface ScrollViewConstructor {
     new (): ScrollView;
     readonly prototype: ScrollView;
     create(): cc.ScrollView | null;
-    create(size: cc.Size, node?: cc.Node): cc.ScrollView | null;
+    create(size: cc.Size, container?: cc.Node): cc.ScrollView | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3998,7 +3998,7 @@ declare namespace cc {
   }
   /** cc.Sequence: docs/api.md#ccsequence */
   interface Sequence extends cc.ActionInterval {
-    initWithTwoActions(finiteTimeAction: cc.FiniteTimeAction, finiteTimeAction2: cc.FiniteTimeAction): boolean;
+    initWithTwoActions(one: cc.FiniteTimeAction, two: cc.FiniteTimeAction): boolean;
   }
   interface SequenceConstructor {
     new (): Sequence;
@@ -4012,8 +4012,8 @@ declare namespace cc {
   }
   /** cc.ShaderCache: docs/api.md#ccshadercache */
   interface ShaderCache extends cc.Ref {
-    addProgram(glProgram: cc.GLProgram, text: string | number): void;
-    getProgram(text: string | number): cc.GLProgram | null;
+    addProgram(program: cc.GLProgram, key: string | number): void;
+    getProgram(key: string | number): cc.GLProgram | null;
     loadDefaultShaders(): void;
     reloadDefaultShaders(): void;
   }
@@ -4029,14 +4029,14 @@ declare namespace cc {
   }
   /** cc.Shaky3D: docs/api.md#ccshaky3d */
   interface Shaky3D extends cc.Grid3DAction {
-    initWithDuration(n: number, size: cc.Size, n2: number, flag: boolean): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size, range: number, shakeZ: boolean): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface Shaky3DConstructor {
     new (): Shaky3D;
     readonly prototype: Shaky3D;
-    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.Shaky3D | null;
+    create(duration: number, gridSize: cc.Size, range: number, shakeZ: boolean): cc.Shaky3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4044,14 +4044,14 @@ declare namespace cc {
   }
   /** cc.ShakyTiles3D: docs/api.md#ccshakytiles3d */
   interface ShakyTiles3D extends cc.TiledGrid3DAction {
-    initWithDuration(n: number, size: cc.Size, n2: number, flag: boolean): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size, range: number, shakeZ: boolean): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface ShakyTiles3DConstructor {
     new (): ShakyTiles3D;
     readonly prototype: ShakyTiles3D;
-    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShakyTiles3D | null;
+    create(duration: number, gridSize: cc.Size, range: number, shakeZ: boolean): cc.ShakyTiles3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4059,14 +4059,14 @@ declare namespace cc {
   }
   /** cc.ShatteredTiles3D: docs/api.md#ccshatteredtiles3d */
   interface ShatteredTiles3D extends cc.TiledGrid3DAction {
-    initWithDuration(n: number, size: cc.Size, n2: number, flag: boolean): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size, range: number, shatterZ: boolean): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface ShatteredTiles3DConstructor {
     new (): ShatteredTiles3D;
     readonly prototype: ShatteredTiles3D;
-    create(n: number, size: cc.Size, n2: number, flag: boolean): cc.ShatteredTiles3D | null;
+    create(duration: number, gridSize: cc.Size, range: number, shatterZ: boolean): cc.ShatteredTiles3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4086,10 +4086,10 @@ declare namespace cc {
   }
   /** cc.ShuffleTiles: docs/api.md#ccshuffletiles */
   interface ShuffleTiles extends cc.TiledGrid3DAction {
-    getDelta(size: cc.Size): cc.Size;
-    initWithDuration(n: number, size: cc.Size, n2: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    getDelta(pos: cc.Size): cc.Size;
+    initWithDuration(duration: number, gridSize: cc.Size, seed: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -4102,7 +4102,7 @@ declare namespace cc {
   interface ShuffleTilesConstructor {
     new (): ShuffleTiles;
     readonly prototype: ShuffleTiles;
-    create(n: number, size: cc.Size, n2: number): cc.ShuffleTiles | null;
+    create(duration: number, gridSize: cc.Size, seed: number): cc.ShuffleTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4110,13 +4110,13 @@ declare namespace cc {
   }
   /** cc.SkewBy: docs/api.md#ccskewby */
   interface SkewBy extends cc.SkewTo {
-    initWithDuration(n: number, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, deltaSkewX: number, deltaSkewY: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface SkewByConstructor {
     new (): SkewBy;
     readonly prototype: SkewBy;
-    create(n: number, n2: number, n3: number): cc.SkewBy | null;
+    create(duration: number, deltaSkewX: number, deltaSkewY: number): cc.SkewBy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4124,13 +4124,13 @@ declare namespace cc {
   }
   /** cc.SkewTo: docs/api.md#ccskewto */
   interface SkewTo extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number, n3: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, sx: number, sy: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface SkewToConstructor {
     new (): SkewTo;
     readonly prototype: SkewTo;
-    create(n: number, n2: number, n3: number): cc.SkewTo | null;
+    create(duration: number, sx: number, sy: number): cc.SkewTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4138,7 +4138,7 @@ declare namespace cc {
   }
   /** cc.Spawn: docs/api.md#ccspawn */
   interface Spawn extends cc.ActionInterval {
-    initWithTwoActions(finiteTimeAction: cc.FiniteTimeAction, finiteTimeAction2: cc.FiniteTimeAction): boolean;
+    initWithTwoActions(one: cc.FiniteTimeAction, two: cc.FiniteTimeAction): boolean;
   }
   interface SpawnConstructor {
     new (): Spawn;
@@ -4153,15 +4153,15 @@ declare namespace cc {
   /** cc.Speed: docs/api.md#ccspeed */
   interface Speed extends cc.Action {
     _getSpeed(): number;
-    _setSpeed(n: number): void;
+    _setSpeed(speed: number): void;
     getInnerAction(): cc.ActionInterval | null;
-    initWithAction(actionInterval: cc.ActionInterval, n: number): boolean;
-    setInnerAction(actionInterval: cc.ActionInterval): void;
+    initWithAction(action: cc.ActionInterval, speed: number): boolean;
+    setInnerAction(action: cc.ActionInterval): void;
   }
   interface SpeedConstructor {
     new (): Speed;
     readonly prototype: Speed;
-    create(actionInterval: cc.ActionInterval, n: number): cc.Speed | null;
+    create(action: cc.ActionInterval, speed: number): cc.Speed | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4169,14 +4169,14 @@ declare namespace cc {
   }
   /** cc.SplitCols: docs/api.md#ccsplitcols */
   interface SplitCols extends cc.TiledGrid3DAction {
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, cols: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface SplitColsConstructor {
     new (): SplitCols;
     readonly prototype: SplitCols;
-    create(n: number, n2: number): cc.SplitCols | null;
+    create(duration: number, cols: number): cc.SplitCols | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4184,14 +4184,14 @@ declare namespace cc {
   }
   /** cc.SplitRows: docs/api.md#ccsplitrows */
   interface SplitRows extends cc.TiledGrid3DAction {
-    initWithDuration(n: number, n2: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, rows: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface SplitRowsConstructor {
     new (): SplitRows;
     readonly prototype: SplitRows;
-    create(n: number, n2: number): cc.SplitRows | null;
+    create(duration: number, rows: number): cc.SplitRows | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4206,15 +4206,15 @@ declare namespace cc {
     getInnerAngle(): number;
     getOuterAngle(): number;
     getRange(): number;
-    setDirection(vec3: cc.Vec3): void;
-    setInnerAngle(n: number): void;
-    setOuterAngle(n: number): void;
-    setRange(n: number): void;
+    setDirection(direction: cc.Vec3): void;
+    setInnerAngle(angle: number): void;
+    setOuterAngle(angle: number): void;
+    setRange(range: number): void;
   }
   interface SpotLightConstructor {
     new (): SpotLight;
     readonly prototype: SpotLight;
-    create(vec3: cc.Vec3, vec32: cc.Vec3, color: cc.Color, n: number, n2: number, n3: number): cc.SpotLight | null;
+    create(direction: cc.Vec3, position: cc.Vec3, color: cc.Color, innerAngle: number, outerAngle: number, range: number): cc.SpotLight | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4231,37 +4231,37 @@ declare namespace cc {
     getTexture(): cc.Texture2D | null;
     getTextureAtlas(): null | null;
     getTextureRect(): cc.Rect;
-    initWithFile(text: string | number, rect: cc.Rect): boolean;
-    initWithFile(text: string | number): boolean;
+    initWithFile(filename: string | number, rect: cc.Rect): boolean;
+    initWithFile(filename: string | number): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame): boolean;
-    initWithSpriteFrameName(text: string | number): boolean;
-    initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): boolean;
-    initWithTexture(texture2D: cc.Texture2D): boolean;
-    initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean): boolean;
+    initWithSpriteFrameName(spriteFrameName: string | number): boolean;
+    initWithTexture(texture: cc.Texture2D, rect: cc.Rect): boolean;
+    initWithTexture(texture: cc.Texture2D): boolean;
+    initWithTexture(texture: cc.Texture2D, rect: cc.Rect, rotated: boolean): boolean;
     isDirty(): boolean;
     isFlippedX(): boolean;
     isFlippedY(): boolean;
-    isFrameDisplayed(spriteFrame: cc.SpriteFrame): boolean;
+    isFrameDisplayed(frame: cc.SpriteFrame): boolean;
     isTextureRectRotated(): boolean;
-    removeAllChildrenWithCleanup(flag: boolean): void;
-    setAtlasIndex(n: number): void;
+    removeAllChildrenWithCleanup(cleanup: boolean): void;
+    setAtlasIndex(atlasIndex: number): void;
     setBatchNode(spriteBatchNode: cc.SpriteBatchNode): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setDirty(flag: boolean): void;
-    setDisplayFrameWithAnimationName(text: string | number, n: number): void;
-    setFlippedX(flag: boolean): void;
-    setFlippedY(flag: boolean): void;
-    setRotationSkewX(n: number): void;
-    setRotationSkewY(n: number): void;
-    setSpriteFrame(spriteFrame: cc.SpriteFrame): void;
-    setSpriteFrame(text: string | number): void;
-    setTexture(texture2D: cc.Texture2D): void;
-    setTexture(text: string | number): void;
+    setDirty(dirty: boolean): void;
+    setDisplayFrameWithAnimationName(animationName: string | number, frameIndex: number): void;
+    setFlippedX(flippedX: boolean): void;
+    setFlippedY(flippedY: boolean): void;
+    setRotationSkewX(degrees: number): void;
+    setRotationSkewY(degrees: number): void;
+    setSpriteFrame(newFrame: cc.SpriteFrame): void;
+    setSpriteFrame(spriteFrameName: string | number): void;
+    setTexture(texture: cc.Texture2D): void;
+    setTexture(filename: string | number): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     setTextureAtlas(this: never, ...args: any[]): any;
-    setTextureRect(rect: cc.Rect, flag: boolean, size: cc.Size): void;
+    setTextureRect(rect: cc.Rect, rotated: boolean, untrimmedSize: cc.Size): void;
     setTextureRect(rect: cc.Rect): void;
     setVertexRect(rect: cc.Rect): void;
     textureLoaded(): boolean;
@@ -4269,13 +4269,13 @@ declare namespace cc {
   interface SpriteConstructor {
     new (): Sprite;
     readonly prototype: Sprite;
-    create(text: string | number): cc.Sprite | null;
+    create(filename: string | number): cc.Sprite | null;
     create(): cc.Sprite | null;
-    create(text: string | number, rect: cc.Rect): cc.Sprite | null;
+    create(filename: string | number, rect: cc.Rect): cc.Sprite | null;
     createWithSpriteFrame(spriteFrame: cc.SpriteFrame): cc.Sprite | null;
-    createWithSpriteFrameName(text: string | number): cc.Sprite | null;
-    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag?: boolean): cc.Sprite | null;
-    createWithTexture(texture2D: cc.Texture2D): cc.Sprite | null;
+    createWithSpriteFrameName(spriteFrameName: string | number): cc.Sprite | null;
+    createWithTexture(texture: cc.Texture2D, rect: cc.Rect, rotated?: boolean): cc.Sprite | null;
+    createWithTexture(texture: cc.Texture2D): cc.Sprite | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4283,9 +4283,9 @@ declare namespace cc {
   }
   /** cc.SpriteBatchNode: docs/api.md#ccspritebatchnode */
   interface SpriteBatchNode extends cc.Node {
-    addSpriteWithoutQuad(sprite: cc.Sprite, n: number, n2: number): cc.SpriteBatchNode | null;
+    addSpriteWithoutQuad(child: cc.Sprite, z: number, aTag: number): cc.SpriteBatchNode | null;
     appendChild(sprite: cc.Sprite): void;
-    atlasIndexForChild(sprite: cc.Sprite, n: number): number;
+    atlasIndexForChild(sprite: cc.Sprite, z: number): number;
     ctor(): void;
     getBlendFunc(): cc.BlendFunc;
     getDescendants(): cc.Sprite[];
@@ -4293,16 +4293,16 @@ declare namespace cc {
     getTextureAtlas(): null | null;
     highestAtlasIndexInChild(sprite: cc.Sprite): number;
     increaseAtlasCapacity(): void;
-    initWithFile(text: string | number, n?: number): boolean;
-    initWithTexture(texture2D: cc.Texture2D, n?: number): boolean;
-    insertQuadFromSprite(sprite: cc.Sprite, n: number): void;
+    initWithFile(fileImage: string | number, capacity?: number): boolean;
+    initWithTexture(texture: cc.Texture2D, capacity?: number): boolean;
+    insertQuadFromSprite(sprite: cc.Sprite, index: number): void;
     lowestAtlasIndexInChild(sprite: cc.Sprite): number;
-    rebuildIndexInOrder(sprite: cc.Sprite, n: number): number;
-    removeChildAtIndex(n: number, flag: boolean): void;
+    rebuildIndexInOrder(parent: cc.Sprite, index: number): number;
+    removeChildAtIndex(index: number, doCleanup: boolean): void;
     removeSpriteFromAtlas(sprite: cc.Sprite): void;
-    reorderBatch(flag: boolean): void;
+    reorderBatch(reorder: boolean): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setTexture(texture2D: cc.Texture2D): void;
+    setTexture(texture: cc.Texture2D): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -4311,8 +4311,8 @@ declare namespace cc {
   interface SpriteBatchNodeConstructor {
     new (): SpriteBatchNode;
     readonly prototype: SpriteBatchNode;
-    create(text: string | number, n?: number): cc.SpriteBatchNode | null;
-    createWithTexture(texture2D: cc.Texture2D, n?: number): cc.SpriteBatchNode | null;
+    create(fileImage: string | number, capacity?: number): cc.SpriteBatchNode | null;
+    createWithTexture(texture: cc.Texture2D, capacity?: number): cc.SpriteBatchNode | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4329,29 +4329,29 @@ declare namespace cc {
     getRect(): cc.Rect;
     getRectInPixels(): cc.Rect;
     getTexture(): cc.Texture2D | null;
-    initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
-    initWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): boolean;
-    initWithTextureFilename(text: string | number, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): boolean;
-    initWithTextureFilename(text: string | number, rect: cc.Rect): boolean;
+    initWithTexture(texture: cc.Texture2D, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size): boolean;
+    initWithTexture(texture: cc.Texture2D, rect: cc.Rect): boolean;
+    initWithTextureFilename(filename: string | number, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size): boolean;
+    initWithTextureFilename(filename: string | number, rect: cc.Rect): boolean;
     isRotated(): boolean;
     release(): void;
     retain(): void;
-    setOffset(point: cc.Point): void;
-    setOffsetInPixels(point: cc.Point): void;
+    setOffset(offset: cc.Point): void;
+    setOffsetInPixels(offsetInPixels: cc.Point): void;
     setOriginalSize(size: cc.Size): void;
     setOriginalSizeInPixels(size: cc.Size): void;
     setRect(rect: cc.Rect): void;
-    setRectInPixels(rect: cc.Rect): void;
-    setRotated(flag: boolean): void;
-    setTexture(texture2D: cc.Texture2D): void;
+    setRectInPixels(rectInPixels: cc.Rect): void;
+    setRotated(rotated: boolean): void;
+    setTexture(texture: cc.Texture2D): void;
   }
   interface SpriteFrameConstructor {
     new (): SpriteFrame;
     readonly prototype: SpriteFrame;
-    create(text: string | number, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame | null;
-    create(text: string | number, rect: cc.Rect): cc.SpriteFrame | null;
-    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size): cc.SpriteFrame | null;
-    createWithTexture(texture2D: cc.Texture2D, rect: cc.Rect): cc.SpriteFrame | null;
+    create(filename: string | number, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size): cc.SpriteFrame | null;
+    create(filename: string | number, rect: cc.Rect): cc.SpriteFrame | null;
+    createWithTexture(texture: cc.Texture2D, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size): cc.SpriteFrame | null;
+    createWithTexture(texture: cc.Texture2D, rect: cc.Rect): cc.SpriteFrame | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4359,19 +4359,19 @@ declare namespace cc {
   }
   /** cc.SpriteFrameCache: docs/api.md#ccspriteframecache */
   interface SpriteFrameCache extends cc.Ref {
-    addSpriteFrame(spriteFrame: cc.SpriteFrame, text: string | number): void;
-    addSpriteFrames(text: string | number, text2: string | number): void;
-    addSpriteFrames(text: string | number, texture2D: cc.Texture2D): void;
-    addSpriteFrames(text: string | number): void;
-    addSpriteFramesWithFileContent(text: string | number, texture2D: cc.Texture2D): void;
-    getSpriteFrame(text: string | number): cc.SpriteFrame | null;
+    addSpriteFrame(frame: cc.SpriteFrame, frameName: string | number): void;
+    addSpriteFrames(plist: string | number, textureFileName: string | number): void;
+    addSpriteFrames(plist: string | number, texture: cc.Texture2D): void;
+    addSpriteFrames(plist: string | number): void;
+    addSpriteFramesWithFileContent(plistContent: string | number, texture: cc.Texture2D): void;
+    getSpriteFrame(name: string | number): cc.SpriteFrame | null;
     init(): boolean;
-    isSpriteFramesWithFileLoaded(text: string | number): boolean;
-    removeSpriteFrameByName(text: string | number): void;
+    isSpriteFramesWithFileLoaded(plist: string | number): boolean;
+    removeSpriteFrameByName(name: string | number): void;
     removeSpriteFrames(): void;
-    removeSpriteFramesFromFile(text: string | number): void;
-    removeSpriteFramesFromFileContent(text: string | number): void;
-    removeSpriteFramesFromTexture(texture2D: cc.Texture2D): void;
+    removeSpriteFramesFromFile(plist: string | number): void;
+    removeSpriteFramesFromFileContent(plistContent: string | number): void;
+    removeSpriteFramesFromTexture(texture: cc.Texture2D): void;
     removeUnusedSpriteFrames(): void;
   }
   interface SpriteFrameCacheConstructor {
@@ -4402,25 +4402,25 @@ declare namespace cc {
     getLayerOrientation(): number;
     getLayerSize(): cc.Size;
     getMapTileSize(): cc.Size;
-    getPositionAt(point: cc.Point): cc.Point;
+    getPositionAt(tileCoordinate: cc.Point): cc.Point;
     getProperties(): cc.ValueMap;
-    getProperty(text: string | number): any;
-    getTileAt(point: cc.Point): cc.Sprite | null;
+    getProperty(propertyName: string | number): any;
+    getTileAt(tileCoordinate: cc.Point): cc.Sprite | null;
     getTileFlagsAt(tileCoordinate: cc.Point): number;
-    getTileGIDAt(point: cc.Point): number;
+    getTileGIDAt(tileCoordinate: cc.Point): number;
     getTileSet(): cc.TMXTilesetInfo | null;
     getTiles(): Uint32Array;
-    initWithTilesetInfo(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): boolean;
+    initWithTilesetInfo(tilesetInfo: cc.TMXTilesetInfo, layerInfo: cc.TMXLayerInfo, mapInfo: cc.TMXMapInfo): boolean;
     releaseMap(): void;
-    removeTileAt(point: cc.Point): void;
-    setLayerName(text: string | number): void;
-    setLayerOrientation(n: number): void;
+    removeTileAt(tileCoordinate: cc.Point): void;
+    setLayerName(name: string | number): void;
+    setLayerOrientation(orientation: number): void;
     setLayerSize(size: cc.Size): void;
     setMapTileSize(size: cc.Size): void;
-    setProperties(map: {[key: string]: any}): void;
-    setTileGID(n: number, point: cc.Point, n2: number): void;
-    setTileGID(n: number, point: cc.Point): void;
-    setTileSet(tmxTilesetInfo: cc.TMXTilesetInfo): void;
+    setProperties(properties: {[key: string]: any}): void;
+    setTileGID(gid: number, tileCoordinate: cc.Point, flags: number): void;
+    setTileGID(gid: number, tileCoordinate: cc.Point): void;
+    setTileSet(info: cc.TMXTilesetInfo): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
@@ -4430,7 +4430,7 @@ declare namespace cc {
   interface TMXLayerConstructor {
     new (): TMXLayer;
     readonly prototype: TMXLayer;
-    create(tmxTilesetInfo: cc.TMXTilesetInfo, tmxLayerInfo: cc.TMXLayerInfo, tmxMapInfo: cc.TMXMapInfo): cc.TMXLayer | null;
+    create(tilesetInfo: cc.TMXTilesetInfo, layerInfo: cc.TMXLayerInfo, mapInfo: cc.TMXMapInfo): cc.TMXLayer | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4439,7 +4439,7 @@ declare namespace cc {
   /** cc.TMXLayerInfo: docs/api.md#cctmxlayerinfo */
   interface TMXLayerInfo extends cc.Ref {
     getProperties(): cc.ValueMap;
-    setProperties(map: {[key: string]: any}): void;
+    setProperties(properties: {[key: string]: any}): void;
   }
   interface TMXLayerInfoConstructor {
     new (): TMXLayerInfo;
@@ -4465,31 +4465,31 @@ declare namespace cc {
     getTileProperties(): cc.ValueMap;
     getTileSize(): cc.Size;
     getTilesets(): cc.TMXTilesetInfo[];
-    initWithTMXFile(text: string | number): boolean;
-    initWithXML(text: string | number, text2: string | number): boolean;
+    initWithTMXFile(tmxFile: string | number): boolean;
+    initWithXML(tmxString: string | number, resourcePath: string | number): boolean;
     isStoringCharacters(): boolean;
-    parseXMLFile(text: string | number): boolean;
-    parseXMLString(text: string | number): boolean;
+    parseXMLFile(xmlFilename: string | number): boolean;
+    parseXMLString(xmlString: string | number): boolean;
     setCurrentString(text: string | number): void;
-    setLayerAttribs(n: number): void;
-    setLayers(list: cc.TMXLayerInfo[]): void;
+    setLayerAttribs(attribs: number): void;
+    setLayers(layers: cc.TMXLayerInfo[]): void;
     setMapSize(size: cc.Size): void;
-    setObjectGroups(list: cc.TMXObjectGroup[]): void;
-    setOrientation(n: number): void;
-    setParentElement(n: number): void;
-    setParentGID(n: number): void;
-    setProperties(map: {[key: string]: any}): void;
-    setStoringCharacters(flag: boolean): void;
-    setTMXFileName(text: string | number): void;
-    setTileProperties(map: {[key: number]: any}): void;
+    setObjectGroups(groups: cc.TMXObjectGroup[]): void;
+    setOrientation(orientation: number): void;
+    setParentElement(element: number): void;
+    setParentGID(gid: number): void;
+    setProperties(properties: {[key: string]: any}): void;
+    setStoringCharacters(storing: boolean): void;
+    setTMXFileName(fileName: string | number): void;
+    setTileProperties(properties: {[key: number]: any}): void;
     setTileSize(size: cc.Size): void;
-    setTilesets(list: cc.TMXTilesetInfo[]): void;
+    setTilesets(tilesets: cc.TMXTilesetInfo[]): void;
   }
   interface TMXMapInfoConstructor {
     new (): TMXMapInfo;
     readonly prototype: TMXMapInfo;
-    create(text: string | number): cc.TMXMapInfo | null;
-    createWithXML(text: string | number, text2: string | number): cc.TMXMapInfo | null;
+    create(tmxFile: string | number): cc.TMXMapInfo | null;
+    createWithXML(tmxString: string | number, resourcePath: string | number): cc.TMXMapInfo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4498,15 +4498,15 @@ declare namespace cc {
   /** cc.TMXObjectGroup: docs/api.md#cctmxobjectgroup */
   interface TMXObjectGroup extends cc.Ref {
     getGroupName(): string;
-    getObject(text: string | number): cc.ValueMap;
+    getObject(objectName: string | number): cc.ValueMap;
     getObjects(): any[];
     getPositionOffset(): cc.Point;
     getProperties(): cc.ValueMap;
-    getProperty(text: string | number): any;
-    setGroupName(text: string | number): void;
-    setObjects(list: any[]): void;
-    setPositionOffset(point: cc.Point): void;
-    setProperties(map: {[key: string]: any}): void;
+    getProperty(propertyName: string | number): any;
+    setGroupName(name: string | number): void;
+    setObjects(objects: any[]): void;
+    setPositionOffset(offset: cc.Point): void;
+    setProperties(properties: {[key: string]: any}): void;
   }
   interface TMXObjectGroupConstructor {
     new (): TMXObjectGroup;
@@ -4519,29 +4519,29 @@ declare namespace cc {
   /** cc.TMXTiledMap: docs/api.md#cctmxtiledmap */
   interface TMXTiledMap extends cc.Node {
     ctor(): void;
-    getLayer(text: string | number): cc.TMXLayer | null;
+    getLayer(layerName: string | number): cc.TMXLayer | null;
     getMapOrientation(): number;
     getMapSize(): cc.Size;
-    getObjectGroup(text: string | number): cc.TMXObjectGroup | null;
+    getObjectGroup(groupName: string | number): cc.TMXObjectGroup | null;
     getObjectGroups(): cc.TMXObjectGroup[];
     getProperties(): cc.ValueMap;
-    getPropertiesForGID(n: number, ref: cc.Ref): boolean;
-    getPropertiesForGID(n: number): any;
-    getProperty(text: string | number): any;
+    getPropertiesForGID(gid: number, value: cc.Ref): boolean;
+    getPropertiesForGID(gid: number): any;
+    getProperty(propertyName: string | number): any;
     getTileSize(): cc.Size;
-    initWithTMXFile(text: string | number): boolean;
-    initWithXML(text: string | number, text2: string | number): boolean;
-    setMapOrientation(n: number): void;
+    initWithTMXFile(tmxFile: string | number): boolean;
+    initWithXML(tmxString: string | number, resourcePath: string | number): boolean;
+    setMapOrientation(orientation: number): void;
     setMapSize(size: cc.Size): void;
-    setObjectGroups(list: cc.TMXObjectGroup[]): void;
-    setProperties(map: {[key: string]: any}): void;
+    setObjectGroups(groups: cc.TMXObjectGroup[]): void;
+    setProperties(properties: {[key: string]: any}): void;
     setTileSize(size: cc.Size): void;
   }
   interface TMXTiledMapConstructor {
     new (): TMXTiledMap;
     readonly prototype: TMXTiledMap;
-    create(text: string | number): cc.TMXTiledMap | null;
-    createWithXML(text: string | number, text2: string | number): cc.TMXTiledMap | null;
+    create(tmxFile: string | number): cc.TMXTiledMap | null;
+    createWithXML(tmxString: string | number, resourcePath: string | number): cc.TMXTiledMap | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4549,7 +4549,7 @@ declare namespace cc {
   }
   /** cc.TMXTilesetInfo: docs/api.md#cctmxtilesetinfo */
   interface TMXTilesetInfo extends cc.Ref {
-    getRectForGID(n: number): cc.Rect;
+    getRectForGID(gid: number): cc.Rect;
   }
   interface TMXTilesetInfoConstructor {
     new (): TMXTilesetInfo;
@@ -4563,23 +4563,23 @@ declare namespace cc {
   interface TableView extends cc.ScrollView {
     _init(dataSource: object, size: cc.Size, container?: cc.Node): void;
     _updateContentSize(): void;
-    cellAtIndex(n: number): cc.TableViewCell | null;
+    cellAtIndex(idx: number): cc.TableViewCell | null;
     ctor(): void;
     dequeueCell(): cc.TableViewCell | null;
     getVerticalFillOrder(): number;
-    initWithViewSize(size: cc.Size, node?: cc.Node): boolean;
-    insertCellAtIndex(n: number): void;
+    initWithViewSize(size: cc.Size, container?: cc.Node): boolean;
+    insertCellAtIndex(idx: number): void;
     reloadData(): void;
-    removeCellAtIndex(n: number): void;
-    scrollViewDidScroll(scrollView: cc.ScrollView): void;
-    scrollViewDidZoom(scrollView: cc.ScrollView): void;
+    removeCellAtIndex(idx: number): void;
+    scrollViewDidScroll(view: cc.ScrollView): void;
+    scrollViewDidZoom(view: cc.ScrollView): void;
     setDataSource(dataSource: object): void;
     setDelegate(delegate: object): void;
     /** cc.TableView, setVerticalFillOrder: 0 the first cell at the top, 1 at the bottom (a new
      * table view's; section 40). (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setVerticalFillOrder(n: number): void;
-    updateCellAtIndex(n: number): void;
+    setVerticalFillOrder(order: number): void;
+    updateCellAtIndex(idx: number): void;
   }
   interface TableViewConstructor {
     new (): TableView;
@@ -4595,7 +4595,7 @@ declare namespace cc {
     ctor(): void;
     getIdx(): number;
     reset(): void;
-    setIdx(n: number): void;
+    setIdx(idx: number): void;
   }
   interface TableViewCellConstructor {
     new (): TableViewCell;
@@ -4610,13 +4610,13 @@ declare namespace cc {
   interface TargetedAction extends cc.ActionInterval {
     ctor(): void;
     getForcedTarget(): cc.Node | null;
-    initWithTarget(node: cc.Node, finiteTimeAction: cc.FiniteTimeAction): boolean;
-    setForcedTarget(node: cc.Node): void;
+    initWithTarget(target: cc.Node, action: cc.FiniteTimeAction): boolean;
+    setForcedTarget(forcedTarget: cc.Node): void;
   }
   interface TargetedActionConstructor {
     new (): TargetedAction;
     readonly prototype: TargetedAction;
-    create(node: cc.Node, finiteTimeAction: cc.FiniteTimeAction): cc.TargetedAction | null;
+    create(target: cc.Node, action: cc.FiniteTimeAction): cc.TargetedAction | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4630,19 +4630,19 @@ declare namespace cc {
     getCharCount(): number;
     getColorSpaceHolder(): cc.Color4B;
     getPlaceHolder(): string;
-    initWithPlaceHolder(text: string | number, text2: string | number, n: number): boolean;
-    initWithPlaceHolder(text: string | number, size: cc.Size, n: number, text2: string | number, n2: number): boolean;
+    initWithPlaceHolder(placeholder: string | number, fontName: string | number, fontSize: number): boolean;
+    initWithPlaceHolder(placeholder: string | number, dimensions: cc.Size, alignment: number, fontName: string | number, fontSize: number): boolean;
     isSecureTextEntry(): boolean;
-    setColorSpaceHolder(color4B: cc.Color4B): void;
+    setColorSpaceHolder(color: cc.Color4B): void;
     setColorSpaceHolder(color: cc.Color): void;
     setPlaceHolder(text: string | number): void;
-    setSecureTextEntry(flag: boolean): void;
+    setSecureTextEntry(value: boolean): void;
   }
   interface TextFieldTTFConstructor {
     new (): TextFieldTTF;
     readonly prototype: TextFieldTTF;
-    create(text: string | number, text2: string | number, n: number): cc.TextFieldTTF | null;
-    create(text: string | number, size: cc.Size, n: number, text2: string | number, n2: number): cc.TextFieldTTF | null;
+    create(placeholder: string | number, fontName: string | number, fontSize: number): cc.TextFieldTTF | null;
+    create(placeholder: string | number, dimensions: cc.Size, alignment: number, fontName: string | number, fontSize: number): cc.TextFieldTTF | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4653,7 +4653,7 @@ declare namespace cc {
     drawAtPoint(point: cc.Point): void;
     drawInRect(rect: cc.Rect): void;
     generateMipmap(): void;
-    getBitsPerPixelForFormat(n: number): number;
+    getBitsPerPixelForFormat(format: number): number;
     getBitsPerPixelForFormat(): number;
     getContentSize(): cc.Size;
     getContentSizeInPixels(): cc.Size;
@@ -4668,27 +4668,27 @@ declare namespace cc {
     getStringForFormat(): string | null;
     hasMipmaps(): boolean;
     hasPremultipliedAlpha(): boolean;
-    initWithImage(image: cc.Image, n: number): boolean;
+    initWithImage(image: cc.Image, format: number): boolean;
     initWithImage(image: cc.Image): boolean;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     initWithMipmaps(this: never, ...args: any[]): any;
-    initWithString(text: string | number, fontDefinition: cc.FontDefinition): boolean;
-    initWithString(text: string | number, text2: string | number, n: number, size?: cc.Size, n2?: number, n3?: number): boolean;
+    initWithString(text: string | number, textDefinition: cc.FontDefinition): boolean;
+    initWithString(text: string | number, fontName: string | number, fontSize: number, dimensions?: cc.Size, hAlignment?: number, vAlignment?: number): boolean;
     releaseGLTexture(): void;
     setAliasTexParameters(): void;
     setAntiAliasTexParameters(): void;
-    setMaxS(n: number): void;
-    setMaxT(n: number): void;
-    setShaderProgram(glProgram: cc.GLProgram): void;
+    setMaxS(maxS: number): void;
+    setMaxT(maxT: number): void;
+    setShaderProgram(program: cc.GLProgram): void;
     setTexParameters(minFilter: number, magFilter: number, wrapS: number, wrapT: number): void;
   }
   interface Texture2DConstructor {
     new (): Texture2D;
     readonly prototype: Texture2D;
     getDefaultAlphaPixelFormat(): number;
-    setDefaultAlphaPixelFormat(n: number): void;
+    setDefaultAlphaPixelFormat(format: number): void;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4696,19 +4696,19 @@ declare namespace cc {
   }
   /** cc.TextureCache: docs/api.md#cctexturecache */
   interface TextureCache extends cc.Ref {
-    addImage(image: cc.Image, text: string | number): cc.Texture2D | null;
-    addImage(text: string | number): cc.Texture2D | null;
-    addImageAsync(text: string | number, callback: (texture2D: cc.Texture2D) => void): void;
+    addImage(image: cc.Image, key: string | number): cc.Texture2D | null;
+    addImage(filepath: string | number): cc.Texture2D | null;
+    addImageAsync(filepath: string | number, callback: (texture2D: cc.Texture2D) => void): void;
     getCachedTextureInfo(): string;
     getDescription(): string;
-    getTextureForKey(text: string | number): cc.Texture2D | null;
-    reloadTexture(text: string | number): boolean;
+    getTextureForKey(key: string | number): cc.Texture2D | null;
+    reloadTexture(fileName: string | number): boolean;
     removeAllTextures(): void;
-    removeTexture(texture2D: cc.Texture2D): void;
-    removeTextureForKey(text: string | number): void;
+    removeTexture(texture: cc.Texture2D): void;
+    removeTextureForKey(key: string | number): void;
     removeUnusedTextures(): void;
     unbindAllImageAsync(): void;
-    unbindImageAsync(text: string | number): void;
+    unbindImageAsync(filename: string | number): void;
     waitForQuit(): void;
   }
   interface TextureCacheConstructor {
@@ -4723,20 +4723,20 @@ declare namespace cc {
   interface TileMapAtlas extends cc.AtlasNode {
     ctor(): void;
     getTGAInfo(): null;
-    getTileAt(point: cc.Point): cc.Color;
-    initWithTileFile(text: string | number, text2: string | number, n: number, n2: number): boolean;
-    initWithTileFile(text: string | number, n: number, n2: number, n3: number): boolean;
+    getTileAt(position: cc.Point): cc.Color;
+    initWithTileFile(tile: string | number, mapFile: string | number, tileWidth: number, tileHeight: number): boolean;
+    initWithTileFile(tile: string | number, tileWidth: number, tileHeight: number, itemsToRender: number): boolean;
     releaseMap(): void;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     setTGAInfo(this: never, ...args: any[]): any;
-    setTile(color: cc.Color, point: cc.Point): void;
+    setTile(tile: cc.Color, position: cc.Point): void;
   }
   interface TileMapAtlasConstructor {
     new (): TileMapAtlas;
     readonly prototype: TileMapAtlas;
-    create(text: string | number, text2: string | number, n: number, n2: number): cc.TileMapAtlas | null;
+    create(tile: string | number, mapFile: string | number, tileWidth: number, tileHeight: number): cc.TileMapAtlas | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4749,8 +4749,8 @@ declare namespace cc {
   interface TiledGrid3DConstructor {
     new (): TiledGrid3D;
     readonly prototype: TiledGrid3D;
-    create(size: cc.Size): cc.TiledGrid3D | null;
-    create(size: cc.Size, texture2D: cc.Texture2D, flag: boolean): cc.TiledGrid3D | null;
+    create(gridSize: cc.Size): cc.TiledGrid3D | null;
+    create(gridSize: cc.Size, texture: cc.Texture2D, flipped: boolean): cc.TiledGrid3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4768,13 +4768,13 @@ declare namespace cc {
   }
   /** cc.TintBy: docs/api.md#cctintby */
   interface TintBy extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number, n3: number, n4: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, deltaRed: number, deltaGreen: number, deltaBlue: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface TintByConstructor {
     new (): TintBy;
     readonly prototype: TintBy;
-    create(n: number, n2: number, n3: number, n4: number): cc.TintBy | null;
+    create(duration: number, deltaRed: number, deltaGreen: number, deltaBlue: number): cc.TintBy | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4782,14 +4782,14 @@ declare namespace cc {
   }
   /** cc.TintTo: docs/api.md#cctintto */
   interface TintTo extends cc.ActionInterval {
-    initWithDuration(n: number, n2: number, n3: number, n4: number): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, red: number, green: number, blue: number): boolean;
+    initWithDuration(duration: number): boolean;
   }
   interface TintToConstructor {
     new (): TintTo;
     readonly prototype: TintTo;
-    create(n: number, color: cc.Color): cc.TintTo | null;
-    create(n: number, n2: number, n3: number, n4: number): cc.TintTo | null;
+    create(duration: number, color: cc.Color): cc.TintTo | null;
+    create(duration: number, red: number, green: number, blue: number): cc.TintTo | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4819,7 +4819,7 @@ declare namespace cc {
     getStartLocationInView(): cc.Point;
     release(): void;
     retain(): void;
-    setTouchInfo(n: number, n2: number, n3: number): void;
+    setTouchInfo(id: number, x: number, y: number): void;
   }
   interface TouchConstructor {
     new (): Touch;
@@ -4835,7 +4835,7 @@ declare namespace cc {
   interface TransitionCrossFadeConstructor {
     new (): TransitionCrossFade;
     readonly prototype: TransitionCrossFade;
-    create(n: number, scene: cc.Scene): cc.TransitionCrossFade | null;
+    create(t: number, scene: cc.Scene): cc.TransitionCrossFade | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4843,7 +4843,7 @@ declare namespace cc {
   }
   /** cc.TransitionEaseScene: docs/api.md#cctransitioneasescene */
   interface TransitionEaseScene extends cc.Ref {
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionEaseSceneConstructor {
     readonly prototype: TransitionEaseScene;
@@ -4854,14 +4854,14 @@ declare namespace cc {
   }
   /** cc.TransitionFade: docs/api.md#cctransitionfade */
   interface TransitionFade extends cc.TransitionScene {
-    initWithDuration(n: number, scene: cc.Scene): boolean;
-    initWithDuration(n: number, scene: cc.Scene, color: cc.Color): boolean;
+    initWithDuration(t: number, scene: cc.Scene): boolean;
+    initWithDuration(t: number, scene: cc.Scene, color: cc.Color): boolean;
   }
   interface TransitionFadeConstructor {
     new (): TransitionFade;
     readonly prototype: TransitionFade;
-    create(n: number, scene: cc.Scene): cc.TransitionFade | null;
-    create(n: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFade | null;
+    create(t: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4873,7 +4873,7 @@ declare namespace cc {
   interface TransitionFadeBLConstructor {
     new (): TransitionFadeBL;
     readonly prototype: TransitionFadeBL;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeBL | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFadeBL | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4885,7 +4885,7 @@ declare namespace cc {
   interface TransitionFadeDownConstructor {
     new (): TransitionFadeDown;
     readonly prototype: TransitionFadeDown;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeDown | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFadeDown | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4894,12 +4894,12 @@ declare namespace cc {
   /** cc.TransitionFadeTR: docs/api.md#cctransitionfadetr */
   interface TransitionFadeTR extends cc.TransitionScene {
     actionWithSize(size: cc.Size): cc.ActionInterval | null;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionFadeTRConstructor {
     new (): TransitionFadeTR;
     readonly prototype: TransitionFadeTR;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeTR | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFadeTR | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4911,7 +4911,7 @@ declare namespace cc {
   interface TransitionFadeUpConstructor {
     new (): TransitionFadeUp;
     readonly prototype: TransitionFadeUp;
-    create(n: number, scene: cc.Scene): cc.TransitionFadeUp | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFadeUp | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4923,8 +4923,8 @@ declare namespace cc {
   interface TransitionFlipAngularConstructor {
     new (): TransitionFlipAngular;
     readonly prototype: TransitionFlipAngular;
-    create(n: number, scene: cc.Scene): cc.TransitionFlipAngular | null;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipAngular | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFlipAngular | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionFlipAngular | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4936,8 +4936,8 @@ declare namespace cc {
   interface TransitionFlipXConstructor {
     new (): TransitionFlipX;
     readonly prototype: TransitionFlipX;
-    create(n: number, scene: cc.Scene): cc.TransitionFlipX | null;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipX | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFlipX | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionFlipX | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4949,8 +4949,8 @@ declare namespace cc {
   interface TransitionFlipYConstructor {
     new (): TransitionFlipY;
     readonly prototype: TransitionFlipY;
-    create(n: number, scene: cc.Scene): cc.TransitionFlipY | null;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionFlipY | null;
+    create(t: number, scene: cc.Scene): cc.TransitionFlipY | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionFlipY | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4962,7 +4962,7 @@ declare namespace cc {
   interface TransitionJumpZoomConstructor {
     new (): TransitionJumpZoom;
     readonly prototype: TransitionJumpZoom;
-    create(n: number, scene: cc.Scene): cc.TransitionJumpZoom | null;
+    create(t: number, scene: cc.Scene): cc.TransitionJumpZoom | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4974,7 +4974,7 @@ declare namespace cc {
   interface TransitionMoveInBConstructor {
     new (): TransitionMoveInB;
     readonly prototype: TransitionMoveInB;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInB | null;
+    create(t: number, scene: cc.Scene): cc.TransitionMoveInB | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4983,12 +4983,12 @@ declare namespace cc {
   /** cc.TransitionMoveInL: docs/api.md#cctransitionmoveinl */
   interface TransitionMoveInL extends cc.TransitionScene {
     action(): cc.ActionInterval | null;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionMoveInLConstructor {
     new (): TransitionMoveInL;
     readonly prototype: TransitionMoveInL;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInL | null;
+    create(t: number, scene: cc.Scene): cc.TransitionMoveInL | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5000,7 +5000,7 @@ declare namespace cc {
   interface TransitionMoveInRConstructor {
     new (): TransitionMoveInR;
     readonly prototype: TransitionMoveInR;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInR | null;
+    create(t: number, scene: cc.Scene): cc.TransitionMoveInR | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5012,7 +5012,7 @@ declare namespace cc {
   interface TransitionMoveInTConstructor {
     new (): TransitionMoveInT;
     readonly prototype: TransitionMoveInT;
-    create(n: number, scene: cc.Scene): cc.TransitionMoveInT | null;
+    create(t: number, scene: cc.Scene): cc.TransitionMoveInT | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5021,13 +5021,13 @@ declare namespace cc {
   /** cc.TransitionPageTurn: docs/api.md#cctransitionpageturn */
   interface TransitionPageTurn extends cc.TransitionScene {
     actionWithSize(size: cc.Size): cc.ActionInterval | null;
-    initWithDuration(n: number, scene: cc.Scene, flag: boolean): boolean;
-    initWithDuration(n: number, scene: cc.Scene): boolean;
+    initWithDuration(t: number, scene: cc.Scene, backwards: boolean): boolean;
+    initWithDuration(t: number, scene: cc.Scene): boolean;
   }
   interface TransitionPageTurnConstructor {
     new (): TransitionPageTurn;
     readonly prototype: TransitionPageTurn;
-    create(n: number, scene: cc.Scene, flag: boolean): cc.TransitionPageTurn | null;
+    create(t: number, scene: cc.Scene, backwards: boolean): cc.TransitionPageTurn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5039,7 +5039,7 @@ declare namespace cc {
   interface TransitionProgressConstructor {
     new (): TransitionProgress;
     readonly prototype: TransitionProgress;
-    create(n: number, scene: cc.Scene): cc.TransitionProgress | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgress | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5051,7 +5051,7 @@ declare namespace cc {
   interface TransitionProgressHorizontalConstructor {
     new (): TransitionProgressHorizontal;
     readonly prototype: TransitionProgressHorizontal;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressHorizontal | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgressHorizontal | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5063,7 +5063,7 @@ declare namespace cc {
   interface TransitionProgressInOutConstructor {
     new (): TransitionProgressInOut;
     readonly prototype: TransitionProgressInOut;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressInOut | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgressInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5075,7 +5075,7 @@ declare namespace cc {
   interface TransitionProgressOutInConstructor {
     new (): TransitionProgressOutIn;
     readonly prototype: TransitionProgressOutIn;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressOutIn | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgressOutIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5087,7 +5087,7 @@ declare namespace cc {
   interface TransitionProgressRadialCCWConstructor {
     new (): TransitionProgressRadialCCW;
     readonly prototype: TransitionProgressRadialCCW;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCCW | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgressRadialCCW | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5099,7 +5099,7 @@ declare namespace cc {
   interface TransitionProgressRadialCWConstructor {
     new (): TransitionProgressRadialCW;
     readonly prototype: TransitionProgressRadialCW;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressRadialCW | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgressRadialCW | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5111,7 +5111,7 @@ declare namespace cc {
   interface TransitionProgressVerticalConstructor {
     new (): TransitionProgressVertical;
     readonly prototype: TransitionProgressVertical;
-    create(n: number, scene: cc.Scene): cc.TransitionProgressVertical | null;
+    create(t: number, scene: cc.Scene): cc.TransitionProgressVertical | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5123,7 +5123,7 @@ declare namespace cc {
   interface TransitionRotoZoomConstructor {
     new (): TransitionRotoZoom;
     readonly prototype: TransitionRotoZoom;
-    create(n: number, scene: cc.Scene): cc.TransitionRotoZoom | null;
+    create(t: number, scene: cc.Scene): cc.TransitionRotoZoom | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5136,12 +5136,12 @@ declare namespace cc {
     getDuration(): number;
     getInScene(): cc.Scene | null;
     hideOutShowIn(): void;
-    initWithDuration(n: number, scene: cc.Scene): boolean;
+    initWithDuration(t: number, scene: cc.Scene): boolean;
   }
   interface TransitionSceneConstructor {
     new (): TransitionScene;
     readonly prototype: TransitionScene;
-    create(n: number, scene: cc.Scene): cc.TransitionScene | null;
+    create(t: number, scene: cc.Scene): cc.TransitionScene | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5149,13 +5149,13 @@ declare namespace cc {
   }
   /** cc.TransitionSceneOriented: docs/api.md#cctransitionsceneoriented */
   interface TransitionSceneOriented extends cc.TransitionScene {
-    initWithDuration(n: number, scene: cc.Scene, n2: number): boolean;
-    initWithDuration(n: number, scene: cc.Scene): boolean;
+    initWithDuration(t: number, scene: cc.Scene, orientation: number): boolean;
+    initWithDuration(t: number, scene: cc.Scene): boolean;
   }
   interface TransitionSceneOrientedConstructor {
     new (): TransitionSceneOriented;
     readonly prototype: TransitionSceneOriented;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionSceneOriented | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionSceneOriented | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5163,12 +5163,12 @@ declare namespace cc {
   }
   /** cc.TransitionShrinkGrow: docs/api.md#cctransitionshrinkgrow */
   interface TransitionShrinkGrow extends cc.TransitionScene {
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionShrinkGrowConstructor {
     new (): TransitionShrinkGrow;
     readonly prototype: TransitionShrinkGrow;
-    create(n: number, scene: cc.Scene): cc.TransitionShrinkGrow | null;
+    create(t: number, scene: cc.Scene): cc.TransitionShrinkGrow | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5180,7 +5180,7 @@ declare namespace cc {
   interface TransitionSlideInBConstructor {
     new (): TransitionSlideInB;
     readonly prototype: TransitionSlideInB;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInB | null;
+    create(t: number, scene: cc.Scene): cc.TransitionSlideInB | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5189,12 +5189,12 @@ declare namespace cc {
   /** cc.TransitionSlideInL: docs/api.md#cctransitionslideinl */
   interface TransitionSlideInL extends cc.TransitionScene {
     action(): cc.ActionInterval | null;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionSlideInLConstructor {
     new (): TransitionSlideInL;
     readonly prototype: TransitionSlideInL;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInL | null;
+    create(t: number, scene: cc.Scene): cc.TransitionSlideInL | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5206,7 +5206,7 @@ declare namespace cc {
   interface TransitionSlideInRConstructor {
     new (): TransitionSlideInR;
     readonly prototype: TransitionSlideInR;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInR | null;
+    create(t: number, scene: cc.Scene): cc.TransitionSlideInR | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5218,7 +5218,7 @@ declare namespace cc {
   interface TransitionSlideInTConstructor {
     new (): TransitionSlideInT;
     readonly prototype: TransitionSlideInT;
-    create(n: number, scene: cc.Scene): cc.TransitionSlideInT | null;
+    create(t: number, scene: cc.Scene): cc.TransitionSlideInT | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5227,12 +5227,12 @@ declare namespace cc {
   /** cc.TransitionSplitCols: docs/api.md#cctransitionsplitcols */
   interface TransitionSplitCols extends cc.TransitionScene {
     action(): cc.ActionInterval | null;
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionSplitColsConstructor {
     new (): TransitionSplitCols;
     readonly prototype: TransitionSplitCols;
-    create(n: number, scene: cc.Scene): cc.TransitionSplitCols | null;
+    create(t: number, scene: cc.Scene): cc.TransitionSplitCols | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5244,7 +5244,7 @@ declare namespace cc {
   interface TransitionSplitRowsConstructor {
     new (): TransitionSplitRows;
     readonly prototype: TransitionSplitRows;
-    create(n: number, scene: cc.Scene): cc.TransitionSplitRows | null;
+    create(t: number, scene: cc.Scene): cc.TransitionSplitRows | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5252,12 +5252,12 @@ declare namespace cc {
   }
   /** cc.TransitionTurnOffTiles: docs/api.md#cctransitionturnofftiles */
   interface TransitionTurnOffTiles extends cc.TransitionScene {
-    easeActionWithAction(actionInterval: cc.ActionInterval): cc.ActionInterval | null;
+    easeActionWithAction(action: cc.ActionInterval): cc.ActionInterval | null;
   }
   interface TransitionTurnOffTilesConstructor {
     new (): TransitionTurnOffTiles;
     readonly prototype: TransitionTurnOffTiles;
-    create(n: number, scene: cc.Scene): cc.TransitionTurnOffTiles | null;
+    create(t: number, scene: cc.Scene): cc.TransitionTurnOffTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5269,8 +5269,8 @@ declare namespace cc {
   interface TransitionZoomFlipAngularConstructor {
     new (): TransitionZoomFlipAngular;
     readonly prototype: TransitionZoomFlipAngular;
-    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipAngular | null;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipAngular | null;
+    create(t: number, scene: cc.Scene): cc.TransitionZoomFlipAngular | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipAngular | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5282,8 +5282,8 @@ declare namespace cc {
   interface TransitionZoomFlipXConstructor {
     new (): TransitionZoomFlipX;
     readonly prototype: TransitionZoomFlipX;
-    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipX | null;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipX | null;
+    create(t: number, scene: cc.Scene): cc.TransitionZoomFlipX | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipX | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5295,8 +5295,8 @@ declare namespace cc {
   interface TransitionZoomFlipYConstructor {
     new (): TransitionZoomFlipY;
     readonly prototype: TransitionZoomFlipY;
-    create(n: number, scene: cc.Scene): cc.TransitionZoomFlipY | null;
-    create(n: number, scene: cc.Scene, n2: number): cc.TransitionZoomFlipY | null;
+    create(t: number, scene: cc.Scene): cc.TransitionZoomFlipY | null;
+    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipY | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5304,21 +5304,21 @@ declare namespace cc {
   }
   /** cc.TurnOffTiles: docs/api.md#ccturnofftiles */
   interface TurnOffTiles extends cc.TiledGrid3DAction {
-    initWithDuration(n: number, size: cc.Size, n2: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size, seed: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
      */
     shuffle(this: never, ...args: any[]): any;
-    turnOffTile(point: cc.Point): void;
-    turnOnTile(point: cc.Point): void;
+    turnOffTile(pos: cc.Point): void;
+    turnOnTile(pos: cc.Point): void;
   }
   interface TurnOffTilesConstructor {
     new (): TurnOffTiles;
     readonly prototype: TurnOffTiles;
-    create(n: number, size: cc.Size, n2: number): cc.TurnOffTiles | null;
-    create(n: number, size: cc.Size): cc.TurnOffTiles | null;
+    create(duration: number, gridSize: cc.Size, seed: number): cc.TurnOffTiles | null;
+    create(duration: number, gridSize: cc.Size): cc.TurnOffTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5329,17 +5329,17 @@ declare namespace cc {
     getAmplitude(): number;
     getAmplitudeRate(): number;
     getPosition(): cc.Point;
-    initWithDuration(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
-    setPosition(point: cc.Point): void;
+    initWithDuration(duration: number, gridSize: cc.Size, position: cc.Point, twirls: number, amplitude: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
+    setPosition(position: cc.Point): void;
   }
   interface TwirlConstructor {
     new (): Twirl;
     readonly prototype: Twirl;
-    create(n: number, size: cc.Size, point: cc.Point, n2: number, n3: number): cc.Twirl | null;
+    create(duration: number, gridSize: cc.Size, position: cc.Point, twirls: number, amplitude: number): cc.Twirl | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5349,16 +5349,16 @@ declare namespace cc {
   interface Waves extends cc.Grid3DAction {
     getAmplitude(): number;
     getAmplitudeRate(): number;
-    initWithDuration(n: number, size: cc.Size, n2: number, n3: number, flag: boolean, flag2: boolean): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
+    initWithDuration(duration: number, gridSize: cc.Size, waves: number, amplitude: number, horizontal: boolean, vertical: boolean): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
   }
   interface WavesConstructor {
     new (): Waves;
     readonly prototype: Waves;
-    create(n: number, size: cc.Size, n2: number, n3: number, flag: boolean, flag2: boolean): cc.Waves | null;
+    create(duration: number, gridSize: cc.Size, waves: number, amplitude: number, horizontal: boolean, vertical: boolean): cc.Waves | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5368,16 +5368,16 @@ declare namespace cc {
   interface Waves3D extends cc.Grid3DAction {
     getAmplitude(): number;
     getAmplitudeRate(): number;
-    initWithDuration(n: number, size: cc.Size, n2: number, n3: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
+    initWithDuration(duration: number, gridSize: cc.Size, waves: number, amplitude: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
   }
   interface Waves3DConstructor {
     new (): Waves3D;
     readonly prototype: Waves3D;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.Waves3D | null;
+    create(duration: number, gridSize: cc.Size, waves: number, amplitude: number): cc.Waves3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5387,16 +5387,16 @@ declare namespace cc {
   interface WavesTiles3D extends cc.TiledGrid3DAction {
     getAmplitude(): number;
     getAmplitudeRate(): number;
-    initWithDuration(n: number, size: cc.Size, n2: number, n3: number): boolean;
-    initWithDuration(n: number, size: cc.Size): boolean;
-    initWithDuration(n: number): boolean;
-    setAmplitude(n: number): void;
-    setAmplitudeRate(n: number): void;
+    initWithDuration(duration: number, gridSize: cc.Size, waves: number, amplitude: number): boolean;
+    initWithDuration(duration: number, gridSize: cc.Size): boolean;
+    initWithDuration(duration: number): boolean;
+    setAmplitude(amplitude: number): void;
+    setAmplitudeRate(amp: number): void;
   }
   interface WavesTiles3DConstructor {
     new (): WavesTiles3D;
     readonly prototype: WavesTiles3D;
-    create(n: number, size: cc.Size, n2: number, n3: number): cc.WavesTiles3D | null;
+    create(duration: number, gridSize: cc.Size, waves: number, amplitude: number): cc.WavesTiles3D | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5436,29 +5436,29 @@ declare namespace ccui {
     getTitleRenderer(): cc.Label | null;
     getTitleText(): string;
     getZoomScale(): number;
-    init(text: string | number, text2?: string | number, text3?: string | number, n?: number): boolean;
+    init(normalImage: string | number, selectedImage?: string | number, disableImage?: string | number, texType?: number): boolean;
     init(): boolean;
     isScale9Enabled(): boolean;
-    loadTextureDisabled(text: string | number, n?: number): void;
-    loadTextureNormal(text: string | number, n?: number): void;
-    loadTexturePressed(text: string | number, n?: number): void;
-    loadTextures(text: string | number, text2: string | number, text3?: string | number, n?: number): void;
-    setCapInsets(rect: cc.Rect): void;
-    setCapInsetsDisabledRenderer(rect: cc.Rect): void;
-    setCapInsetsNormalRenderer(rect: cc.Rect): void;
-    setCapInsetsPressedRenderer(rect: cc.Rect): void;
-    setPressedActionEnabled(flag: boolean): void;
-    setScale9Enabled(flag: boolean): void;
+    loadTextureDisabled(disabled: string | number, texType?: number): void;
+    loadTextureNormal(normal: string | number, texType?: number): void;
+    loadTexturePressed(selected: string | number, texType?: number): void;
+    loadTextures(normal: string | number, selected: string | number, disabled?: string | number, texType?: number): void;
+    setCapInsets(capInsets: cc.Rect): void;
+    setCapInsetsDisabledRenderer(capInsets: cc.Rect): void;
+    setCapInsetsNormalRenderer(capInsets: cc.Rect): void;
+    setCapInsetsPressedRenderer(capInsets: cc.Rect): void;
+    setPressedActionEnabled(enabled: boolean): void;
+    setScale9Enabled(enabled: boolean): void;
     setTitleColor(color: cc.Color): void;
-    setTitleFontName(text: string | number): void;
-    setTitleFontSize(n: number): void;
+    setTitleFontName(fontName: string | number): void;
+    setTitleFontSize(size: number): void;
     setTitleText(text: string | number): void;
-    setZoomScale(n: number): void;
+    setZoomScale(scale: number): void;
   }
   interface ButtonConstructor {
     new (): Button;
     readonly prototype: Button;
-    create(text: string | number, text2?: string | number, text3?: string | number, n?: number): ccui.Button | null;
+    create(normalImage: string | number, selectedImage?: string | number, disableImage?: string | number, texType?: number): ccui.Button | null;
     create(): ccui.Button | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -5475,24 +5475,24 @@ declare namespace ccui {
     addEventListener(callback: (sender: ccui.CheckBox, type: number) => void): void;
     ctor(): void;
     getZoomScale(): number;
-    init(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): boolean;
+    init(backGround: string | number, backGroundSelected: string | number, cross: string | number, backGroundDisabled: string | number, frontCrossDisabled: string | number, texType?: number): boolean;
     init(): boolean;
     isSelected(): boolean;
-    loadTextureBackGround(text: string | number, n?: number): void;
-    loadTextureBackGroundDisabled(text: string | number, n?: number): void;
-    loadTextureBackGroundSelected(text: string | number, n?: number): void;
-    loadTextureFrontCross(text: string | number, n?: number): void;
-    loadTextureFrontCrossDisabled(text: string | number, n?: number): void;
-    loadTextures(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): void;
-    setSelected(flag: boolean): void;
-    setZoomScale(n: number): void;
+    loadTextureBackGround(name: string | number, texType?: number): void;
+    loadTextureBackGroundDisabled(name: string | number, texType?: number): void;
+    loadTextureBackGroundSelected(name: string | number, texType?: number): void;
+    loadTextureFrontCross(name: string | number, texType?: number): void;
+    loadTextureFrontCrossDisabled(name: string | number, texType?: number): void;
+    loadTextures(backGround: string | number, backGroundSelected: string | number, cross: string | number, backGroundDisabled: string | number, frontCrossDisabled: string | number, texType?: number): void;
+    setSelected(selected: boolean): void;
+    setZoomScale(scale: number): void;
   }
   interface CheckBoxConstructor {
     new (): CheckBox;
     readonly prototype: CheckBox;
-    create(text: string | number, text2: string | number, text3: string | number, text4: string | number, text5: string | number, n?: number): ccui.CheckBox | null;
+    create(backGround: string | number, backGroundSelected: string | number, cross: string | number, backGroundDisabled: string | number, frontCrossDisabled: string | number, texType?: number): ccui.CheckBox | null;
     create(): ccui.CheckBox | null;
-    create(text: string | number, text2: string | number, n?: number): ccui.CheckBox | null;
+    create(backGround: string | number, cross: string | number, texType?: number): ccui.CheckBox | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
@@ -5505,33 +5505,33 @@ declare namespace ccui {
     getMaxLength(): number;
     getPlaceHolder(): string | null;
     getString(): string | null;
-    initWithSizeAndBackgroundSprite(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): boolean;
-    initWithSizeAndBackgroundSprite(size: cc.Size, text: string | number, n?: number): boolean;
+    initWithSizeAndBackgroundSprite(size: cc.Size, normalSprite: ccui.Scale9Sprite): boolean;
+    initWithSizeAndBackgroundSprite(size: cc.Size, normalImage: string | number, texType?: number): boolean;
     setDelegate(delegate: object): void;
-    setFont(text: string | number, n: number): void;
-    setFontColor(color4B: cc.Color4B): void;
+    setFont(fontName: string | number, fontSize: number): void;
+    setFontColor(color: cc.Color4B): void;
     setFontColor(color: cc.Color): void;
-    setFontName(text: string | number): void;
-    setFontSize(n: number): void;
-    setInputFlag(n: number): void;
-    setInputMode(n: number): void;
-    setMaxLength(n: number): void;
+    setFontName(fontName: string | number): void;
+    setFontSize(fontSize: number): void;
+    setInputFlag(flag: number): void;
+    setInputMode(mode: number): void;
+    setMaxLength(maxLength: number): void;
     setPlaceHolder(text: string | number): void;
-    setPlaceholderFont(text: string | number, n: number): void;
-    setPlaceholderFontColor(color4B: cc.Color4B): void;
+    setPlaceholderFont(fontName: string | number, fontSize: number): void;
+    setPlaceholderFontColor(color: cc.Color4B): void;
     setPlaceholderFontColor(color: cc.Color): void;
-    setPlaceholderFontName(text: string | number): void;
-    setPlaceholderFontSize(n: number): void;
-    setReturnType(n: number): void;
+    setPlaceholderFontName(fontName: string | number): void;
+    setPlaceholderFontSize(fontSize: number): void;
+    setReturnType(type: number): void;
     setString(text: string | number): void;
   }
   interface EditBoxConstructor {
     new (): EditBox;
     readonly prototype: EditBox;
-    create(size: cc.Size, text: string | number, n?: number): ccui.EditBox | null;
-    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite): ccui.EditBox | null;
-    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite): ccui.EditBox | null;
-    create(size: cc.Size, scale9Sprite: ccui.Scale9Sprite, scale9Sprite2: ccui.Scale9Sprite, scale9Sprite3: ccui.Scale9Sprite): ccui.EditBox | null;
+    create(size: cc.Size, normalImage: string | number, texType?: number): ccui.EditBox | null;
+    create(size: cc.Size, normalSprite: ccui.Scale9Sprite): ccui.EditBox | null;
+    create(size: cc.Size, normalSprite: ccui.Scale9Sprite, pressedSprite: ccui.Scale9Sprite): ccui.EditBox | null;
+    create(size: cc.Size, normalSprite: ccui.Scale9Sprite, pressedSprite: ccui.Scale9Sprite, disabledSprite: ccui.Scale9Sprite): ccui.EditBox | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5557,13 +5557,13 @@ declare namespace ccui {
   }
   interface HelperConstructor {
     readonly prototype: Helper;
-    changeLayoutSystemActiveState(flag: boolean): void;
-    doLayout(node: cc.Node): void;
-    getSubStringOfUTF8String(text: string | number, n: number, n2: number): string;
-    restrictCapInsetRect(rect: cc.Rect, size: cc.Size): cc.Rect;
-    seekActionWidgetByActionTag(widget: ccui.Widget, n: number): ccui.Widget | null;
-    seekWidgetByName(widget: ccui.Widget, text: string | number): ccui.Widget | null;
-    seekWidgetByTag(widget: ccui.Widget, n: number): ccui.Widget | null;
+    changeLayoutSystemActiveState(active: boolean): void;
+    doLayout(rootNode: cc.Node): void;
+    getSubStringOfUTF8String(text: string | number, start: number, length: number): string;
+    restrictCapInsetRect(capInsets: cc.Rect, textureSize: cc.Size): cc.Rect;
+    seekActionWidgetByActionTag(root: ccui.Widget, tag: number): ccui.Widget | null;
+    seekWidgetByName(root: ccui.Widget, name: string | number): ccui.Widget | null;
+    seekWidgetByTag(root: ccui.Widget, tag: number): ccui.Widget | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5571,20 +5571,20 @@ declare namespace ccui {
   }
   /** ccui.ImageView: docs/api.md#ccuiimageview */
   interface ImageView extends ccui.Widget {
-    _init(text: string | number, n?: number): boolean;
+    _init(imageFileName: string | number, texType?: number): boolean;
     _init(): boolean;
     ctor(): void;
     getCapInsets(): cc.Rect;
     isScale9Enabled(): boolean;
-    loadTexture(text: string | number, n?: number): void;
-    setCapInsets(rect: cc.Rect): void;
-    setScale9Enabled(flag: boolean): void;
+    loadTexture(fileName: string | number, texType?: number): void;
+    setCapInsets(capInsets: cc.Rect): void;
+    setScale9Enabled(enabled: boolean): void;
     setTextureRect(rect: cc.Rect): void;
   }
   interface ImageViewConstructor {
     new (): ImageView;
     readonly prototype: ImageView;
-    create(text: string | number, n?: number): ccui.ImageView | null;
+    create(imageFileName: string | number, texType?: number): ccui.ImageView | null;
     create(): ccui.ImageView | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -5614,27 +5614,27 @@ declare namespace ccui {
     isPassFocusToChild(): boolean;
     removeBackGroundImage(): void;
     requestDoLayout(): void;
-    setBackGroundColor(color: cc.Color, color2: cc.Color): void;
+    setBackGroundColor(startColor: cc.Color, endColor: cc.Color): void;
     setBackGroundColor(color: cc.Color): void;
-    setBackGroundColorOpacity(n: number): void;
+    setBackGroundColorOpacity(opacity: number): void;
     /** ccui.Layout, setBackGroundColorType: 0 none (a new layout's), 1 solid, 2 gradient.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setBackGroundColorType(n: number): void;
-    setBackGroundColorVector(point: cc.Point): void;
-    setBackGroundImage(text: string | number, n?: number): void;
-    setBackGroundImageCapInsets(rect: cc.Rect): void;
+    setBackGroundColorType(type: number): void;
+    setBackGroundColorVector(vector: cc.Point): void;
+    setBackGroundImage(fileName: string | number, texType?: number): void;
+    setBackGroundImageCapInsets(capInsets: cc.Rect): void;
     setBackGroundImageColor(color: cc.Color): void;
-    setBackGroundImageOpacity(n: number): void;
-    setBackGroundImageScale9Enabled(flag: boolean): void;
-    setClippingEnabled(flag: boolean): void;
-    setClippingType(n: number): void;
+    setBackGroundImageOpacity(opacity: number): void;
+    setBackGroundImageScale9Enabled(enabled: boolean): void;
+    setClippingEnabled(enabled: boolean): void;
+    setClippingType(type: number): void;
     /** ccui.Layout, setLayoutType: 0 absolute, 1 vertical, 2 horizontal, 3 relative.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setLayoutType(n: number): void;
-    setLoopFocus(flag: boolean): void;
-    setPassFocusToChild(flag: boolean): void;
+    setLayoutType(type: number): void;
+    setLoopFocus(loop: boolean): void;
+    setPassFocusToChild(pass: boolean): void;
   }
   interface LayoutConstructor {
     new (): Layout;
@@ -5673,31 +5673,31 @@ declare namespace ccui {
     isStretchHeightEnabled(): boolean;
     isStretchWidthEnabled(): boolean;
     refreshLayout(): void;
-    setActiveEnabled(flag: boolean): void;
+    setActiveEnabled(enabled: boolean): void;
     setAnchorPosition(point: cc.Point): void;
-    setBottomMargin(n: number): void;
-    setHorizontalEdge(n: number): void;
-    setLeftMargin(n: number): void;
-    setPercentContentSize(point: cc.Point): void;
-    setPercentHeight(n: number): void;
-    setPercentHeightEnabled(flag: boolean): void;
-    setPercentOnlyEnabled(flag: boolean): void;
-    setPercentWidth(n: number): void;
-    setPercentWidthEnabled(flag: boolean): void;
-    setPosition(point: cc.Point): void;
-    setPositionPercentX(n: number): void;
-    setPositionPercentXEnabled(flag: boolean): void;
-    setPositionPercentY(n: number): void;
-    setPositionPercentYEnabled(flag: boolean): void;
-    setRightMargin(n: number): void;
+    setBottomMargin(margin: number): void;
+    setHorizontalEdge(edge: number): void;
+    setLeftMargin(margin: number): void;
+    setPercentContentSize(percent: cc.Point): void;
+    setPercentHeight(percent: number): void;
+    setPercentHeightEnabled(enabled: boolean): void;
+    setPercentOnlyEnabled(enabled: boolean): void;
+    setPercentWidth(percent: number): void;
+    setPercentWidthEnabled(enabled: boolean): void;
+    setPosition(position: cc.Point): void;
+    setPositionPercentX(percent: number): void;
+    setPositionPercentXEnabled(enabled: boolean): void;
+    setPositionPercentY(percent: number): void;
+    setPositionPercentYEnabled(enabled: boolean): void;
+    setRightMargin(margin: number): void;
     setSize(size: cc.Size): void;
-    setSizeHeight(n: number): void;
-    setSizeWidth(n: number): void;
-    setStretchHeightEnabled(flag: boolean): void;
-    setStretchWidthEnabled(flag: boolean): void;
-    setTopMargin(n: number): void;
-    setUsingPercentContentSize(flag: boolean): void;
-    setVerticalEdge(n: number): void;
+    setSizeHeight(height: number): void;
+    setSizeWidth(width: number): void;
+    setStretchHeightEnabled(enabled: boolean): void;
+    setStretchWidthEnabled(enabled: boolean): void;
+    setTopMargin(margin: number): void;
+    setUsingPercentContentSize(enabled: boolean): void;
+    setVerticalEdge(edge: number): void;
   }
   interface LayoutComponentConstructor {
     new (): LayoutComponent;
@@ -5712,7 +5712,7 @@ declare namespace ccui {
   /** ccui.LayoutParameter: docs/api.md#ccuilayoutparameter */
   interface LayoutParameter extends cc.Ref {
     clone(): this | null;
-    copyProperties(layoutParameter: ccui.LayoutParameter): void;
+    copyProperties(model: ccui.LayoutParameter): void;
     createCloneInstance(): ccui.LayoutParameter | null;
     getLayoutType(): number;
     getMargin(): ccui.Margin;
@@ -5731,7 +5731,7 @@ declare namespace ccui {
   /** ccui.LinearLayoutParameter: docs/api.md#ccuilinearlayoutparameter */
   interface LinearLayoutParameter extends ccui.LayoutParameter {
     getGravity(): number;
-    setGravity(n: number): void;
+    setGravity(gravity: number): void;
   }
   interface LinearLayoutParameterConstructor {
     new (): LinearLayoutParameter;
@@ -5752,22 +5752,22 @@ declare namespace ccui {
     ctor(): void;
     doLayout(): void;
     getCurSelectedIndex(): number;
-    getIndex(widget: ccui.Widget): number;
-    getItem(n: number): ccui.Widget | null;
+    getIndex(item: ccui.Widget): number;
+    getItem(index: number): ccui.Widget | null;
     getItems(): ccui.Widget[];
     getItemsMargin(): number;
-    insertCustomItem(widget: ccui.Widget, n: number): void;
-    insertDefaultItem(n: number): void;
-    pushBackCustomItem(widget: ccui.Widget): void;
+    insertCustomItem(item: ccui.Widget, index: number): void;
+    insertDefaultItem(index: number): void;
+    pushBackCustomItem(item: ccui.Widget): void;
     pushBackDefaultItem(): void;
     refreshView(): void;
     removeAllItems(): void;
-    removeItem(n: number): void;
+    removeItem(index: number): void;
     removeLastItem(): void;
     requestRefreshView(): void;
-    setGravity(n: number): void;
-    setItemModel(widget: ccui.Widget): void;
-    setItemsMargin(n: number): void;
+    setGravity(gravity: number): void;
+    setItemModel(model: ccui.Widget): void;
+    setItemsMargin(margin: number): void;
   }
   interface ListViewConstructor {
     new (): ListView;
@@ -5786,20 +5786,20 @@ declare namespace ccui {
     getDirection(): number;
     getPercent(): number;
     isScale9Enabled(): boolean;
-    loadTexture(text: string | number, n?: number): void;
-    setCapInsets(rect: cc.Rect): void;
+    loadTexture(texture: string | number, texType?: number): void;
+    setCapInsets(capInsets: cc.Rect): void;
     /** ccui.LoadingBar, setDirection: 0 fills from the left, 1 from the right.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setDirection(n: number): void;
-    setPercent(n: number): void;
-    setScale9Enabled(flag: boolean): void;
+    setDirection(direction: number): void;
+    setPercent(percent: number): void;
+    setScale9Enabled(enabled: boolean): void;
   }
   interface LoadingBarConstructor {
     new (): LoadingBar;
     readonly prototype: LoadingBar;
-    create(text: string | number, n?: number): ccui.LoadingBar | null;
-    create(text: string | number, n: number, n2?: number): ccui.LoadingBar | null;
+    create(textureName: string | number, percentage?: number): ccui.LoadingBar | null;
+    create(textureName: string | number, texType: number, percentage?: number): ccui.LoadingBar | null;
     create(): ccui.LoadingBar | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -5812,20 +5812,20 @@ declare namespace ccui {
     /** ccui.PageView's addEventListener: 0 turning. (docs/scripting.md#9-the-numbers-natives-take) */
     addEventListener(callback: (sender: ccui.PageView, type: number) => void, target: object): void;
     addEventListener(callback: (sender: ccui.PageView, type: number) => void): void;
-    addPage(layout: ccui.Layout): void;
-    addWidgetToPage(widget: ccui.Widget, n: number, flag: boolean): void;
+    addPage(page: ccui.Layout): void;
+    addWidgetToPage(widget: ccui.Widget, pageIndex: number, forceCreate: boolean): void;
     ctor(): void;
     getCurPageIndex(): number;
     getCustomScrollThreshold(): number;
-    getPage(n: number): ccui.Layout | null;
+    getPage(index: number): ccui.Layout | null;
     getPages(): ccui.Layout[];
-    insertPage(layout: ccui.Layout, n: number): void;
+    insertPage(page: ccui.Layout, index: number): void;
     isUsingCustomScrollThreshold(): boolean;
     removeAllPages(): void;
-    removePage(layout: ccui.Layout): void;
-    removePageAtIndex(n: number): void;
-    scrollToPage(n: number): void;
-    setCustomScrollThreshold(n: number): void;
+    removePage(page: ccui.Layout): void;
+    removePageAtIndex(index: number): void;
+    scrollToPage(index: number): void;
+    setCustomScrollThreshold(threshold: number): void;
     setUsingCustomScrollThreshold(flag: boolean): void;
   }
   interface PageViewConstructor {
@@ -5858,9 +5858,9 @@ declare namespace ccui {
     getAlign(): number;
     getRelativeName(): string;
     getRelativeToWidgetName(): string;
-    setAlign(n: number): void;
-    setRelativeName(text: string | number): void;
-    setRelativeToWidgetName(text: string | number): void;
+    setAlign(align: number): void;
+    setRelativeName(name: string | number): void;
+    setRelativeToWidgetName(name: string | number): void;
   }
   interface RelativeLayoutParameterConstructor {
     new (): RelativeLayoutParameter;
@@ -5874,7 +5874,7 @@ declare namespace ccui {
   /** ccui.RichElement: docs/api.md#ccuirichelement */
   interface RichElement extends cc.Ref {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number): boolean;
+    init(tag: number, color: cc.Color, opacity: number): boolean;
   }
   interface RichElementConstructor {
     new (): RichElement;
@@ -5887,13 +5887,13 @@ declare namespace ccui {
   /** ccui.RichElementCustomNode: docs/api.md#ccuirichelementcustomnode */
   interface RichElementCustomNode extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, node: cc.Node): boolean;
-    init(n: number, color: cc.Color, n2: number): boolean;
+    init(tag: number, color: cc.Color, opacity: number, customNode: cc.Node): boolean;
+    init(tag: number, color: cc.Color, opacity: number): boolean;
   }
   interface RichElementCustomNodeConstructor {
     new (): RichElementCustomNode;
     readonly prototype: RichElementCustomNode;
-    create(n: number, color: cc.Color, n2: number, node: cc.Node): ccui.RichElementCustomNode | null;
+    create(tag: number, color: cc.Color, opacity: number, customNode: cc.Node): ccui.RichElementCustomNode | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5902,13 +5902,13 @@ declare namespace ccui {
   /** ccui.RichElementImage: docs/api.md#ccuirichelementimage */
   interface RichElementImage extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, text: string | number): boolean;
-    init(n: number, color: cc.Color, n2: number): boolean;
+    init(tag: number, color: cc.Color, opacity: number, filePath: string | number): boolean;
+    init(tag: number, color: cc.Color, opacity: number): boolean;
   }
   interface RichElementImageConstructor {
     new (): RichElementImage;
     readonly prototype: RichElementImage;
-    create(n: number, color: cc.Color, n2: number, text: string | number): ccui.RichElementImage | null;
+    create(tag: number, color: cc.Color, opacity: number, filePath: string | number): ccui.RichElementImage | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5917,13 +5917,13 @@ declare namespace ccui {
   /** ccui.RichElementText: docs/api.md#ccuirichelementtext */
   interface RichElementText extends ccui.RichElement {
     ctor(): void;
-    init(n: number, color: cc.Color, n2: number, text: string | number, text2: string | number, n3: number): boolean;
-    init(n: number, color: cc.Color, n2: number): boolean;
+    init(tag: number, color: cc.Color, opacity: number, text: string | number, fontName: string | number, fontSize: number): boolean;
+    init(tag: number, color: cc.Color, opacity: number): boolean;
   }
   interface RichElementTextConstructor {
     new (): RichElementText;
     readonly prototype: RichElementText;
-    create(n: number, color: cc.Color, n2: number, text: string | number, text2: string | number, n3: number): ccui.RichElementText | null;
+    create(tag: number, color: cc.Color, opacity: number, text: string | number, fontName: string | number, fontSize: number): ccui.RichElementText | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5933,11 +5933,11 @@ declare namespace ccui {
   interface RichText extends ccui.Widget {
     ctor(): void;
     formatText(): void;
-    insertElement(richElement: ccui.RichElement, n: number): void;
-    pushBackElement(richElement: ccui.RichElement): void;
-    removeElement(richElement: ccui.RichElement): void;
-    removeElement(n: number): void;
-    setVerticalSpace(n: number): void;
+    insertElement(element: ccui.RichElement, index: number): void;
+    pushBackElement(element: ccui.RichElement): void;
+    removeElement(element: ccui.RichElement): void;
+    removeElement(index: number): void;
+    setVerticalSpace(space: number): void;
   }
   interface RichTextConstructor {
     new (): RichText;
@@ -5962,49 +5962,49 @@ declare namespace ccui {
     getOriginalSize(): cc.Size;
     getPreferredSize(): cc.Size;
     getSprite(): cc.Sprite | null;
-    init(sprite: cc.Sprite, rect: cc.Rect, rect2: cc.Rect): boolean;
-    init(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, rect2: cc.Rect): boolean;
-    init(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size, rect2: cc.Rect): boolean;
+    init(sprite: cc.Sprite, rect: cc.Rect, capInsets: cc.Rect): boolean;
+    init(sprite: cc.Sprite, rect: cc.Rect, rotated: boolean, capInsets: cc.Rect): boolean;
+    init(sprite: cc.Sprite, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size, capInsets: cc.Rect): boolean;
     init(): boolean;
-    initWithFile(text: string | number, rect: cc.Rect): boolean;
-    initWithFile(rect: cc.Rect, text: string | number): boolean;
-    initWithFile(text: string | number, rect: cc.Rect, rect2: cc.Rect): boolean;
-    initWithFile(text: string | number): boolean;
+    initWithFile(file: string | number, rect: cc.Rect): boolean;
+    initWithFile(capInsets: cc.Rect, file: string | number): boolean;
+    initWithFile(file: string | number, rect: cc.Rect, capInsets: cc.Rect): boolean;
+    initWithFile(file: string | number): boolean;
     initWithSpriteFrame(spriteFrame: cc.SpriteFrame): boolean;
-    initWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): boolean;
-    initWithSpriteFrameName(text: string | number): boolean;
-    initWithSpriteFrameName(text: string | number, rect: cc.Rect): boolean;
+    initWithSpriteFrame(spriteFrame: cc.SpriteFrame, capInsets: cc.Rect): boolean;
+    initWithSpriteFrameName(name: string | number): boolean;
+    initWithSpriteFrameName(name: string | number, capInsets: cc.Rect): boolean;
     isFlippedX(): boolean;
     isFlippedY(): boolean;
     isScale9Enabled(): boolean;
-    resizableSpriteWithCapInsets(rect: cc.Rect): ccui.Scale9Sprite | null;
+    resizableSpriteWithCapInsets(capInsets: cc.Rect): ccui.Scale9Sprite | null;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
-    setCapInsets(rect: cc.Rect): void;
-    setFlippedX(flag: boolean): void;
-    setFlippedY(flag: boolean): void;
-    setInsetBottom(n: number): void;
-    setInsetLeft(n: number): void;
-    setInsetRight(n: number): void;
-    setInsetTop(n: number): void;
+    setCapInsets(capInsets: cc.Rect): void;
+    setFlippedX(flippedX: boolean): void;
+    setFlippedY(flippedY: boolean): void;
+    setInsetBottom(value: number): void;
+    setInsetLeft(value: number): void;
+    setInsetRight(value: number): void;
+    setInsetTop(value: number): void;
     setPreferredSize(size: cc.Size): void;
-    setScale9Enabled(flag: boolean): void;
-    setSpriteFrame(spriteFrame: cc.SpriteFrame, rect?: cc.Rect): void;
-    setState(n: number): void;
-    updateWithSprite(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, point: cc.Point, size: cc.Size, rect2: cc.Rect): boolean;
-    updateWithSprite(sprite: cc.Sprite, rect: cc.Rect, flag: boolean, rect2: cc.Rect): boolean;
+    setScale9Enabled(enabled: boolean): void;
+    setSpriteFrame(spriteFrame: cc.SpriteFrame, capInsets?: cc.Rect): void;
+    setState(state: number): void;
+    updateWithSprite(sprite: cc.Sprite, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size, capInsets: cc.Rect): boolean;
+    updateWithSprite(sprite: cc.Sprite, rect: cc.Rect, rotated: boolean, capInsets: cc.Rect): boolean;
   }
   interface Scale9SpriteConstructor {
     new (): Scale9Sprite;
     readonly prototype: Scale9Sprite;
-    create(text: string | number, rect: cc.Rect, rect2: cc.Rect): ccui.Scale9Sprite | null;
+    create(file: string | number, rect: cc.Rect, capInsets: cc.Rect): ccui.Scale9Sprite | null;
     create(): ccui.Scale9Sprite | null;
-    create(rect: cc.Rect, text: string | number): ccui.Scale9Sprite | null;
-    create(text: string | number, rect: cc.Rect): ccui.Scale9Sprite | null;
-    create(text: string | number): ccui.Scale9Sprite | null;
-    createWithSpriteFrame(spriteFrame: cc.SpriteFrame, rect: cc.Rect): ccui.Scale9Sprite | null;
+    create(capInsets: cc.Rect, file: string | number): ccui.Scale9Sprite | null;
+    create(file: string | number, rect: cc.Rect): ccui.Scale9Sprite | null;
+    create(file: string | number): ccui.Scale9Sprite | null;
+    createWithSpriteFrame(spriteFrame: cc.SpriteFrame, capInsets: cc.Rect): ccui.Scale9Sprite | null;
     createWithSpriteFrame(spriteFrame: cc.SpriteFrame): ccui.Scale9Sprite | null;
-    createWithSpriteFrameName(text: string | number, rect: cc.Rect): ccui.Scale9Sprite | null;
-    createWithSpriteFrameName(text: string | number): ccui.Scale9Sprite | null;
+    createWithSpriteFrameName(name: string | number, capInsets: cc.Rect): ccui.Scale9Sprite | null;
+    createWithSpriteFrameName(name: string | number): ccui.Scale9Sprite | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -6030,30 +6030,30 @@ declare namespace ccui {
     jumpToBottomLeft(): void;
     jumpToBottomRight(): void;
     jumpToLeft(): void;
-    jumpToPercentBothDirection(point: cc.Point): void;
-    jumpToPercentHorizontal(n: number): void;
-    jumpToPercentVertical(n: number): void;
+    jumpToPercentBothDirection(percent: cc.Point): void;
+    jumpToPercentHorizontal(percent: number): void;
+    jumpToPercentVertical(percent: number): void;
     jumpToRight(): void;
     jumpToTop(): void;
     jumpToTopLeft(): void;
     jumpToTopRight(): void;
-    scrollToBottom(n: number, flag: boolean): void;
-    scrollToBottomLeft(n: number, flag: boolean): void;
-    scrollToBottomRight(n: number, flag: boolean): void;
-    scrollToLeft(n: number, flag: boolean): void;
-    scrollToPercentBothDirection(point: cc.Point, n: number, flag: boolean): void;
-    scrollToPercentHorizontal(n: number, n2: number, flag: boolean): void;
-    scrollToPercentVertical(n: number, n2: number, flag: boolean): void;
-    scrollToRight(n: number, flag: boolean): void;
-    scrollToTop(n: number, flag: boolean): void;
-    scrollToTopLeft(n: number, flag: boolean): void;
-    scrollToTopRight(n: number, flag: boolean): void;
-    setBounceEnabled(flag: boolean): void;
+    scrollToBottom(time: number, attenuated: boolean): void;
+    scrollToBottomLeft(time: number, attenuated: boolean): void;
+    scrollToBottomRight(time: number, attenuated: boolean): void;
+    scrollToLeft(time: number, attenuated: boolean): void;
+    scrollToPercentBothDirection(percent: cc.Point, time: number, attenuated: boolean): void;
+    scrollToPercentHorizontal(percent: number, time: number, attenuated: boolean): void;
+    scrollToPercentVertical(percent: number, time: number, attenuated: boolean): void;
+    scrollToRight(time: number, attenuated: boolean): void;
+    scrollToTop(time: number, attenuated: boolean): void;
+    scrollToTopLeft(time: number, attenuated: boolean): void;
+    scrollToTopRight(time: number, attenuated: boolean): void;
+    setBounceEnabled(enabled: boolean): void;
     /** ccui.ScrollView and ccui.ListView, setDirection and getDirection: 0 none, 1 vertical (a new
      * view's), 2 horizontal, 3 both. (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setDirection(n: number): void;
-    setInertiaScrollEnabled(flag: boolean): void;
+    setDirection(direction: number): void;
+    setInertiaScrollEnabled(enabled: boolean): void;
     setInnerContainerSize(size: cc.Size): void;
   }
   interface ScrollViewConstructor {
@@ -6079,23 +6079,23 @@ declare namespace ccui {
     getPercent(): number;
     getZoomScale(): number;
     isScale9Enabled(): boolean;
-    loadBarTexture(text: string | number, n?: number): void;
-    loadProgressBarTexture(text: string | number, n?: number): void;
-    loadSlidBallTextureDisabled(text: string | number, n?: number): void;
-    loadSlidBallTextureNormal(text: string | number, n?: number): void;
-    loadSlidBallTexturePressed(text: string | number, n?: number): void;
-    loadSlidBallTextures(text: string | number, text2?: string | number, text3?: string | number, n?: number): void;
-    setCapInsetProgressBarRebderer(rect: cc.Rect): void;
-    setCapInsets(rect: cc.Rect): void;
-    setCapInsetsBarRenderer(rect: cc.Rect): void;
-    setPercent(n: number): void;
-    setScale9Enabled(flag: boolean): void;
-    setZoomScale(n: number): void;
+    loadBarTexture(fileName: string | number, resType?: number): void;
+    loadProgressBarTexture(fileName: string | number, resType?: number): void;
+    loadSlidBallTextureDisabled(disabled: string | number, resType?: number): void;
+    loadSlidBallTextureNormal(normal: string | number, resType?: number): void;
+    loadSlidBallTexturePressed(pressed: string | number, resType?: number): void;
+    loadSlidBallTextures(normal: string | number, pressed?: string | number, disabled?: string | number, texType?: number): void;
+    setCapInsetProgressBarRebderer(capInsets: cc.Rect): void;
+    setCapInsets(capInsets: cc.Rect): void;
+    setCapInsetsBarRenderer(capInsets: cc.Rect): void;
+    setPercent(percent: number): void;
+    setScale9Enabled(enabled: boolean): void;
+    setZoomScale(scale: number): void;
   }
   interface SliderConstructor {
     new (): Slider;
     readonly prototype: Slider;
-    create(text: string | number, text2: string | number, n?: number): ccui.Slider | null;
+    create(barTextureName: string | number, normalBallTextureName: string | number, resType?: number): ccui.Slider | null;
     create(): ccui.Slider | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -6106,11 +6106,11 @@ declare namespace ccui {
   /** ccui.Text: docs/api.md#ccuitext */
   interface Text extends ccui.Widget {
     ctor(): void;
-    disableEffect(n: number): void;
+    disableEffect(effect: number): void;
     disableEffect(): void;
-    enableGlow(color4B: cc.Color4B): void;
-    enableOutline(color4B: cc.Color4B, n?: number): void;
-    enableShadow(color4B?: cc.Color4B, size?: cc.Size, n?: number): void;
+    enableGlow(glowColor: cc.Color4B): void;
+    enableOutline(outlineColor: cc.Color4B, outlineSize?: number): void;
+    enableShadow(shadowColor?: cc.Color4B, offset?: cc.Size, blurRadius?: number): void;
     getAutoRenderSize(): cc.Size;
     getFontName(): string;
     getFontSize(): number;
@@ -6121,30 +6121,30 @@ declare namespace ccui {
     getTextHorizontalAlignment(): number;
     getTextVerticalAlignment(): number;
     getType(): number;
-    init(text: string | number, text2: string | number, n: number): boolean;
+    init(text: string | number, fontName: string | number, fontSize: number): boolean;
     init(): boolean;
     isTouchScaleChangeEnabled(): boolean;
-    setFontName(text: string | number): void;
-    setFontSize(n: number): void;
+    setFontName(name: string | number): void;
+    setFontSize(size: number): void;
     setString(text: string | number): void;
     setTextAreaSize(size: cc.Size): void;
-    setTextColor(color4B: cc.Color4B): void;
+    setTextColor(color: cc.Color4B): void;
     /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
      * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setTextHorizontalAlignment(n: number): void;
+    setTextHorizontalAlignment(alignment: number): void;
     /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
      * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
-    setTextVerticalAlignment(n: number): void;
-    setTouchScaleChangeEnabled(flag: boolean): void;
+    setTextVerticalAlignment(alignment: number): void;
+    setTouchScaleChangeEnabled(enabled: boolean): void;
   }
   interface TextConstructor {
     new (): Text;
     readonly prototype: Text;
-    create(text: string | number, text2: string | number, n: number): ccui.Text | null;
+    create(text: string | number, fontName: string | number, fontSize: number): ccui.Text | null;
     create(): ccui.Text | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -6158,13 +6158,13 @@ declare namespace ccui {
     ctor(): void;
     getString(): string;
     getStringLength(): number;
-    setProperty(text: string | number, text2: string | number, n: number, n2: number, text3: string | number): void;
-    setString(text: string | number): void;
+    setProperty(stringValue: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: string | number): void;
+    setString(value: string | number): void;
   }
   interface TextAtlasConstructor {
     new (): TextAtlas;
     readonly prototype: TextAtlas;
-    create(text: string | number, text2: string | number, n: number, n2: number, text3: string | number): ccui.TextAtlas | null;
+    create(stringValue: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: string | number): ccui.TextAtlas | null;
     create(): ccui.TextAtlas | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -6177,13 +6177,13 @@ declare namespace ccui {
     ctor(): void;
     getString(): string;
     getStringLength(): number;
-    setFntFile(text: string | number): void;
-    setString(text: string | number): void;
+    setFntFile(fileName: string | number): void;
+    setString(value: string | number): void;
   }
   interface TextBMFontConstructor {
     new (): TextBMFont;
     readonly prototype: TextBMFont;
-    create(text: string | number, text2: string | number): ccui.TextBMFont | null;
+    create(text: string | number, filename: string | number): ccui.TextBMFont | null;
     create(): ccui.TextBMFont | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -6217,31 +6217,31 @@ declare namespace ccui {
     getTouchSize(): cc.Size;
     isMaxLengthEnabled(): boolean;
     isPasswordEnabled(): boolean;
-    setAttachWithIME(flag: boolean): void;
-    setDeleteBackward(flag: boolean): void;
-    setDetachWithIME(flag: boolean): void;
-    setFontName(text: string | number): void;
-    setFontSize(n: number): void;
-    setInsertText(flag: boolean): void;
-    setMaxLength(n: number): void;
-    setMaxLengthEnabled(flag: boolean): void;
-    setPasswordEnabled(flag: boolean): void;
-    setPasswordStyleText(text: string | number): void;
-    setPlaceHolder(text: string | number): void;
-    setPlaceHolderColor(color4B: cc.Color4B): void;
+    setAttachWithIME(attach: boolean): void;
+    setDeleteBackward(deleteBackward: boolean): void;
+    setDetachWithIME(detach: boolean): void;
+    setFontName(name: string | number): void;
+    setFontSize(size: number): void;
+    setInsertText(insert: boolean): void;
+    setMaxLength(length: number): void;
+    setMaxLengthEnabled(enable: boolean): void;
+    setPasswordEnabled(enable: boolean): void;
+    setPasswordStyleText(styleText: string | number): void;
+    setPlaceHolder(value: string | number): void;
+    setPlaceHolderColor(color: cc.Color4B): void;
     setPlaceHolderColor(color: cc.Color): void;
     setString(text: string | number): void;
     setTextAreaSize(size: cc.Size): void;
-    setTextColor(color4B: cc.Color4B): void;
-    setTextHorizontalAlignment(n: number): void;
-    setTextVerticalAlignment(n: number): void;
-    setTouchAreaEnabled(flag: boolean): void;
+    setTextColor(color: cc.Color4B): void;
+    setTextHorizontalAlignment(alignment: number): void;
+    setTextVerticalAlignment(alignment: number): void;
+    setTouchAreaEnabled(enable: boolean): void;
     setTouchSize(size: cc.Size): void;
   }
   interface TextFieldConstructor {
     new (): TextField;
     readonly prototype: TextField;
-    create(text: string | number, text2: string | number, n: number): ccui.TextField | null;
+    create(placeholder: string | number, fontName: string | number, fontSize: number): ccui.TextField | null;
     create(): ccui.TextField | null;
     createInstance(): cc.Ref | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -6259,28 +6259,28 @@ declare namespace ccui {
     getDetachWithIME(): boolean;
     getInsertText(): boolean;
     getMaxLength(): number;
-    insertText(text: string | number, n: number): void;
+    insertText(text: string | number, len: number): void;
     isMaxLengthEnabled(): boolean;
     isPasswordEnabled(): boolean;
-    onTextFieldAttachWithIME(textFieldTTF: cc.TextFieldTTF): boolean;
-    onTextFieldDeleteBackward(textFieldTTF: cc.TextFieldTTF, text: string | number, n: number): boolean;
-    onTextFieldDetachWithIME(textFieldTTF: cc.TextFieldTTF): boolean;
-    onTextFieldInsertText(textFieldTTF: cc.TextFieldTTF, text: string | number, n: number): boolean;
+    onTextFieldAttachWithIME(sender: cc.TextFieldTTF): boolean;
+    onTextFieldDeleteBackward(sender: cc.TextFieldTTF, text: string | number, len: number): boolean;
+    onTextFieldDetachWithIME(sender: cc.TextFieldTTF): boolean;
+    onTextFieldInsertText(sender: cc.TextFieldTTF, text: string | number, len: number): boolean;
     openIME(): void;
-    setAttachWithIME(flag: boolean): void;
-    setDeleteBackward(flag: boolean): void;
-    setDetachWithIME(flag: boolean): void;
-    setInsertText(flag: boolean): void;
-    setMaxLength(n: number): void;
-    setMaxLengthEnabled(flag: boolean): void;
-    setPasswordEnabled(flag: boolean): void;
-    setPasswordStyleText(text: string | number): void;
+    setAttachWithIME(attach: boolean): void;
+    setDeleteBackward(deleteBackward: boolean): void;
+    setDetachWithIME(detach: boolean): void;
+    setInsertText(insert: boolean): void;
+    setMaxLength(length: number): void;
+    setMaxLengthEnabled(enable: boolean): void;
+    setPasswordEnabled(enable: boolean): void;
+    setPasswordStyleText(style: string | number): void;
     setPasswordText(text: string | number): void;
   }
   interface UICCTextFieldConstructor {
     new (): UICCTextField;
     readonly prototype: UICCTextField;
-    create(text: string | number, text2: string | number, n: number): ccui.UICCTextField | null;
+    create(placeholder: string | number, fontName: string | number, fontSize: number): ccui.UICCTextField | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -6313,8 +6313,8 @@ declare namespace ccui {
     addTouchEventListener(callback: (sender: ccui.Widget, type: number) => void): void;
     clone(): this | null;
     ctor(): void;
-    dispatchFocusEvent(widget: ccui.Widget, widget2: ccui.Widget): void;
-    findNextFocusedWidget(n: number, widget: ccui.Widget): ccui.Widget | null;
+    dispatchFocusEvent(widgetLoseFocus: ccui.Widget, widgetGetFocus: ccui.Widget): void;
+    findNextFocusedWidget(direction: number, current: ccui.Widget): ccui.Widget | null;
     getActionTag(): number;
     getBottomBoundary(): number;
     getCallbackName(): string;
@@ -6336,11 +6336,11 @@ declare namespace ccui {
     getVirtualRenderer(): cc.Node | null;
     getVirtualRendererSize(): cc.Size;
     getWorldPosition(): cc.Point;
-    hitTest(point: cc.Point): boolean;
-    ignoreContentAdaptWithSize(flag: boolean): void;
-    interceptTouchEvent(n: number, widget: ccui.Widget, touch: cc.Touch): void;
+    hitTest(pt: cc.Point): boolean;
+    ignoreContentAdaptWithSize(ignore: boolean): void;
+    interceptTouchEvent(event: number, sender: ccui.Widget, touch: cc.Touch): void;
     isBright(): boolean;
-    isClippingParentContainsPoint(point: cc.Point): boolean;
+    isClippingParentContainsPoint(pt: cc.Point): boolean;
     isEnabled(): boolean;
     isFlippedX(): boolean;
     isFlippedY(): boolean;
@@ -6353,38 +6353,38 @@ declare namespace ccui {
     isSwallowTouches(): boolean;
     isTouchEnabled(): boolean;
     isUnifySizeEnabled(): boolean;
-    onFocusChange(widget: ccui.Widget, widget2: ccui.Widget): void;
-    propagateTouchEvent(n: number, widget: ccui.Widget, touch: cc.Touch): void;
+    onFocusChange(widgetLostFocus: ccui.Widget, widgetGetFocus: ccui.Widget): void;
+    propagateTouchEvent(event: number, sender: ccui.Widget, touch: cc.Touch): void;
     requestFocus(): void;
-    setActionTag(n: number): void;
-    setBright(flag: boolean): void;
-    setBrightStyle(n: number): void;
-    setCallbackName(text: string | number): void;
-    setCallbackType(text: string | number): void;
-    setEnabled(flag: boolean): void;
-    setFlippedX(flag: boolean): void;
-    setFlippedY(flag: boolean): void;
-    setFocusEnabled(flag: boolean): void;
-    setFocused(flag: boolean): void;
-    setHighlighted(flag: boolean): void;
-    setLayoutComponentEnabled(flag: boolean): void;
-    setLayoutParameter(layoutParameter: ccui.LayoutParameter): void;
-    setPositionPercent(point: cc.Point): void;
-    setPositionType(n: number): void;
-    setPropagateTouchEvents(flag: boolean): void;
-    setSizePercent(point: cc.Point): void;
-    setSizeType(n: number): void;
-    setSwallowTouches(flag: boolean): void;
-    setTouchEnabled(flag: boolean): void;
-    setUnifySizeEnabled(flag: boolean): void;
-    updateSizeAndPosition(size: cc.Size): void;
+    setActionTag(tag: number): void;
+    setBright(bright: boolean): void;
+    setBrightStyle(style: number): void;
+    setCallbackName(name: string | number): void;
+    setCallbackType(type: string | number): void;
+    setEnabled(enabled: boolean): void;
+    setFlippedX(flipped: boolean): void;
+    setFlippedY(flipped: boolean): void;
+    setFocusEnabled(enable: boolean): void;
+    setFocused(focus: boolean): void;
+    setHighlighted(highlight: boolean): void;
+    setLayoutComponentEnabled(enable: boolean): void;
+    setLayoutParameter(parameter: ccui.LayoutParameter): void;
+    setPositionPercent(percent: cc.Point): void;
+    setPositionType(type: number): void;
+    setPropagateTouchEvents(propagate: boolean): void;
+    setSizePercent(percent: cc.Point): void;
+    setSizeType(type: number): void;
+    setSwallowTouches(swallow: boolean): void;
+    setTouchEnabled(enabled: boolean): void;
+    setUnifySizeEnabled(enable: boolean): void;
+    updateSizeAndPosition(parentSize: cc.Size): void;
     updateSizeAndPosition(): void;
   }
   interface WidgetConstructor {
     new (): Widget;
     readonly prototype: Widget;
     create(): ccui.Widget | null;
-    enableDpadNavigation(flag: boolean): void;
+    enableDpadNavigation(enable: boolean): void;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
