@@ -4,9 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
+#include "Log.h"
+#include "host/hooks.h"
 #include "host/report.h"
 #include "host/scripting_core.h"
+#include "shown.h"
 
 namespace jsb {
 
@@ -23,10 +28,101 @@ GeneratedNative::GeneratedNative(const char* n, const FormList& f)
 
 const GeneratedNative* firstGeneratedNative() { return gFirstGeneratedNative; }
 
-bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args) {
+namespace {
+
+// The classes and call sites whose line was written. Bounded: past the bound
+// one last line says the rest go unwritten. A new runtime starts afresh.
+constexpr size_t kMaxNowhereSites = 1024;
+struct NowhereSites {
+  std::unordered_set<std::string> said;
+  bool full = false;
+};
+NowhereSites& nowhereSites() {
+  static NowhereSites sites;
+  return sites;
+}
+void forgetNowhereSites(JSContext*) {
+  NowhereSites& sites = nowhereSites();
+  sites.said = {};
+  sites.full = false;
+}
+const OnShutdown forgetNowhereSitesAtShutdown(forgetNowhereSites, ShutdownStage::Opening);
+
+// "cc.Sprite", "ccui.Button": the UI's classes are the ones on ccui.
+std::string scriptClassName(const std::type_info& type, const JSClassRecord& record) {
+  const bool onCcui = jsb_type_name(type).rfind("cocos2d::ui::", 0) == 0;
+  return std::string(onCcui ? "ccui." : "cc.") + record.jsclass->name;
+}
+
+// Whether the class's constructor has a "create" of its own. Reads no
+// getter; a failed lookup counts as none.
+bool hasOwnCreate(JSContext* cx, const JSClassRecord& record) {
+  JS::RootedObject proto(cx, record.proto);
+  JS::Rooted<mozilla::Maybe<JS::PropertyDescriptor>> desc(cx);
+  bool has = false;
+  if (proto && JS_GetOwnPropertyDescriptor(cx, proto, "constructor", &desc) && desc.isSome() &&
+      desc->isDataDescriptor() && desc->value().isObject()) {
+    JS::RootedObject ctor(cx, &desc->value().toObject());
+    if (!JS_AlreadyHasOwnProperty(cx, ctor, "create", &has)) has = false;
+  }
+  if (JS_IsExceptionPending(cx)) JS_ClearPendingException(cx);
+  return has;
+}
+
+// The line about arguments that reached neither the engine nor a "_ctor".
+void noteArgumentsWentNowhere(JSContext* cx, const JS::CallArgs& args, const Construction& made) {
+  JSClassRecord* record = jsb_class_registry_find(made.engineType);
+  if (!record || !record->jsclass) return;
+  const std::string name = scriptClassName(made.engineType, *record);
+  JS::AutoFilename file;
+  unsigned line = 0;
+  std::string where;
+  if (JS::DescribeScriptedCaller(cx, &file, &line) && file.get()) {
+    where = mv::shownText(file.get()) + ":" + std::to_string(line) + ": ";
+  }
+  NowhereSites& sites = nowhereSites();
+  if (sites.full) return;
+  std::string key = name + ' ' + where;
+  if (sites.said.count(key)) return;
+  if (sites.said.size() >= kMaxNowhereSites) {
+    sites.full = true;
+    cocos2d::log("jsb: more engine constructors were given arguments that went nowhere; "
+                 "those lines are no longer written");
+    return;
+  }
+  sites.said.insert(std::move(key));
+
+  std::string call = made.via == Reached::Ctor       ? name + ".prototype.ctor(...)"
+                     : made.via == Reached::Subclass ? "super(...) of a " + name + " subclass"
+                                                     : "new " + name + "(...)";
+  const unsigned lost = args.length() - made.taken;
+  const char* plural = lost == 1 ? "" : "s";
+  if (made.taken > 0) {
+    // The engine constructor converted the first ones; no create takes more.
+    cocos2d::log("jsb: %s%s: %u argument%s past the first %u went nowhere: the engine "
+                 "constructor takes %u and there is no _ctor",
+                 where.c_str(), call.c_str(), lost, plural, made.taken, made.taken);
+    return;
+  }
+  std::string maker =
+      hasOwnCreate(cx, *record)
+          ? name + ".create takes them"
+          : name + " has no create: an init... method after construction takes them";
+  cocos2d::log("jsb: %s%s: %u argument%s went nowhere: the engine object is made without "
+               "arguments and there is no _ctor; %s",
+               where.c_str(), call.c_str(), lost, plural, maker.c_str());
+}
+
+}  // namespace
+
+bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args,
+                        const Construction& made) {
   bool found = false;
   if (!JS_HasProperty(cx, obj, "_ctor", &found)) return false;
-  if (!found) return true;
+  if (!found) {
+    if (args.length() > made.taken) noteArgumentsWentNowhere(cx, args, made);
+    return true;
+  }
   JS::RootedValue ignored(cx);
   ScriptingCore* core = ScriptingCore::getInstance();
   if (core->callOwnerMethod(obj, "_ctor", JS::HandleValueArray(args), &ignored)) return true;

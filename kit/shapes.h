@@ -404,9 +404,32 @@ struct Overloaded<C, Selector, Sig> {
 
 // ---- constructors ---------------------------------------------------------------
 
+// How a script reached an engine object's construction: `new` of the class's
+// constructor, the constructor for another new.target (`super()` in a
+// subclass), or the class's "ctor".
+enum class Reached : unsigned char { New, Subclass, Ctor };
+
+// New or Subclass; read before the result is written (the callee shares its slot).
+inline Reached constructorReached(const JS::CallArgs& args) {
+  return args.isConstructing() && &args.newTarget().toObject() != &args.callee() ? Reached::Subclass
+                                                                                  : Reached::New;
+}
+
+// An engine object just made for a script, for "_ctor" and the line about
+// arguments nobody took: of engineType, whose constructor took the first
+// `taken` arguments.
+struct Construction {
+  const std::type_info& engineType;
+  unsigned taken;
+  Reached via;
+};
+
 // Calls obj._ctor(args) when obj has it. False when "_ctor" threw (the
 // exception stays pending, so the script's `new` or "ctor" call throws it).
-JSB_MUST_CHECK bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj, const JS::CallArgs& args);
+// Without one, arguments past made.taken went nowhere: one line says so,
+// once per class and call site.
+JSB_MUST_CHECK bool callUnderscoreCtor(JSContext* cx, JS::HandleObject obj,
+                                       const JS::CallArgs& args, const Construction& made);
 
 template <class T>
 T* makeEngineObject() {
@@ -449,10 +472,11 @@ bool construct(JSContext* cx, unsigned argc, JS::Value* vp) {
   }
   JS::RootedObject proto(cx, record->proto);
   if (!prototypeForConstruction(cx, args, &proto)) return false;
+  const Reached via = constructorReached(args);
   JS::RootedObject obj(cx, bindConstructed<T>(cx, record, proto, make()));
   if (!obj) return false;
   args.rval().setObject(*obj);
-  return callUnderscoreCtor(cx, obj, args);
+  return callUnderscoreCtor(cx, obj, args, {typeid(T), 0, via});
 }
 
 // The engine constructor's parameter type for the argument type P a
@@ -513,11 +537,12 @@ struct Converting {
     (convertOne(std::integral_constant<size_t, I>{}), ...);
     if (aborted) return false;
     if (failed) return reportBadArguments(ci.cx, ci.site);
+    const Reached via = constructorReached(ci.args);
     T* native = new (std::nothrow) T(A<I>::get(std::get<I>(storage))...);
     JS::RootedObject obj(ci.cx, bindConstructed<T>(ci.cx, record, proto, native));
     if (!obj) return false;
     ci.args.rval().setObject(*obj);
-    return callUnderscoreCtor(ci.cx, obj, ci.args);
+    return callUnderscoreCtor(ci.cx, obj, ci.args, {typeid(T), unsigned(sizeof...(P)), via});
   }
 };
 
@@ -539,7 +564,7 @@ bool ctorNative(JSContext* cx, unsigned argc, JS::Value* vp) {
     JS_ReportOutOfMemory(cx);
     return false;
   }
-  if (!callUnderscoreCtor(cx, obj, args)) return false;
+  if (!callUnderscoreCtor(cx, obj, args, {typeid(T), 0, Reached::Ctor})) return false;
   args.rval().setUndefined();
   return true;
 }

@@ -3,6 +3,7 @@
 // prototype, and the engine hands back that same object, overrides and all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AutoreleasePool.h"
@@ -45,8 +46,34 @@ class Subclasses : public jstest::GameRegistrarsSuite<js_cocos2dx_registerAll> {
             cocos2d::PoolManager::getInstance()->getCurrentPool()->size()};
   }
 
+  // What src, run as the script file `file`, writes to the engine's log.
+  std::string logOf(const std::string& file, const std::string& src) {
+    testing::internal::CaptureStdout();
+    {
+      JSAutoRealm realm(cx(), global());
+      JS::CompileOptions options(cx());
+      options.setFileAndLine(file.c_str(), 1);
+      JS::SourceText<mozilla::Utf8Unit> text;
+      JS::RootedValue ignored(cx());
+      if (!text.init(cx(), src.data(), src.size(), JS::SourceOwnership::Borrowed) ||
+          !JS::Evaluate(cx(), options, text, &ignored)) {
+        ADD_FAILURE() << file << " threw: " << pendingMessage();
+      }
+    }
+    drainPool();
+    return testing::internal::GetCapturedStdout();
+  }
+
   cocos2d::Node* root = nullptr;  // running: children added to it enter
 };
+
+// The line of arguments no engine constructor and no "_ctor" took.
+std::string wentNowhere(const std::string& where, const std::string& call, const char* count,
+                        const std::string& maker) {
+  return "jsb: " + where + ": " + call + ": " + count +
+         " went nowhere: the engine object is made without arguments and there is no _ctor; " +
+         maker + " takes them\n";
+}
 
 // A node, a sprite and a widget subclassed: the instance is the subclass's,
 // "_ctor" gets the constructor's arguments, the engine's children are the
@@ -164,6 +191,79 @@ TEST_F(Subclasses, EventsAndRequestsExtendedAreTheSubclasses) {
   EXPECT_EQ(static_cast<int>(key->getKeyCode()), 12);
   EXPECT_TRUE(key->isPressed());
   evalText("delete this.parseKeyCode");
+}
+
+// Arguments an engine constructor was given that neither the engine object
+// nor a "_ctor" took: one line, at the script's call site, once for each
+// class and site, naming what takes them.
+TEST_F(Subclasses, ArgumentsThatWentNowhereAreSaidOnceForEachClassAndSite) {
+  struct Case {
+    const char* file;
+    const char* src;
+    std::string log;
+  };
+  const Case cases[] = {
+      {"plain.js", "new cc.Sprite('res/a.png');",
+       wentNowhere("plain.js:1", "new cc.Sprite(...)", "1 argument", "cc.Sprite.create")},
+      {"none.js", "new cc.Sprite(); new ccui.Button(); new cc.ControlButton();", ""},
+      {"own_ctor.js",
+       "class Own extends cc.Sprite { constructor(a) { super(a); } _ctor(a) { this.a = a; } }\n"
+       "new Own(1);",
+       ""},
+      {"helper.js",
+       "var o = Object.create(cc.Node.prototype);\n"
+       "o._ctor = function (a) {}; cc.Node.prototype.ctor.call(o, 1);\n"
+       "cc.Node.prototype.ctor.call(Object.create(cc.Node.prototype), 1, 2);",
+       wentNowhere("helper.js:3", "cc.Node.prototype.ctor(...)", "2 arguments", "cc.Node.create")},
+      {"super.js",
+       "class Backdrop extends cc.LayerColor {\n"
+       "  constructor() { super({r: 200, g: 0, b: 0}, 100, 50); } }\n"
+       "new Backdrop(); new Backdrop();",
+       wentNowhere("super.js:2", "super(...) of a cc.LayerColor subclass", "3 arguments",
+                   "cc.LayerColor.create")},
+      {"loop.js", "for (var i = 0; i < 1000; i++) new ccui.Button('res/b.png');",
+       wentNowhere("loop.js:1", "new ccui.Button(...)", "1 argument", "ccui.Button.create")},
+      {"two_sites.js", "new cc.ControlButton(1);\nnew cc.ControlButton(2);\nnew cc.Node(3);",
+       wentNowhere("two_sites.js:1", "new cc.ControlButton(...)", "1 argument",
+                   "cc.ControlButton.create") +
+           wentNowhere("two_sites.js:2", "new cc.ControlButton(...)", "1 argument",
+                       "cc.ControlButton.create") +
+           wentNowhere("two_sites.js:3", "new cc.Node(...)", "1 argument", "cc.Node.create")},
+      {"no_create.js", "new cc.MenuItemImage('res/a.png', 'res/b.png');",
+       wentNowhere("no_create.js:1", "new cc.MenuItemImage(...)", "2 arguments",
+                   "cc.MenuItemImage has no create: an init... method after construction")},
+      {"converting.js", "new cc.EventCustom('one'); new cc.EventCustom('one', 2, 3);",
+       "jsb: converting.js:1: new cc.EventCustom(...): 2 arguments past the first 1 went "
+       "nowhere: the engine constructor takes 1 and there is no _ctor\n"},
+      // The file name is the script's text: shown escaped, it starts no line.
+      {"forged\njsb: \u2028.js", "new cc.Node(1);",
+       wentNowhere("forged\\njsb: \\u2028.js:1", "new cc.Node(...)", "1 argument",
+                   "cc.Node.create")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(logOf(c.file, c.src), c.log);
+  }
+  // Said once: a second run of the same sites says nothing.
+  EXPECT_EQ(logOf("plain.js", "new cc.Sprite('res/a.png');"), "");
+}
+
+// What was said is bounded: past the bound one line says the rest go
+// unwritten. A new runtime says them again.
+TEST_F(Subclasses, TheLinesOfArgumentsThatWentNowhereAreBounded) {
+  SetUpTestSuite();  // a runtime that has said nothing yet
+  std::string many;
+  for (int i = 0; i < 1100; ++i) many += "new cc.Node(1);\n";
+  std::string log = logOf("many.js", many);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1025);
+  EXPECT_NE(log.find("many.js:1024: "), std::string::npos);
+  EXPECT_NE(log.find("jsb: more engine constructors were given arguments that went nowhere; "
+                     "those lines are no longer written\n"),
+            std::string::npos);
+  EXPECT_EQ(logOf("more.js", "new cc.Sprite(1);"), "");
+  SetUpTestSuite();
+  EXPECT_EQ(logOf("many.js", "new cc.Node(1);"),
+            wentNowhere("many.js:1", "new cc.Node(...)", "1 argument", "cc.Node.create"));
 }
 
 // Constructors that refuse still refuse a subclass; the bare objects of
