@@ -62,15 +62,34 @@ JSObject* jsb_script_object_with_callback_for(JSContext* cx, T* native, const JS
 
 namespace {
 
+// A menu item's callback, as setCallback and every create that takes one
+// set it: called with the item when it is chosen, `this` the target when
+// that is an object, else the item's own script object. Anything but a
+// function leaves the item without one. False when it could not be kept.
+bool setItemCallback(JSContext* cx, MenuItem* item, JS::HandleValue itemObject,
+                     JS::HandleValue callback, JS::HandleValue target) {
+  JS::RootedValue self(cx, target.isObject() ? target : itemObject);
+  ccMenuCallback call;
+  if (jsb::Convert<ccMenuCallback>::load(jsb::Load{cx, self}, callback, call) != jsb::Conv::Ok)
+    return false;
+  item->setCallback(call);
+  return true;
+}
+
+// A made item's script object, with its callback set and kept in its slots.
 template <class T>
-bool returnItem(JSContext* cx, const JS::CallArgs& args, T* item, const JS::Value& callback,
-                const JS::Value& self) {
+bool returnItem(JSContext* cx, const JS::CallArgs& args, T* item, JS::HandleValue callback,
+                JS::HandleValue target) {
   if (!item) {
     args.rval().setNull();
     return true;
   }
-  JSObject* obj = jsb_script_object_with_callback_for<T>(cx, item, callback, self);
-  args.rval().setObjectOrNull(obj);
+  cocos2d::KeepAlive alive(item);
+  JS::RootedValue obj(cx, JS::ObjectOrNullValue(
+                              jsb_script_object_with_callback_for<T>(cx, item, callback, target)));
+  if (obj.isObject() && !callback.isUndefined() && !setItemCallback(cx, item, obj, callback, target))
+    return false;
+  args.rval().set(obj);
   return true;
 }
 
@@ -172,11 +191,7 @@ bool js_cocos2dx_MenuItem_setCallback(JSContext* cx, unsigned argc, JS::Value* v
   if (!item) return false;
   if (argc != 1 && argc != 2) return jsb::reportArgCount(cx, site, argc, 1);
   cocos2d::KeepAlive alive(item);
-  JS::RootedValue self(cx, argc == 2 && args[1].isObject() ? args[1] : args.thisv());
-  ccMenuCallback callback;
-  if (jsb::Convert<ccMenuCallback>::load(jsb::Load{cx, self}, args[0], callback) != jsb::Conv::Ok)
-    return false;
-  item->setCallback(callback);
+  if (!setItemCallback(cx, item, args.thisv(), args[0], args.get(1))) return false;
   return jsb::returnUndefined(args);
 }
 JSB_FORMS(js_cocos2dx_MenuItem_setCallback,
@@ -186,7 +201,7 @@ bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) 
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   return returnItem<MenuItem>(cx, args, MenuItem::create(), args[0],
-                              argc == 2 ? args[1] : JS::UndefinedValue());
+                              argc == 2 ? args[1] : JS::UndefinedHandleValue);
 }
 JSB_FORMS(js_cocos2dx_CCMenuItem_create,
           form::Named<MenuItem*(form::Function, form::Optional<form::Object>), "callback",
@@ -197,9 +212,8 @@ bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* 
   if (argc < 1 || argc > 3) return jsb::reportCountOneOf(cx, nullptr, argc, {1, 2, 3});
   std::string value;
   if (!textOf(cx, args[0], &value)) return false;
-  return returnItem<MenuItemFont>(cx, args, MenuItemFont::create(value),
-                                  argc >= 2 ? args[1] : JS::UndefinedValue(),
-                                  argc == 3 ? args[2] : JS::UndefinedValue());
+  return returnItem<MenuItemFont>(cx, args, MenuItemFont::create(value), args.get(1),
+                                  args.get(2));
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemFont_create,
           form::Named<MenuItemFont*(const std::string&, form::Optional<form::Function>,
@@ -211,9 +225,8 @@ bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value*
   if (argc < 1 || argc > 3) return jsb::reportCountOneOf(cx, nullptr, argc, {1, 2, 3});
   Node* label = jsb::argumentAs<Node>(cx, args[0], site, jsb::Bare::InvalidNativeObject);
   if (!label) return false;
-  return returnItem<MenuItemLabel>(cx, args, MenuItemLabel::create(label),
-                                   argc >= 2 ? args[1] : JS::UndefinedValue(),
-                                   argc == 3 ? args[2] : JS::UndefinedValue());
+  return returnItem<MenuItemLabel>(cx, args, MenuItemLabel::create(label), args.get(1),
+                                   args.get(2));
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemLabel_create,
           form::Named<MenuItemLabel*(Node*, form::Optional<form::Function>,
@@ -231,8 +244,8 @@ bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Va
     return jsb::reportBadArguments(cx, site);
   MenuItemAtlasFont* item =
       MenuItemAtlasFont::create(value, charMapFile, width, height, static_cast<char>(start));
-  return returnItem<MenuItemAtlasFont>(cx, args, item, argc >= 6 ? args[5] : JS::UndefinedValue(),
-                                       argc == 7 ? args[6] : JS::UndefinedValue());
+  return returnItem<MenuItemAtlasFont>(cx, args, item, args.get(5),
+                                       argc == 7 ? args[6] : JS::UndefinedHandleValue);
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemAtlasFont_create,
           form::Named<MenuItemAtlasFont*(const std::string&, const std::string&, int, int, int,

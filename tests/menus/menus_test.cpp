@@ -121,11 +121,11 @@ TEST_F(Menus, SetCallbackReplacesAndRemoves) {
   evalText("menu.removeFromParent(); a = menu = other = null");
 }
 
-TEST_F(Menus, CreateNativesStoreTheCallbackWithoutMakingItEffective) {
+TEST_F(Menus, CreateNativesCheckTheirArguments) {
   expectCases({
       {"var n = 0; var f = cc.MenuItemFont.create('go', function () { n++; });"
        "f instanceof cc.MenuItemFont && f.getLabel() !== null", "true"},
-      {"f.activate(); n", "0"},
+      {"f.activate(); n", "1"},
       {"cc.MenuItemFont.create()", "wrong number of arguments: 0, was expecting 1 or 2 or 3"},
       {"cc.MenuItem.create()", "wrong number of arguments"},
       {"cc.MenuItem.create(function () {}) instanceof cc.MenuItem", "true"},
@@ -145,6 +145,58 @@ TEST_F(Menus, CreateNativesStoreTheCallbackWithoutMakingItEffective) {
       {"t.activate(); t.getSelectedIndex()", "0"},
   });
   evalText("f = s = t = null");
+}
+
+// Every form that makes or sets up an item with a callback: chosen, the item
+// calls it once, with the item, `this` the target when it is an object, else
+// the item, as setCallback does.
+TEST_F(Menus, EveryFormThatTakesACallbackCallsItWhenTheItemIsChosen) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("mv_callback_forms_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  evalText(("var dir = '" + dir.string() + "/';").c_str());
+  evalText("cc.RenderTexture.create(64, 48).newImage().saveToFile(dir + 'map.png', false);"
+           "var it, want, target = {name: 'target'};"
+           "function cb(s) { note((this === want) + ' ' + (s === it) + ' ' + arguments.length); }");
+  struct Form {
+    const char* make;  // `cb` the callback, `target` the target
+    bool targetIsThis;
+  };
+  const Form forms[] = {
+      {"cc.MenuItem.create(cb)", false},
+      {"cc.MenuItem.create(cb, target)", true},
+      {"cc.MenuItem.create(cb, target, 'a third')", false},
+      {"cc.MenuItemFont.create('go', cb)", false},
+      {"cc.MenuItemFont.create('go', cb, target)", true},
+      {"cc.MenuItemFont.create('go', cb, 7)", false},
+      {"cc.MenuItemLabel.create(new cc.LabelTTF(), cb)", false},
+      {"cc.MenuItemLabel.create(new cc.LabelTTF(), cb, target)", true},
+      {"cc.MenuItemAtlasFont.create('A', dir + 'map.png', 16, 24, 65, cb)", false},
+      {"cc.MenuItemAtlasFont.create('A', dir + 'map.png', 16, 24, 65, cb, target)", true},
+      {"cc.MenuItemSprite.create(new cc.Sprite(), new cc.Sprite(), cb)", false},
+      {"cc.MenuItemSprite.create(new cc.Sprite(), new cc.Sprite(), cb, target)", true},
+      {"cc.MenuItemSprite.create(new cc.Sprite(), new cc.Sprite(), new cc.Sprite(), cb)", false},
+      {"cc.MenuItemSprite.create(new cc.Sprite(), new cc.Sprite(), new cc.Sprite(), cb, target)",
+       true},
+      {"(function () { var i = new cc.MenuItem(); i.initWithCallback(cb); return i; })()", false},
+      {"(function () { var i = new cc.MenuItemFont(); i.initWithString('go', cb); return i; })()",
+       false},
+      {"(function () { var i = new cc.MenuItemImage();"
+       "  i.initWithNormalImage(dir + 'map.png', dir + 'map.png', '', cb); return i; })()",
+       false},
+      {"(function () { var i = cc.MenuItemToggle._create(new cc.MenuItem(), new cc.MenuItem());"
+       "  i.setCallback(cb, target); return i; })()",
+       true},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.make);
+    std::string src = std::string("it = ") + form.make + "; want = " +
+                      (form.targetIsThis ? "target" : "it") + "; it.activate(); seen.length";
+    EXPECT_EQ(run(src.c_str()), "1");
+    EXPECT_EQ(takeSeen(), "true true 1");
+  }
+  evalText("it = want = null");
+  fs::remove_all(dir);
 }
 
 // What each list constructor refuses is tested with the other engine-object
