@@ -1,6 +1,7 @@
 // Natives that keep a script function on the engine side: cc.CallFunc's
 // action, a menu item's callback, and the menu-item create natives, which
-// keep the callback and its this-value with the new item's script object.
+// set the callback as setCallback does and keep it and its this-value with
+// the new item's script object too.
 #include <js/CallArgs.h>
 #include <jsapi.h>
 
