@@ -51,7 +51,7 @@ struct Input {
   std::string bytes;  // its UTF-8, for a file's name
   std::string shown;
   bool nul = false;   // ends in "\u0000y"
-  bool long_ = false;
+  bool pastLimit = false;
 };
 
 const Input kInputs[] = {
@@ -75,7 +75,7 @@ TEST(LogLines, NoWriterLetsAScriptTextStartALine) {
   std::vector<std::pair<const Writer*, const Input*>> cases;
   for (const Writer& w : kWriters) {
     for (const Input& in : kInputs) {
-      if (!w.takesAny && (in.nul || in.long_)) continue;
+      if (!w.takesAny && (in.nul || in.pastLimit)) continue;
       const size_t id = cases.size();
       cases.emplace_back(&w, &in);
       const std::string text = "'" + openTag(id) + "' + " + in.js + " + '" + closeTag(id) + "'";
@@ -105,7 +105,7 @@ TEST(LogLines, NoWriterLetsAScriptTextStartALine) {
     ASSERT_EQ(named.size(), size_t(w.lines)) << r.out << r.err;
     for (const std::string& line : named) {
       const std::string from = line.substr(line.find(openTag(id)));
-      if (in.long_) {
+      if (in.pastLimit) {
         // Cut before the first character that does not fit whole.
         EXPECT_LE(line.size(), w.width);
         EXPECT_GT(line.size() + 4, w.width);
