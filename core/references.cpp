@@ -8,7 +8,6 @@
 #include "core/registrar.h"
 #include "kit/hand_native.h"
 #include "kit/references.h"
-#include "shown.h"
 
 bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) {
   return jsb::retainThis(cx, argc, vp);
@@ -36,8 +35,8 @@ bool js_console_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc != 1) return jsb::reportArgCount(cx, site);
   std::string text;
   if (!jsval_to_string(cx, args[0], &text)) return jsb::reportBadArguments(cx, site);
-  // Script text is data, never a format; a NUL would end the line's C text.
-  cocos2d::log("%s", mv::nulEscaped(text).c_str());
+  // Script text is data, never a format, and whole: a NUL shows escaped.
+  cocos2d::logLine(text);
   return jsb::returnUndefined(args);
 }
 JSB_FORMS(js_console_log,

@@ -120,8 +120,9 @@ JSB_FORMS(JSB_core_executeScript, form::Named<void(form::Text), "file">);
 namespace {
 
 // The UTF-8 text of a value for the log, as far as the log keeps it: a
-// string longer is converted and escaped only that far, so a huge one costs
-// what the line shows (each unit gives a byte at least).
+// string longer is converted only that far, so a huge one costs what the
+// line shows. Each unit shows as a byte at least, so the last one fits only
+// as one ASCII byte: half a pair the cut splits never shows.
 bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
   JS::RootedValue shown(cx, v);
   if (v.isString() && JS_GetStringLength(v.toString()) > jsb_log_capacity()) {
@@ -130,9 +131,7 @@ bool logText(JSContext* cx, JS::HandleValue v, std::string* out) {
     if (!head) return false;
     shown.setString(head);
   }
-  if (!jsb_value_to_utf8(cx, shown, out)) return false;
-  *out = mv::nulEscaped(*out);
-  return true;
+  return jsb_value_to_utf8(cx, shown, out);
 }
 
 }  // namespace
@@ -142,7 +141,7 @@ bool JSB_core_log(JSContext* cx, unsigned argc, JS::Value* vp) {
   if (argc > 0) {
     std::string text;
     if (logText(cx, args[0], &text)) {
-      jsb_log_format("%s", text.c_str());
+      jsb_log_line(text);
     } else {
       JS_ClearPendingException(cx);  // an unprintable value prints nothing
     }

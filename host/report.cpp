@@ -3,22 +3,50 @@
 #include <js/ErrorReport.h>
 #include <js/Exception.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Log.h"
 #include "common/mv_env.h"
 #include "host/end_interrupt.h"
+#include "shown.h"
 
 namespace {
 
 constexpr size_t kLogBufferSize = 16385;
 char* logBuffer = nullptr;
+// A format's text before it is shown: as much as the buffer keeps and the 3
+// bytes past it, so a character across the limit stays whole and the line
+// ends before it. Shown text is never shorter, so no more is needed.
+constexpr size_t kFormattedSize = kLogBufferSize + 3;
+char* formatted = nullptr;
 
 bool mirrorScriptLog() {
   static const bool on = mv::env("MARROWVALE_SCRIPT_LOG") == "1";
   return on;
+}
+
+bool haveBuffers() {
+  if (!logBuffer) logBuffer = static_cast<char*>(std::calloc(kLogBufferSize, 1));
+  if (!formatted) formatted = static_cast<char*>(std::calloc(kFormattedSize, 1));
+  return logBuffer && formatted;
+}
+
+// text as mv::shownText shows it, so nothing in it starts a line, cut before
+// what does not fit; with lineEnd, the host's own line end after it, which
+// the cut leaves in place.
+void keep(std::string_view text, bool lineEnd) {
+  const size_t room = kLogBufferSize - 1 - (lineEnd ? 1 : 0);
+  size_t length = mv::shownTextInto(text, logBuffer, room);
+  if (lineEnd) logBuffer[length++] = '\n';
+  logBuffer[length] = '\0';
+  if (mirrorScriptLog()) {
+    std::fprintf(stderr, "script: %s\n", logBuffer);
+    std::fflush(stderr);
+  }
 }
 
 }  // namespace
@@ -34,18 +62,22 @@ std::string jsb_vformat(const char* format, va_list args) {
 }
 
 void jsb_log_format(const char* format, ...) {
-  if (!logBuffer) {
-    logBuffer = static_cast<char*>(std::calloc(kLogBufferSize, 1));
-    if (!logBuffer) return;
-  }
+  if (!haveBuffers()) return;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(logBuffer, kLogBufferSize, format, args);
+  const int n = std::vsnprintf(formatted, kFormattedSize, format, args);
   va_end(args);
-  if (mirrorScriptLog()) {
-    std::fprintf(stderr, "script: %s\n", logBuffer);
-    std::fflush(stderr);
-  }
+  size_t length = n < 0 ? 0 : std::min(static_cast<size_t>(n), kFormattedSize - 1);
+  // A format's own last newline (a report's) ends the line; any other is
+  // text and shows escaped.
+  const size_t formatLength = std::strlen(format);
+  const bool lineEnd = formatLength > 0 && format[formatLength - 1] == '\n';
+  if (lineEnd && n >= 0 && length == static_cast<size_t>(n)) --length;
+  keep(std::string_view(formatted, length), lineEnd);
+}
+
+void jsb_log_line(std::string_view text) {
+  if (haveBuffers()) keep(text, false);
 }
 
 size_t jsb_log_capacity() { return kLogBufferSize - 1; }
@@ -55,6 +87,8 @@ const char* jsb_log_text() { return logBuffer ? logBuffer : ""; }
 void jsb_log_free() {
   std::free(logBuffer);
   logBuffer = nullptr;
+  std::free(formatted);
+  formatted = nullptr;
 }
 
 void jsb_report_script_error(JSContext*, const char* message, JSErrorReport* report) {
@@ -103,7 +137,7 @@ void jsb_report_logged(JSContext* cx, const char* file, int line, const char* fu
   const std::string message = jsb_vformat(format, args);
   va_end(args);
   cocos2d::log("jsb: ERROR: File %s: Line: %d, Function: %s", file, line, function);
-  cocos2d::log("%s", message.c_str());
+  cocos2d::logLine(message);
   if (cx && !JS_IsExceptionPending(cx)) JS_ReportErrorUTF8(cx, "%s", message.c_str());
 }
 

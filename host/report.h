@@ -6,14 +6,21 @@
 #include <cstdarg>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The whole text of a printf format and its arguments, however long.
 std::string jsb_vformat(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
-// Formats into the host's one reused 16,385-byte buffer (longer text is cut,
-// always terminated). The text reaches no output unless MARROWVALE_SCRIPT_LOG=1
-// mirrors it to standard error as "script: <text>".
+// Formats into the host's one reused 16,385-byte buffer, always terminated.
+// The text is kept as mv::shownText shows it, so no argument starts a line:
+// only a format's own last newline (a report's) stays one. A longer text is
+// cut before the first character or escape that does not fit, the line end
+// kept. The text reaches no output unless MARROWVALE_SCRIPT_LOG=1 mirrors it
+// to standard error as "script: <text>".
 void jsb_log_format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A script's text into the same buffer, whole (a NUL shows as \u0000), shown
+// and cut as jsb_log_format keeps text.
+void jsb_log_line(std::string_view text);
 // How many bytes of a line the log keeps; the rest is cut.
 size_t jsb_log_capacity();
 // The buffer's current text ("" before the first call); for tests.

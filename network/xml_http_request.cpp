@@ -7,13 +7,13 @@
 #include <js/experimental/TypedData.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <unordered_set>
 
 #include "Director.h"
 #include "KeepAlive.h"
+#include "Log.h"
 #include "Scheduler.h"
 #include "convert/conversions.h"
 #include "host/hooks.h"
@@ -100,12 +100,10 @@ bool isToken(const std::string& name) {
 }
 
 // "[XMLHttpRequest] <method> <url>" and what follows it, one line of the
-// log: the script's texts cannot start a line of their own, and the URL
-// keeps no secret.
+// engine's log, which no text starts a line in; the URL keeps no secret.
 void writeRequestLine(const std::string& method, const std::string& url, const std::string& more = "") {
-  std::printf("[XMLHttpRequest] %s %s%s\n", mv::shownText(method).c_str(), cocos2d::network::shownUrl(url).c_str(),
-              more.c_str());
-  std::fflush(stdout);
+  cocos2d::log("[XMLHttpRequest] %s %s%s", mv::shownText(method).c_str(),
+               cocos2d::network::shownUrl(url).c_str(), more.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mv_env.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -147,15 +148,22 @@ bool tracing() {
 
 void trace(const char* format, ...) {
   if (!tracing()) return;
-  char line[4096];
+  // As the log writes a line: a name traced (an event's, a URL) shows
+  // escaped and cut before a character that does not fit, never inside one.
+  constexpr size_t kKept = 4095;
+  char line[kKept + 4];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
+  const int n = std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
+  if (n < 0) return;
+  char shown[kKept];
+  const size_t length =
+      shownTextInto(std::string_view(line, std::min(static_cast<size_t>(n), sizeof line - 1)), shown, kKept);
   // Worker threads may trace too; keep each line whole.
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
-  std::fprintf(stderr, "trace: %s\n", line);
+  std::fprintf(stderr, "trace: %.*s\n", static_cast<int>(length), shown);
   std::fflush(stderr);
 }
 

@@ -1,18 +1,13 @@
 #include "shown.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "utf8_decode.h"
 
 namespace mv {
 
 namespace {
-
-void appendEscape(std::string* out, const char* format, unsigned value) {
-  char escaped[16];
-  std::snprintf(escaped, sizeof escaped, format, value);
-  *out += escaped;
-}
 
 // Characters past ASCII that end a line, or act on a terminal or on the
 // order a line shows in; and a kept lone surrogate, which UTF-8 has no
@@ -22,51 +17,68 @@ bool escapedPoint(char32_t c) {
          (c >= 0x2066 && c <= 0x2069) || (c >= 0xd800 && c <= 0xdfff);
 }
 
+// Hands put each character of text as shown, whole (its own bytes or its
+// escape), in order, until put refuses one.
+template <class Put>
+void show(std::string_view text, Put&& put) {
+  char escaped[16];
+  auto escape = [&](const char* format, unsigned value) {
+    return put(escaped, static_cast<size_t>(std::snprintf(escaped, sizeof escaped, format, value)));
+  };
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const size_t start = i;
+    bool going = true;
+    if (c >= 0x80) {
+      char32_t point = 0;
+      if (!decodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, point,
+                      /*surrogatesKept*/ true)) {
+        going = escape("\\x%02x", c);
+        ++i;
+      } else if (escapedPoint(point)) {
+        going = escape("\\u%04x", static_cast<unsigned>(point));
+      } else {
+        going = put(text.data() + start, i - start);
+      }
+      if (!going) return;
+      continue;
+    }
+    ++i;
+    switch (c) {
+      case '\b': going = put("\\b", 2); break;
+      case '\f': going = put("\\f", 2); break;
+      case '\n': going = put("\\n", 2); break;
+      case '\r': going = put("\\r", 2); break;
+      case '\t': going = put("\\t", 2); break;
+      default:
+        if (c < 0x20 || c == 0x7f) going = escape("\\u%04x", c);
+        else going = put(text.data() + start, 1);
+    }
+    if (!going) return;
+  }
+}
+
 }  // namespace
 
 std::string shownText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const char ch = text[i];
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x80) {
-      const size_t start = i;
-      char32_t point = 0;
-      if (!decodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), i, point,
-                      /*surrogatesKept*/ true)) {
-        appendEscape(&out, "\\x%02x", c);
-        ++i;
-      } else if (escapedPoint(point)) {
-        appendEscape(&out, "\\u%04x", static_cast<unsigned>(point));
-      } else {
-        out.append(text.substr(start, i - start));
-      }
-      continue;
-    }
-    ++i;
-    switch (c) {
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) appendEscape(&out, "\\u%04x", c);
-        else out += ch;
-    }
-  }
+  show(text, [&](const char* bytes, size_t n) {
+    out.append(bytes, n);
+    return true;
+  });
   return out;
 }
 
-std::string nulEscaped(const std::string& text) {
-  std::string out;
-  size_t from = 0;
-  for (size_t nul = text.find('\0'); nul != std::string::npos; nul = text.find('\0', from)) {
-    out.append(text, from, nul - from).append("\\u0000");
-    from = nul + 1;
-  }
-  return out.append(text, from, std::string::npos);
+size_t shownTextInto(std::string_view text, char* out, size_t limit) {
+  size_t length = 0;
+  show(text, [&](const char* bytes, size_t n) {
+    if (n > limit - length) return false;
+    std::memcpy(out + length, bytes, n);
+    length += n;
+    return true;
+  });
+  return length;
 }
 
 }  // namespace mv

@@ -1,7 +1,8 @@
-// Outside text (a file name, a URL, a library's message) as a log line or a
-// message shows it.
+// Outside text (a file name, a URL, a library's message, a script's own log
+// text) as a log line or a message shows it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,15 @@ namespace mv {
 // URLs are shown by cocos2d::network::shownUrl, which reads them as libcurl does.
 std::string shownText(std::string_view text);
 
+// shownText(text) written to out[0, limit) as far as it fits, ending before
+// the first character or escape that does not fit, never inside one: a line
+// cut there is still UTF-8 and shows no half escape. Not terminated; returns
+// its length.
+size_t shownTextInto(std::string_view text, char* out, size_t limit);
+
 // The system reads a name only up to its first NUL byte, so "x.js\0.png"
 // would open x.js: a name that holds one names no file, for every reader and
 // writer (ENOENT).
 inline bool hasNulByte(const std::string& path) { return path.find('\0') != std::string::npos; }
-
-// A script's own log text with each NUL written as \u0000, as JSON.stringify
-// shows it: a log line is C text, which a NUL would end. Its newlines stand
-// as the script wrote them; outside text goes through shownText.
-std::string nulEscaped(const std::string& text);
 
 }  // namespace mv

@@ -17,6 +17,7 @@
 #include "end_due.h"
 #include "mv_env.h"
 #include "os/mv_os.h"
+#include "shown.h"
 
 namespace cocos2d {
 
@@ -222,7 +223,7 @@ Platform Application::getTargetPlatform() { return Platform::OS_LINUX; }
 std::string Application::getVersion() { return "1.0"; }
 
 bool Application::openURL(const std::string& url) {
-  mv::trace("open-url %s", url.c_str());
+  mv::trace("open-url %s", mv::shownText(url).c_str());
   return false;
 }
 

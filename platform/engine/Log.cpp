@@ -1,25 +1,36 @@
 #include "Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
 
+#include "shown.h"
+
 namespace cocos2d {
 
-void log(const char* format, ...) {
-  char line[kMaxLogLength + 1];
-  va_list args;
-  va_start(args, format);
-  int n = std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  if (n < 0) return;
-  size_t length = static_cast<size_t>(n) < sizeof line ? static_cast<size_t>(n) : kMaxLogLength;
+void logLine(std::string_view text) {
+  char shown[kMaxLogLength];
+  const size_t length = mv::shownTextInto(text, shown, sizeof shown);
   // Worker threads log too; keep each line whole.
   static std::mutex lock;
   std::lock_guard<std::mutex> guard(lock);
-  std::fwrite(line, 1, length, stdout);
+  std::fwrite(shown, 1, length, stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+void log(const char* format, ...) {
+  // Shown text is never shorter than the text, so no more than the limit is
+  // needed, and the 3 bytes past it keep a character across the limit whole:
+  // the line then ends before it.
+  char line[kMaxLogLength + 4];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (n < 0) return;
+  logLine(std::string_view(line, std::min(static_cast<size_t>(n), sizeof line - 1)));
 }
 
 }  // namespace cocos2d

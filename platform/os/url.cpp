@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "common/mv_env.h"
+#include "common/shown.h"
 
 namespace mv::os {
 
@@ -15,7 +16,8 @@ bool openUrl(const std::string& utf8Url) {
   if (utf8Url.empty() || utf8Url[0] == '-') return false;
   if (tracing()) {
     // Traced runs are tests and demos: they must never start a browser.
-    trace("open-url %s", utf8Url.c_str());
+    // Shown whole: "%s" would end at a NUL.
+    trace("open-url %s", shownText(utf8Url).c_str());
     return true;
   }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "EventDispatcher.h"
@@ -12,6 +13,8 @@
 #include "Utf8.h"
 #include "Version.h"
 #include "ZipUtils.h"
+#include "common/mv_env.h"
+#include "host/report.h"
 #include "engine_test_util.h"
 
 using namespace cocos2d;
@@ -28,6 +31,83 @@ TEST(LogTest, WritesOneFlushedLineAndCutsLongMessages) {
   log("%s", std::string(20000, 'x').c_str());
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out, "frame 7\n" + std::string(kMaxLogLength, 'x') + "\n");
+}
+
+// Every writer of a line shows a text's breaks and controls escaped, so one
+// call is one line; past its limit the line ends before the first character
+// or escape that does not fit whole, so it stays UTF-8 and keeps all that fits.
+TEST(LogTest, ALineEndsBeforeTheCharacterAcrossItsLimit) {
+  struct Writer {
+    const char* name;
+    size_t limit;
+    bool takesNul;  // a printf "%s" ends at a NUL
+    std::function<std::string(const std::string&)> line;  // what it shows of a text
+  };
+  auto out = [](const std::function<void()>& write) {
+    testing::internal::CaptureStdout();
+    write();
+    const std::string line = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(line.back(), '\n');
+    return line.substr(0, line.size() - 1);
+  };
+  const Writer writers[] = {
+      {"log", kMaxLogLength, false,
+       [&](const std::string& t) { return out([&] { log("%s", t.c_str()); }); }},
+      {"logLine", kMaxLogLength, true, [&](const std::string& t) { return out([&] { logLine(t); }); }},
+      {"trace", 4095, false,
+       [](const std::string& t) {
+         testing::internal::CaptureStderr();
+         mv::trace("%s", t.c_str());
+         const std::string line = testing::internal::GetCapturedStderr();
+         EXPECT_EQ(line.rfind("trace: ", 0), 0u);
+         EXPECT_EQ(line.back(), '\n');
+         return line.substr(7, line.size() - 8);
+       }},
+      {"the script log", jsb_log_capacity(), false,
+       [](const std::string& t) {
+         jsb_log_format("%s", t.c_str());
+         return std::string(jsb_log_text());
+       }},
+      {"a script's log text", jsb_log_capacity(), true,
+       [](const std::string& t) {
+         jsb_log_line(t);
+         return std::string(jsb_log_text());
+       }},
+      // The report's own line end is kept, within the limit.
+      {"a script error report", jsb_log_capacity() - 1, false,
+       [](const std::string& t) {
+         jsb_log_format("%s\n", t.c_str());
+         const std::string line = jsb_log_text();
+         EXPECT_EQ(line.back(), '\n');
+         return line.substr(0, line.size() - 1);
+       }},
+  };
+  const struct {
+    std::string text, shown;
+  } characters[] = {
+      {"x", "x"},
+      {"\xc3\xa9", "\xc3\xa9"},
+      {"\xe2\x82\xac", "\xe2\x82\xac"},
+      {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+      {"\n", "\\n"},
+      {"\x1b", "\\u001b"},
+      {"\xe2\x80\xa8", "\\u2028"},
+      {"\x9b", "\\x9b"},
+      {std::string(1, '\0'), "\\u0000"},
+  };
+  for (const Writer& w : writers) {
+    for (const auto& c : characters) {
+      if (c.text[0] == '\0' && !w.takesNul) continue;
+      SCOPED_TRACE(std::string(w.name) + " of " + c.shown);
+      EXPECT_EQ(w.line("a" + c.text + "b"), "a" + c.shown + "b");
+      // room: what is left for the character when the line has filled up to it.
+      for (size_t room = 0; room <= c.shown.size(); ++room) {
+        const std::string before(w.limit - room, 'a');
+        const std::string kept = room == c.shown.size() ? before + c.shown : before;
+        ASSERT_EQ(w.line(before + c.text + c.text + "b"), kept) << "room " << room;
+      }
+    }
+  }
 }
 
 TEST(Utf8Test, ConvertsToUtf16) {

@@ -118,18 +118,22 @@ TEST_F(HostGlobals, LogKeepsTextInTheHostBufferOnly) {
   EXPECT_STREQ(jsb_log_text(), "hello 42");
   evalText("log({ toString: function () { return '%s%n'; } })");
   EXPECT_STREQ(jsb_log_text(), "%s%n") << "script text is never a format";
-  // The log is C text: a NUL would end it there, so each is written escaped.
+  // The log is C text: a NUL would end it there, so each is written escaped,
+  // as is a line break, which would start a line of the script's own.
   evalText("log('a\\u0000b\\u0000\\u00e9' + String.fromCharCode(0))");
   EXPECT_STREQ(jsb_log_text(), "a\\u0000b\\u0000\u00e9\\u0000");
+  evalText("log('a\\nb\\r')");
+  EXPECT_STREQ(jsb_log_text(), "a\\nb\\r");
   // A text longer than the line keeps its start, escaped, however much is left out.
   evalText("log('\\u00e9'.repeat(10000) + 'x'.repeat(100000))");
   std::string kept;
   for (int i = 0; i < 10000; ++i) kept += "\u00e9";
   EXPECT_EQ(jsb_log_text(), (kept + std::string(100000, 'x')).substr(0, 16384));
+  // It ends before an escape that does not fit whole: 1 + 2730 * 6 bytes.
   evalText("log('a' + '\\u0000'.repeat(20000))");
   std::string escaped = "a";
-  for (int i = 0; i < 20000; ++i) escaped += "\\u0000";
-  EXPECT_EQ(jsb_log_text(), escaped.substr(0, 16384));
+  for (int i = 0; i < 2730; ++i) escaped += "\\u0000";
+  EXPECT_EQ(jsb_log_text(), escaped);
 }
 
 // A native's logged error raises its whole text however long: no fixed
