@@ -63,7 +63,6 @@ Node::~Node() {
   _eventDispatcher->release();
   _scheduler->release();
   _actionManager->release();
-  if (_userObject) _userObject->release();
   if (_glProgram) _glProgram->release();
   if (_glProgramState) _glProgramState->release();
   if (_physicsBody) _physicsBody->release();
@@ -119,10 +118,16 @@ bool Node::isSelfOrDescendantOf(const Node* node) const {
   return false;
 }
 
-bool Node::fitsDepthLimit(Node* child, const char* caller) const {
+bool Node::mayAdopt(Node* child, const char* caller) const {
+  if (!mayKeep(this, child, caller)) return false;
   if (depthOf(this) + heightOf(child) <= MAX_TREE_DEPTH) return true;
   log("%s: refused, the tree would be deeper than %d levels", caller, MAX_TREE_DEPTH);
   return false;
+}
+
+void Node::listKeptBesideHolds(KeptRefs& out) const {
+  out.insert(out.end(), _children.begin(), _children.end());
+  if (const Vector<Node*>* apart = getChildrenKeptApart()) out.insert(out.end(), apart->begin(), apart->end());
 }
 
 void Node::setParent(Node* parent) {
@@ -134,7 +139,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   // A node with a parent, this node or one of its ancestors would make the
   // tree a graph.
   if (!child || child->_parent || isSelfOrDescendantOf(child)) return;
-  if (!fitsDepthLimit(child, "Node::addChild")) return;
+  if (!mayAdopt(child, "Node::addChild")) return;
   child->_localZOrder = localZOrder;
   child->_tag = tag;
   insertChild(_children, child);
@@ -397,7 +402,7 @@ std::string Node::getDescription() const {
   return "<Node | Tag = " + std::to_string(_tag) + ">";
 }
 
-void Node::setUserObject(Ref* userObject) { assignRetained(_userObject, userObject); }
+void Node::setUserObject(Ref* userObject) { _userObject.set(userObject, "Node::setUserObject"); }
 
 void Node::enumerateChildren(const std::string& name, std::function<bool(Node*)> callback) const {
   // The callback may let go of this node while its children are still read.

@@ -12,6 +12,7 @@
 #include "AffineTransform.h"
 #include "Color.h"
 #include "Geometry.h"
+#include "Kept.h"
 #include "Ref.h"
 #include "Vector.h"
 #include "Weak.h"
@@ -327,9 +328,13 @@ class Node : public Ref {
   virtual void setEventDispatcher(EventDispatcher* dispatcher);
 
  protected:
-  // Whether child's subtree can hang below this node within MAX_TREE_DEPTH;
-  // a refusal is logged under caller's name.
-  bool fitsDepthLimit(Node* child, const char* caller) const;
+  // Whether child (no ancestor of this node) may hang below it: its subtree
+  // fits within MAX_TREE_DEPTH, and it does not keep this node alive through
+  // a hold beside the tree (a user object, a class's kept nodes), which would
+  // make a cycle nothing frees. A refusal is logged under caller's name.
+  bool mayAdopt(Node* child, const char* caller) const;
+  // Children, children kept apart and what the node's classes keep.
+  void listKeptBesideHolds(KeptRefs& out) const override;
   // Children kept apart from the public list; a plain node has none.
   virtual const Vector<Node*>* getChildrenKeptApart() const { return nullptr; }
   // True when a script override took the event (the native part is skipped).
@@ -363,7 +368,7 @@ class Node : public Ref {
 
   float _globalZOrder = 0.0f;
   int _orderOfArrival = 0;
-  Ref* _userObject = nullptr;  // retained
+  Kept<Ref> _userObject{this};
 
   mutable Vec2 _position;
   float _positionZ = 0.0f;

@@ -1,9 +1,13 @@
 // Reference counting shared by every engine object.
 #pragma once
 
+#include <vector>
+
 namespace cocos2d {
 
 class Ref;
+class KeptHold;
+using KeptRefs = std::vector<const Ref*>;
 
 // What weak handles (Weak.h) share with their object: cleared when it dies,
 // freed when the last handle goes.
@@ -30,6 +34,10 @@ class Ref {
   void* scriptBindingHint() const { return _scriptBindingHint; }
   void setScriptBindingHint(void* hint) const { _scriptBindingHint = hint; }
 
+  // Adds to out every object this one keeps (retains) that may keep others
+  // in turn: its Kept members' (Kept.h) and what listKeptBesideHolds adds.
+  void listKept(KeptRefs& out) const;
+
   virtual ~Ref();
 
  protected:
@@ -37,8 +45,15 @@ class Ref {
   Ref(const Ref&) : _referenceCount(1) {}
   Ref& operator=(const Ref&) { return *this; }
 
+  // What a class keeps other than through Kept members: a node's children,
+  // a composite action's inner actions.
+  virtual void listKeptBesideHolds(KeptRefs& out) const { (void)out; }
+
  private:
   friend class AutoreleasePool;
+  friend class KeptHold;
+  // The Kept members of this object, last made first.
+  KeptHold* _keptHolds = nullptr;
   unsigned int _referenceCount = 1;
   // Releases the autorelease pool still owes this object.
   unsigned int _autoreleasePending = 0;

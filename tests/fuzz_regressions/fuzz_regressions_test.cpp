@@ -425,3 +425,111 @@ TEST(FuzzTarget, InputsRunAgainAddNoStacks) {
 }
 
 }  // namespace
+
+// No native may make an engine object keep (retain) itself, directly or
+// through what it keeps: the cycle would never be freed, nor its script
+// objects' roots. Each is refused with one line, the old value kept, and
+// every object the script made is freed after the pool drains.
+TEST_F(FuzzRegressions, NoObjectIsMadeToKeepItselfAlive) {
+  struct Row {
+    const char* what;
+    const char* script;  // sets objs to what it made
+    const char* kept;    // true when the old value was kept
+    const char* line;    // the refusal's, after "<who>: "
+  };
+  const Row rows[] = {
+      {"a toggle as its own sub-item", "var t = new cc.MenuItemToggle(); objs = [t]; t.addSubItem(t);",
+       "t.getSelectedItem() === null", "MenuItemToggle::addSubItem"},
+      {"a toggle among the sub-items it is given",
+       "var t = new cc.MenuItemToggle(), i = new cc.MenuItem(); objs = [t, i]; t.addSubItem(i);"
+       "t.setSubItems([new cc.MenuItem(), t]);",
+       "t.getSelectedItem() === i", "MenuItemToggle::setSubItems"},
+      {"a node as its own user object", "var n = new cc.Node(); objs = [n]; n.setUserObject(n);",
+       "true", "Node::setUserObject"},
+      {"a child keeping its new parent as user object",
+       "var a = new cc.Node(), b = new cc.Node(); objs = [a, b]; a.setUserObject(b); b.addChild(a);",
+       "b.getChildrenCount() === 0 && a.getParent() === null", "Node::addChild"},
+      {"a clipping node as its own stencil",
+       "var c = new cc.ClippingNode(); objs = [c]; c.setStencil(c);", "c.getStencil() === null",
+       "ClippingNode::setStencil"},
+      {"a clipping node's ancestor as its stencil",
+       "var p = new cc.Node(), c = new cc.ClippingNode(); objs = [p, c]; p.addChild(c); c.setStencil(p);",
+       "c.getStencil() === null", "ClippingNode::setStencil"},
+      {"a progress timer's sprite holding the timer",
+       "var s = new cc.Sprite(), t = new cc.ProgressTimer(); objs = [s, t]; s.addChild(t); t.setSprite(s);",
+       "t.getSprite() === null", "ProgressTimer::setSprite"},
+      {"a render texture's sprite holding it",
+       "var s = new cc.Sprite(), r = new cc.RenderTexture(); objs = [s, r]; s.addChild(r); r.setSprite(s);",
+       "r.getSprite() !== s", "RenderTexture::setSprite"},
+      {"a layer multiplex as its own layer",
+       "var m = new cc.LayerMultiplex(); objs = [m]; m.addLayer(m);", "true", "LayerMultiplex::addLayer"},
+      {"a layer multiplex's ancestor as its layer",
+       "var p = new cc.Layer(), m = new cc.LayerMultiplex(); objs = [p, m]; p.addChild(m); m.addLayer(p);",
+       "true", "LayerMultiplex::addLayer"},
+      {"a targeted action of a node as its user object",
+       "var n = new cc.Node(), a = cc.TargetedAction.create(n, cc.DelayTime.create(1)); objs = [n, a];"
+       "n.setUserObject(a);",
+       "true", "Node::setUserObject"},
+      {"a follow of a node as its user object",
+       "var n = new cc.Node(), f = cc.Follow.create(n); objs = [n, f]; n.setUserObject(f);",
+       "true", "Node::setUserObject"},
+      {"a speed whose new inner action targets the node keeping the speed",
+       "var n = new cc.Node(), d = cc.DelayTime.create(1), s = cc.Speed.create(d, 1); objs = [n, s];"
+       "n.setUserObject(s); s.setInnerAction(cc.TargetedAction.create(n, cc.DelayTime.create(1)));",
+       "s.getInnerAction() === d", "Speed::setInnerAction"},
+      {"a button's title label holding the button",
+       "var b = new cc.ControlButton(), l = new cc.Node(); objs = [b, l]; l.addChild(b);"
+       "b.setTitleLabelForState(l, 1);",
+       "b.getTitleLabelForState(1) !== l", "ControlButton::setTitleLabelForState"},
+      {"a button's background holding the button",
+       "var b = new cc.ControlButton(), s = new ccui.Scale9Sprite(); objs = [b, s]; s.addChild(b);"
+       "b.setBackgroundSpriteForState(s, 1);",
+       "b.getBackgroundSpriteForState(1) !== s", "ControlButton::setBackgroundSpriteForState"},
+      {"a slider's thumb holding the slider",
+       "var c = new cc.ControlSlider(), s = new cc.Sprite(); objs = [c, s]; s.addChild(c); c.setThumbSprite(s);",
+       "c.getThumbSprite() !== s", "ControlSlider::setThumbSprite"},
+      {"a stepper's minus sprite holding the stepper",
+       "var c = new cc.ControlStepper(), s = new cc.Sprite(); objs = [c, s]; s.addChild(c); c.setMinusSprite(s);",
+       "c.getMinusSprite() !== s", "ControlStepper::setMinusSprite"},
+      {"a potentiometer's thumb holding it",
+       "var c = new cc.ControlPotentiometer(), s = new cc.Sprite(); objs = [c, s]; s.addChild(c);"
+       "c.setThumbSprite(s);",
+       "c.getThumbSprite() !== s", "ControlPotentiometer::setThumbSprite"},
+      {"a rich text's custom node holding the rich text",
+       "var r = new ccui.RichText(), n = new cc.Node(); n.addChild(r);"
+       "var e = ccui.RichElementCustomNode.create(0, {r: 255, g: 255, b: 255}, 255, n); objs = [r, n, e];"
+       "r.pushBackElement(e);",
+       "true", "RichText::pushBackElement"},
+      {"a list view's item model holding the list",
+       "var l = new ccui.ListView(), w = new ccui.Widget(); objs = [l, w]; w.addChild(l); l.setItemModel(w);",
+       "true", "ListView::setItemModel"},
+      {"a label given its own letter's sprite as parent",
+       "var l = cc.Label.createWithSystemFont('ab', 'Arial', 12), s = l.getLetter(0); objs = [l, s];"
+       "s.addChild(l);",
+       "l.getParent() === null", "Node::addChild"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto [value, log] = runAndLog((std::string("var objs = []; ") + r.script + "(" + r.kept + ")").c_str());
+    EXPECT_EQ(value, "true");
+    EXPECT_EQ(log, std::string(r.line) + ": refused, the object would keep itself alive\n");
+    drainPool();
+    EXPECT_EQ(run("objs.filter(function (o) { return __isObjectValid(o); }).length"), "0");
+  }
+}
+
+// The forms that make no cycle still keep what they are given.
+TEST_F(FuzzRegressions, HoldsThatMakeNoCycleStillKeep) {
+  auto [value, log] = runAndLog(
+      "var t = new cc.MenuItemToggle(), i = new cc.MenuItem(); t.addSubItem(i);"
+      "var a = new cc.Node(), b = new cc.Node(), p = new cc.Node(); a.setUserObject(b); p.addChild(a);"
+      "var c = new cc.ClippingNode(), s = new cc.Node(); p.addChild(c); c.setStencil(s);"
+      "var m = new cc.LayerMultiplex(), q = new cc.Layer(); m.addLayer(q);"
+      "var pt = new cc.ProgressTimer(), ps = new cc.Sprite(); pt.setSprite(ps); ps.addChild(new cc.Node());"
+      "var l = cc.Label.createWithSystemFont('ab', 'Arial', 12); l.getLetter(0).addChild(new cc.Node());"
+      "a.setUserObject(cc.TargetedAction.create(b, cc.DelayTime.create(1)));"
+      "[t.getSelectedItem() === i, p.getChildrenCount(), c.getStencil() === s,"
+      " m.getLayerCount ? m.getLayerCount() : 1, pt.getSprite() === ps].join()");
+  EXPECT_EQ(value, "true,2,true,1,true");
+  EXPECT_EQ(log, "");
+}

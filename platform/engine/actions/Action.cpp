@@ -59,6 +59,14 @@ bool Action::uses(const Action* other) const {
   return false;
 }
 
+void Action::listKeptBesideHolds(KeptRefs& out) const {
+  const Action* inner[2] = {nullptr, nullptr};
+  const int count = innerActions(inner);
+  for (int i = 0; i < count; ++i) {
+    if (inner[i]) out.push_back(inner[i]);
+  }
+}
+
 bool Action::admit(const Action* one, const Action* two, const char* who) const {
   // Only an action some composite holds can be inside another.
   const bool inside = one == this || two == this ||
@@ -67,6 +75,8 @@ bool Action::admit(const Action* one, const Action* two, const char* who) const 
     log("%s: refused, the action would contain itself", who);
     return false;
   }
+  // Nor may it keep this one through a node it keeps (a targeted action's).
+  if (!mayKeep(this, one, who) || !mayKeep(this, two, who)) return false;
   const int depth = 1 + std::max(one ? one->_nesting : 0, two ? two->_nesting : 0);
   HolderDepths reached;
   if (depth > MAX_NESTING || !holderDepths(depth, reached, true)) {
@@ -219,13 +229,11 @@ Follow* Follow::create(Node* followedNode, const Rect& rect) {
   return makeWith<Follow>(&Follow::initWithTarget, followedNode, rect);
 }
 
-Follow::~Follow() {
-  if (_followedNode) _followedNode->release();
-}
+Follow::~Follow() = default;
 
 bool Follow::initWithTarget(Node* followedNode, const Rect& rect) {
   if (!followedNode) return false;
-  assignRetained(_followedNode, followedNode);
+  if (!_followedNode.set(followedNode, "Follow::initWithTarget")) return false;
   _worldRect = rect;
   _boundarySet = !rect.equals(Rect::ZERO);
   _boundaryFullyCovered = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Geometry.h"
+#include "Kept.h"
 #include "Ref.h"
 #include "Weak.h"
 
@@ -76,6 +77,8 @@ class Action : public Ref {
   // any composite holding it may then nest deeper than MAX_NESTING. A
   // refusal writes one line naming who.
   bool admit(const Action* one, const Action* two, const char* who) const;
+  // An action keeps its inner actions.
+  void listKeptBesideHolds(KeptRefs& out) const override;
   // Puts inner in slot, retained, in place of what was there, which is
   // released; inner learns that this composite holds it. The caller then
   // calls nestAround.
@@ -228,7 +231,7 @@ class Follow : public Action {
   void step(float dt) override;
 
  private:
-  Node* _followedNode = nullptr;  // retained
+  Kept<Node> _followedNode{this};
   Rect _worldRect;
   bool _boundarySet = false;
   bool _boundaryFullyCovered = false;

@@ -424,19 +424,18 @@ TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
 
 TargetedAction::~TargetedAction() {
   holdInner(_action, static_cast<FiniteTimeAction*>(nullptr));
-  assignRetained(_forcedTarget, static_cast<Node*>(nullptr));
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
   if (!target || !action || !admit(action, nullptr, "TargetedAction::initWithTarget")) return false;
+  if (!_forcedTarget.set(target, "TargetedAction::initWithTarget")) return false;
   initWithDuration(action->getDuration());
-  assignRetained(_forcedTarget, target);
   holdInner(_action, action);
   nestAround();
   return true;
 }
 
-void TargetedAction::setForcedTarget(Node* forcedTarget) { assignRetained(_forcedTarget, forcedTarget); }
+void TargetedAction::setForcedTarget(Node* forcedTarget) { _forcedTarget.set(forcedTarget, "TargetedAction::setForcedTarget"); }
 
 TargetedAction* TargetedAction::clone() const {
   FiniteTimeAction* inner = _action ? _action->clone() : nullptr;

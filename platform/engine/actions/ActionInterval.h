@@ -156,7 +156,7 @@ class TargetedAction : public ActionInterval {
 
  private:
   FiniteTimeAction* _action = nullptr;
-  Node* _forcedTarget = nullptr;
+  Kept<Node> _forcedTarget{this};
 };
 
 // Waits: does nothing for its duration.

@@ -15,17 +15,17 @@ namespace {
 int key(Control::State state) { return static_cast<int>(state); }
 
 template <class T>
-void storeRetained(std::map<int, T*>& map, int k, T* value) {
-  auto it = map.find(k);
-  T* old = it == map.end() ? nullptr : it->second;
-  if (old == value) return;
+void storeKept(Ref* owner, std::map<int, Kept<T>>& map, int k, T* value, const char* who) {
   if (value) {
-    value->retain();
-    map[k] = value;
-  } else {
-    map.erase(k);
+    auto it = map.try_emplace(k, owner).first;
+    if (!it->second.set(value, who) && !it->second) map.erase(it);
+    return;
   }
-  if (old) old->release();
+  auto it = map.find(k);
+  if (it == map.end()) return;
+  // Released once out of the map: its destructor may reach this button.
+  KeepAlive old(it->second.get());
+  map.erase(it);
 }
 
 const std::string kEmpty;
@@ -61,12 +61,7 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
   });
 }
 
-ControlButton::~ControlButton() {
-  if (_titleLabel) _titleLabel->release();
-  if (_backgroundSprite) _backgroundSprite->release();
-  for (auto& [k, label] : _titleLabels) label->release();
-  for (auto& [k, sprite] : _backgrounds) sprite->release();
-}
+ControlButton::~ControlButton() = default;
 
 bool ControlButton::init() {
   return initWithLabelAndBackgroundSprite(Label::createWithSystemFont("", "Helvetica", 12),
@@ -91,8 +86,8 @@ bool ControlButton::initWithLabelAndBackgroundSprite(Node* label,
     _ttfNames[key(State::NORMAL)] = text->getSystemFontName();
     _ttfSizes[key(State::NORMAL)] = text->getSystemFontSize();
   }
-  storeRetained(_titleLabels, key(State::NORMAL), label);
-  storeRetained(_backgrounds, key(State::NORMAL), backgroundSprite);
+  storeKept(this, _titleLabels, key(State::NORMAL), label, "ControlButton::initWithLabelAndBackgroundSprite");
+  storeKept(this, _backgrounds, key(State::NORMAL), backgroundSprite, "ControlButton::initWithLabelAndBackgroundSprite");
   _parentInited = true;
   needsLayout();
   return true;
@@ -126,7 +121,7 @@ void ControlButton::setHighlighted(bool highlighted) {
 void ControlButton::setTitleLabel(Node* label) {
   if (label == _titleLabel) return;
   if (_titleLabel) _titleLabel->removeFromParent();
-  assignRetained(_titleLabel, label);
+  _titleLabel.set(label, "ControlButton::setTitleLabel");
   if (_titleLabel && !_titleLabel->getParent()) addChild(_titleLabel, 1);
   needsLayout();
 }
@@ -134,7 +129,7 @@ void ControlButton::setTitleLabel(Node* label) {
 void ControlButton::setBackgroundSprite(ui::Scale9Sprite* sprite) {
   if (sprite == _backgroundSprite) return;
   if (_backgroundSprite) _backgroundSprite->removeFromParent();
-  assignRetained(_backgroundSprite, sprite);
+  _backgroundSprite.set(sprite, "ControlButton::setBackgroundSprite");
   if (_backgroundSprite && !_backgroundSprite->getParent()) addChild(_backgroundSprite);
   needsLayout();
 }
@@ -160,12 +155,12 @@ void ControlButton::setTitleColorForState(const Color3B& color, State state) {
 }
 
 Node* ControlButton::getTitleLabelForState(State state) {
-  Node* const* label = lookup(_titleLabels, state);
-  return label ? *label : nullptr;
+  const Kept<Node>* label = lookup(_titleLabels, state);
+  return label ? label->get() : nullptr;
 }
 
 void ControlButton::setTitleLabelForState(Node* label, State state) {
-  storeRetained(_titleLabels, key(state), label);
+  storeKept(this, _titleLabels, key(state), label, "ControlButton::setTitleLabelForState");
   if (getState() == state) needsLayout();
 }
 
@@ -200,12 +195,12 @@ const std::string& ControlButton::getTitleBMFontForState(State state) {
 }
 
 ui::Scale9Sprite* ControlButton::getBackgroundSpriteForState(State state) {
-  ui::Scale9Sprite* const* sprite = lookup(_backgrounds, state);
-  return sprite ? *sprite : nullptr;
+  const Kept<ui::Scale9Sprite>* sprite = lookup(_backgrounds, state);
+  return sprite ? sprite->get() : nullptr;
 }
 
 void ControlButton::setBackgroundSpriteForState(ui::Scale9Sprite* sprite, State state) {
-  storeRetained(_backgrounds, key(state), sprite);
+  storeKept(this, _backgrounds, key(state), sprite, "ControlButton::setBackgroundSpriteForState");
   if (getState() == state) needsLayout();
 }
 
@@ -246,7 +241,7 @@ void ControlButton::needsLayout() {
 
   Size labelSize;
   if (_titleLabel) {
-    if (auto* text = dynamic_cast<Label*>(_titleLabel)) {
+    if (auto* text = dynamic_cast<Label*>(_titleLabel.get())) {
       if (text->getString() != _currentTitle) text->setString(_currentTitle);
     }
     _titleLabel->setColor(_currentTitleColor);

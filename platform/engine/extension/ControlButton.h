@@ -97,16 +97,16 @@ class ControlButton : public Control {
   Vec2 _labelAnchorPoint{0.5f, 0.5f};
   std::string _currentTitle;
   Color3B _currentTitleColor = Color3B::WHITE;
-  Node* _titleLabel = nullptr;                    // retained, a child
-  ui::Scale9Sprite* _backgroundSprite = nullptr;  // retained, a child
+  Kept<Node> _titleLabel{this};
+  Kept<ui::Scale9Sprite> _backgroundSprite{this};
 
   std::map<int, std::string> _titles;
   std::map<int, Color3B> _titleColors;
   std::map<int, std::string> _ttfNames;
   std::map<int, float> _ttfSizes;
   std::map<int, std::string> _bmFonts;
-  std::map<int, Node*> _titleLabels;                 // retained
-  std::map<int, ui::Scale9Sprite*> _backgrounds;     // retained
+  std::map<int, Kept<Node>> _titleLabels;
+  std::map<int, Kept<ui::Scale9Sprite>> _backgrounds;
 };
 
 }  // namespace extension

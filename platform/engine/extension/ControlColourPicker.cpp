@@ -28,7 +28,6 @@ ControlColourPicker::~ControlColourPicker() {
   // The pickers may outlive us in script: they must not call back into us.
   setHuePicker(nullptr);
   setcolourPicker(nullptr);
-  if (_background) _background->release();
 }
 
 bool ControlColourPicker::init() {
@@ -63,7 +62,7 @@ void ControlColourPicker::setHuePicker(ControlHuePicker* picker) {
   if (_huePicker) {
     _huePicker->removeTargetWithActionForControlEvents(this, hueHandler(), EventType::VALUE_CHANGED);
   }
-  assignRetained(_huePicker, picker);
+  _huePicker.set(picker, "ControlColourPicker::setHuePicker");
   if (_huePicker) {
     _huePicker->addTargetWithActionForControlEvents(this, hueHandler(), EventType::VALUE_CHANGED);
   }
@@ -75,14 +74,14 @@ void ControlColourPicker::setcolourPicker(ControlSaturationBrightnessPicker* pic
     _colourPicker->removeTargetWithActionForControlEvents(this, colourHandler(),
                                                           EventType::VALUE_CHANGED);
   }
-  assignRetained(_colourPicker, picker);
+  _colourPicker.set(picker, "ControlColourPicker::setcolourPicker");
   if (_colourPicker) {
     _colourPicker->addTargetWithActionForControlEvents(this, colourHandler(),
                                                        EventType::VALUE_CHANGED);
   }
 }
 
-void ControlColourPicker::setBackground(Sprite* sprite) { assignRetained(_background, sprite); }
+void ControlColourPicker::setBackground(Sprite* sprite) { _background.set(sprite, "ControlColourPicker::setBackground"); }
 
 void ControlColourPicker::setColor(const Color3B& colorValue) {
   Control::setColor(colorValue);

@@ -43,9 +43,9 @@ class ControlColourPicker : public Control {
   void updateFromHSV();
 
   HSV _hsv;
-  ControlHuePicker* _huePicker = nullptr;                       // retained
-  ControlSaturationBrightnessPicker* _colourPicker = nullptr;  // retained
-  Sprite* _background = nullptr;                                // retained
+  Kept<ControlHuePicker> _huePicker{this};
+  Kept<ControlSaturationBrightnessPicker> _colourPicker{this};
+  Kept<Sprite> _background{this};
 };
 
 }  // namespace extension

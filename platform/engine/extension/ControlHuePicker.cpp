@@ -35,8 +35,6 @@ ControlHuePicker* ControlHuePicker::create(Node* target, Vec2 pos) {
 }
 
 ControlHuePicker::~ControlHuePicker() {
-  if (_background) _background->release();
-  if (_slider) _slider->release();
 }
 
 bool ControlHuePicker::initWithTargetAndPos(Node* target, Vec2 pos) {
@@ -53,8 +51,8 @@ bool ControlHuePicker::initWithTargetAndPos(Node* target, Vec2 pos) {
   return true;
 }
 
-void ControlHuePicker::setBackground(Sprite* sprite) { assignRetained(_background, sprite); }
-void ControlHuePicker::setSlider(Sprite* sprite) { assignRetained(_slider, sprite); }
+void ControlHuePicker::setBackground(Sprite* sprite) { _background.set(sprite, "ControlHuePicker::setBackground"); }
+void ControlHuePicker::setSlider(Sprite* sprite) { _slider.set(sprite, "ControlHuePicker::setSlider"); }
 
 void ControlHuePicker::setHue(float hue) {
   _hue = hue;

@@ -42,8 +42,8 @@ class ControlHuePicker : public Control {
   float _hue = 0;
   float _huePercentage = 0;
   Vec2 _startPos;
-  Sprite* _background = nullptr;  // retained
-  Sprite* _slider = nullptr;      // retained
+  Kept<Sprite> _background{this};
+  Kept<Sprite> _slider{this};
 };
 
 // A sprite of the picker sheet, or an empty sprite when its frame is not

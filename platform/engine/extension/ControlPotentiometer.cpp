@@ -30,8 +30,6 @@ ControlPotentiometer* ControlPotentiometer::create(const std::string& background
 }
 
 ControlPotentiometer::~ControlPotentiometer() {
-  if (_thumbSprite) _thumbSprite->release();
-  if (_progressTimer) _progressTimer->release();
 }
 
 bool ControlPotentiometer::initWithTrackSprite_ProgressTimer_ThumbSprite(
@@ -51,9 +49,9 @@ bool ControlPotentiometer::initWithTrackSprite_ProgressTimer_ThumbSprite(
   return true;
 }
 
-void ControlPotentiometer::setThumbSprite(Sprite* sprite) { assignRetained(_thumbSprite, sprite); }
+void ControlPotentiometer::setThumbSprite(Sprite* sprite) { _thumbSprite.set(sprite, "ControlPotentiometer::setThumbSprite"); }
 void ControlPotentiometer::setProgressTimer(ProgressTimer* timer) {
-  assignRetained(_progressTimer, timer);
+  _progressTimer.set(timer, "ControlPotentiometer::setProgressTimer");
 }
 
 void ControlPotentiometer::setEnabled(bool enabled) {

@@ -63,8 +63,8 @@ class ControlPotentiometer : public Control {
   float _minimumValue = 0;
   float _maximumValue = 0;
   Vec2 _previousLocation;
-  Sprite* _thumbSprite = nullptr;           // retained
-  ProgressTimer* _progressTimer = nullptr;  // retained
+  Kept<Sprite> _thumbSprite{this};
+  Kept<ProgressTimer> _progressTimer{this};
 };
 
 }  // namespace extension

@@ -17,19 +17,15 @@ ControlSaturationBrightnessPicker* ControlSaturationBrightnessPicker::create(Nod
       [=](ControlSaturationBrightnessPicker* p) { return p->initWithTargetAndPos(target, pos); });
 }
 
-ControlSaturationBrightnessPicker::~ControlSaturationBrightnessPicker() {
-  for (Sprite* s : {_background, _overlay, _shadow, _slider}) {
-    if (s) s->release();
-  }
-}
+ControlSaturationBrightnessPicker::~ControlSaturationBrightnessPicker() = default;
 
 bool ControlSaturationBrightnessPicker::initWithTargetAndPos(Node* target, Vec2 pos) {
   if (!Control::init()) return false;
   const char* who = "ControlSaturationBrightnessPicker::initWithTargetAndPos";
-  assignRetained(_background, controlPickerSprite("colourPickerBackground.png", who, target, pos, Vec2::ZERO));
-  assignRetained(_overlay, controlPickerSprite("colourPickerOverlay.png", who, target, pos, Vec2::ZERO));
-  assignRetained(_shadow, controlPickerSprite("colourPickerShadow.png", who, target, pos, Vec2::ZERO));
-  assignRetained(_slider, controlPickerSprite("colourPicker.png", who, target, pos, Vec2(0.5f, 0.5f)));
+  _background.set(controlPickerSprite("colourPickerBackground.png", who, target, pos, Vec2::ZERO), who);
+  _overlay.set(controlPickerSprite("colourPickerOverlay.png", who, target, pos, Vec2::ZERO), who);
+  _shadow.set(controlPickerSprite("colourPickerShadow.png", who, target, pos, Vec2::ZERO), who);
+  _slider.set(controlPickerSprite("colourPicker.png", who, target, pos, Vec2(0.5f, 0.5f)), who);
   _startPos = pos;
   setContentSize(_background ? _background->getContentSize() : Size());
   _saturation = 0;

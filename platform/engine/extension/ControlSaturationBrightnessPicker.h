@@ -43,10 +43,10 @@ class ControlSaturationBrightnessPicker : public Control {
   float _saturation = 0;
   float _brightness = 0;
   Vec2 _startPos;
-  Sprite* _background = nullptr;  // retained
-  Sprite* _overlay = nullptr;     // retained
-  Sprite* _shadow = nullptr;      // retained
-  Sprite* _slider = nullptr;      // retained
+  Kept<Sprite> _background{this};
+  Kept<Sprite> _overlay{this};
+  Kept<Sprite> _shadow{this};
+  Kept<Sprite> _slider{this};
 };
 
 }  // namespace extension

@@ -36,11 +36,7 @@ ControlSlider* ControlSlider::create(Sprite* backgroundSprite, Sprite* progressS
   });
 }
 
-ControlSlider::~ControlSlider() {
-  for (Sprite* s : {_backgroundSprite, _progressSprite, _thumbSprite, _selectedThumbSprite}) {
-    if (s) s->release();
-  }
-}
+ControlSlider::~ControlSlider() = default;
 
 bool ControlSlider::initWithSprites(Sprite* backgroundSprite, Sprite* progressSprite,
                                     Sprite* thumbSprite) {
@@ -64,11 +60,11 @@ bool ControlSlider::initWithSprites(Sprite* backgroundSprite, Sprite* progressSp
   return true;
 }
 
-void ControlSlider::setBackgroundSprite(Sprite* sprite) { assignRetained(_backgroundSprite, sprite); }
-void ControlSlider::setProgressSprite(Sprite* sprite) { assignRetained(_progressSprite, sprite); }
-void ControlSlider::setThumbSprite(Sprite* sprite) { assignRetained(_thumbSprite, sprite); }
+void ControlSlider::setBackgroundSprite(Sprite* sprite) { _backgroundSprite.set(sprite, "ControlSlider::setBackgroundSprite"); }
+void ControlSlider::setProgressSprite(Sprite* sprite) { _progressSprite.set(sprite, "ControlSlider::setProgressSprite"); }
+void ControlSlider::setThumbSprite(Sprite* sprite) { _thumbSprite.set(sprite, "ControlSlider::setThumbSprite"); }
 void ControlSlider::setSelectedThumbSprite(Sprite* sprite) {
-  assignRetained(_selectedThumbSprite, sprite);
+  _selectedThumbSprite.set(sprite, "ControlSlider::setSelectedThumbSprite");
 }
 
 void ControlSlider::setValue(float value) {

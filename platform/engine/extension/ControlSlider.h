@@ -66,10 +66,10 @@ class ControlSlider : public Control {
   float _maximumValue = 0;
   float _minimumAllowedValue = 0;
   float _maximumAllowedValue = 0;
-  Sprite* _backgroundSprite = nullptr;     // retained
-  Sprite* _progressSprite = nullptr;       // retained
-  Sprite* _thumbSprite = nullptr;          // retained
-  Sprite* _selectedThumbSprite = nullptr;  // retained
+  Kept<Sprite> _backgroundSprite{this};
+  Kept<Sprite> _progressSprite{this};
+  Kept<Sprite> _thumbSprite{this};
+  Kept<Sprite> _selectedThumbSprite{this};
 };
 
 }  // namespace extension

@@ -23,9 +23,6 @@ ControlStepper* ControlStepper::create(Sprite* minusSprite, Sprite* plusSprite) 
 
 ControlStepper::~ControlStepper() {
   stopAutorepeat();
-  for (Node* n : std::initializer_list<Node*>{_minusSprite, _plusSprite, _minusLabel, _plusLabel}) {
-    if (n) n->release();
-  }
 }
 
 bool ControlStepper::initWithMinusSpriteAndPlusSprite(Sprite* minusSprite, Sprite* plusSprite) {
@@ -48,10 +45,10 @@ bool ControlStepper::initWithMinusSpriteAndPlusSprite(Sprite* minusSprite, Sprit
   return true;
 }
 
-void ControlStepper::setMinusSprite(Sprite* sprite) { assignRetained(_minusSprite, sprite); }
-void ControlStepper::setPlusSprite(Sprite* sprite) { assignRetained(_plusSprite, sprite); }
-void ControlStepper::setMinusLabel(Label* label) { assignRetained(_minusLabel, label); }
-void ControlStepper::setPlusLabel(Label* label) { assignRetained(_plusLabel, label); }
+void ControlStepper::setMinusSprite(Sprite* sprite) { _minusSprite.set(sprite, "ControlStepper::setMinusSprite"); }
+void ControlStepper::setPlusSprite(Sprite* sprite) { _plusSprite.set(sprite, "ControlStepper::setPlusSprite"); }
+void ControlStepper::setMinusLabel(Label* label) { _minusLabel.set(label, "ControlStepper::setMinusLabel"); }
+void ControlStepper::setPlusLabel(Label* label) { _plusLabel.set(label, "ControlStepper::setPlusLabel"); }
 
 void ControlStepper::setValue(double value) { setValueWithSendingEvent(value, true); }
 

@@ -69,10 +69,10 @@ class ControlStepper : public Control {
   bool _autorepeating = false;
   bool _touchInsideFlag = false;
   Part _touchedPart = Part::NONE;
-  Sprite* _minusSprite = nullptr;  // retained
-  Sprite* _plusSprite = nullptr;   // retained
-  Label* _minusLabel = nullptr;    // retained
-  Label* _plusLabel = nullptr;     // retained
+  Kept<Sprite> _minusSprite{this};
+  Kept<Sprite> _plusSprite{this};
+  Kept<Label> _minusLabel{this};
+  Kept<Label> _plusLabel{this};
 };
 
 }  // namespace extension

@@ -21,13 +21,7 @@ ControlSwitch* ControlSwitch::create(Sprite* maskSprite, Sprite* onSprite, Sprit
   });
 }
 
-ControlSwitch::~ControlSwitch() {
-  for (Sprite* s : _sprites) {
-    if (s) s->release();
-  }
-  if (_onLabel) _onLabel->release();
-  if (_offLabel) _offLabel->release();
-}
+ControlSwitch::~ControlSwitch() = default;
 
 bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Sprite* offSprite,
                                        Sprite* thumbSprite) {
@@ -39,9 +33,9 @@ bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Spr
   if (!maskSprite || !onSprite || !offSprite || !thumbSprite) return false;
   if (!Control::init()) return false;
   Sprite* given[4] = {maskSprite, onSprite, offSprite, thumbSprite};
-  for (int i = 0; i < 4; ++i) assignRetained(_sprites[i], given[i]);
-  assignRetained(_onLabel, onLabel);
-  assignRetained(_offLabel, offLabel);
+  for (int i = 0; i < 4; ++i) _sprites[i].set(given[i], "ControlSwitch::initWithMaskSprite");
+  _onLabel.set(onLabel, "ControlSwitch::initWithMaskSprite");
+  _offLabel.set(offLabel, "ControlSwitch::initWithMaskSprite");
   _on = true;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint(Vec2(0.5f, 0.5f));

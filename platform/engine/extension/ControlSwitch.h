@@ -42,9 +42,9 @@ class ControlSwitch : public Control {
  private:
   bool _on = false;
   bool _moved = false;
-  Sprite* _sprites[4] = {};  // mask, on, off, thumb; retained
-  Label* _onLabel = nullptr;   // retained
-  Label* _offLabel = nullptr;  // retained
+  Kept<Sprite> _sprites[4] = {Kept<Sprite>{this}, Kept<Sprite>{this}, Kept<Sprite>{this}, Kept<Sprite>{this}};  // mask, on, off, thumb
+  Kept<Label> _onLabel{this};
+  Kept<Label> _offLabel{this};
 };
 
 }  // namespace extension

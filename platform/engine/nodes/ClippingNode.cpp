@@ -11,7 +11,6 @@ ClippingNode* ClippingNode::create(Node* stencil) {
 }
 
 ClippingNode::~ClippingNode() {
-  if (_stencil) _stencil->release();
 }
 
 bool ClippingNode::init() { return init(nullptr); }
@@ -23,6 +22,6 @@ bool ClippingNode::init(Node* stencil) {
   return true;
 }
 
-void ClippingNode::setStencil(Node* stencil) { assignRetained(_stencil, stencil); }
+void ClippingNode::setStencil(Node* stencil) { _stencil.set(stencil, "ClippingNode::setStencil"); }
 
 }  // namespace cocos2d

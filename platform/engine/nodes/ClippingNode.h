@@ -31,7 +31,7 @@ class ClippingNode : public Node {
   virtual bool hasContent() const { return !_children.empty(); }
 
  protected:
-  Node* _stencil = nullptr;  // retained
+  Kept<Node> _stencil{this};
   float _alphaThreshold = 1.0f;
   bool _inverted = false;
 };

@@ -345,15 +345,13 @@ Sprite* Label::getLetter(int letterIndex) {
   if (!letter) return nullptr;
   const LabelMeasure m = currentMeasure();
   letter->setContentSize(Size(nonNegative(m.advance), m.lineHeight));
-  letter->retain();
-  _letters.emplace(letterIndex, letter);
+  _letters.try_emplace(letterIndex, this).first->second.set(letter, "Label::getLetter");
   return letter;
 }
 
 void Label::clearLetters() {
-  std::map<int, Sprite*> letters;
-  letters.swap(_letters);
-  for (auto& entry : letters) entry.second->release();
+  std::map<int, Kept<Sprite>> letters;
+  letters.swap(_letters);  // released as it goes, the map already empty
 }
 
 }  // namespace cocos2d

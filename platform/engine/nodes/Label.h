@@ -237,7 +237,7 @@ class Label : public SpriteBatchNode {
   int _shadowBlurRadius = 0;
   Color4B _effectColor = Color4B::BLACK;
   int _outlineSize = 0;
-  std::map<int, Sprite*> _letters;  // retained
+  std::map<int, Kept<Sprite>> _letters;
 };
 
 // A text node described by a font name, size, box and a font definition.
@@ -349,7 +349,7 @@ class LabelBMFont : public Node {
  private:
   void syncSize();
 
-  Label* _label = nullptr;  // retained
+  Kept<Label> _label{this};
   std::string _fntFile;
   float _width = 0.0f;
   TextHAlignment _alignment = TextHAlignment::LEFT;

@@ -10,11 +10,14 @@ LabelBMFont* LabelBMFont::create(const std::string& str, const std::string& fntF
       [&](LabelBMFont* l) { return l->initWithString(str, fntFile, width, alignment, imageOffset); });
 }
 
-LabelBMFont::LabelBMFont() : _label(new (std::nothrow) Label()) {}
-
-LabelBMFont::~LabelBMFont() {
-  if (_label) _label->release();
+LabelBMFont::LabelBMFont() {
+  if (Label* label = new (std::nothrow) Label()) {
+    _label.set(label, "LabelBMFont::LabelBMFont");
+    label->release();
+  }
 }
+
+LabelBMFont::~LabelBMFont() = default;
 
 bool LabelBMFont::initWithString(const std::string& str, const std::string& fntFile, float width,
                                  TextHAlignment alignment, const Vec2& imageOffset) {

@@ -118,14 +118,10 @@ LayerMultiplex* LayerMultiplex::createWithArray(const Vector<Layer*>& layers) {
       [&](LayerMultiplex* l) { return l->initWithArray(layers); });
 }
 
-LayerMultiplex::~LayerMultiplex() {
-  for (Layer* layer : _layers) {
-    if (layer) layer->release();
-  }
-}
+LayerMultiplex::~LayerMultiplex() = default;
 
 Layer* LayerMultiplex::getLayerAt(int n) const {
-  return n >= 0 && n < getLayerCount() ? _layers[static_cast<size_t>(n)] : nullptr;
+  return n >= 0 && n < getLayerCount() ? _layers[static_cast<size_t>(n)].get() : nullptr;
 }
 
 bool LayerMultiplex::initWithArray(const Vector<Layer*>& layers) {
@@ -137,9 +133,8 @@ bool LayerMultiplex::initWithArray(const Vector<Layer*>& layers) {
 }
 
 void LayerMultiplex::addLayer(Layer* layer) {
-  if (!layer) return;
-  layer->retain();
-  _layers.push_back(layer);
+  if (!layer || !mayKeep(this, layer, "LayerMultiplex::addLayer")) return;
+  _layers.emplace_back(this).set(layer, "LayerMultiplex::addLayer");
 }
 
 void LayerMultiplex::switchTo(int n) { switchLayer(n, false, "switchTo"); }
@@ -163,8 +158,7 @@ void LayerMultiplex::switchLayer(int n, bool releaseShown, const char* caller) {
   if (Layer* shown = getLayerAt(_enabledLayer)) {
     if (shown != next) removeChild(shown, true);
     if (releaseShown && shown != next) {
-      _layers[static_cast<size_t>(_enabledLayer)] = nullptr;
-      shown->release();
+      _layers[static_cast<size_t>(_enabledLayer)].set(nullptr, caller);
     }
   }
   _enabledLayer = n;

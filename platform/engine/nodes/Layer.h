@@ -6,6 +6,7 @@
 #include "Node.h"
 #include "Vector.h"
 
+#include <deque>
 #include <vector>
 
 namespace cocos2d {
@@ -106,7 +107,7 @@ class LayerMultiplex : public Layer {
  protected:
   void switchLayer(int n, bool releaseShown, const char* caller);
 
-  std::vector<Layer*> _layers;  // retained; null where a layer was released
+  std::deque<Kept<Layer>> _layers;  // empty where a layer was released
   int _enabledLayer = 0;
 };
 

@@ -317,17 +317,19 @@ bool MenuItemToggle::initWithItem(MenuItem* item) {
 }
 
 void MenuItemToggle::addSubItem(MenuItem* item) {
-  if (!item) return;
-  _subItems.pushBack(item);
+  if (!item || !_subItems.pushBack(item, "MenuItemToggle::addSubItem")) return;
   if (_subItems.size() == 1) setSelectedIndex(0);
 }
 
 void MenuItemToggle::setSubItems(const Vector<MenuItem*>& items) {
+  for (MenuItem* item : items) {
+    if (!mayKeep(this, item, "MenuItemToggle::setSubItems")) return;
+  }
   if (_shown) {
     removeChild(_shown, true);
     _shown = nullptr;
   }
-  _subItems = items;
+  _subItems.assign(items, "MenuItemToggle::setSubItems");
   _selectedIndex = UINT32_MAX;
   setSelectedIndex(0);
 }

@@ -172,7 +172,7 @@ class MenuItemToggle : public MenuItem {
   void setEnabled(bool enabled) override;
 
  private:
-  Vector<MenuItem*> _subItems;
+  KeptVector<MenuItem*> _subItems{this};
   unsigned int _selectedIndex = 0;
   MenuItem* _shown = nullptr;  // the child showing the selected sub-item
 };

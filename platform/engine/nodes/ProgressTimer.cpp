@@ -21,7 +21,6 @@ ProgressTimer* ProgressTimer::create(Sprite* sp) {
 ProgressTimer::ProgressTimer() = default;
 
 ProgressTimer::~ProgressTimer() {
-  if (_sprite) _sprite->release();
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sp) {
@@ -39,7 +38,7 @@ void ProgressTimer::setPercentage(float percentage) { _percentage = clampTo(perc
 
 void ProgressTimer::setSprite(Sprite* sprite) {
   if (sprite == _sprite) return;
-  assignRetained(_sprite, sprite);
+  _sprite.set(sprite, "ProgressTimer::setSprite");
   if (_sprite) setContentSize(_sprite->getContentSize());
 }
 

@@ -47,7 +47,7 @@ class ProgressTimer : public Node {
  private:
   Type _type = Type::RADIAL;
   float _percentage = 0.0f;
-  Sprite* _sprite = nullptr;  // retained
+  Kept<Sprite> _sprite{this};
   bool _reverseDirection = false;
   Vec2 _midpoint{0.5f, 0.5f};
   Vec2 _barChangeRate{1.0f, 1.0f};

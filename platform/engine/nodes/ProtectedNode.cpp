@@ -44,7 +44,7 @@ void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
   }
   // This node or one of its ancestors would make the tree a graph.
   if (isSelfOrDescendantOf(child)) return;
-  if (!fitsDepthLimit(child, "ProtectedNode::addProtectedChild")) return;
+  if (!mayAdopt(child, "ProtectedNode::addProtectedChild")) return;
   child->setLocalZOrder(localZOrder);
   child->setTag(tag);
   // In its place at once, with a fresh order of arrival, as ordinary children

@@ -37,7 +37,6 @@ RenderTexture* RenderTexture::create(int w, int h) {
 }
 
 RenderTexture::~RenderTexture() {
-  if (_sprite) _sprite->release();
   if (_texture) _texture->release();
 }
 
@@ -120,7 +119,7 @@ void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect
   _fullViewport = fullViewport;
 }
 
-void RenderTexture::setSprite(Sprite* sprite) { assignRetained(_sprite, sprite); }
+void RenderTexture::setSprite(Sprite* sprite) { _sprite.set(sprite, "RenderTexture::setSprite"); }
 
 namespace {
 

@@ -92,7 +92,7 @@ class RenderTexture : public Node {
   std::string saveOrSayWhyNot(const std::string& path, bool isRGBA);
 
   Texture2D* _texture = nullptr;  // retained
-  Sprite* _sprite = nullptr;      // retained
+  Kept<Sprite> _sprite{this};
   Color4F _clearColor{0.0f, 0.0f, 0.0f, 0.0f};
   float _clearDepth = 0.0f;
   int _clearStencil = 0;

@@ -19,9 +19,6 @@ EditBox::~EditBox() {
   _delegate = nullptr;
   if (_editing) closeKeyboard();
   if (_delegateKeeper) _delegateKeeper->release();
-  if (_backgroundSprite) _backgroundSprite->release();
-  if (_pressedSprite) _pressedSprite->release();
-  if (_disabledSprite) _disabledSprite->release();
 }
 
 void EditBox::setDelegate(EditBoxDelegate* delegate, Ref* keeper) {
@@ -143,13 +140,14 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* no
 
 void EditBox::setBackground(Scale9Sprite* normal, Scale9Sprite* pressed, Scale9Sprite* disabled) {
   if (normal != _backgroundSprite) {
+    if (!mayKeep(this, normal, "EditBox::setBackground")) return;
     if (_backgroundSprite && _backgroundSprite->getParent() == this) removeProtectedChild(_backgroundSprite);
-    assignRetained(_backgroundSprite, normal);
+    _backgroundSprite.set(normal, "EditBox::setBackground");
     // A sprite already in another tree stays there.
     if (normal && !normal->getParent()) addProtectedChild(normal, -1, -1);
   }
-  assignRetained(_pressedSprite, pressed);
-  assignRetained(_disabledSprite, disabled);
+  _pressedSprite.set(pressed, "EditBox::setBackground");
+  _disabledSprite.set(disabled, "EditBox::setBackground");
 }
 
 void EditBox::setText(const char* text) {

@@ -154,9 +154,9 @@ class EditBox : public Widget, public IMEDelegate {
   InputFlag _inputFlag = InputFlag::INITIAL_CAPS_ALL_CHARACTERS;
   KeyboardReturnType _returnType = KeyboardReturnType::DEFAULT;
   int _maxLength = -1;
-  Scale9Sprite* _backgroundSprite = nullptr;  // retained, and a protected child when free
-  Scale9Sprite* _pressedSprite = nullptr;     // retained
-  Scale9Sprite* _disabledSprite = nullptr;    // retained
+  Kept<Scale9Sprite> _backgroundSprite{this};
+  Kept<Scale9Sprite> _pressedSprite{this};
+  Kept<Scale9Sprite> _disabledSprite{this};
 };
 
 }  // namespace ui

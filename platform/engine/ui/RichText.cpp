@@ -66,9 +66,7 @@ bool RichElementImage::init(int tag, const Color3B& color, uint8_t opacity, cons
   return true;
 }
 
-RichElementCustomNode::~RichElementCustomNode() {
-  if (_customNode) _customNode->release();
-}
+RichElementCustomNode::~RichElementCustomNode() = default;
 
 RichElementCustomNode* RichElementCustomNode::create(int tag, const Color3B& color, uint8_t opacity,
                                                      Node* customNode) {
@@ -77,10 +75,8 @@ RichElementCustomNode* RichElementCustomNode::create(int tag, const Color3B& col
 }
 
 bool RichElementCustomNode::init(int tag, const Color3B& color, uint8_t opacity, Node* customNode) {
+  if (!_customNode.set(customNode, "RichElementCustomNode::init")) return false;
   RichElement::init(tag, color, opacity);
-  if (customNode) customNode->retain();
-  if (_customNode) _customNode->release();
-  _customNode = customNode;
   return true;
 }
 
@@ -94,10 +90,10 @@ void RichText::insertElement(RichElement* element, int index) {
     log("RichText::insertElement: index %d is outside the %td elements; appended", index, _elements.size());
     index = static_cast<int>(_elements.size());
   }
-  _elements.insert(index, element);
+  _elements.insert(index, element, "RichText::insertElement");
 }
 
-void RichText::pushBackElement(RichElement* element) { _elements.pushBack(element); }
+void RichText::pushBackElement(RichElement* element) { _elements.pushBack(element, "RichText::pushBackElement"); }
 
 void RichText::removeElement(int index) {
   if (index < 0 || index >= _elements.size()) {
@@ -234,7 +230,7 @@ void RichText::formatText() {
 void RichText::copyProperties(Widget* model) {
   Widget::copyProperties(model);
   if (auto* rich = dynamic_cast<RichText*>(model)) {
-    _elements = rich->_elements;
+    _elements.assign(rich->_elements, "RichText::copyProperties");
     _verticalSpace = rich->_verticalSpace;
   }
 }

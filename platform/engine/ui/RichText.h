@@ -92,7 +92,7 @@ class RichElementCustomNode : public RichElement {
   Node* getCustomNode() const { return _customNode; }
 
  private:
-  Node* _customNode = nullptr;  // retained
+  Kept<Node> _customNode{this};
 };
 
 class RichText : public Widget {
@@ -145,7 +145,7 @@ class RichText : public Widget {
     Size customSize;  // a custom node's, when it was placed
   };
 
-  Vector<RichElement*> _elements;
+  KeptVector<RichElement*> _elements{this};
   Vector<Node*> _renderers;
   float _verticalSpace = 0.0f;
   bool _formatted = false;

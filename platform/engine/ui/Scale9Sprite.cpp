@@ -38,7 +38,6 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
 }
 
 Scale9Sprite::~Scale9Sprite() {
-  if (_sprite) _sprite->release();
 }
 
 bool Scale9Sprite::init() { return init(nullptr, Rect::ZERO, Rect::ZERO); }
@@ -94,7 +93,7 @@ bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotat
 bool Scale9Sprite::updateWithSprite(Sprite* sprite, const Rect& rect, bool rotated, const Vec2& offset,
                                     const Size& originalSize, const Rect& capInsets) {
   if (!sprite) return false;
-  assignRetained(_sprite, sprite);
+  _sprite.set(sprite, "Scale9Sprite::updateWithSprite");
   _spriteRect = rect.equals(Rect::ZERO) ? sprite->getTextureRect() : rect;
   _rotated = rotated;
   _offset = offset;

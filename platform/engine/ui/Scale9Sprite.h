@@ -110,7 +110,7 @@ class Scale9Sprite : public Node {
   // Cap insets from the four insets.
   void capInsetsFromInsets();
 
-  Sprite* _sprite = nullptr;  // retained
+  Kept<Sprite> _sprite{this};
   Rect _spriteRect;
   bool _rotated = false;
   Vec2 _offset;

@@ -246,18 +246,14 @@ void ScrollView::copyClonedWidgetChildren(ScrollView* model) {
 
 // ---- list view ---------------------------------------------------------------------
 
-ListView::~ListView() {
-  if (_model) _model->release();
-}
+ListView::~ListView() = default;
 
 void ListView::setItemModel(Widget* model) {
   if (!model) {
     log("ListView::setItemModel: no model");
     return;
   }
-  model->retain();
-  if (_model) _model->release();
-  _model = model;
+  _model.set(model, "ListView::setItemModel");
 }
 
 bool ListView::acceptItem(Widget* item, const char* caller) const {

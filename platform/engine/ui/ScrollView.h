@@ -261,7 +261,7 @@ class ListView : public ScrollView {
   // The item that node is or lies in; -1 for none.
   ssize_t itemIndexOf(Node* node) const;
 
-  Widget* _model = nullptr;  // retained
+  Kept<Widget> _model{this};
   Vector<Widget*> _items;
   Gravity _gravity = Gravity::CENTER_VERTICAL;
   float _itemsMargin = 0;
