@@ -38,8 +38,9 @@ struct NowhereSites {
   bool full = false;
 };
 NowhereSites& nowhereSites() {
-  static NowhereSites sites;
-  return sites;
+  // Never destroyed: a runtime may end (and forget them) after statics are gone.
+  static NowhereSites* sites = new NowhereSites;
+  return *sites;
 }
 void forgetNowhereSites(JSContext*) {
   NowhereSites& sites = nowhereSites();
