@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 
 #include "shown.h"
 
@@ -157,14 +156,8 @@ void trace(const char* format, ...) {
   const int n = std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
   if (n < 0) return;
-  char shown[kKept];
-  const size_t length =
-      shownTextInto(std::string_view(line, std::min(static_cast<size_t>(n), sizeof line - 1)), shown, kKept);
-  // Worker threads may trace too; keep each line whole.
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
-  std::fprintf(stderr, "trace: %.*s\n", static_cast<int>(length), shown);
-  std::fflush(stderr);
+  const std::string_view traced(line, std::min(static_cast<size_t>(n), sizeof line - 1));
+  writeShownLine(stderr, "trace: ", traced, kKept);
 }
 
 }  // namespace mv

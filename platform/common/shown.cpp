@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "utf8_decode.h"
 
@@ -79,6 +80,17 @@ size_t shownTextInto(std::string_view text, char* out, size_t limit) {
     return true;
   });
   return length;
+}
+
+void writeShownLine(std::FILE* out, std::string_view prefix, std::string_view text, size_t limit) {
+  std::string shown(limit, '\0');
+  shown.resize(shownTextInto(text, shown.data(), limit));
+  static std::mutex lock;
+  std::lock_guard<std::mutex> guard(lock);
+  std::fwrite(prefix.data(), 1, prefix.size(), out);
+  std::fwrite(shown.data(), 1, shown.size(), out);
+  std::fputc('\n', out);
+  std::fflush(out);
 }
 
 }  // namespace mv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ std::string shownText(std::string_view text);
 // cut there is still UTF-8 and shows no half escape. Not terminated; returns
 // its length.
 size_t shownTextInto(std::string_view text, char* out, size_t limit);
+
+// One line on out: prefix, then text as shownTextInto cuts it to limit bytes,
+// then a newline; written whole (threads log too) and flushed.
+void writeShownLine(std::FILE* out, std::string_view prefix, std::string_view text, size_t limit);
 
 // The system reads a name only up to its first NUL byte, so "x.js\0.png"
 // would open x.js: a name that holds one names no file, for every reader and

@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <mutex>
 
 #include "shown.h"
 
 namespace cocos2d {
 
-void logLine(std::string_view text) {
-  char shown[kMaxLogLength];
-  const size_t length = mv::shownTextInto(text, shown, sizeof shown);
-  // Worker threads log too; keep each line whole.
-  static std::mutex lock;
-  std::lock_guard<std::mutex> guard(lock);
-  std::fwrite(shown, 1, length, stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+void logLine(std::string_view text) { mv::writeShownLine(stdout, "", text, kMaxLogLength); }
 
 void log(const char* format, ...) {
   // Shown text is never shorter than the text, so no more than the limit is
