@@ -229,7 +229,7 @@ TEST_F(Actions, ACompositeNeverContainsItself) {
   auto* forever = RepeatForever::create(outer);
   speed->setInnerAction(forever);
   EXPECT_EQ(speed->getInnerAction(), forever);
-  EXPECT_FALSE(Speed::create(forever, 1)->uses(speed));
+  EXPECT_FALSE(keepsAlive(Speed::create(forever, 1), speed));
   auto* r1 = Repeat::create(a, 1);
   auto* r2 = Repeat::create(r1, 1);
   r1->setInnerAction(r2);

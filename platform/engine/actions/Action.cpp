@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "Director.h"
@@ -42,23 +41,6 @@ struct Action::HolderDepths {
   std::vector<Action*> changed;  // in the order reached; one may come again
 };
 
-bool Action::uses(const Action* other) const {
-  // Inner actions may be shared: each is visited once.
-  std::vector<const Action*> pending{this};
-  std::unordered_set<const Action*> seen{this};
-  while (!pending.empty()) {
-    const Action* action = pending.back();
-    pending.pop_back();
-    if (action == other) return true;
-    const Action* inner[2] = {nullptr, nullptr};
-    const int count = action->innerActions(inner);
-    for (int i = 0; i < count; ++i) {
-      if (inner[i] && seen.insert(inner[i]).second) pending.push_back(inner[i]);
-    }
-  }
-  return false;
-}
-
 void Action::listKeptBesideHolds(KeptRefs& out) const {
   const Action* inner[2] = {nullptr, nullptr};
   const int count = innerActions(inner);
@@ -70,7 +52,7 @@ void Action::listKeptBesideHolds(KeptRefs& out) const {
 bool Action::admit(const Action* one, const Action* two, const char* who) const {
   // Only an action some composite holds can be inside another.
   const bool inside = one == this || two == this ||
-                      (!_holders.list.empty() && ((one && one->uses(this)) || (two && two->uses(this))));
+                      (!_holders.list.empty() && (keepsAlive(one, this) || keepsAlive(two, this)));
   if (inside) {
     log("%s: refused, the action would contain itself", who);
     return false;

@@ -49,8 +49,6 @@ class Action : public Ref {
     (void)out;
     return 0;
   }
-  // True when this action is other or runs it anywhere inside.
-  bool uses(const Action* other) const;
   // Levels from this action down to the deepest action inside it: 1 for an
   // action that holds none. Kept exact as inner actions are replaced, in
   // this composite and in every one that holds it.
