@@ -213,9 +213,11 @@ bool MinXmlHttpRequest::send(JSContext* cx, const JS::CallArgs& args) {
 
   invokeScriptCallback(kOnLoadStart);
   if (_timeout != 0 && !_scriptEnded) {
-    // Each request counts its own time.
-    _elapsed = 0.0f;
-    _scheduler->scheduleUpdateFunction([this](float dt) { checkTimeout(dt); }, this, 0, false);
+    // Each request counts its own time, in frames as long as they last: the
+    // network does not speed up or stop with the game's time scale.
+    _elapsed = 0.0;
+    _scheduler->scheduleUpdateFunction([this](float) { checkTimeout(_scheduler->getUnscaledDelta()); },
+                                       this, 0, false);
   }
   return true;
 }
@@ -246,11 +248,11 @@ void MinXmlHttpRequest::abort() {
 
 void MinXmlHttpRequest::checkTimeout(float dt) {
   _elapsed += dt;
-  if (static_cast<float>(_elapsed * 1000.0f) < static_cast<float>(_timeout)) return;
+  if (static_cast<float>(_elapsed * 1000.0) < static_cast<float>(_timeout)) return;
   cocos2d::KeepAlive alive(this);
   // The state is final before the handler runs, so a handler that opens and
   // sends again starts a request that counts.
-  _elapsed = 0.0f;
+  _elapsed = 0.0;
   _readyState = 0;
   _scheduler->unscheduleAllForTarget(this);
   invokeScriptCallback(kOnTimeout);
@@ -260,7 +262,7 @@ void MinXmlHttpRequest::onResponseReceived(HttpClient*, HttpResponse* response) 
   // A request sent before the last one was superseded by it.
   if (!response || response->getHttpRequest() != _inFlight) return;
   _inFlight = nullptr;
-  _elapsed = 0.0f;
+  _elapsed = 0.0;
   _scheduler->unscheduleAllForTarget(this);
   if (_scriptEnded || _aborted || _readyState == 0) return;
 

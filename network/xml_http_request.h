@@ -65,7 +65,8 @@ class MinXmlHttpRequest : public cocos2d::Ref {
   // Called by the engine's client on the main thread when a transfer ends.
   void onResponseReceived(cocos2d::network::HttpClient* client,
                           cocos2d::network::HttpResponse* response);
-  // The per-frame update scheduled by send when a time-out is set.
+  // The per-frame update scheduled by send when a time-out is set; dt is the
+  // frame's own length, whatever the scheduler's time scale.
   void checkTimeout(float dt);
   void parseResponseHeaderLine(const std::string& line);
 
@@ -106,7 +107,8 @@ class MinXmlHttpRequest : public cocos2d::Ref {
   std::string _statusText;
   int _responseType = kText;
   uint64_t _timeout = 0;  // milliseconds; 0: none
-  float _elapsed = 0.0f;
+  // Summed in double: in float, sixty frames of 1/60 s fall short of 1 s.
+  double _elapsed = 0.0;
   cocos2d::network::HttpRequest* _httpRequest = nullptr;  // retained until sent
   // The request last sent: only its response counts. Not retained (it
   // retains this object); alive until its response has been delivered.

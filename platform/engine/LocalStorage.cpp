@@ -109,14 +109,27 @@ void endUse(Use use, int rc) {
   }
 }
 
-void closeDb() {
+// The in-memory store (no writable path) while it is not open: its next open
+// takes it up again, so what a game saved there lasts for the process, a
+// restart included, as it would in a file. Closed by localStorageEnd alone.
+sqlite3* g_memorySetAside = nullptr;
+
+// The open database, its statements finalized; the caller closes it.
+sqlite3* detachDb() {
   for (sqlite3_stmt** stmt : {&g_setItem, &g_getItem, &g_removeItem, &g_clear}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
-  sqlite3_close(g_db);
-  g_db = nullptr;
   g_opened.reset();
+  return std::exchange(g_db, nullptr);
+}
+
+// Every close of the store comes here: a file closes, the in-memory store is
+// set aside with what it holds.
+void closeDb() {
+  sqlite3* db = detachDb();
+  if (db && storePath().empty()) g_memorySetAside = db;
+  else sqlite3_close(db);
 }
 
 void setError(std::string* error, const char* reason) {
@@ -294,13 +307,17 @@ bool openStore(std::string* error) {
       if (fd >= 0) ::close(fd);
     }
     g_noteOpenedFile = !file.empty();
-    int rc = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &g_db);
+    int rc = SQLITE_OK;
+    if (file.empty() && g_memorySetAside) g_db = std::exchange(g_memorySetAside, nullptr);
+    else rc = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &g_db);
     g_noteOpenedFile = false;
     if (g_db) sqlite3_busy_handler(g_db, waitForLock, nullptr);
     if (rc != SQLITE_OK || !createSchema()) {
       // A file refused while opening is named, as one seen before.
       reason = unusableFile(file);
       if (reason.empty()) reason = g_db ? sqlite3_errmsg(g_db) : "out of memory";
+      // A database that never opened holds nothing to keep.
+      if (rc != SQLITE_OK) sqlite3_close(detachDb());
     }
   }
   if (reason.empty()) {
@@ -488,9 +505,15 @@ void localStorageInit(const std::string& fullpath) {
 
 void localStorageFree() {
   g_wanted = false;
-  storePath().clear();
   g_readWaitRanOut = g_writeWaitRanOut = false;
+  // Before the path goes: it tells a file from the in-memory store.
   if (g_db) closeDb();
+  storePath().clear();
+}
+
+void localStorageEnd() {
+  localStorageFree();
+  sqlite3_close(std::exchange(g_memorySetAside, nullptr));
 }
 
 bool localStorageIsOpen() { return g_db != nullptr; }

@@ -10,8 +10,9 @@
 
 namespace cocos2d {
 
-// Opens (creating when needed) the database file; an empty path opens an
-// in-memory database. A second init while open keeps the open database.
+// Opens (creating when needed) the database file; an empty path opens the
+// in-memory database, the same one each time until localStorageEnd, with
+// what it holds. A second init while open keeps the open database.
 // A store that cannot open now is opened again at its next use, until
 // localStorageFree. One whose file or side file is found to be no regular
 // file (a FIFO made under the journal's name while the game runs) is shut
@@ -25,8 +26,11 @@ namespace cocos2d {
 // its table made again by the use that finds it gone, with one line, and
 // that use goes through. A store file made here is 0600, also through a link.
 void localStorageInit(const std::string& fullpath);
-// Closes the database and forgets its path; a no-op when closed.
+// Closes the database and forgets its path; a no-op when closed. The
+// in-memory database is kept for the next in-memory init.
 void localStorageFree();
+// Frees the store and lets the in-memory database go: the host's end.
+void localStorageEnd();
 // Keys and values are UTF-8 text; embedded NULs are kept. Each write is
 // whole or not at all: false, with SQLite's reason in *error, when the store
 // could not carry it out (the file locked past the wait, read-only, full).

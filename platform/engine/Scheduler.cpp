@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "KeepAlive.h"
 
@@ -418,6 +419,8 @@ void Scheduler::walk(const Ordered<Key, Entry>& stepped, unsigned long long bega
 void Scheduler::update(float dt) {
   // A callback may drop the last other reference to the scheduler.
   KeepAlive alive(this);
+  // A tick a callback runs inside this one has its own length.
+  const float outer = std::exchange(_unscaledDelta, dt);
   {
     std::vector<std::function<void()>> queued;
     {
@@ -444,6 +447,7 @@ void Scheduler::update(float dt) {
       fire(*timer, entry, dt);
     }
   });
+  _unscaledDelta = outer;
 }
 
 void Scheduler::performFunctionInCocosThread(const std::function<void()>& function) {

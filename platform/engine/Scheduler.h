@@ -93,6 +93,9 @@ class Scheduler : public Ref {
 
   // One tick: dt is multiplied by the time scale first.
   void update(float dt);
+  // The tick under way's dt as given, before the time scale: the time that
+  // passed outside the game (a request's time-out counts it). 0 between ticks.
+  float getUnscaledDelta() const { return _unscaledDelta; }
 
   void setTimeScale(float scale) { _timeScale = scale; }
   float getTimeScale() const { return _timeScale; }
@@ -138,6 +141,7 @@ class Scheduler : public Ref {
   // Resumes so far: a phase looks for targets resumed beside it only after one.
   unsigned long long _resumes = 0;
   float _timeScale = 1.0f;
+  float _unscaledDelta = 0.0f;
 
   std::mutex _queueLock;
   std::vector<std::function<void()>> _queued;

@@ -20,7 +20,7 @@ namespace {
 
 class LocalStorageTest : public ::testing::Test {
  protected:
-  void TearDown() override { localStorageFree(); }
+  void TearDown() override { localStorageEnd(); }
 
   gametest::GameDir folder;
   const std::string dir = folder.path().string();
@@ -73,6 +73,32 @@ TEST_F(LocalStorageTest, InitTwiceKeepsTheOpenDatabaseAndFreeIsIdempotent) {
   localStorageFree();
   localStorageFree();
   EXPECT_FALSE(localStorageIsOpen());
+}
+
+// The in-memory store is one from each free to the next in-memory init, with
+// what it holds, until its end; a file opened between is a store of its own.
+TEST_F(LocalStorageTest, TheInMemoryStoreLastsUntilItsEnd) {
+  localStorageInit("");
+  ASSERT_TRUE(localStorageSetItem("k", "kept"));
+  localStorageFree();
+  std::string out, error;
+  EXPECT_EQ(localStorageGetItem("k", &out, &error), LocalStorageRead::Failed);
+  EXPECT_EQ(error, "the store is closed");
+
+  localStorageInit(path);
+  EXPECT_EQ(localStorageGetItem("k", &out), LocalStorageRead::Absent);
+  ASSERT_TRUE(localStorageSetItem("file", "own"));
+  localStorageFree();
+
+  localStorageInit("");
+  EXPECT_EQ(localStorageGetItem("k", &out), LocalStorageRead::Found);
+  EXPECT_EQ(out, "kept");
+  EXPECT_EQ(localStorageGetItem("file", &out), LocalStorageRead::Absent);
+  localStorageEnd();
+  EXPECT_FALSE(localStorageIsOpen());
+
+  localStorageInit("");
+  EXPECT_EQ(localStorageGetItem("k", &out), LocalStorageRead::Absent) << "the end let it go";
 }
 
 // A read that cannot be made fails with SQLite's reason: it is not a

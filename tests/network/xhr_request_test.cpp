@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Director.h"
@@ -302,6 +305,53 @@ TEST_F(XhrTest, ATimeOutEndsTheRequestAndItsLateResponseCallsNothing) {
   scheduler()->update(1e6f);
   ASSERT_TRUE(deliverAll());
   EXPECT_EQ(evalText("seenY.join()"), "loadstart:1,readystatechange:4,load:4,loadend:4");
+}
+
+// The network does not run with the game: a time-out counts each frame at its
+// own length, 1000 ms being 60 frames of 1/60 s at any time scale, one that
+// stops the game (0) included.
+TEST_F(XhrTest, ATimeOutCountsFramesWhateverTheTimeScale) {
+  for (float scale : {0.0f, 0.5f, 1.0f, 4.0f}) {
+    SCOPED_TRACE("time scale " + std::to_string(scale));
+    scheduler()->setTimeScale(scale);
+    evalText("var x = new XMLHttpRequest(), seen = track(x); x.timeout = 1000;"
+             "x.open('GET', BASE + '/delay?ms=5000'); x.send();");
+    for (int frame = 1; frame < 60; ++frame) scheduler()->update(1.0f / 60);
+    EXPECT_EQ(evalText("seen.join()"), "loadstart:1") << "after 59 frames";
+    scheduler()->update(1.0f / 60);
+    EXPECT_EQ(evalText("seen.join() + ' ' + x.readyState"), "loadstart:1,timeout:0 0")
+        << "after 60 frames";
+  }
+  scheduler()->setTimeScale(1.0f);
+}
+
+// A paused director, and a game in the background, run no frame: the
+// time-out waits with the game and counts on once it runs again.
+TEST_F(XhrTest, NothingCountsWhileTheDirectorIsPausedOrInTheBackground) {
+  cocos2d::Director* director = cocos2d::Director::getInstance();
+  struct Case {
+    const char* what;
+    std::function<void()> stop, go;
+  } cases[] = {
+      {"paused", [&] { director->pause(); }, [&] { director->resume(); }},
+      {"in the background", [&] { director->stopAnimation(); }, [&] { director->startAnimation(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    evalText("var x = new XMLHttpRequest(), seen = track(x); x.timeout = 50;"
+             "x.open('GET', BASE + '/delay?ms=5000'); x.send();");
+    c.stop();
+    // Three times the time-out, in frames.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
+    while (std::chrono::steady_clock::now() < until) {
+      director->mainLoop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(evalText("seen.join()"), "loadstart:1");
+    c.go();
+    EXPECT_TRUE(nettest::runFramesUntil([&] { return evalText("seen.join()") == "loadstart:1,timeout:0"; }, 10))
+        << evalText("seen.join()");
+  }
 }
 
 TEST_F(XhrTest, AHandlerMaySendAgainFromItsTimeOut) {
