@@ -94,7 +94,9 @@ class Scheduler : public Ref {
   // One tick: dt is multiplied by the time scale first.
   void update(float dt);
 
-  void setTimeScale(float scale) { _timeScale = scale; }
+  // Game time never runs backwards: a negative, NaN or infinite scale is
+  // refused with a line, and the scale stays as it was. 0 stops game time.
+  void setTimeScale(float scale);
   float getTimeScale() const { return _timeScale; }
 
   // Thread-safe: runs the function on the main thread at the start of the
