@@ -78,10 +78,11 @@ struct Convert {
 };
 
 // The marker of a type that is bound but never converts: a native taking
-// it always fails its block, a native returning it gives null.
+// it always fails its block, a native returning it gives null. Its type
+// still names the engine's, so the reference can name such an argument.
 template <class T>
 struct NoConversion {
-  static constexpr const ScriptType& script = types::never;
+  static constexpr ScriptType script{.kind = ScriptType::Kind::Never, .engine = &typeid(T)};
   using Storage = T;
   static Conv load(const Load&, JS::HandleValue, Storage&) { return Conv::Fail; }
   static Storage& get(Storage& s) { return s; }

@@ -205,7 +205,7 @@ bool js_cocos2dx_CCMenuItem_create(JSContext* cx, unsigned argc, JS::Value* vp) 
                               argc == 2 ? args[1] : JS::UndefinedHandleValue);
 }
 JSB_FORMS(js_cocos2dx_CCMenuItem_create,
-          form::Named<MenuItem*(form::Function, form::Optional<form::Object>), "callback",
+          form::Named<MenuItem*(MenuItemCallback, form::Optional<form::Object>), "callback",
                       "target">);
 
 bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -217,7 +217,7 @@ bool js_cocos2dx_CCMenuItemFont_create(JSContext* cx, unsigned argc, JS::Value* 
                                   args.get(2));
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemFont_create,
-          form::Named<MenuItemFont*(const std::string&, form::Optional<form::Function>,
+          form::Named<MenuItemFont*(const std::string&, form::Optional<MenuItemCallback>,
                                     form::Optional<form::Object>), "value", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -230,7 +230,7 @@ bool js_cocos2dx_CCMenuItemLabel_create(JSContext* cx, unsigned argc, JS::Value*
                                    args.get(2));
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemLabel_create,
-          form::Named<MenuItemLabel*(Node*, form::Optional<form::Function>,
+          form::Named<MenuItemLabel*(Node*, form::Optional<MenuItemCallback>,
                                      form::Optional<form::Object>), "label", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -250,7 +250,7 @@ bool js_cocos2dx_CCMenuItemAtlasFont_create(JSContext* cx, unsigned argc, JS::Va
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemAtlasFont_create,
           form::Named<MenuItemAtlasFont*(const std::string&, const std::string&, int, int, int,
-                                         form::Optional<form::Function>,
+                                         form::Optional<MenuItemCallback>,
                                          form::Optional<form::Object>), "value", "charMapFile",
                       "itemWidth", "itemHeight", "startCharMap", "callback", "target">);
 
@@ -281,10 +281,11 @@ bool js_cocos2dx_CCMenuItemSprite_create(JSContext* cx, unsigned argc, JS::Value
                                     self);
 }
 JSB_FORMS(js_cocos2dx_CCMenuItemSprite_create,
-          form::Named<MenuItemSprite*(Node*, Node*, form::Function, form::Optional<form::Object>),
+          form::Named<MenuItemSprite*(Node*, Node*, MenuItemCallback, form::Optional<form::Object>),
                       "normalSprite", "selectedSprite", "callback", "target">,
           form::Named<MenuItemSprite*(Node*, Node*, form::Optional<Node*>,
-                                      form::Optional<form::Function>, form::Optional<form::Object>),
+                                      form::Optional<MenuItemCallback>,
+                                      form::Optional<form::Object>),
                       "normalSprite", "selectedSprite", "disabledSprite", "callback", "target">);
 
 bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -346,9 +347,10 @@ bool js_cocos2dx_RenderTexture_saveToFile(JSContext* cx, unsigned argc, JS::Valu
   args.rval().setBoolean(ok);
   return true;
 }
+// The engine's (fileName, isRGBA, callback) is not declared: a boolean second argument
+// converts as a format (true as PNG), so the callback given after it is never called, and an
+// editor's checker is to flag such a call.
 JSB_FORMS(js_cocos2dx_RenderTexture_saveToFile,
           form::Named<bool(const std::string&, form::Optional<int>, form::Optional<bool>,
                            form::Optional<SavedCallback>), "fileName", "format", "isRGBA",
-                      "callback">,
-          form::Named<bool(const std::string&, bool, form::Optional<SavedCallback>), "fileName",
-                      "isRGBA", "callback">);
+                      "callback">);

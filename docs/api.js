@@ -8,12 +8,16 @@
 //   engineGlobals   the names a bare global of the script engine has: not the host's
 //   formsOf         formsOf(fn): the forms native fn takes, as the host declares them (null for
 //                   none): {refused, forms: [{result, nullable?, undefinable?,
-//                   params: [{type, arity, name?}]}]}
+//                   params: [{type, arity, nullable?, name?}]}]}
+//   inputHandlers   the handlers the host's input dispatch calls, from its own table
+//                   (kit/input_handlers.h): [{listener?: type, registeredBy?, delegate?,
+//                   handlers: [{name, form, note?}]}], a listener's class, or for a delegate
+//                   the function that takes it and the name its type is given here
 //
-// It gives {reference, declarations, remake, handlers}: docs/api.md, docs/marrowvale.d.ts, the
-// command that makes them again, and the names of the input handlers this file declares by hand
-// (kHandlers), a space between each, which the test compares with the host's dispatch.
-(function apiReference(guide, engineGlobals, formsOf) {
+// It gives {reference, declarations, remake, unsaid}: docs/api.md, docs/marrowvale.d.ts, the
+// command that makes them again, and the functions that take a number named only type, state,
+// alignment or t with no note from the guide on what it stands for, a space between each.
+(function apiReference(guide, engineGlobals, formsOf, inputHandlers) {
   "use strict";
 
   const kColumns = 100;
@@ -21,35 +25,9 @@
   const kRemake = "MARROWVALE_WRITE_API=1 build/tests/test_docs --gtest_filter='ApiReference.*'";
 
   // What the host does that no form declares yet, written here by hand. Each entry is checked
-  // against the running host as the files are made, and the test compares the handlers' names
-  // with the host's dispatch, so an entry that names what is not there fails the run.
+  // against the running host as the files are made, so an entry that names what is not there
+  // fails the run.
   //
-  // The handlers the host's input dispatch calls on a listener's own script object, by the
-  // listener's class: [name, [[argument, type], …], result, note]. The event is the dispatched
-  // event's own class.
-  const touchArgs = [["touch", "cc.Touch"], ["event", "cc.EventTouch"]];
-  const touchesArgs = [["touches", "cc.Touch[]"], ["event", "cc.EventTouch"]];
-  const mouseArgs = [["event", "cc.EventMouse"]];
-  const keyArgs = [["code", "number"], ["event", "cc.EventKeyboard"]];
-  const keyNote = "code is the game's own number for the key, as its parseKeyCode gave it; an " +
-                  "edit box ends editing on 164 (Enter) and 35 (Enter on the keypad).";
-  const kHandlers = {
-    "cc.EventListenerTouchOneByOne": [
-      ["onTouchBegan", touchArgs, "boolean",
-       "true claims the touch: its moved, ended and cancelled events then come here."],
-      ["onTouchMoved", touchArgs], ["onTouchEnded", touchArgs], ["onTouchCancelled", touchArgs]],
-    "cc.EventListenerTouchAllAtOnce": [
-      ["onTouchesBegan", touchesArgs], ["onTouchesMoved", touchesArgs],
-      ["onTouchesEnded", touchesArgs], ["onTouchesCancelled", touchesArgs]],
-    "cc.EventListenerMouse": [
-      ["onMouseDown", mouseArgs], ["onMouseUp", mouseArgs], ["onMouseMove", mouseArgs],
-      ["onMouseScroll", mouseArgs]],
-    "cc.EventListenerKeyboard": [
-      ["_onKeyPressed", keyArgs, "void", keyNote], ["_onKeyReleased", keyArgs, "void", keyNote]],
-    "cc.EventListenerFocus": [
-      ["onFocusChanged", [["lost", "ccui.Widget"], ["gained", "ccui.Widget"]], "void",
-       "Either is null where no widget lost or gained the focus."]],
-  };
   // XMLHttpRequest's properties: [type, note]. Its handlers are called with no arguments and
   // no `this`.
   const handlerNote = "Called with no arguments and no this: read the request through a " +
@@ -219,6 +197,31 @@
     }
   }
 
+  // The input handlers, by what has them: a listener class, or the delegate a function takes,
+  // whose object argument is then of the delegate's type.
+  const listenerHandlers = new Map();  // a listener class's record -> its handlers
+  const delegates = [];  // {delegate, handlers, holder, fn}: fn's delegate is of type `delegate`
+  for (const kind of inputHandlers) {
+    if (kind.listener) {
+      const record = kind.listener.proto ? prototypes.get(kind.listener.proto) : null;
+      if (!record) throw new Error("docs/api.js: the host calls handlers of a listener class " +
+                                   `scripts have not (${kind.listener.engine})`);
+      listenerHandlers.set(record, kind.handlers);
+      continue;
+    }
+    const at = kind.registeredBy.lastIndexOf(".");
+    const holder = objects.find((o) => o.path === kind.registeredBy.slice(0, at));
+    const fn = holder && holder.functions.find((f) => f.name === kind.registeredBy.slice(at + 1));
+    const params = fn && fn.forms ? fn.forms.forms.flatMap((form) => form.params) : [];
+    if (!params.some((p) => p.type.kind === "object")) {
+      throw new Error(`docs/api.js: ${kind.registeredBy} takes no delegate`);
+    }
+    for (const p of params) {
+      if (p.type.kind === "object") p.type = {kind: "delegate", name: kind.delegate};
+    }
+    delegates.push({delegate: kind.delegate, handlers: kind.handlers, holder, fn});
+  }
+
   // The name of a class no name reaches, the same in both files: "cc.ParentOfParticleSystem".
   const lastPart = (path) => path.slice(path.lastIndexOf(".") + 1);
   for (const o of objects) {
@@ -261,14 +264,14 @@
       case "function":
         return t.call ? `function(${paramsText(t.call.params, true)})${resultText(t.call, false)}`
                       : "function";
-      case "binary": return t.name;
+      case "binary": case "delegate": return t.name;
       case "never": return "null";
       default: return t.kind;
     }
   }
   // "name: type" where the form names the argument, else its type alone.
   function paramText(p, given) {
-    const type = typeText(p.type, given);
+    const type = `${typeText(p.type, given)}${p.nullable ? " | null" : ""}`;
     const rest = p.arity === "rest" ? "..." : "";
     const optional = p.arity === "optional" ? "?" : "";
     return p.name ? `${rest}${p.name}${optional}: ${type}` : `${rest}${type}${optional}`;
@@ -349,10 +352,15 @@
   const accessorsOf = (list, typed = {}) => list.map((a) =>
     `\`${a.name}${typeOf(a.name, typed)}\` ` +
     `(${[a.get && "get", a.set && "set"].filter(Boolean).join(", ")})`);
-  // The handlers the host calls on a listener of class c, as forms are shown.
-  const handlerText = ([name, args, result = "void"]) =>
-    `${name}(${args.map(([arg, type]) => `${arg}: ${type}`).join(", ")})` +
-    `${result === "void" ? "" : ` → ${result}`}`;
+  // "- Label (n):" and a line per handler the host calls, as forms are shown: the engine gives
+  // the arguments.
+  function handlersItem(label, handlers) {
+    out.push(...wrap(`- ${label} (${handlers.length}):`.split(" "), "  "));
+    for (const {name, form} of handlers) {
+      const line = `- \`${name}(${paramsText(form.params, true)})${resultText(form)}\``;
+      out.push(...wrap(line.split(" "), "    ", "  "));
+    }
+  }
   const valuesOf = (list) => list.map((v) => (v.value !== null && typeof v.value === "object"
     ? `\`${v.name}\` (an object)` : `\`${v.name}\` = \`${String(v.value)}\``));
   function guideItem(names, className) {
@@ -419,6 +427,10 @@
     out.push(`## ${o.heading}`, "");
     guideItem(mentionsOf(o));
     formsItem("Functions", o.functions);
+    for (const d of delegates.filter((d) => d.holder === o)) {
+      handlersItem(`\`${d.delegate}\`, the delegate \`${d.fn.name}\` takes: the handlers the ` +
+                   "host calls, where it has them", d.handlers);
+    }
     item("Accessors", accessorsOf(o.accessors));
     item("Values", valuesOf(o.values));
     item("Objects", o.objects.map((m) => link(walked.get(m.object))));
@@ -435,12 +447,9 @@
       else out.push(`- No constructor: \`${c.tsName}\` here and in the declarations`);
       formsItem("On the class", c.onClass.functions);
       formsItem("Methods", c.onPrototype.functions);
-      const handlers = kHandlers[c.path] || [];
-      if (handlers.length) {
-        out.push(`- Handlers the host calls, where the listener has them (${handlers.length}):`);
-      }
-      for (const h of handlers) {
-        out.push(...wrap(`- \`${handlerText(h)}\``.split(" "), "    ", "  "));
+      if (listenerHandlers.has(c)) {
+        handlersItem("Handlers the host calls, where the listener has them",
+                     listenerHandlers.get(c));
       }
       item("Accessors", accessorsOf(c.onPrototype.accessors,
                                     c.path === "XMLHttpRequest" ? kRequestProperties : {}));
@@ -457,33 +466,38 @@
             "[scripting.md](scripting.md), shows how they are used; a class or object links to " +
             "the section of it that shows it, where one does.");
   paragraph("Each function is listed with the forms it takes, a line each, in the order it " +
-            "tries them: `name(x: type, …) → result`. An argument shows its name where the " +
-            "engine's declaration of the function names it, its type alone where none does; " +
-            "`x?: type` may be left out, and `...x: type` stands for any number of arguments " +
-            "of the type, none too. The types are `number`, `string` (an argument of it takes " +
-            "a number too, as its text), `boolean`, `function` (with what the engine calls it " +
-            "with and wants back, where it calls it), a class by its name (an object of that " +
-            "class or of one under it; `cc.Ref`, which no script makes, stands for an object " +
-            "of any class here), a value shape by its name (a plain object of fields, listed " +
-            "below), `T[]` (an array of T; `T[n]`, of n), `{[key: string]: T}` (a plain " +
-            "object whose own properties are T), `cc.ValueMap` (a map the engine gives, below), " +
-            "`object` (an object the function reads by names of its own, or keeps as it is), " +
-            "`ArrayBuffer`, `ArrayBufferView`, `Uint8Array` and `Uint32Array` (binary data), " +
-            "`any` (any value) and `null`; `→ result` is left out where a function gives " +
-            "nothing back, and `| null` follows a result that may be null. A function with " +
-            "\"no form a script can give\" takes a value no script value converts to, so " +
-            "every call of it fails. `docs/marrowvale.d.ts` declares the same forms for " +
-            "editors, and flags a call of such a function.");
+            "tries them: `name(x: type, …) → result`. An argument shows its name where one is " +
+            "known (below), its type alone where none is; `x?: type` may be left out, and " +
+            "`...x: type` stands for any number of arguments of the type, none too. The types " +
+            "are `number`, `string` (an argument of it takes a number too, as its text), " +
+            "`boolean`, `function` (with what the engine calls it with and wants back, where it " +
+            "calls it), a class by its name (an object of that class or of one under it; " +
+            "`cc.Ref`, which no script makes, stands for an object of any class here), a value " +
+            "shape by its name (a plain object of fields, listed below), `T[]` (an array of T; " +
+            "`T[n]`, of n), `{[key: string]: T}` (a plain object whose own properties are T), " +
+            "`cc.ValueMap` (a map the engine gives, below), a delegate's type by its name (an " +
+            "object with the handlers listed beside the function that takes it), `object` (an " +
+            "object the function reads by names of its own, or keeps as it is), `ArrayBuffer`, " +
+            "`ArrayBufferView`, `Uint8Array` and `Uint32Array` (binary data), `any` (any value) " +
+            "and `null`; `→ result` is left out where a function gives nothing back, and " +
+            "`| null` follows a result, or an argument the engine gives, that may be null. A " +
+            "function with \"no form a script can give\" takes a value no script value " +
+            "converts to, so every call of it fails. `docs/marrowvale.d.ts` declares the same " +
+            "forms for editors, and flags a call of such a function.");
   paragraph("What cannot drift: the forms are made from the same C++ types the functions " +
             "convert, and a hand-written function declares its own once, beside the code that " +
             "reads its arguments; a test calls every form printed here and checks what it " +
             "gives against the printed result (null only where `| null` is printed), and calls " +
-            "every function that always fails; the arguments' names are read from the " +
-            "engine's own declarations. Written by hand, and checked only against the names " +
-            "the host has: the handlers the host calls on a listener, with their arguments, " +
-            "the types of `XMLHttpRequest`'s properties, and, in the declarations, `clone()` " +
-            "and `reverse()` as giving the object's own class (in `docs/api.js`); the notes on " +
-            "numbers in the declarations, taken from the guide; and the guide itself.");
+            "every function that always fails. The arguments' names of a generated function " +
+            "are read from the engine's own declaration of what it calls; a hand-written " +
+            "function names its own where it declares its forms. The handlers the host calls " +
+            "on a listener or a delegate, with their arguments, come from the table the host's " +
+            "input dispatch takes their names from, and a test dispatches every kind of event " +
+            "and compares what each handler receives with it. Written by hand, and checked " +
+            "only against the names the host has: the types of `XMLHttpRequest`'s properties, " +
+            "and, in the declarations, `clone()` and `reverse()` as giving the object's own " +
+            "class (in `docs/api.js`); the notes on numbers in the declarations, taken from " +
+            "the guide; and the guide itself.");
   paragraph("A class lists its parent (its prototype's prototype) and its other ancestors, " +
             "whose sections list the methods it inherits; its constructor's forms, or that " +
             "`new` is refused and which function makes one; the functions on the class " +
@@ -520,9 +534,9 @@
   }
   out.push("", ...sectionsText);
   while (out[out.length - 1] === "") out.pop();
-  const handlers = Object.values(kHandlers).flat().map(([name]) => name).join(" ");
+  const unsaid = [];  // the entries of numbers named only for what they are, without a note
   return {reference: out.join("\n") + "\n", declarations: declarations(), remake: kRemake,
-          handlers};
+          unsaid: unsaid.join(" ")};
 
   // docs/marrowvale.d.ts: the same forms as TypeScript declarations, for editors. Each class is
   // an interface (its instances) and a constructor interface (its statics, and `new` where a
@@ -556,7 +570,7 @@
         case "undefined": return "void";
         case "never": return "null";
         case "class": { const record = recordOf(t); return record ? tsNameOf(record) : "cc.Ref"; }
-        case "shape": case "binary": return t.name;
+        case "shape": case "binary": case "delegate": return t.name;
         case "list": {
           if (t.name) return t.name;
           const element = tsType(t.element, given);
@@ -586,8 +600,11 @@
     // A parameter's name where the engine gives none says its type: node, point, n, text, ...
     function nameFor(t) {
       switch (t.kind) {
-        case "class": case "shape": {
-          const name = lastPart(t.kind === "class" ? tsType(t) : t.name);
+        case "class": case "shape": case "never": case "delegate": {
+          // What no script class stands for is named after its engine class (a uniform).
+          const name = t.kind === "class" ? lastPart(tsType(t))
+              : t.kind === "never" ? (t.engine || "none").replace(/^.*::|\W/g, "")
+              : lastPart(t.name);
           const lower = name.replace(/^[A-Z]+(?=[A-Z][a-z])|^[A-Z]/, (m) => m.toLowerCase());
           return reserved.has(lower) ? `${lower}_` : lower;
         }
@@ -599,14 +616,27 @@
         default: return t.kind === "any" ? "value" : t.kind;
       }
     }
+    // A function that takes any number of items, the first ones one by one ((item, ...items)),
+    // is declared with the items as its rest alone: TypeScript takes a spread of a list
+    // (f(...items)) only where a rest stands for every item. A call with none then passes too.
+    function spreadable(params) {
+      const rest = params[params.length - 1];
+      if (!rest || rest.arity !== "rest") return params;
+      let first = params.length - 1;
+      while (first > 0 && params[first - 1].arity === "one" && !params[first - 1].nullable &&
+             tsType(params[first - 1].type) === tsType(rest.type)) {
+        first--;
+      }
+      return [...params.slice(0, first), rest];
+    }
     function tsParams(params, given) {
       const used = new Map();
-      return params.map((p) => {
+      return (given ? params : spreadable(params)).map((p) => {
         const base = p.name ? (reserved.has(p.name) ? `${p.name}_` : p.name) : nameFor(p.type);
         const times = (used.get(base) || 0) + 1;
         used.set(base, times);
         const name = times > 1 ? `${base}${times}` : base;
-        const type = argumentType(p.type, given);
+        const type = `${argumentType(p.type, given)}${p.nullable ? " | null" : ""}`;
         if (p.arity === "rest") return `...${name}: ${/[ |(]/.test(type) ? `(${type})` : type}[]`;
         return `${name}${p.arity === "optional" ? "?" : ""}: ${type}`;
       }).join(", ");
@@ -690,6 +720,10 @@
     const kFails = "Always fails on this host: no script value converts to what it takes " +
                    "(docs/api.md: \"no form a script can give\").";
     const kNoCall = "(this: never, ...args: any[]): any";
+    // A listener's or delegate's handlers, each one a game may leave out.
+    const handlerLines = (handlers) => handlers.flatMap(({name, form, note}) =>
+      [...(note ? doc("    ", note) : []),
+       `    ${name}?(${tsParams(form.params, true)}): ${tsResult(form)};`]);
     function memberLines(indent, name, decl, text) {
       const lines = text ? doc(indent, text) : [];
       if (decl.fails) return [...lines, ...doc(indent, kFails), `${indent}${name}${kNoCall};`];
@@ -699,9 +733,19 @@
     // The guide's notes on the numbers a function takes or gives: each list item that names a
     // class's function in code and says what its numbers stand for ("`ccui.CheckBox`'s
     // `addEventListener`: 0 selected, 1 unselected."), on the class that declares the function
-    // ("ccui.CheckBox#addEventListener"; "#new" for a constructor). An item that names no class
-    // names the one class whose prototype has the function.
+    // ("ccui.CheckBox#addEventListener", "cc.LabelBMFont.create" for a function on the class,
+    // "#new" for a constructor). An item that names no class names the one class whose
+    // prototype has the function. A name in code that is no function of the classes an item
+    // names is an argument's: the note is on each of their functions that takes a number so
+    // named ("`cc.ControlButton`'s functions …ForState, their `state`: 1 normal, …").
     const numbers = new Map();
+    // A class's own functions with forms, each by its key in numbers.
+    const functionsOf = (c) => [
+      ...c.onPrototype.functions.map((f) => [`${c.path}#${f.name}`, f]),
+      ...c.onClass.functions.map((f) => [`${c.path}.${f.name}`, f]),
+      ...(c.ctor && formsOf(c.ctor) ? [[`${c.path}#new`, {name: "new", forms: formsOf(c.ctor)}]]
+                                    : []),
+    ].filter(([, f]) => f.forms);
     {
       const slug = slugger();
       const items = [];
@@ -736,11 +780,38 @@
         for (const [, name] of coded.map((code) => /^([a-z_]\w*)(?:\(.*\))?$/.exec(code) || [])) {
           if (!name) continue;
           const owners = [...byPath.values()].filter((c) => own(c, name));
+          let found = false;
           for (const c of named.length ? named : owners.length === 1 ? owners : []) {
             let at = c;
             while (at && !own(at, name)) at = at.parent;
             if (at) add(`${at.path}#${name}`);
+            if (c.onClass.functions.some((f) => f.name === name)) add(`${c.path}.${name}`);
+            found = found || Boolean(at) || c.onClass.functions.some((f) => f.name === name);
           }
+          if (found) continue;
+          for (const c of named) {
+            for (const [key, f] of functionsOf(c)) {
+              if ((f.forms.forms || []).some((form) => form.params.some((p) =>
+                p.name === name && p.type.kind === "number"))) {
+                add(key);
+              }
+            }
+          }
+        }
+      }
+    }
+
+    // A number named only for what it is says no more than its type: each such argument, of a
+    // function or of the callback it takes, is to have its entry's note from the guide (its
+    // constants or its unit), or a name in the engine's declaration that says more. The entries
+    // without are listed for the test.
+    const kVague = new Set(["type", "state", "alignment", "t"]);
+    const vague = (p) => (p.type.kind === "number" && kVague.has(p.name)) ||
+        (p.type.kind === "function" && p.type.call && p.type.call.params.some(vague));
+    for (const c of byPath.values()) {
+      for (const [key, f] of functionsOf(c)) {
+        if (!numbers.has(key) && (f.forms.forms || []).some((form) => form.params.some(vague))) {
+          unsaid.push(key);
         }
       }
     }
@@ -767,10 +838,16 @@
       ({name, text}) =>
         [...doc(indent, text), `${indent}${name}${functions ? kNoCall : ": never"};`]);
 
-    // The members of a plain object (a namespace, cu, sys.localStorage, ...), as a type literal.
-    function objectType(o, indent) {
-      const lines = ["{"];
-      const inner = `${indent}  `;
+    // The type of a plain object (a namespace, cu, sys.localStorage, ...): a global interface
+    // named after its path (cc: CcObject, sys.localStorage: SysLocalStorageObject), so that a
+    // game's own declaration file can add its helpers to it.
+    const interfaceOf = (o) => `${o.path.split(".")
+        .map((part) => part.replace(/[^A-Za-z0-9]/g, ""))
+        .map((part) => part[0].toUpperCase() + part.slice(1)).join("")}Object`;
+    function objectInterface(o) {
+      const lines = [...doc("", `${o.path}: docs/api.md#${o.anchor}`),
+                     `interface ${interfaceOf(o)} {`];
+      const inner = "  ";
       for (const f of o.functions) lines.push(...memberLines(inner, f.name, declOf(f)));
       for (const a of o.accessors) lines.push(`${inner}${a.set ? "" : "readonly "}${a.name}: any;`);
       for (const v of o.values) lines.push(`${inner}readonly ${v.name}: ${valueType(v.value)};`);
@@ -778,12 +855,14 @@
         lines.push(`${inner}${c.name}: ${tsNameOf(classes.get(c.ctor))}Constructor;`);
       }
       for (const m of o.objects) {
-        lines.push(`${inner}${m.name}: ${objectType(walked.get(m.object), inner)};`);
+        lines.push(`${inner}${m.name}: ${interfaceOf(walked.get(m.object))};`);
       }
       lines.push(...absentLines(o.path, inner));
-      lines.push(`${inner}/** A game's own helpers. */`, `${inner}[name: string]: any;`);
-      lines.push(`${indent}}`);
-      return lines.join("\n");
+      lines.push(...doc(inner, "A game's own helpers: a name not declared here reads as one. A " +
+                               `declaration file of the game's may declare them in interface ` +
+                               `${interfaceOf(o)}.`),
+                 `${inner}[name: string]: any;`, "}");
+      return lines;
     }
 
     // Interfaces by namespace: the shapes and the classes.
@@ -800,8 +879,11 @@
     for (const [name, t] of [...named].sort(([a], [b]) => byCode(a, b))) {
       const lines = into(name);
       if (t.kind === "map") {
-        lines.push(...doc("  ", `${shapeText(name, t).replace(/^a/, "A")}.`),
-                   `  type ${lastPart(name)}<T = any> = any[] & {[key: string]: T};`);
+        // Declared as the keyed object a game reads: an array's methods are no keys of it (a
+        // saved key named "entries" reads as the value saved).
+        lines.push(...doc("  ", `${shapeText(name, t).replace(/^a/, "A")}. Declared as the ` +
+                                "object of its keys a game reads."),
+                   `  type ${lastPart(name)}<T = any> = {[key: string]: T};`);
       } else if (t.kind === "list") {
         const items = tsType({...t, name: undefined}, true).split(" ");
         const said = `${shapeText(name, t).replace(/`/g, "")}, a list of exactly ${t.length}.`;
@@ -835,11 +917,7 @@
           lines.push(...memberLines("    ", f.name, methodDecl(c, f.name),
                                     numbers.get(`${c.path}#${f.name}`)));
         }
-        for (const [handler, args, result = "void", text] of kHandlers[c.path] || []) {
-          if (text) lines.push(...doc("    ", text));
-          const typed = args.map(([arg, type]) => `${arg}: ${type}`).join(", ");
-          lines.push(`    ${handler}?(${typed}): ${result};`);
-        }
+        lines.push(...handlerLines(listenerHandlers.get(c) || []));
         for (const a of c.onPrototype.accessors) {
           const [type, text] = c === request ? kRequestProperties[a.name] : ["any"];
           if (text) lines.push(...doc("    ", text));
@@ -858,7 +936,9 @@
           lines.push(`    new (${tsParams(form.params, false)}): ${name};`);
         }
         lines.push(`    readonly prototype: ${name};`);
-        for (const f of c.onClass.functions) lines.push(...memberLines("    ", f.name, declOf(f)));
+        for (const f of c.onClass.functions) {
+          lines.push(...memberLines("    ", f.name, declOf(f), numbers.get(`${c.path}.${f.name}`)));
+        }
         for (const v of c.onClass.values) lines.push(`    readonly ${v.name}: ${valueType(v.value)};`);
         lines.push(...doc("    ", "A game's own helpers on the class, as on cc (the guide's boot " +
                                    "file gives cc.Menu its create): a name not declared here " +
@@ -867,7 +947,12 @@
         lines.push("  }");
       }
     }
-    for (const path of Object.keys(kHandlers)) classNamed(path);
+    for (const d of delegates) {
+      const lines = into(d.delegate);
+      lines.push(...doc("  ", `What ${d.holder.path}.${d.fn.name} takes: an object with the ` +
+                              "handlers the host calls, where it has them."),
+                 `  interface ${lastPart(d.delegate)} {`, ...handlerLines(d.handlers), "  }");
+    }
 
     const text = [
       "// The script API of the Marrowvale host, for editors and the TypeScript compiler: every",
@@ -883,6 +968,8 @@
       text.push(`declare namespace ${ns} {`, ...lines, "}", "");
     }
     for (const line of global) text.push(line.replace(/^  /, ""));
+    text.push("");
+    for (const o of objects) if (o.path) text.push(...objectInterface(o));
     text.push("");
     const top = objects.find((o) => o.path === "");
     for (const f of top.functions) {
@@ -901,7 +988,9 @@
                 "}", "import require = marrowvale.require;");
     }
     for (const c of top.classes) text.push(`declare var ${c.name}: ${tsNameOf(classes.get(c.ctor))}Constructor;`);
-    for (const m of top.objects) text.push(`declare var ${m.name}: ${objectType(walked.get(m.object), "")};`);
+    for (const m of top.objects) {
+      text.push(`declare var ${m.name}: ${interfaceOf(walked.get(m.object))};`);
+    }
     return text.join("\n") + "\n";
   }
 

@@ -119,9 +119,10 @@ declare namespace cc {
   /** A map, as the engine gives one: an array that carries each key as a property of its own, so
    * `map.key` reads one and `Object.keys(map)` lists them, but `JSON.stringify(map)` prints only
    * its elements (the keys named by numbers; `[]` where there are none) and `Object.assign({},
-   * map)` makes a plain copy; given back to a function it is a map again, at every depth.
+   * map)` makes a plain copy; given back to a function it is a map again, at every depth. Declared
+   * as the object of its keys a game reads.
    */
-  type ValueMap<T = any> = any[] & {[key: string]: T};
+  type ValueMap<T = any> = {[key: string]: T};
   interface Vec3 {
     x: number;
     y: number;
@@ -394,6 +395,9 @@ declare namespace cc {
   }
   /** cc.AsyncTaskPool: docs/api.md#ccasynctaskpool */
   interface AsyncTaskPool extends cc.Ref {
+    /** cc.AsyncTaskPool, stopTasks(type): 0 input and output, 1 network, 2 other.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     stopTasks(type: number): void;
   }
   interface AsyncTaskPoolConstructor {
@@ -410,7 +414,7 @@ declare namespace cc {
     getBlendFunc(): cc.BlendFunc;
     getQuadsToDraw(): number;
     getTexture(): cc.Texture2D | null;
-    getTextureAtlas(): null | null;
+    getTextureAtlas(): null;
     initWithTexture(texture: cc.Texture2D, tileWidth: number, tileHeight: number, itemsToRender: number): boolean;
     initWithTileFile(tile: string | number, tileWidth: number, tileHeight: number, itemsToRender: number): boolean;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
@@ -754,6 +758,9 @@ declare namespace cc {
     ctor(): void;
     doesAdjustBackgroundImage(): boolean;
     getBackgroundSprite(): ccui.Scale9Sprite | null;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getBackgroundSpriteForState(state: number): ccui.Scale9Sprite | null;
     getCurrentTitle(): string;
     getCurrentTitleColor(): cc.Color;
@@ -761,12 +768,30 @@ declare namespace cc {
     getLabelAnchorPoint(): cc.Point;
     getPreferredSize(): cc.Size;
     getScaleRatio(): number;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getTitleBMFontForState(state: number): string;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getTitleColorForState(state: number): cc.Color;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getTitleForState(state: number): string;
     getTitleLabel(): cc.Node | null;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getTitleLabelForState(state: number): cc.Node | null;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getTitleTTFForState(state: number): string;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getTitleTTFSizeForState(state: number): number;
     getVerticalMargin(): number;
     getZoomOnTouchDown(): boolean;
@@ -776,18 +801,42 @@ declare namespace cc {
     isPushed(): boolean;
     setAdjustBackgroundImage(adjust: boolean): void;
     setBackgroundSprite(sprite: ccui.Scale9Sprite): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setBackgroundSpriteForState(sprite: ccui.Scale9Sprite, state: number): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setBackgroundSpriteFrameForState(spriteFrame: cc.SpriteFrame, state: number): void;
     setLabelAnchorPoint(point: cc.Point): void;
     setMargins(marginH: number, marginV: number): void;
     setPreferredSize(size: cc.Size): void;
     setScaleRatio(ratio: number): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTitleBMFontForState(fntFile: string | number, state: number): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTitleColorForState(color: cc.Color, state: number): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTitleForState(title: string | number, state: number): void;
     setTitleLabel(label: cc.Node): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTitleLabelForState(label: cc.Node, state: number): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTitleTTFForState(fontName: string | number, state: number): void;
+    /** cc.ControlButton's functions that end in ForState, their state: 1 normal, 2 highlighted, 4
+     * disabled, 8 selected. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTitleTTFSizeForState(size: number, state: number): void;
     setZoomOnTouchDown(zoom: boolean): void;
   }
@@ -1041,6 +1090,9 @@ declare namespace cc {
     getDeltaTime(): number;
     getEventDispatcher(): cc.EventDispatcher | null;
     getFrameRate(): number;
+    /** cc.Director's matrix stacks (pushMatrix, getMatrix and the rest), their type: 0 model-view,
+     * 1 projection, 2 texture. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     getMatrix(type: number): cc.Mat4;
     getNotificationNode(): cc.Node | null;
     getOpenGLView(): cc.GLView | null;
@@ -1059,16 +1111,31 @@ declare namespace cc {
     isNextDeltaTimeZero(): boolean;
     isPaused(): boolean;
     isSendCleanupToScene(): boolean;
+    /** cc.Director's matrix stacks (pushMatrix, getMatrix and the rest), their type: 0 model-view,
+     * 1 projection, 2 texture. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     loadIdentityMatrix(type: number): void;
+    /** cc.Director's matrix stacks (pushMatrix, getMatrix and the rest), their type: 0 model-view,
+     * 1 projection, 2 texture. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     loadMatrix(type: number, mat: cc.Mat4): void;
     mainLoop(): void;
+    /** cc.Director's matrix stacks (pushMatrix, getMatrix and the rest), their type: 0 model-view,
+     * 1 projection, 2 texture. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     multiplyMatrix(type: number, mat: cc.Mat4): void;
     pause(): void;
+    /** cc.Director's matrix stacks (pushMatrix, getMatrix and the rest), their type: 0 model-view,
+     * 1 projection, 2 texture. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     popMatrix(type: number): void;
     popScene(): void;
     popToRootScene(): void;
     popToSceneStackLevel(level: number): void;
     purgeCachedData(): void;
+    /** cc.Director's matrix stacks (pushMatrix, getMatrix and the rest), their type: 0 model-view,
+     * 1 projection, 2 texture. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     pushMatrix(type: number): void;
     pushScene(scene: cc.Scene): void;
     replaceScene(scene: cc.Scene): void;
@@ -1627,6 +1694,9 @@ declare namespace cc {
     stopPropagation(): void;
   }
   interface EventConstructor {
+    /** new cc.Event(type): 0 touch, 1 keyboard, 2 acceleration, 3 mouse, 4 focus, 5 game
+     * controller, 6 custom. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     new (type: number): Event;
     readonly prototype: Event;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -1695,6 +1765,10 @@ declare namespace cc {
     removeAllListeners(): void;
     removeCustomListeners(customEventName: string | number): void;
     removeListener(listener: cc.EventListener): void;
+    /** cc.EventDispatcher's removeListeners(type), a kind of listener: 1 touch one by one, 2 touch
+     * all at once, 3 keyboard, 4 mouse, 5 acceleration, 6 focus, 7 game controller, 8 custom.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     removeListeners(target: cc.Node, recursive?: boolean): void;
     removeListeners(type: number): void;
     resumeTarget(target: cc.Node, recursive?: boolean): void;
@@ -1789,7 +1863,7 @@ declare namespace cc {
   interface EventListenerFocus extends cc.EventListener {
     init(): boolean;
     /** Either is null where no widget lost or gained the focus. */
-    onFocusChanged?(lost: ccui.Widget, gained: ccui.Widget): void;
+    onFocusChanged?(lost: ccui.Widget | null, gained: ccui.Widget | null): void;
   }
   interface EventListenerFocusConstructor {
     new (): EventListenerFocus;
@@ -2188,8 +2262,8 @@ declare namespace cc {
     getVertexAttribCount(): number;
     getVertexAttribsFlags(): number;
     setGLProgram(program: cc.GLProgram): void;
-    setUniformCallback(uniformLocation: number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
-    setUniformCallback(uniformName: string | number, callback: (glProgram: cc.GLProgram, never: null) => void): void;
+    setUniformCallback(uniformLocation: number, callback: (glProgram: cc.GLProgram, uniform: null) => void): void;
+    setUniformCallback(uniformName: string | number, callback: (glProgram: cc.GLProgram, uniform: null) => void): void;
     setUniformFloat(uniformLocation: number, value: number): void;
     setUniformFloat(uniformName: string | number, value: number): void;
     setUniformInt(uniformLocation: number, value: number): void;
@@ -2205,7 +2279,10 @@ declare namespace cc {
     setUniformVec3(uniformLocation: number, value: cc.Vec3): void;
     setUniformVec3(uniformName: string | number, value: cc.Vec3): void;
     setUniformVec4(name: string | number, value: cc.Vec4): void;
-    setVertexAttribCallback(name: string | number, callback: (never: null) => void): void;
+    setVertexAttribCallback(name: string | number, callback: (vertexAttrib: null) => void): void;
+    /** cc.GLProgramState, setVertexAttribPointer's type, what each value is: 5121 an unsigned byte,
+     * 5123 an unsigned short, 5126 a float. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setVertexAttribPointer(name: string | number, size: number, type: number, normalized: number, stride: number, offset: number): void;
   }
   interface GLProgramStateConstructor {
@@ -2460,8 +2537,8 @@ declare namespace cc {
     setClipMarginEnabled(clipEnabled: boolean): void;
     setDimensions(width: number, height: number): void;
     setHeight(height: number): void;
-    /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
-     * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
+    /** Horizontal alignment, setHorizontalAlignment of cc.Label and cc.LabelTTF, and
+     * setTextHorizontalAlignment of ccui.Text and ccui.TextField: 0 left, 1 centre, 2 right.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     setHorizontalAlignment(hAlignment: number): void;
@@ -2473,8 +2550,8 @@ declare namespace cc {
     setSystemFontSize(fontSize: number): void;
     setTTFConfig(config: cc.TTFConfig): void;
     setTextColor(color: cc.Color4B): void;
-    /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
-     * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
+    /** Vertical alignment, cc.Label's setVerticalAlignment, and setTextVerticalAlignment of
+     * ccui.Text and ccui.TextField: 0 top, 1 centre, 2 bottom.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     setVerticalAlignment(vAlignment: number): void;
@@ -2523,7 +2600,13 @@ declare namespace cc {
     getFntFile(): string;
     getLetter(index: number): cc.Sprite | null;
     getString(): string;
+    /** cc.LabelBMFont and cc.TextFieldTTF, their alignment (horizontal): 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     initWithString(str: string | number, fntFile: string | number, width?: number, alignment?: number, imageOffset?: cc.Point): boolean;
+    /** cc.LabelBMFont and cc.TextFieldTTF, their alignment (horizontal): 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setAlignment(alignment: number): void;
     setBlendFunc(blendFunc: cc.BlendFunc): void;
     setFntFile(fntFile: string | number, imageOffset?: cc.Point): void;
@@ -2534,6 +2617,9 @@ declare namespace cc {
   interface LabelBMFontConstructor {
     new (): LabelBMFont;
     readonly prototype: LabelBMFont;
+    /** cc.LabelBMFont and cc.TextFieldTTF, their alignment (horizontal): 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     create(): cc.LabelBMFont | null;
     create(str: string | number, fntFile: string | number, width?: number, alignment?: number, imageOffset?: cc.Point): cc.LabelBMFont | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -2565,6 +2651,10 @@ declare namespace cc {
     setFontFillColor(tintColor: cc.Color, mustUpdateTexture?: boolean): void;
     setFontName(fontName: string | number): void;
     setFontSize(fontSize: number): void;
+    /** Horizontal alignment, setHorizontalAlignment of cc.Label and cc.LabelTTF, and
+     * setTextHorizontalAlignment of ccui.Text and ccui.TextField: 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setHorizontalAlignment(alignment: number): void;
     setString(label: string | number): void;
     setTextDefinition(theDefinition: cc.FontDefinition): void;
@@ -2772,7 +2862,7 @@ declare namespace cc {
   interface MenuItemConstructor {
     new (): MenuItem;
     readonly prototype: MenuItem;
-    create(callback: (...args: any[]) => any, target?: object): cc.MenuItem | null;
+    create(callback: (sender: cc.MenuItem) => void, target?: object): cc.MenuItem | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2786,7 +2876,7 @@ declare namespace cc {
   interface MenuItemAtlasFontConstructor {
     new (): MenuItemAtlasFont;
     readonly prototype: MenuItemAtlasFont;
-    create(value: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number, callback?: (...args: any[]) => any, target?: object): cc.MenuItemAtlasFont | null;
+    create(value: string | number, charMapFile: string | number, itemWidth: number, itemHeight: number, startCharMap: number, callback?: (sender: cc.MenuItem) => void, target?: object): cc.MenuItemAtlasFont | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2804,7 +2894,7 @@ declare namespace cc {
   interface MenuItemFontConstructor {
     new (): MenuItemFont;
     readonly prototype: MenuItemFont;
-    create(value: string | number, callback?: (...args: any[]) => any, target?: object): cc.MenuItemFont | null;
+    create(value: string | number, callback?: (sender: cc.MenuItem) => void, target?: object): cc.MenuItemFont | null;
     getFontName(): string;
     getFontSize(): number;
     setFontName(name: string | number): void;
@@ -2848,7 +2938,7 @@ declare namespace cc {
   interface MenuItemLabelConstructor {
     new (): MenuItemLabel;
     readonly prototype: MenuItemLabel;
-    create(label: cc.Node, callback?: (...args: any[]) => any, target?: object): cc.MenuItemLabel | null;
+    create(label: cc.Node, callback?: (sender: cc.MenuItem) => void, target?: object): cc.MenuItemLabel | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2871,8 +2961,8 @@ declare namespace cc {
   interface MenuItemSpriteConstructor {
     new (): MenuItemSprite;
     readonly prototype: MenuItemSprite;
-    create(normalSprite: cc.Node, selectedSprite: cc.Node, callback: (...args: any[]) => any, target?: object): cc.MenuItemSprite | null;
-    create(normalSprite: cc.Node, selectedSprite: cc.Node, disabledSprite?: cc.Node, callback?: (...args: any[]) => any, target?: object): cc.MenuItemSprite | null;
+    create(normalSprite: cc.Node, selectedSprite: cc.Node, callback: (sender: cc.MenuItem) => void, target?: object): cc.MenuItemSprite | null;
+    create(normalSprite: cc.Node, selectedSprite: cc.Node, disabledSprite?: cc.Node, callback?: (sender: cc.MenuItem) => void, target?: object): cc.MenuItemSprite | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -2891,7 +2981,7 @@ declare namespace cc {
   interface MenuItemToggleConstructor {
     new (): MenuItemToggle;
     readonly prototype: MenuItemToggle;
-    _create(item: cc.MenuItem, ...items: cc.MenuItem[]): cc.MenuItemToggle | null;
+    _create(...items: cc.MenuItem[]): cc.MenuItemToggle | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3008,7 +3098,7 @@ declare namespace cc {
     getParent(): cc.Node | null;
     getParentToNodeTransform(): cc.AffineTransform;
     getParentToNodeTransform3D(): cc.Mat4;
-    getPhysicsBody(): null | null;
+    getPhysicsBody(): null;
     getPosition(): cc.Point;
     getPosition3D(): cc.Vec3;
     getPositionX(): number;
@@ -3174,7 +3264,7 @@ declare namespace cc {
   }
   /** cc.OrbitCamera: docs/api.md#ccorbitcamera */
   interface OrbitCamera extends cc.ActionCamera {
-    initWithDuration(t: number, radius: number, deltaRadius: number, angleZ: number, deltaAngleZ: number, angleX: number, deltaAngleX: number): boolean;
+    initWithDuration(duration: number, radius: number, deltaRadius: number, angleZ: number, deltaAngleZ: number, angleX: number, deltaAngleX: number): boolean;
     initWithDuration(duration: number): boolean;
     /** Always fails on this host: no script value converts to what it takes (docs/api.md: "no form
      * a script can give").
@@ -3184,7 +3274,7 @@ declare namespace cc {
   interface OrbitCameraConstructor {
     new (): OrbitCamera;
     readonly prototype: OrbitCamera;
-    create(t: number, radius: number, deltaRadius: number, angleZ: number, deltaAngleZ: number, angleX: number, deltaAngleX: number): cc.OrbitCamera | null;
+    create(duration: number, radius: number, deltaRadius: number, angleZ: number, deltaAngleZ: number, angleX: number, deltaAngleX: number): cc.OrbitCamera | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -3231,7 +3321,7 @@ declare namespace cc {
     disableParticle(particleIndex: number): void;
     getBlendFunc(): cc.BlendFunc;
     getTexture(): cc.Texture2D | null;
-    getTextureAtlas(): null | null;
+    getTextureAtlas(): null;
     initWithFile(fileImage: string | number, capacity: number): boolean;
     initWithTexture(texture: cc.Texture2D, capacity: number): boolean;
     insertChild(system: cc.ParentOfParticleSystem, index: number): void;
@@ -3517,9 +3607,12 @@ declare namespace cc {
     setLife(life: number): void;
     setLifeVar(lifeVar: number): void;
     setPosVar(pos: cc.Point): void;
+    /** cc.ParticleSystem, setPositionType: 0 free, 1 relative, 2 grouped.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setPositionType(type: number): void;
-    setRadialAccel(t: number): void;
-    setRadialAccelVar(t: number): void;
+    setRadialAccel(radialAccel: number): void;
+    setRadialAccelVar(radialAccelVar: number): void;
     setRotatePerSecond(d: number): void;
     setRotatePerSecondVar(d: number): void;
     setRotationIsDir(t: boolean): void;
@@ -3534,8 +3627,8 @@ declare namespace cc {
     setStartSizeVar(v: number): void;
     setStartSpin(v: number): void;
     setStartSpinVar(v: number): void;
-    setTangentialAccel(t: number): void;
-    setTangentialAccelVar(t: number): void;
+    setTangentialAccel(tangentialAccel: number): void;
+    setTangentialAccelVar(tangentialAccelVar: number): void;
     setTexture(texture: cc.Texture2D): void;
     setTotalParticles(totalParticles: number): void;
     stopSystem(): void;
@@ -3717,7 +3810,6 @@ declare namespace cc {
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     saveToFile(fileName: string | number, format?: number, isRGBA?: boolean, callback?: (texture: cc.RenderTexture, fileName: string) => void): boolean;
-    saveToFile(fileName: string | number, isRGBA: boolean, callback?: (texture: cc.RenderTexture, fileName: string) => void): boolean;
     setAutoDraw(autoDraw: boolean): void;
     setClearColor(clearColor: cc.Color4F): void;
     setClearDepth(clearDepth: number): void;
@@ -4004,7 +4096,7 @@ declare namespace cc {
     new (): Sequence;
     readonly prototype: Sequence;
     create(actions: cc.FiniteTimeAction[]): cc.Sequence | null;
-    create(action: cc.FiniteTimeAction, ...actions: cc.FiniteTimeAction[]): cc.Sequence | null;
+    create(...actions: cc.FiniteTimeAction[]): cc.Sequence | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4144,7 +4236,7 @@ declare namespace cc {
     new (): Spawn;
     readonly prototype: Spawn;
     create(actions: cc.FiniteTimeAction[]): cc.Spawn | null;
-    create(action: cc.FiniteTimeAction, ...actions: cc.FiniteTimeAction[]): cc.Spawn | null;
+    create(...actions: cc.FiniteTimeAction[]): cc.Spawn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4229,7 +4321,7 @@ declare namespace cc {
     getOffsetPosition(): cc.Point;
     getSpriteFrame(): cc.SpriteFrame | null;
     getTexture(): cc.Texture2D | null;
-    getTextureAtlas(): null | null;
+    getTextureAtlas(): null;
     getTextureRect(): cc.Rect;
     initWithFile(filename: string | number, rect: cc.Rect): boolean;
     initWithFile(filename: string | number): boolean;
@@ -4290,7 +4382,7 @@ declare namespace cc {
     getBlendFunc(): cc.BlendFunc;
     getDescendants(): cc.Sprite[];
     getTexture(): cc.Texture2D | null;
-    getTextureAtlas(): null | null;
+    getTextureAtlas(): null;
     highestAtlasIndexInChild(sprite: cc.Sprite): number;
     increaseAtlasCapacity(): void;
     initWithFile(fileImage: string | number, capacity?: number): boolean;
@@ -4630,6 +4722,9 @@ declare namespace cc {
     getCharCount(): number;
     getColorSpaceHolder(): cc.Color4B;
     getPlaceHolder(): string;
+    /** cc.LabelBMFont and cc.TextFieldTTF, their alignment (horizontal): 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     initWithPlaceHolder(placeholder: string | number, fontName: string | number, fontSize: number): boolean;
     initWithPlaceHolder(placeholder: string | number, dimensions: cc.Size, alignment: number, fontName: string | number, fontSize: number): boolean;
     isSecureTextEntry(): boolean;
@@ -4641,6 +4736,9 @@ declare namespace cc {
   interface TextFieldTTFConstructor {
     new (): TextFieldTTF;
     readonly prototype: TextFieldTTF;
+    /** cc.LabelBMFont and cc.TextFieldTTF, their alignment (horizontal): 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     create(placeholder: string | number, fontName: string | number, fontSize: number): cc.TextFieldTTF | null;
     create(placeholder: string | number, dimensions: cc.Size, alignment: number, fontName: string | number, fontSize: number): cc.TextFieldTTF | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
@@ -4835,7 +4933,7 @@ declare namespace cc {
   interface TransitionCrossFadeConstructor {
     new (): TransitionCrossFade;
     readonly prototype: TransitionCrossFade;
-    create(t: number, scene: cc.Scene): cc.TransitionCrossFade | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionCrossFade | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4854,14 +4952,14 @@ declare namespace cc {
   }
   /** cc.TransitionFade: docs/api.md#cctransitionfade */
   interface TransitionFade extends cc.TransitionScene {
-    initWithDuration(t: number, scene: cc.Scene): boolean;
-    initWithDuration(t: number, scene: cc.Scene, color: cc.Color): boolean;
+    initWithDuration(duration: number, scene: cc.Scene): boolean;
+    initWithDuration(duration: number, scene: cc.Scene, color: cc.Color): boolean;
   }
   interface TransitionFadeConstructor {
     new (): TransitionFade;
     readonly prototype: TransitionFade;
-    create(t: number, scene: cc.Scene): cc.TransitionFade | null;
-    create(t: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFade | null;
+    create(duration: number, scene: cc.Scene, color: cc.Color): cc.TransitionFade | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4873,7 +4971,7 @@ declare namespace cc {
   interface TransitionFadeBLConstructor {
     new (): TransitionFadeBL;
     readonly prototype: TransitionFadeBL;
-    create(t: number, scene: cc.Scene): cc.TransitionFadeBL | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFadeBL | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4885,7 +4983,7 @@ declare namespace cc {
   interface TransitionFadeDownConstructor {
     new (): TransitionFadeDown;
     readonly prototype: TransitionFadeDown;
-    create(t: number, scene: cc.Scene): cc.TransitionFadeDown | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFadeDown | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4899,7 +4997,7 @@ declare namespace cc {
   interface TransitionFadeTRConstructor {
     new (): TransitionFadeTR;
     readonly prototype: TransitionFadeTR;
-    create(t: number, scene: cc.Scene): cc.TransitionFadeTR | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFadeTR | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4911,7 +5009,7 @@ declare namespace cc {
   interface TransitionFadeUpConstructor {
     new (): TransitionFadeUp;
     readonly prototype: TransitionFadeUp;
-    create(t: number, scene: cc.Scene): cc.TransitionFadeUp | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFadeUp | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4923,8 +5021,8 @@ declare namespace cc {
   interface TransitionFlipAngularConstructor {
     new (): TransitionFlipAngular;
     readonly prototype: TransitionFlipAngular;
-    create(t: number, scene: cc.Scene): cc.TransitionFlipAngular | null;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionFlipAngular | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFlipAngular | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionFlipAngular | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4936,8 +5034,8 @@ declare namespace cc {
   interface TransitionFlipXConstructor {
     new (): TransitionFlipX;
     readonly prototype: TransitionFlipX;
-    create(t: number, scene: cc.Scene): cc.TransitionFlipX | null;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionFlipX | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFlipX | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionFlipX | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4949,8 +5047,8 @@ declare namespace cc {
   interface TransitionFlipYConstructor {
     new (): TransitionFlipY;
     readonly prototype: TransitionFlipY;
-    create(t: number, scene: cc.Scene): cc.TransitionFlipY | null;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionFlipY | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionFlipY | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionFlipY | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4962,7 +5060,7 @@ declare namespace cc {
   interface TransitionJumpZoomConstructor {
     new (): TransitionJumpZoom;
     readonly prototype: TransitionJumpZoom;
-    create(t: number, scene: cc.Scene): cc.TransitionJumpZoom | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionJumpZoom | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4974,7 +5072,7 @@ declare namespace cc {
   interface TransitionMoveInBConstructor {
     new (): TransitionMoveInB;
     readonly prototype: TransitionMoveInB;
-    create(t: number, scene: cc.Scene): cc.TransitionMoveInB | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionMoveInB | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -4988,7 +5086,7 @@ declare namespace cc {
   interface TransitionMoveInLConstructor {
     new (): TransitionMoveInL;
     readonly prototype: TransitionMoveInL;
-    create(t: number, scene: cc.Scene): cc.TransitionMoveInL | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionMoveInL | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5000,7 +5098,7 @@ declare namespace cc {
   interface TransitionMoveInRConstructor {
     new (): TransitionMoveInR;
     readonly prototype: TransitionMoveInR;
-    create(t: number, scene: cc.Scene): cc.TransitionMoveInR | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionMoveInR | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5012,7 +5110,7 @@ declare namespace cc {
   interface TransitionMoveInTConstructor {
     new (): TransitionMoveInT;
     readonly prototype: TransitionMoveInT;
-    create(t: number, scene: cc.Scene): cc.TransitionMoveInT | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionMoveInT | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5021,13 +5119,13 @@ declare namespace cc {
   /** cc.TransitionPageTurn: docs/api.md#cctransitionpageturn */
   interface TransitionPageTurn extends cc.TransitionScene {
     actionWithSize(size: cc.Size): cc.ActionInterval | null;
-    initWithDuration(t: number, scene: cc.Scene, backwards: boolean): boolean;
-    initWithDuration(t: number, scene: cc.Scene): boolean;
+    initWithDuration(duration: number, scene: cc.Scene, backwards: boolean): boolean;
+    initWithDuration(duration: number, scene: cc.Scene): boolean;
   }
   interface TransitionPageTurnConstructor {
     new (): TransitionPageTurn;
     readonly prototype: TransitionPageTurn;
-    create(t: number, scene: cc.Scene, backwards: boolean): cc.TransitionPageTurn | null;
+    create(duration: number, scene: cc.Scene, backwards: boolean): cc.TransitionPageTurn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5039,7 +5137,7 @@ declare namespace cc {
   interface TransitionProgressConstructor {
     new (): TransitionProgress;
     readonly prototype: TransitionProgress;
-    create(t: number, scene: cc.Scene): cc.TransitionProgress | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgress | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5051,7 +5149,7 @@ declare namespace cc {
   interface TransitionProgressHorizontalConstructor {
     new (): TransitionProgressHorizontal;
     readonly prototype: TransitionProgressHorizontal;
-    create(t: number, scene: cc.Scene): cc.TransitionProgressHorizontal | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgressHorizontal | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5063,7 +5161,7 @@ declare namespace cc {
   interface TransitionProgressInOutConstructor {
     new (): TransitionProgressInOut;
     readonly prototype: TransitionProgressInOut;
-    create(t: number, scene: cc.Scene): cc.TransitionProgressInOut | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgressInOut | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5075,7 +5173,7 @@ declare namespace cc {
   interface TransitionProgressOutInConstructor {
     new (): TransitionProgressOutIn;
     readonly prototype: TransitionProgressOutIn;
-    create(t: number, scene: cc.Scene): cc.TransitionProgressOutIn | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgressOutIn | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5087,7 +5185,7 @@ declare namespace cc {
   interface TransitionProgressRadialCCWConstructor {
     new (): TransitionProgressRadialCCW;
     readonly prototype: TransitionProgressRadialCCW;
-    create(t: number, scene: cc.Scene): cc.TransitionProgressRadialCCW | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgressRadialCCW | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5099,7 +5197,7 @@ declare namespace cc {
   interface TransitionProgressRadialCWConstructor {
     new (): TransitionProgressRadialCW;
     readonly prototype: TransitionProgressRadialCW;
-    create(t: number, scene: cc.Scene): cc.TransitionProgressRadialCW | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgressRadialCW | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5111,7 +5209,7 @@ declare namespace cc {
   interface TransitionProgressVerticalConstructor {
     new (): TransitionProgressVertical;
     readonly prototype: TransitionProgressVertical;
-    create(t: number, scene: cc.Scene): cc.TransitionProgressVertical | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionProgressVertical | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5123,7 +5221,7 @@ declare namespace cc {
   interface TransitionRotoZoomConstructor {
     new (): TransitionRotoZoom;
     readonly prototype: TransitionRotoZoom;
-    create(t: number, scene: cc.Scene): cc.TransitionRotoZoom | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionRotoZoom | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5136,12 +5234,12 @@ declare namespace cc {
     getDuration(): number;
     getInScene(): cc.Scene | null;
     hideOutShowIn(): void;
-    initWithDuration(t: number, scene: cc.Scene): boolean;
+    initWithDuration(duration: number, scene: cc.Scene): boolean;
   }
   interface TransitionSceneConstructor {
     new (): TransitionScene;
     readonly prototype: TransitionScene;
-    create(t: number, scene: cc.Scene): cc.TransitionScene | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionScene | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5149,13 +5247,13 @@ declare namespace cc {
   }
   /** cc.TransitionSceneOriented: docs/api.md#cctransitionsceneoriented */
   interface TransitionSceneOriented extends cc.TransitionScene {
-    initWithDuration(t: number, scene: cc.Scene, orientation: number): boolean;
-    initWithDuration(t: number, scene: cc.Scene): boolean;
+    initWithDuration(duration: number, scene: cc.Scene, orientation: number): boolean;
+    initWithDuration(duration: number, scene: cc.Scene): boolean;
   }
   interface TransitionSceneOrientedConstructor {
     new (): TransitionSceneOriented;
     readonly prototype: TransitionSceneOriented;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionSceneOriented | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionSceneOriented | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5168,7 +5266,7 @@ declare namespace cc {
   interface TransitionShrinkGrowConstructor {
     new (): TransitionShrinkGrow;
     readonly prototype: TransitionShrinkGrow;
-    create(t: number, scene: cc.Scene): cc.TransitionShrinkGrow | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionShrinkGrow | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5180,7 +5278,7 @@ declare namespace cc {
   interface TransitionSlideInBConstructor {
     new (): TransitionSlideInB;
     readonly prototype: TransitionSlideInB;
-    create(t: number, scene: cc.Scene): cc.TransitionSlideInB | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionSlideInB | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5194,7 +5292,7 @@ declare namespace cc {
   interface TransitionSlideInLConstructor {
     new (): TransitionSlideInL;
     readonly prototype: TransitionSlideInL;
-    create(t: number, scene: cc.Scene): cc.TransitionSlideInL | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionSlideInL | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5206,7 +5304,7 @@ declare namespace cc {
   interface TransitionSlideInRConstructor {
     new (): TransitionSlideInR;
     readonly prototype: TransitionSlideInR;
-    create(t: number, scene: cc.Scene): cc.TransitionSlideInR | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionSlideInR | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5218,7 +5316,7 @@ declare namespace cc {
   interface TransitionSlideInTConstructor {
     new (): TransitionSlideInT;
     readonly prototype: TransitionSlideInT;
-    create(t: number, scene: cc.Scene): cc.TransitionSlideInT | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionSlideInT | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5232,7 +5330,7 @@ declare namespace cc {
   interface TransitionSplitColsConstructor {
     new (): TransitionSplitCols;
     readonly prototype: TransitionSplitCols;
-    create(t: number, scene: cc.Scene): cc.TransitionSplitCols | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionSplitCols | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5244,7 +5342,7 @@ declare namespace cc {
   interface TransitionSplitRowsConstructor {
     new (): TransitionSplitRows;
     readonly prototype: TransitionSplitRows;
-    create(t: number, scene: cc.Scene): cc.TransitionSplitRows | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionSplitRows | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5257,7 +5355,7 @@ declare namespace cc {
   interface TransitionTurnOffTilesConstructor {
     new (): TransitionTurnOffTiles;
     readonly prototype: TransitionTurnOffTiles;
-    create(t: number, scene: cc.Scene): cc.TransitionTurnOffTiles | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionTurnOffTiles | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5269,8 +5367,8 @@ declare namespace cc {
   interface TransitionZoomFlipAngularConstructor {
     new (): TransitionZoomFlipAngular;
     readonly prototype: TransitionZoomFlipAngular;
-    create(t: number, scene: cc.Scene): cc.TransitionZoomFlipAngular | null;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipAngular | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionZoomFlipAngular | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipAngular | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5282,8 +5380,8 @@ declare namespace cc {
   interface TransitionZoomFlipXConstructor {
     new (): TransitionZoomFlipX;
     readonly prototype: TransitionZoomFlipX;
-    create(t: number, scene: cc.Scene): cc.TransitionZoomFlipX | null;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipX | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionZoomFlipX | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipX | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5295,8 +5393,8 @@ declare namespace cc {
   interface TransitionZoomFlipYConstructor {
     new (): TransitionZoomFlipY;
     readonly prototype: TransitionZoomFlipY;
-    create(t: number, scene: cc.Scene): cc.TransitionZoomFlipY | null;
-    create(t: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipY | null;
+    create(duration: number, scene: cc.Scene): cc.TransitionZoomFlipY | null;
+    create(duration: number, scene: cc.Scene, orientation: number): cc.TransitionZoomFlipY | null;
     /** A game's own helpers on the class, as on cc (the guide's boot file gives cc.Menu its
      * create): a name not declared here reads as one.
      */
@@ -5414,6 +5512,25 @@ declare namespace cc {
      */
     [helper: string]: any;
   }
+  /** What cc.registerTargetedDelegate takes: an object with the handlers the host calls, where it
+   * has them.
+   */
+  interface TargetedTouchDelegate {
+    /** true claims the touch: its moved, ended and cancelled events then come here. */
+    onTouchBegan?(touch: cc.Touch): boolean;
+    onTouchMoved?(touch: cc.Touch): void;
+    onTouchEnded?(touch: cc.Touch): void;
+    onTouchCancelled?(touch: cc.Touch): void;
+  }
+  /** What cc.registerStandardDelegate takes: an object with the handlers the host calls, where it
+   * has them.
+   */
+  interface StandardTouchDelegate {
+    onTouchesBegan?(touches: cc.Touch[]): void;
+    onTouchesMoved?(touches: cc.Touch[]): void;
+    onTouchesEnded?(touches: cc.Touch[]): void;
+    onTouchesCancelled?(touches: cc.Touch[]): void;
+  }
 }
 
 declare namespace ccui {
@@ -5522,6 +5639,9 @@ declare namespace ccui {
     setPlaceholderFontColor(color: cc.Color): void;
     setPlaceholderFontName(fontName: string | number): void;
     setPlaceholderFontSize(fontSize: number): void;
+    /** ccui.EditBox, setReturnType, the keyboard's return key: 0 default, 1 done, 2 send, 3 search,
+     * 4 go, 5 next. (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setReturnType(type: number): void;
     setString(text: string | number): void;
   }
@@ -5628,6 +5748,9 @@ declare namespace ccui {
     setBackGroundImageOpacity(opacity: number): void;
     setBackGroundImageScale9Enabled(enabled: boolean): void;
     setClippingEnabled(enabled: boolean): void;
+    /** ccui.Layout, setClippingType: 0 stencil, 1 scissor.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setClippingType(type: number): void;
     /** ccui.Layout, setLayoutType: 0 absolute, 1 vertical, 2 horizontal, 3 relative.
      * (docs/scripting.md#9-the-numbers-natives-take)
@@ -5989,6 +6112,9 @@ declare namespace ccui {
     setPreferredSize(size: cc.Size): void;
     setScale9Enabled(enabled: boolean): void;
     setSpriteFrame(spriteFrame: cc.SpriteFrame, capInsets?: cc.Rect): void;
+    /** ccui.Scale9Sprite, setState: 0 normal, 1 grey.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setState(state: number): void;
     updateWithSprite(sprite: cc.Sprite, rect: cc.Rect, rotated: boolean, offset: cc.Point, originalSize: cc.Size, capInsets: cc.Rect): boolean;
     updateWithSprite(sprite: cc.Sprite, rect: cc.Rect, rotated: boolean, capInsets: cc.Rect): boolean;
@@ -6129,13 +6255,13 @@ declare namespace ccui {
     setString(text: string | number): void;
     setTextAreaSize(size: cc.Size): void;
     setTextColor(color: cc.Color4B): void;
-    /** Horizontal alignment, cc.Label's setHorizontalAlignment and ccui.Text's
-     * setTextHorizontalAlignment: 0 left, 1 centre, 2 right.
+    /** Horizontal alignment, setHorizontalAlignment of cc.Label and cc.LabelTTF, and
+     * setTextHorizontalAlignment of ccui.Text and ccui.TextField: 0 left, 1 centre, 2 right.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     setTextHorizontalAlignment(alignment: number): void;
-    /** Vertical alignment, cc.Label's setVerticalAlignment and ccui.Text's
-     * setTextVerticalAlignment: 0 top, 1 centre, 2 bottom.
+    /** Vertical alignment, cc.Label's setVerticalAlignment, and setTextVerticalAlignment of
+     * ccui.Text and ccui.TextField: 0 top, 1 centre, 2 bottom.
      * (docs/scripting.md#9-the-numbers-natives-take)
      */
     setTextVerticalAlignment(alignment: number): void;
@@ -6233,7 +6359,15 @@ declare namespace ccui {
     setString(text: string | number): void;
     setTextAreaSize(size: cc.Size): void;
     setTextColor(color: cc.Color4B): void;
+    /** Horizontal alignment, setHorizontalAlignment of cc.Label and cc.LabelTTF, and
+     * setTextHorizontalAlignment of ccui.Text and ccui.TextField: 0 left, 1 centre, 2 right.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTextHorizontalAlignment(alignment: number): void;
+    /** Vertical alignment, cc.Label's setVerticalAlignment, and setTextVerticalAlignment of
+     * ccui.Text and ccui.TextField: 0 top, 1 centre, 2 bottom.
+     * (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setTextVerticalAlignment(alignment: number): void;
     setTouchAreaEnabled(enable: boolean): void;
     setTouchSize(size: cc.Size): void;
@@ -6370,9 +6504,15 @@ declare namespace ccui {
     setLayoutComponentEnabled(enable: boolean): void;
     setLayoutParameter(parameter: ccui.LayoutParameter): void;
     setPositionPercent(percent: cc.Point): void;
+    /** ccui.Widget's setPositionType and setSizeType: 0 absolute (points), 1 percent (of the
+     * parent's size). (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setPositionType(type: number): void;
     setPropagateTouchEvents(propagate: boolean): void;
     setSizePercent(percent: cc.Point): void;
+    /** ccui.Widget's setPositionType and setSizeType: 0 absolute (points), 1 percent (of the
+     * parent's size). (docs/scripting.md#9-the-numbers-natives-take)
+     */
     setSizeType(type: number): void;
     setSwallowTouches(swallow: boolean): void;
     setTouchEnabled(enabled: boolean): void;
@@ -6446,32 +6586,20 @@ interface XMLHttpRequestConstructor {
   [helper: string]: any;
 }
 
-declare function __cleanScript(file: string | number): void;
-declare function __getOS(): string;
-declare function __getPlatform(): number;
-declare function __getVersion(): string;
-declare function __isObjectValid(object: any): boolean;
-declare function __restartVM(): void;
-declare function executeScript(file: string | number): void;
-declare function forceGC(): void;
-declare function garbageCollect(): void;
-declare function log(message: any): void;
-/** require(file) runs the file, as executeScript does; it loads no module. */
-declare namespace marrowvale {
-  function require(file: string | number): void;
-}
-import require = marrowvale.require;
-declare var XMLHttpRequest: XMLHttpRequestConstructor;
-declare var __jsc__: {
+/** __jsc__: docs/api.md#__jsc__ */
+interface JscObject {
   addGCRootObject(object: object): void;
   dumpRoot(): void;
   executeScript(file: string | number): void;
   garbageCollect(): void;
   removeGCRootObject(object: object): void;
-  /** A game's own helpers. */
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface JscObject.
+   */
   [name: string]: any;
-};
-declare var cc: {
+}
+/** cc: docs/api.md#cc */
+interface CcObject {
   glEnableVertexAttribs(flags: number): void;
   pAdd(v1: cc.Point, v2: cc.Point): cc.Point;
   pClamp(point: cc.Point, min: cc.Point, max: cc.Point): cc.Point;
@@ -6490,8 +6618,8 @@ declare var cc: {
   pRPerp(point: cc.Point): cc.Point;
   pRotate(v1: cc.Point, v2: cc.Point): cc.Point;
   pSub(v1: cc.Point, v2: cc.Point): cc.Point;
-  registerStandardDelegate(delegate: object, priority?: number): void;
-  registerTargetedDelegate(priority: number, swallowsTouches: boolean, delegate: object): void;
+  registerStandardDelegate(delegate: cc.StandardTouchDelegate, priority?: number): void;
+  registerTargetedDelegate(priority: number, swallowsTouches: boolean, delegate: cc.TargetedTouchDelegate): void;
   unregisterTouchDelegate(delegate: object): void;
   Action: cc.ActionConstructor;
   ActionCamera: cc.ActionCameraConstructor;
@@ -6763,18 +6891,7 @@ declare var cc: {
   Waves3D: cc.Waves3DConstructor;
   WavesTiles3D: cc.WavesTiles3DConstructor;
   _CallFunc: cc._CallFuncConstructor;
-  math: {
-    mat4CreateRotation(q: cc.Quaternion): cc.Mat4;
-    mat4CreateTranslation(translation: cc.Vec3): cc.Mat4;
-    mat4Multiply(m1: cc.Mat4, m2: cc.Mat4): cc.Mat4;
-    mat4MultiplyVec3(m: cc.Mat4, v: cc.Vec3): cc.Vec3;
-    obbGetCorners(obb: cc.OBB): [cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3];
-    obbIntersectsObb(obb1: cc.OBB, obb2: cc.OBB): boolean;
-    quatMultiply(q1: cc.Quaternion, q2: cc.Quaternion): cc.Quaternion;
-    rayIntersectsObb(ray: cc.Ray, obb: cc.OBB): boolean;
-    /** A game's own helpers. */
-    [name: string]: any;
-  };
+  math: CcMathObject;
   /** Not on this host (a name of other builds of the engine): use cc.Director.getInstance(). */
   director: never;
   /** Not on this host (a name of other builds of the engine): use cc.AudioEngine.getInstance(). */
@@ -6783,10 +6900,28 @@ declare var cc: {
    * language is cc.Application.getInstance().getCurrentLanguage(), the system __getOS().
    */
   sys: never;
-  /** A game's own helpers. */
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface CcObject.
+   */
   [name: string]: any;
-};
-declare var ccui: {
+}
+/** cc.math: docs/api.md#ccmath */
+interface CcMathObject {
+  mat4CreateRotation(q: cc.Quaternion): cc.Mat4;
+  mat4CreateTranslation(translation: cc.Vec3): cc.Mat4;
+  mat4Multiply(m1: cc.Mat4, m2: cc.Mat4): cc.Mat4;
+  mat4MultiplyVec3(m: cc.Mat4, v: cc.Vec3): cc.Vec3;
+  obbGetCorners(obb: cc.OBB): [cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3, cc.Vec3];
+  obbIntersectsObb(obb1: cc.OBB, obb2: cc.OBB): boolean;
+  quatMultiply(q1: cc.Quaternion, q2: cc.Quaternion): cc.Quaternion;
+  rayIntersectsObb(ray: cc.Ray, obb: cc.OBB): boolean;
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface CcMathObject.
+   */
+  [name: string]: any;
+}
+/** ccui: docs/api.md#ccui */
+interface CcuiObject {
   Button: ccui.ButtonConstructor;
   CheckBox: ccui.CheckBoxConstructor;
   EditBox: ccui.EditBoxConstructor;
@@ -6817,16 +6952,22 @@ declare var ccui: {
   UICCTextField: ccui.UICCTextFieldConstructor;
   VBox: ccui.VBoxConstructor;
   Widget: ccui.WidgetConstructor;
-  /** A game's own helpers. */
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface CcuiObject.
+   */
   [name: string]: any;
-};
-declare var console: {
+}
+/** console: docs/api.md#console */
+interface ConsoleObject {
   log(text: string | number): void;
   log(number: number): void;
-  /** A game's own helpers. */
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface ConsoleObject.
+   */
   [name: string]: any;
-};
-declare var cu: {
+}
+/** cu: docs/api.md#cu */
+interface CuObject {
   getLocalCountryCode(): string;
   getMacAddress(): string;
   getSteamUserID(): string;
@@ -6834,22 +6975,58 @@ declare var cu: {
   indicateAchievementProgress(name: string | number, current: number, max: number): void;
   resetAllStats(): void;
   setAchievement(name: string | number): void;
-  /** A game's own helpers. */
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface CuObject.
+   */
   [name: string]: any;
-};
-declare var jsb: {
+}
+/** jsb: docs/api.md#jsb */
+interface JsbObject {
   loadRemoteImg(url: string | number, callback: (succeeded: boolean, texture?: cc.Texture2D) => void): void;
-  /** A game's own helpers. */
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface JsbObject.
+   */
   [name: string]: any;
-};
-declare var sys: {
-  localStorage: {
-    getItem(key: string | number): string | null;
-    removeItem(key: string | number): void;
-    setItem(key: string | number, value: string | number): void;
-    /** A game's own helpers. */
-    [name: string]: any;
-  };
-  /** A game's own helpers. */
+}
+/** sys: docs/api.md#sys */
+interface SysObject {
+  localStorage: SysLocalStorageObject;
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface SysObject.
+   */
   [name: string]: any;
-};
+}
+/** sys.localStorage: docs/api.md#syslocalstorage */
+interface SysLocalStorageObject {
+  getItem(key: string | number): string | null;
+  removeItem(key: string | number): void;
+  setItem(key: string | number, value: string | number): void;
+  /** A game's own helpers: a name not declared here reads as one. A declaration file of the game's
+   * may declare them in interface SysLocalStorageObject.
+   */
+  [name: string]: any;
+}
+
+declare function __cleanScript(file: string | number): void;
+declare function __getOS(): string;
+declare function __getPlatform(): number;
+declare function __getVersion(): string;
+declare function __isObjectValid(object: any): boolean;
+declare function __restartVM(): void;
+declare function executeScript(file: string | number): void;
+declare function forceGC(): void;
+declare function garbageCollect(): void;
+declare function log(message: any): void;
+/** require(file) runs the file, as executeScript does; it loads no module. */
+declare namespace marrowvale {
+  function require(file: string | number): void;
+}
+import require = marrowvale.require;
+declare var XMLHttpRequest: XMLHttpRequestConstructor;
+declare var __jsc__: JscObject;
+declare var cc: CcObject;
+declare var ccui: CcuiObject;
+declare var console: ConsoleObject;
+declare var cu: CuObject;
+declare var jsb: JsbObject;
+declare var sys: SysObject;

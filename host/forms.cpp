@@ -48,8 +48,6 @@ bool setText(JSContext* cx, JS::HandleObject obj, const char* name, const char* 
   return s && JS_DefineProperty(cx, obj, name, s, JSPROP_ENUMERATE);
 }
 
-bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out);
-
 // An engine class scripts have no class of: any engine object where it is the
 // engine's root, else none (a result of it is null, an argument never converts).
 const ScriptType& unregistered(const ScriptType& type) {
@@ -57,17 +55,26 @@ const ScriptType& unregistered(const ScriptType& type) {
   return types::never;
 }
 
+// The type as the running runtime has it: a class it has not registered is
+// unregistered's.
+const ScriptType& asRegistered(const ScriptType& given, JSClassRecord** record) {
+  *record = nullptr;
+  if (given.kind != ScriptType::Kind::Class) return given;
+  if (given.engine) *record = jsb_class_registry_find(*given.engine);
+  return *record && (*record)->proto.get() ? given : unregistered(given);
+}
+
 bool typeValue(JSContext* cx, const ScriptType& given, JS::MutableHandleValue out) {
   JSClassRecord* record = nullptr;
-  if (given.kind == ScriptType::Kind::Class && given.engine) {
-    record = jsb_class_registry_find(*given.engine);
-  }
-  const ScriptType& type =
-      given.kind == ScriptType::Kind::Class && !(record && record->proto.get()) ? unregistered(given)
-                                                                                : given;
+  const ScriptType& type = asRegistered(given, &record);
   JS::RootedObject obj(cx, JS_NewPlainObject(cx));
   if (!obj || !setText(cx, obj, "kind", kindName(type.kind))) return false;
   if (type.name && !setText(cx, obj, "name", type.name)) return false;
+  // An engine type no script value stands for still names what it is.
+  if (type.kind == ScriptType::Kind::Never && given.engine &&
+      !setText(cx, obj, "engine", jsb_type_name(*given.engine).c_str())) {
+    return false;
+  }
   if (type.kind == ScriptType::Kind::Class) {
     // The class's prototype; null for any engine object.
     JS::RootedValue proto(cx, JS::NullValue());
@@ -110,6 +117,8 @@ bool typeValue(JSContext* cx, const ScriptType& given, JS::MutableHandleValue ou
   return true;
 }
 
+}  // namespace
+
 bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
   JS::RootedObject obj(cx, JS_NewPlainObject(cx));
   JS::RootedObject params(cx, JS::NewArrayObject(cx, form.count));
@@ -118,7 +127,13 @@ bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
       !JS_DefineProperty(cx, obj, "result", v, JSPROP_ENUMERATE)) {
     return false;
   }
-  if (form.nullable && !JS_DefineProperty(cx, obj, "nullable", true, JSPROP_ENUMERATE)) return false;
+  // A result no script value stands for is always null: its type says so.
+  JSClassRecord* record = nullptr;
+  const bool alwaysNull = asRegistered(*form.result, &record).kind == ScriptType::Kind::Never;
+  if (form.nullable && !alwaysNull &&
+      !JS_DefineProperty(cx, obj, "nullable", true, JSPROP_ENUMERATE)) {
+    return false;
+  }
   if (form.undefinable && !JS_DefineProperty(cx, obj, "undefinable", true, JSPROP_ENUMERATE)) {
     return false;
   }
@@ -127,6 +142,8 @@ bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
     if (!param || !typeValue(cx, *form.params[i].type, &v) ||
         !JS_DefineProperty(cx, param, "type", v, JSPROP_ENUMERATE) ||
         !setText(cx, param, "arity", arityName(form.params[i].arity)) ||
+        (form.params[i].nullable &&
+         !JS_DefineProperty(cx, param, "nullable", true, JSPROP_ENUMERATE)) ||
         (form.names && form.names[i] && !setText(cx, param, "name", form.names[i])) ||
         !JS_DefineElement(cx, params, i, param, JSPROP_ENUMERATE)) {
       return false;
@@ -137,7 +154,9 @@ bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
   return true;
 }
 
-}  // namespace
+bool scriptTypeValue(JSContext* cx, const ScriptType& type, JS::MutableHandleValue out) {
+  return typeValue(cx, type, out);
+}
 
 FormsEntry::FormsEntry(JSNative native, const FormList* forms)
     : native_(native), forms_(forms), next_(gFirstFormsEntry) {

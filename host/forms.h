@@ -52,7 +52,7 @@ struct ScriptType {
   };
   Kind kind;
   const char* name = nullptr;
-  const std::type_info* engine = nullptr;
+  const std::type_info* engine = nullptr;  // a class's; a never's, where it is the engine's
   const ScriptType* element = nullptr;
   const ShapeField* fields = nullptr;
   uint8_t fieldCount = 0;
@@ -89,6 +89,7 @@ enum class Arity : uint8_t { One, Optional, Rest };
 struct FormParam {
   const ScriptType* type;
   Arity arity = Arity::One;
+  bool nullable = false;  // null may come instead (an argument the engine gives)
 };
 
 struct Form {
@@ -146,7 +147,7 @@ struct Rest {};       // the last argument, repeated any number of times (none t
 template <class T, uint8_t length = 0>
 struct ListOf {};     // an array of T; of `length` items where that is not 0
 template <class T>
-struct OrNull {};     // a result of T, or null
+struct OrNull {};     // a result of T, or null; an argument the engine gives that may be null
 template <class T>
 struct OrUndefined {};  // a result of T, or undefined
 // Signature Sig with its parameters' names, in order.
@@ -245,6 +246,10 @@ template <class T>
 struct ParamOf<form::Rest<T>> {
   static constexpr FormParam value{ScriptTypeOf<T>::value, Arity::Rest};
 };
+template <class T>
+struct ParamOf<form::OrNull<T>> {
+  static constexpr FormParam value{ScriptTypeOf<T>::value, Arity::One, /*nullable*/ true};
+};
 
 // The form of one signature R(A...), or of form::Named<R(A...), names...>.
 template <class Sig>
@@ -337,5 +342,10 @@ unsigned formsDeclarations(JSObject* fun);
 // registered it, its prototype. A "map" given back is an array object that
 // carries each key as its own property, never a plain object.
 JSB_MUST_CHECK bool formsValue(JSContext* cx, JS::HandleObject fun, JS::MutableHandleValue out);
+// One form, or one type, as formsValue gives them (a parameter that may be
+// null has nullable: true), for tables of forms that are no native's.
+JSB_MUST_CHECK bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out);
+JSB_MUST_CHECK bool scriptTypeValue(JSContext* cx, const ScriptType& type,
+                                    JS::MutableHandleValue out);
 
 }  // namespace jsb

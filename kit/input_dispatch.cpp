@@ -6,9 +6,11 @@
 #include "Touch.h"
 #include "host/scripting_core.h"
 #include "kit/call_script.h"
+#include "kit/input_handlers.h"
 #include "ui/Widget.h"
 
 using jsb::temporary;
+namespace input = jsb::input;
 
 namespace {
 
@@ -16,24 +18,11 @@ void endBinding(cocos2d::Ref* native) {
   if (native) jsb_forget_native(native);
 }
 
-const char* const kTouchNames[] = {"onTouchBegan", "onTouchMoved", "onTouchEnded",
-                                   "onTouchCancelled"};
-const char* const kTouchesNames[] = {"onTouchesBegan", "onTouchesMoved", "onTouchesEnded",
-                                     "onTouchesCancelled"};
-// Mouse codes start at 1 (down); 0 has no handler.
-const char* const kMouseNames[] = {"", "onMouseDown", "onMouseUp", "onMouseMove",
-                                   "onMouseScroll"};
-
-template <size_t N>
-std::string nameFor(const char* const (&names)[N], int code) {
-  return code >= 0 && static_cast<size_t>(code) < N ? names[code] : "";
-}
-
 }  // namespace
 
-std::string jsb_touch_callback_name(int code) { return nameFor(kTouchNames, code); }
-std::string jsb_touches_callback_name(int code) { return nameFor(kTouchesNames, code); }
-std::string jsb_mouse_callback_name(int code) { return nameFor(kMouseNames, code); }
+std::string jsb_touch_callback_name(int code) { return input::touchOneByOne.nameFor(code); }
+std::string jsb_touches_callback_name(int code) { return input::touchAllAtOnce.nameFor(code); }
+std::string jsb_mouse_callback_name(int code) { return input::mouse.nameFor(code); }
 
 bool ScriptingCore::dispatchTouchEvent(cocos2d::Ref* owner, int code, cocos2d::Touch* touch,
                                        cocos2d::Event* event) {
@@ -48,7 +37,7 @@ bool ScriptingCore::dispatchTouchEventWithResult(cocos2d::Ref* owner, int code,
   if (!cx_ || !global_) return false;
   JS::RootedObject target(cx_, jsb::scriptObjectOf(owner));
   if (target) {
-    return jsb::callScript(result, target, jsb_touch_callback_name(code).c_str(),
+    return jsb::callScript(result, target, input::touchOneByOne.nameFor(code),
                            temporary(touch), temporary(event));
   }
   // Without a listener object the bindings end all the same.
@@ -72,7 +61,7 @@ bool ScriptingCore::dispatchTouchesEventWithResult(cocos2d::Ref* owner, int code
   if (!cx_ || !global_) return false;
   JS::RootedObject target(cx_, jsb::scriptObjectOf(owner));
   if (target) {
-    return jsb::callScript(result, target, jsb_touches_callback_name(code).c_str(),
+    return jsb::callScript(result, target, input::touchAllAtOnce.nameFor(code),
                            temporary(touches), temporary(event));
   }
   for (cocos2d::Touch* touch : touches) endBinding(touch);
@@ -92,7 +81,7 @@ bool ScriptingCore::dispatchMouseEventWithResult(cocos2d::Ref* owner, int code,
   if (!cx_ || !global_) return false;
   JS::RootedObject target(cx_, jsb::scriptObjectOf(owner));
   if (target) {
-    return jsb::callScript(result, target, jsb_mouse_callback_name(code).c_str(),
+    return jsb::callScript(result, target, input::mouse.nameFor(code),
                            temporary(event));
   }
   endBinding(event);
@@ -105,7 +94,7 @@ bool ScriptingCore::dispatchKeyboardEvent(cocos2d::Ref* owner, int keyCode, bool
   JS::RootedObject target(cx_, jsb::scriptObjectOf(owner));
   // Without a listener object the event's binding is left as it was.
   if (!target) return false;
-  return jsb::callScript(target, pressed ? "_onKeyPressed" : "_onKeyReleased", keyCode,
+  return jsb::callScript(target, input::keyboard.nameFor(pressed ? 0 : 1), keyCode,
                          temporary(event));
 }
 
@@ -114,7 +103,7 @@ bool ScriptingCore::dispatchFocusEvent(cocos2d::Ref* owner, cocos2d::ui::Widget*
   if (!cx_ || !global_) return false;
   JS::RootedObject target(cx_, jsb::scriptObjectOf(owner));
   if (!target) return false;
-  return jsb::callScript(target, "onFocusChanged", lost, gained);
+  return jsb::callScript(target, input::focus.nameFor(0), lost, gained);
 }
 
 bool ScriptingCore::callTouchDelegate(int code, cocos2d::Touch* touch, JS::HandleObject owner) {
@@ -127,13 +116,13 @@ bool ScriptingCore::callTouchDelegateWithResult(int code, cocos2d::Touch* touch,
                                                 JS::HandleObject owner,
                                                 JS::MutableHandleValue result) {
   if (!cx_ || !global_) return true;
-  jsb::callScript(result, owner, jsb_touch_callback_name(code).c_str(), temporary(touch));
+  jsb::callScript(result, owner, input::targetedDelegate.nameFor(code), temporary(touch));
   return true;
 }
 
 bool ScriptingCore::callTouchesDelegate(int code, const std::vector<cocos2d::Touch*>& touches,
                                         JS::HandleObject owner) {
   if (!cx_ || !global_) return true;
-  jsb::callScript(owner, jsb_touches_callback_name(code).c_str(), temporary(touches));
+  jsb::callScript(owner, input::standardDelegate.nameFor(code), temporary(touches));
   return true;
 }

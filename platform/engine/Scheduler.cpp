@@ -1,9 +1,11 @@
 #include "Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "KeepAlive.h"
+#include "Log.h"
 
 namespace cocos2d {
 
@@ -414,6 +416,15 @@ void Scheduler::walk(const Ordered<Key, Entry>& stepped, unsigned long long bega
     passed = &key;
   }
   if (_resumes != resumes) resumedBefore(nullptr);
+}
+
+void Scheduler::setTimeScale(float scale) {
+  if (!std::isfinite(scale) || scale < 0.0f) {
+    log("Scheduler::setTimeScale: refused %g: a time scale is a finite number, 0 or more; it "
+        "stays %g", scale, _timeScale);
+    return;
+  }
+  _timeScale = scale == 0.0f ? 0.0f : scale;  // -0 as 0
 }
 
 void Scheduler::update(float dt) {

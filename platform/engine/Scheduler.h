@@ -97,7 +97,9 @@ class Scheduler : public Ref {
   // passed outside the game (a request's time-out counts it). 0 between ticks.
   float getUnscaledDelta() const { return _unscaledDelta; }
 
-  void setTimeScale(float scale) { _timeScale = scale; }
+  // Game time never runs backwards: a negative, NaN or infinite scale is
+  // refused with a line, and the scale stays as it was. 0 stops game time.
+  void setTimeScale(float scale);
   float getTimeScale() const { return _timeScale; }
 
   // Thread-safe: runs the function on the main thread at the start of the

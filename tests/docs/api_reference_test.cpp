@@ -16,13 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "Touch.h"
 #include "docs/forms_of.h"
-#include "events/EventKeyboard.h"
-#include "events/EventListenerMouse.h"
-#include "events/EventMouse.h"
-#include "events/EventTouch.h"
 #include "kit/class_rows.h"
+#include "kit/input_handlers.h"
 #include "support/game_host.h"
 #include "support/game_run.h"
 #include "support/standard_globals.h"
@@ -74,7 +70,7 @@ class ApiReference : public jstest::GameHostTest {
     std::string reference;     // docs/api.md
     std::string declarations;  // docs/marrowvale.d.ts
     std::string remake;        // the command that makes them again
-    std::string handlers;      // the listeners' handlers it declares, each followed by a space
+    std::string unsaid;        // functions with a vaguely named number the guide says nothing of
   };
 
   std::string reference(const std::string& guide) { return made(guide).reference; }
@@ -95,7 +91,7 @@ class ApiReference : public jstest::GameHostTest {
       ADD_FAILURE() << "docs/api.js did not give its function: " << pendingMessage();
       return {};
     }
-    JS::RootedValueArray<3> args(cx());
+    JS::RootedValueArray<4> args(cx());
     JS::RootedObject formsOf(cx(), docstest::newFormsOf(cx()));
     JS::RootedString guideText(
         cx(), JS_NewStringCopyUTF8N(cx(), JS::UTF8Chars(guide.data(), guide.size())));
@@ -112,8 +108,12 @@ class ApiReference : public jstest::GameHostTest {
     args[0].setString(guideText);
     args[1].setObject(*names);
     args[2].setObject(*formsOf);
+    if (!jsb::inputHandlersValue(cx(), args[3])) {
+      ADD_FAILURE() << "the input handlers' table was not made: " << pendingMessage();
+      return {};
+    }
     JS::RootedValue result(cx()), reference(cx()), declarations(cx()), remake(cx()),
-        handlers(cx());
+        unsaid(cx());
     if (!JS::Call(cx(), JS::UndefinedHandleValue, generator, args, &result) || !result.isObject()) {
       ADD_FAILURE() << "docs/api.js threw: " << pendingMessage();
       return {};
@@ -122,13 +122,13 @@ class ApiReference : public jstest::GameHostTest {
     if (!JS_GetProperty(cx(), texts, "reference", &reference) || !reference.isString() ||
         !JS_GetProperty(cx(), texts, "declarations", &declarations) || !declarations.isString() ||
         !JS_GetProperty(cx(), texts, "remake", &remake) || !remake.isString() ||
-        !JS_GetProperty(cx(), texts, "handlers", &handlers) || !handlers.isString()) {
+        !JS_GetProperty(cx(), texts, "unsaid", &unsaid) || !unsaid.isString()) {
       ADD_FAILURE() << "docs/api.js gave no texts: " << pendingMessage();
       return {};
     }
     if (gcStress()) JS_GC(cx());
     return {jstest::toUtf8(cx(), reference), jstest::toUtf8(cx(), declarations),
-            jstest::toUtf8(cx(), remake), jstest::toUtf8(cx(), handlers) + " "};
+            jstest::toUtf8(cx(), remake), jstest::toUtf8(cx(), unsaid)};
   }
 
   // How the reference names the class a class row registered: its section's heading where
@@ -188,6 +188,19 @@ TEST_F(ApiReference, DocsApiMdIsWhatTheRunningHostMakes) {
   }
 }
 
+// A number a function takes (or gives its callback) named only type, state, alignment or t
+// says no more than its type: the guide's list of numbers says what it stands for, on the
+// function's entry in the declarations, or the engine's declaration names it better
+// ("duration").
+TEST_F(ApiReference, EveryNumberNamedOnlyForWhatItIsHasTheGuidesNote) {
+  const Made texts = made(gametest::readFile(kApiGuide));
+  ASSERT_FALSE(texts.declarations.empty());
+  EXPECT_EQ(texts.unsaid, "");
+  const Made bare = made("");
+  EXPECT_NE(bare.unsaid.find("cc.Director#pushMatrix"), std::string::npos)
+      << "without the guide, its notes are missing: " << bare.unsaid;
+}
+
 TEST_F(ApiReference, NoLineIsWiderThan100Columns) {
   const std::vector<std::string> lines = linesOfText(reference(gametest::readFile(kApiGuide)));
   ASSERT_GT(lines.size(), 1000u);
@@ -231,50 +244,6 @@ TEST_F(ApiReference, EveryFunctionAndConstructorDeclaresItsForms) {
   for (const std::string& line : lines) {
     if (line.rfind("#", 0) == 0) heading = line;
     if (line.find("(forms not declared)") != std::string::npos) ADD_FAILURE() << heading << ": " << line;
-  }
-}
-
-// The handlers the declarations give the listeners are the names the host's input dispatch asks
-// a listener's script object for, for every kind of input and every code: a listener whose
-// prototype records each name looked up on it hears them all.
-TEST_F(ApiReference, DeclaresTheHandlersTheHostCalls) {
-  const std::string declared = made("").handlers;
-  ASSERT_FALSE(declared.empty());
-  using namespace cocos2d;
-  auto* listener = nativeOf<EventListenerMouse>(
-      "var asked = [];"
-      "var listener = cc.EventListenerMouse.create();"
-      "Object.setPrototypeOf(listener, new Proxy({}, {"
-      "  has(target, name) { if (typeof name === 'string') asked.push(name); return false; }"
-      "}));"
-      "listener");
-  ASSERT_NE(listener, nullptr);
-  auto* touch = make<Touch>();
-  auto* touchEvent = make<EventTouch>();
-  auto* mouseEvent = make<EventMouse>(EventMouse::MouseEventType::MOUSE_DOWN);
-  auto* keyEvent = make<EventKeyboard>();
-  ScriptingCore* core = ScriptingCore::getInstance();
-  for (int code = -1; code <= 5; ++code) {
-    core->dispatchTouchEvent(listener, code, touch, touchEvent);
-    core->dispatchTouchesEvent(listener, code, {touch}, touchEvent);
-    core->dispatchMouseEvent(listener, code, mouseEvent);
-  }
-  core->dispatchKeyboardEvent(listener, 65, true, keyEvent);
-  core->dispatchKeyboardEvent(listener, 65, false, keyEvent);
-  core->dispatchFocusEvent(listener, nullptr, nullptr);
-  const std::string asked = evalText(
-      "Array.from(new Set(asked.filter(function (n) { return n !== ''; }))).join(' ') + ' '");
-  for (size_t at = 0, end; (end = asked.find(' ', at)) != std::string::npos; at = end + 1) {
-    const std::string name = asked.substr(at, end - at);
-    if (!name.empty()) {
-      EXPECT_NE(declared.find(name + " "), std::string::npos) << name << " is not declared";
-    }
-  }
-  for (size_t at = 0, end; (end = declared.find(' ', at)) != std::string::npos; at = end + 1) {
-    const std::string name = declared.substr(at, end - at);
-    if (!name.empty()) {
-      EXPECT_NE(asked.find(name + " "), std::string::npos) << name << " is never called";
-    }
   }
 }
 

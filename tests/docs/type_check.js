@@ -1,9 +1,11 @@
 // The editor's checker against docs/marrowvale.d.ts, set up as README.md tells a game to set it
 // up (its jsconfig.json's compiler options): the guide's scripts and the fixtures below
 // type-check with exactly the complaints listed here, and none other. One program holds them
-// all, so the declarations are checked once:
+// all, so the declarations are checked once, but for a game with a declaration file of its own,
+// which is a program of its own:
 //   - the guide's boot file (and any other ```js block named by a path) as a script of the game,
-//     and each of its snippets as a main.js beside it, kept apart from the others as a module;
+//     its ```ts blocks named by a path as the game's declaration files, and each of its snippets
+//     as a main.js beside them, kept apart from the others as a module;
 //   - each fixture's files, as the files of a game. A line that ends in "// checker: TSnnnn …"
 //     expects those complaints; every other line, none.
 // The example game, examples/harvest/, then type-checks clean with its own jsconfig.json, the
@@ -74,6 +76,8 @@ const kGuideComplaints = [
   ['try { cc.ProgressTimer.create("res/bar.png"); }', ["TS2345"], "a sprite, not a file name"],
   ["try { cc.ClippingNode.create(hole, true); }", ["TS2554"], "no form of two"],
   ["try { canvas.saveToFile(); }", ["TS2554"], "the name is missing"],
+  ['canvas.saveToFile("shot-3.png", true, function () { log("never"); });', ["TS2345"],
+   "true is read as a format: the callback is never called"],
   ["try { cc.Waves3D.create(1, cc.size(16, 12), 3); }", ["TS2554"], "the amplitude is missing"],
   ["try { audio.playMusic(); }", ["TS2554"], "the file is missing"],
   ['node.setPosition("left");', ["TS2345"], "a point was meant"],
@@ -225,11 +229,63 @@ function fetchScores() {
 }
 var touches = cc.EventListenerTouchOneByOne.create();
 touches.onTouchBegan = function (touch, event) { log("began"); };  // checker: TS2322
+cc.registerTargetedDelegate(0, true, {
+  onTouchBegan(touch) { return touch.getLocation().x > 0; },
+  onTouchEnded(touch) { touch.setTouchInfo("one"); },  // checker: TS2554
+});
+cc.registerStandardDelegate({ onTouchesBegan(touches) { log(touches.length); } });
+export {};
+`,
+    },
+  },
+  {
+    name: "README's declaration file types a game's helpers",
+    files: {
+      "script/helpers.d.ts": `\n${readmeDeclarations()}`,
+      "script/jsb_boot.js": `
+cc.p = function (x, y) { return { x: x, y: y }; };
+cc.color = function (r, g, b, a) { return { r: r, g: g, b: b, a: a === undefined ? 255 : a }; };
+cc.Menu.create = function () { return cc.Menu._create.apply(null, arguments); };
+`,
+      "main.js": `
+var at = cc.pAdd(cc.p(1, 2), cc.p(3, 4));
+cc.p("1", 2);  // checker: TS2345
+var red = cc.color(255, 0, 0);
+cc.LayerColor.create(red).setPosition(at);
+var menu = cc.Menu.create(cc.MenuItemFont.create("Play"));
+menu.alignItemsVertically();
+cc.Menu.create("Play");  // checker: TS2345
+cc.size(1, 2);  // a helper the file does not declare
+export {};
+`,
+    },
+  },
+  {
+    name: "what the engine gives, and lists a game spreads",
+    files: {
+      "main.js": `
+var saved = cc.FileUtils.getInstance().getValueMapFromFile("save.plist");
+var open = saved.entries.filter(function (entry) { return !entry.done; });
+var items = [cc.MenuItemFont.create("on"), cc.MenuItemFont.create("off")];
+var sound = cc.MenuItemToggle._create(...items);
+var menu = cc.Menu._create(...items, sound);
+var steps = [cc.DelayTime.create(1), cc.FadeOut.create(1)];
+menu.runAction(cc.Sequence.create(...steps));
+cc.MenuItemFont.create("Play", function (sender) { sender.setTag(sender.getTag() + 1); });
+cc.MenuItemFont.create("Quit", function (sender) { sender.setTag("quit"); });  // checker: TS2345
 export {};
 `,
     },
   },
 ];
+
+// README's example of a game's own declaration file, as its text.
+function readmeDeclarations() {
+  const readme = fs.readFileSync(path.join(sourceDir, "README.md"), "utf8");
+  const block = /\n( *)```ts\n([\s\S]*?)\n\1```/.exec(readme);
+  if (!block) throw new Error("README.md shows no declaration file of a game's");
+  return block[2].split("\n").map((line) => line.slice(block[1].length)).join("\n");
+}
 
 // README's jsconfig.json: its compiler options are the project's.
 function readmeOptions() {
@@ -244,7 +300,8 @@ function readmeOptions() {
 
 const guideLines = fs.readFileSync(path.join(sourceDir, "docs/scripting.md"), "utf8").split("\n");
 
-// The guide's ```js blocks: {line, path, text}, line the guide's line of the block's first.
+// The guide's ```js blocks, and its ```ts blocks named by a path: {line, path, text}, line the
+// guide's line of the block's first.
 function guideScripts() {
   const scripts = [];
   let open = null;
@@ -252,7 +309,7 @@ function guideScripts() {
     if (!line.startsWith("```")) {
       if (open) open.text += `${line}\n`;
     } else if (open) {
-      if (open.lang === "js") scripts.push(open);
+      if (open.lang === "js" || (open.lang === "ts" && open.path)) scripts.push(open);
       open = null;
     } else {
       const [lang, file] = line.slice(3).trim().split(/\s+/);
@@ -307,8 +364,21 @@ host.getSourceFile = (name, language, ...rest) => {
   if (!read.has(name)) read.set(name, getSourceFile.call(host, name, language, ...rest));
   return read.get(name);
 };
-const program = ts.createProgram([...files.keys(), declarations], options, host);
-const diagnostics = [...ts.getPreEmitDiagnostics(program)];
+// A game's declaration file adds to the host's global interfaces for every file of its
+// program: a game with one of its own (the guide's, a fixture's) is a program of its own, the
+// other games share one, which checks the declarations themselves too.
+const gameOf = (name) => name.split("/").slice(0, 3).join("/");
+const ownGames = new Set([...files.keys()].filter((name) => name.endsWith(".d.ts")).map(gameOf));
+const shared = [...files.keys()].filter((name) => !ownGames.has(gameOf(name)));
+const diagnostics =
+    [...ts.getPreEmitDiagnostics(ts.createProgram([...shared, declarations], options, host))];
+for (const game of ownGames) {
+  const own = [...files.keys()].filter((name) => gameOf(name) === game);
+  const program = ts.createProgram([...own, declarations], options, host);
+  for (const name of own) {
+    diagnostics.push(...ts.getPreEmitDiagnostics(program, program.getSourceFile(name)));
+  }
+}
 
 // The example game, as its own jsconfig.json sets it up: clean.
 const example = path.join(sourceDir, "examples/harvest");

@@ -1,7 +1,9 @@
 // Timers, per-frame updates and their changes during a tick.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -378,6 +380,44 @@ TEST(SchedulerTest, TimeScaleMultipliesDeltaTime) {
   scheduler.update(0.1f);
   ASSERT_EQ(received.size(), 1u);
   EXPECT_FLOAT_EQ(received[0], 0.2f);
+}
+
+// Game time never runs backwards, nor breaks: a negative, NaN or infinite scale is refused with
+// one line, and the scale before it kept.
+TEST(SchedulerTest, TimeScaleRefusesANegativeOrNonFiniteScale) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float scale;
+    const char* shown;
+  } refused[] = {{-1.0f, "-1"}, {-1e-30f, "-1e-30"}, {std::nanf(""), "nan"}, {inf, "inf"},
+                 {-inf, "-inf"}};
+  for (const auto& c : refused) {
+    Scheduler scheduler;
+    scheduler.setTimeScale(0.5f);
+    testing::internal::CaptureStdout();
+    scheduler.setTimeScale(c.scale);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("Scheduler::setTimeScale: refused ") + c.shown +
+                  ": a time scale is a finite number, 0 or more; it stays 0.5\n");
+    EXPECT_EQ(scheduler.getTimeScale(), 0.5f) << c.shown;
+  }
+}
+
+// 0 (-0 too) stops game time while frames go on: updates get 0, timers wait.
+TEST(SchedulerTest, TimeScaleZeroStopsGameTime) {
+  Scheduler scheduler;
+  scheduler.setTimeScale(-0.0f);
+  EXPECT_FALSE(std::signbit(scheduler.getTimeScale()));
+  std::vector<float> updates;
+  int timerCalls = 0;
+  scheduler.schedule([&](float dt) { updates.push_back(dt); }, target, 0.0f, false, "update");
+  scheduler.schedule([&](float) { ++timerCalls; }, target, 0.5f, false, "timer");
+  for (int i = 0; i < 3; ++i) scheduler.update(1.0f);
+  EXPECT_EQ(updates, (std::vector<float>{0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(timerCalls, 0);
+  scheduler.setTimeScale(1.0f);
+  scheduler.update(0.5f);
+  EXPECT_EQ(timerCalls, 1);
 }
 
 struct Counter : Ref {

@@ -34,11 +34,11 @@ class ActionCamera : public ActionInterval {
 class OrbitCamera : public ActionCamera {
  public:
   // Autoreleased; null when allocation fails.
-  static OrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                             float angleX, float deltaAngleX);
+  static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ,
+                             float deltaAngleZ, float angleX, float deltaAngleX);
 
-  bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
-                        float angleX, float deltaAngleX);
+  bool initWithDuration(float duration, float radius, float deltaRadius, float angleZ,
+                        float deltaAngleZ, float angleX, float deltaAngleX);
 
   // The eye's distance from the centre and its two angles, in radians.
   void sphericalRadius(float* newRadius, float* zenith, float* azimuth);

@@ -118,13 +118,15 @@ class ParticleSystem : public Node {
   float getSpeedVar() const { return _modeA.speedVar; }
   void setSpeedVar(float speedVar) { _modeA.speedVar = speedVar; }
   float getTangentialAccel() const { return _modeA.tangentialAccel; }
-  void setTangentialAccel(float t) { _modeA.tangentialAccel = t; }
+  void setTangentialAccel(float tangentialAccel) { _modeA.tangentialAccel = tangentialAccel; }
   float getTangentialAccelVar() const { return _modeA.tangentialAccelVar; }
-  void setTangentialAccelVar(float t) { _modeA.tangentialAccelVar = t; }
+  void setTangentialAccelVar(float tangentialAccelVar) {
+    _modeA.tangentialAccelVar = tangentialAccelVar;
+  }
   float getRadialAccel() const { return _modeA.radialAccel; }
-  void setRadialAccel(float t) { _modeA.radialAccel = t; }
+  void setRadialAccel(float radialAccel) { _modeA.radialAccel = radialAccel; }
   float getRadialAccelVar() const { return _modeA.radialAccelVar; }
-  void setRadialAccelVar(float t) { _modeA.radialAccelVar = t; }
+  void setRadialAccelVar(float radialAccelVar) { _modeA.radialAccelVar = radialAccelVar; }
   bool getRotationIsDir() const { return _modeA.rotationIsDir; }
   void setRotationIsDir(bool t) { _modeA.rotationIsDir = t; }
   // Radius mode.

@@ -38,7 +38,7 @@ class TransitionScene : public Scene {
   };
 
   // Autoreleased; null when initWithDuration refuses.
-  static TransitionScene* create(float t, Scene* scene);
+  static TransitionScene* create(float duration, Scene* scene);
 
   TransitionScene();
   ~TransitionScene() override;
@@ -47,7 +47,7 @@ class TransitionScene : public Scene {
   // the outgoing one (an empty scene when none runs). Refuses (false,
   // nothing changed) a null scene, the running scene itself, a scene that
   // would bring this transition in again, and any change while it runs.
-  bool initWithDuration(float t, Scene* scene);
+  bool initWithDuration(float duration, Scene* scene);
 
   Scene* getInScene() const { return _inScene; }
   Scene* getOutScene() const { return _outScene; }
@@ -123,14 +123,14 @@ T* makeTransition(float t, Scene* scene) {
 }
 
 #define CC_TRANSITION_CREATE(T) \
-  static T* create(float t, Scene* scene) { return makeTransition<T>(t, scene); }
+  static T* create(float duration, Scene* scene) { return makeTransition<T>(duration, scene); }
 
 // A transition with an orientation.
 class TransitionSceneOriented : public TransitionScene {
  public:
-  static TransitionSceneOriented* create(float t, Scene* scene, Orientation orientation);
+  static TransitionSceneOriented* create(float duration, Scene* scene, Orientation orientation);
 
-  bool initWithDuration(float t, Scene* scene, Orientation orientation);
+  bool initWithDuration(float duration, Scene* scene, Orientation orientation);
   Orientation getOrientation() const { return _orientation; }
 
  protected:
@@ -142,10 +142,13 @@ class TransitionSceneOriented : public TransitionScene {
 };
 
 #define CC_TRANSITION_ORIENTED_CREATE(T, byDefault)                                       \
-  static T* create(float t, Scene* scene, Orientation orientation) {                      \
-    return makeAutoreleasedWith<T>([&](T* x) { return x->initWithDuration(t, scene, orientation); }); \
+  static T* create(float duration, Scene* scene, Orientation orientation) {               \
+    return makeAutoreleasedWith<T>(                                                       \
+        [&](T* x) { return x->initWithDuration(duration, scene, orientation); });         \
   }                                                                                       \
-  static T* create(float t, Scene* scene) { return create(t, scene, Orientation::byDefault); }
+  static T* create(float duration, Scene* scene) {                                        \
+    return create(duration, scene, Orientation::byDefault);                               \
+  }
 
 // The easing interface that some transitions implement beside their scene
 // base. It is deliberately not a Ref: as a second Ref base it would give those
@@ -327,12 +330,12 @@ class TransitionZoomFlipAngular : public TransitionSceneOriented {
 class TransitionFade : public TransitionScene {
  public:
   // Two arguments: the engine's colour, black.
-  static TransitionFade* create(float t, Scene* scene, const Color3B& color);
-  static TransitionFade* create(float t, Scene* scene);
+  static TransitionFade* create(float duration, Scene* scene, const Color3B& color);
+  static TransitionFade* create(float duration, Scene* scene);
 
-  bool initWithDuration(float t, Scene* scene, const Color3B& color);
+  bool initWithDuration(float duration, Scene* scene, const Color3B& color);
   // The colour stays as it is (black unless set before).
-  bool initWithDuration(float t, Scene* scene);
+  bool initWithDuration(float duration, Scene* scene);
   const Color3B& getFadeColor() const { return _fadeColor; }
 
  protected:
@@ -421,9 +424,9 @@ class TransitionFadeDown : public TransitionFadeTR {
 // incoming page turns in from the left (MoveBy of the size's width).
 class TransitionPageTurn : public TransitionScene {
  public:
-  static TransitionPageTurn* create(float t, Scene* scene, bool backwards);
+  static TransitionPageTurn* create(float duration, Scene* scene, bool backwards);
 
-  bool initWithDuration(float t, Scene* scene, bool backwards);
+  bool initWithDuration(float duration, Scene* scene, bool backwards);
   ActionInterval* actionWithSize(const Size& size);
   bool isBackwards() const { return _back; }
 
