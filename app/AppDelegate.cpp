@@ -21,6 +21,7 @@
 #include "host/scripting_core.h"
 #include "mv_env.h"
 #include "os/mv_os.h"
+#include "shown.h"
 
 #ifndef MV_TEXTURE_KEY_0
 #define MV_TEXTURE_KEY_0 0u
@@ -78,8 +79,8 @@ void traceResidentMemory() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmRSS:", 0) == 0) {
-      std::fprintf(stderr, "trace: rss-kb %lld\n", std::atoll(line.c_str() + 6));
-      std::fflush(stderr);
+      mv::writeShownLine(stderr, "trace: ", "rss-kb " + std::to_string(std::atoll(line.c_str() + 6)),
+                         mv::kTraceLength);
       return;
     }
   }

@@ -32,7 +32,7 @@ std::optional<std::string> textArgument(JSContext* cx, const JS::CallArgs& args,
 // achievement: such a name is refused, with the reason in the log.
 bool steamName(const char* native, const std::string& name) {
   if (!mv::hasNulByte(name)) return true;
-  cocos2d::log("%s: %s names no achievement: it holds a NUL byte", native, mv::shownText(name).c_str());
+  cocos2d::logLine(std::string(native) + ": " + name + " names no achievement: it holds a NUL byte");
   return false;
 }
 

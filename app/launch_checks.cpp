@@ -33,10 +33,9 @@ std::string unwritableReason(const std::string& folder) {
 bool mv_app_switches_valid() {
   bool valid = true;
   for (const std::string& line : mv::invalidNumberSwitches()) {
-    std::fprintf(stderr, "Marrowvale: %s\n", line.c_str());
+    mv::writeShownLine(stderr, "Marrowvale: ", line, mv::kHostLineLength);
     valid = false;
   }
-  std::fflush(stderr);
   return valid;
 }
 
@@ -52,9 +51,8 @@ void mv_app_check_writable_path() {
     reason = unwritableReason(folder);
     if (reason.empty()) return;
   }
-  std::fprintf(stderr,
-               "Marrowvale: the writable path %s cannot be used (%s); local storage and "
-               "achievements will not be saved\n",
-               mv::shownText(folder).c_str(), reason.c_str());
-  std::fflush(stderr);
+  mv::writeShownLine(stderr, "Marrowvale: ",
+                     "the writable path " + folder + " cannot be used (" + reason +
+                         "); local storage and achievements will not be saved",
+                     mv::kHostLineLength);
 }

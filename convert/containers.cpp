@@ -400,7 +400,7 @@ bool writeVector(JSContext* cx, Writing& w, const ValueVector& vec, int depth, J
 // A key the array a map comes as cannot carry: the line names it, and the
 // rest of the map goes on.
 void leaveOut(const std::string& key, const char* why) {
-  cocos2d::log("map given to script: key '%s' left out: %s", mv::shownText(key).c_str(), why);
+  cocos2d::logLine("map given to script: key '" + key + "' left out: " + why);
 }
 
 // Defines arr[key] as an own data property, the key being UTF-8 text.
@@ -552,18 +552,18 @@ bool jsval_args_to_ValueVector(JSContext* cx, const JS::Value* argv, unsigned ar
 
 namespace {
 
-// The strings of an array, in order. Any other element is skipped when
-// lenient, and otherwise fails the whole read with "not supported type in
-// array"; an element or length that cannot be read fails it with its error.
-bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* out, bool lenient) {
+// The strings of an array, in order. Any other element fails the whole read,
+// refused as refuse(i) says; an element or length that cannot be read fails
+// it with its error.
+template <class Refuse>
+bool readStrings(JSContext* cx, JS::HandleObject arr, std::vector<std::string>* out, Refuse&& refuse) {
   return guarded(cx, [&] {
     uint32_t length = 0;
     if (!JS::GetArrayLength(cx, arr, &length)) return false;
     JS::RootedString str(cx);
-    return jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
+    return jsb::forEachElement(cx, arr, length, [&](uint32_t i, JS::HandleValue element) {
       if (!element.isString()) {
-        if (lenient) return true;
-        jsb::raiseRefusal(cx, "not supported type in array");
+        refuse(i);
         return false;
       }
       str = element.toString();
@@ -582,7 +582,7 @@ bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, std::vector<std
   JS::RootedObject arr(cx, &v.toObject());
   bool array = false;
   if (!JS::IsArrayObject(cx, arr, &array) || !array) return false;
-  return readStrings(cx, arr, out, false);
+  return readStrings(cx, arr, out, [&](uint32_t) { jsb::raiseRefusal(cx, "not supported type in array"); });
 }
 
 bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out) {
@@ -601,7 +601,11 @@ bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::s
     JSB_REPORT_LOGGED(cx, "jsval_to_string_vector", "%s", "Object must be an array");
     return false;
   }
-  return readStrings(cx, arr, out, true);
+  // A list of paths short of what the script gave would search elsewhere:
+  // a value that is no string refuses it, named in the native's report.
+  return readStrings(cx, arr, out, [&](uint32_t i) {
+    jsb::raiseUnlisted(cx, jsb::ListedAt::ListElement, i, false, "string");
+  });
 }
 
 // --- native to script

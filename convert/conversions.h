@@ -213,7 +213,8 @@ JSB_MUST_CHECK bool jsval_to_vector_of_string(JSContext* cx, JS::HandleValue v, 
 // Search paths and resolution orders: the value made an object (else the
 // logged refusal "Error converting value to object") that must be an array
 // (else "Object must be an array"), both from "jsval_to_string_vector"; then
-// every element that is a string, in order; other elements are skipped.
+// every element, in order, which must be a string: another refuses the list
+// with raiseUnlisted (host/conversion_end.h), for the native to name.
 JSB_MUST_CHECK bool jsval_to_string_vector(JSContext* cx, JS::HandleValue v, std::vector<std::string>* out);
 
 // Maps become array objects carrying each key as an own enumerable data

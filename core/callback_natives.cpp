@@ -293,7 +293,7 @@ bool js_cocos2dx_CCMenuItemToggle_create(JSContext* cx, unsigned argc, JS::Value
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc < 1) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   Vector<MenuItem*> items;
-  if (!jsb::listedObjects(cx, args, site, "cc.MenuItem", jsb::ListForm::Arguments, &items)) return false;
+  if (!jsb::listedObjects(cx, args, site, jsb::ListForm::Arguments, &items)) return false;
   MenuItemToggle* toggle = MenuItemToggle::create();
   if (!toggle) {
     args.rval().setNull();

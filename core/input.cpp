@@ -275,8 +275,8 @@ bool js_cocos2dx_EventTouch_getTouches(JSContext* cx, unsigned argc, JS::Value* 
 }
 JSB_FORMS(js_cocos2dx_EventTouch_getTouches, Vector<Touch*>());
 
-// Keeps the elements that are bound touches, in order. A non-array fails
-// without a message.
+// Takes a list of touches, in order; a list holding anything else is
+// refused, naming it. A non-array fails without a message.
 bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* vp) {
   JSB_SITE("js_cocos2dx_EventTouch_setTouches");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -288,22 +288,9 @@ bool js_cocos2dx_EventTouch_setTouches(JSContext* cx, unsigned argc, JS::Value* 
   bool isArray = false;
   if (!JS::IsArrayObject(cx, args[0], &isArray)) return false;
   if (!isArray) return jsb::failSilently(site);
-  JS::RootedObject array(cx, &args[0].toObject());
-  uint32_t length = 0;
-  if (!JS::GetArrayLength(cx, array, &length)) return false;
   Vector<Touch*> kept;  // retains each touch as it is read
-  JS::RootedValue element(cx);
-  const bool read = jsb::forEachIndex(cx, array, length, [&](uint32_t i) {
-    if (!JS_GetElement(cx, array, i, &element)) {
-      JS_ClearPendingException(cx);  // an element that cannot be read is skipped
-      return true;
-    }
-    if (Touch* touch = jsb::boundNative<Touch>(element)) kept.pushBack(touch);
-    return true;
-  });
-  if (!read) return false;
-  const std::vector<Touch*> touches(kept.begin(), kept.end());
-  event->setTouches(touches);
+  if (!jsval_to_Vector<Touch>(cx, args[0], &kept)) return jsb::reportUnlisted(cx, site);
+  event->setTouches(std::vector<Touch*>(kept.begin(), kept.end()));
   return jsb::returnUndefined(args);
 }
 JSB_FORMS(js_cocos2dx_EventTouch_setTouches, form::Named<void(Vector<Touch*>), "touches">);

@@ -34,7 +34,7 @@ bool compositeCreate(JSContext* cx, unsigned argc, JS::Value* vp, const jsb::Sit
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc == 0) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
   Vector<FiniteTimeAction*> actions;
-  if (!jsb::listedObjects(cx, args, site, "cc.FiniteTimeAction", jsb::ListForm::ArgumentsOrList, &actions)) {
+  if (!jsb::listedObjects(cx, args, site, jsb::ListForm::ArgumentsOrList, &actions)) {
     return false;
   }
   if (actions.empty()) return jsb::reportPlain(cx, jsb::Bare::WrongCount);
@@ -65,7 +65,7 @@ bool js_cocos2dx_CCLayerMultiplex_create(JSContext* cx, unsigned argc, JS::Value
   JSB_SITE("js_cocos2dx_CCLayerMultiplex_create");
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   Vector<Layer*> layers;
-  if (!jsb::listedObjects(cx, args, site, "cc.Layer", jsb::ListForm::Arguments, &layers)) return false;
+  if (!jsb::listedObjects(cx, args, site, jsb::ListForm::Arguments, &layers)) return false;
   return returnObject<LayerMultiplex>(cx, args, LayerMultiplex::createWithArray(layers));
 }
 JSB_FORMS(js_cocos2dx_CCLayerMultiplex_create,
@@ -76,7 +76,7 @@ bool js_cocos2dx_CCMenu_create(JSContext* cx, unsigned argc, JS::Value* vp) {
   JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
   if (argc == 0) return returnObject<Menu>(cx, args, Menu::create());
   Vector<MenuItem*> items;
-  if (!jsb::listedObjects(cx, args, site, "cc.MenuItem", jsb::ListForm::Arguments, &items)) return false;
+  if (!jsb::listedObjects(cx, args, site, jsb::ListForm::Arguments, &items)) return false;
   return returnObject<Menu>(cx, args, Menu::createWithArray(items));
 }
 JSB_FORMS(js_cocos2dx_CCMenu_create, form::Named<Menu*(form::Rest<MenuItem*>), "items">);

@@ -123,8 +123,8 @@ void finish(uint64_t id, const Transfer& transfer) {
     }
     if (image) image->release();
     if (!texture) {
-      cocos2d::log("jsb.loadRemoteImg: cannot load %s: the bytes are not an image",
-                   cocos2d::network::shownUrl(transfer.url).c_str());
+      cocos2d::logLine("jsb.loadRemoteImg: cannot load " + cocos2d::network::visibleUrl(transfer.url) +
+                       ": the bytes are not an image");
       callBack(callback, false, static_cast<cocos2d::Texture2D*>(nullptr));
       return;
     }
@@ -155,8 +155,8 @@ void threadMain(std::shared_ptr<Gate> gate, cocos2d::Scheduler* scheduler, uint6
     // end cut short says nothing.
     transfer->bytes.clear();
     if (!cocos2d::network::workersStopping()) {
-      cocos2d::log("jsb.loadRemoteImg: cannot load %s: %s", cocos2d::network::shownUrl(transfer->url).c_str(),
-                   mv::shownText(error.message).c_str());
+      cocos2d::logLine("jsb.loadRemoteImg: cannot load " + cocos2d::network::visibleUrl(transfer->url) + ": " +
+                       error.message);
     }
   }
   std::lock_guard<std::mutex> lock(gate->mutex);

@@ -6,6 +6,9 @@
 
 #include <jsapi.h>
 
+#include <cstdint>
+#include <string>
+
 #include "host/end_interrupt.h"
 
 namespace jsb {
@@ -32,5 +35,30 @@ void raiseRefusal(JSContext* cx, const char* format, ...) __attribute__((format(
 // end stopped the script. False when the value only did not convert or the
 // conversion refused it (above).
 bool conversionEndedByScript(JSContext* cx);
+
+// ---- lists a native takes
+// A value of such a list that is not taken is never skipped: the list is
+// refused, naming it. The refusal is raised where the value is read, which
+// may not know the native; the native's report of its wrong arguments
+// (kit/site.h) then names itself before it, so every list-taking native,
+// generated or hand-written, refuses a list in one form.
+
+// Where the value stands: an argument among several the native takes as a
+// list, or an element of a list given as one value.
+enum class ListedAt { Argument, ListElement };
+
+// Raises the refusal of the value at i (counted from 0) that is no
+// `wanted` ("cc.MenuItem", "string"): "Error processing arguments:
+// element <i> of the list is not a <wanted>" ("argument <i + 1> is not
+// ..."), or, for an object with no engine object behind it, "Invalid Native
+// Object: element <i> of the list". Marked as a refusal (above); nothing
+// once the end's stop is due.
+void raiseUnlisted(JSContext* cx, ListedAt at, uint32_t i, bool unbound, const char* wanted);
+
+// Whether the pending exception is such a refusal.
+bool unlistedPending(JSContext* cx);
+// The pending refusal's text, taken: nothing is pending after it. False,
+// leaving the exception, when none is pending.
+bool takeUnlisted(JSContext* cx, std::string* text);
 
 }  // namespace jsb

@@ -43,10 +43,8 @@ void keep(std::string_view text, bool lineEnd) {
   size_t length = mv::shownTextInto(text, logBuffer, room);
   if (lineEnd) logBuffer[length++] = '\n';
   logBuffer[length] = '\0';
-  if (mirrorScriptLog()) {
-    std::fprintf(stderr, "script: %s\n", logBuffer);
-    std::fflush(stderr);
-  }
+  // The mirror is a line of the one writer, which shows the text as kept.
+  if (mirrorScriptLog()) mv::writeShownLine(stderr, "script: ", text, room);
 }
 
 }  // namespace

@@ -68,11 +68,10 @@ void reportUnusable(const std::string& path, const std::string& reason) {
   selfHosted.mayWrite = false;
   if (selfHosted.reported) return;
   selfHosted.reported = true;
-  std::fprintf(stderr,
-               "Marrowvale: the cache path %s cannot be used (%s); the script engine's own code "
-               "is parsed at every start\n",
-               mv::shownText(path).c_str(), reason.c_str());
-  std::fflush(stderr);
+  mv::writeShownLine(stderr, "Marrowvale: ",
+                     "the cache path " + path + " cannot be used (" + reason +
+                         "); the script engine's own code is parsed at every start",
+                     mv::kHostLineLength);
 }
 
 enum class Marker { None, Stale, Busy, Unusable };
@@ -128,8 +127,7 @@ Marker findMarker(const std::string& marker, int* staleFd) {
 // cannot be removed is never used by a later start either; and only while
 // the name still leads to the one found, never a marker made since.
 void discardStale(const std::string& marker, int staleFd) {
-  cocos2d::log("jsb: %s was in use by a start that did not end; it is made again",
-               mv::shownText(selfHosted.filePath).c_str());
+  cocos2d::logLine("jsb: " + selfHosted.filePath + " was in use by a start that did not end; it is made again");
   if (::unlink(selfHosted.filePath.c_str()) != 0 && errno != ENOENT) {
     reportUnusable(selfHosted.filePath, std::strerror(errno));
   } else if (staleFd < 0) {

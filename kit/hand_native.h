@@ -71,8 +71,10 @@ inline bool returnMade(JSContext* cx, const JS::CallArgs& args, JS::Value v) {
 // The end of a native choosing among several signatures when none took the
 // call: "<name> : wrong number of arguments", for a count no signature takes
 // and for a value no signature accepts (a conversion's refusal included);
-// but what script a conversion ran threw is the call's error, passed on.
+// but a list refused is named as a native of one signature names it, and
+// what script a conversion ran threw is the call's error, passed on.
 inline bool reportNoSignature(JSContext* cx, const Site& site) {
+  if (unlistedPending(cx)) return reportBadArguments(cx, site);
   if (conversionEndedByScript(cx)) return false;
   return reportArgCount(cx, site);
 }

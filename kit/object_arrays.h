@@ -5,17 +5,46 @@
 #include <jsapi.h>
 
 #include <new>
+#include <typeinfo>
 
 #include "Vector.h"
 #include "convert/array_elements.h"
 #include "host/script_object.h"
 #include "kit/hand_native.h"
 
-// Appends the bound engine objects of an array that are T's (each retained
-// once by the vector); other elements are skipped. Fails silently when the
-// value is not an array object, and with its error when an element cannot be
-// read (a getter that throws; nothing pending after the end's stop). Costs
-// what the array holds, not its length.
+namespace jsb {
+
+// Value i of a list of engine objects (an argument, or an element of a list
+// given in their place) as a live T, appended to out, which retains it so
+// script a later value runs cannot release it. False when it is none, the
+// list refused: a value that is no T (no object, a hole, another class's
+// engine object) and an element with no engine object behind it raise the
+// list's refusal naming it (raiseUnlisted), for the native's report; an
+// argument with no engine object behind it raises the bare "Invalid Native
+// Object", as any argument does.
+template <class T>
+bool takeListed(JSContext* cx, ListedAt at, uint32_t i, JS::HandleValue v, cocos2d::Vector<T*>* out) {
+  T* native;
+  const Conv c = objectAs<T>(v, &native);
+  if (c == Conv::Ok) [[likely]] {
+    out->pushBack(native);
+    return true;
+  }
+  if (c == Conv::Unbound && at == ListedAt::Argument) return reportPlain(cx, Bare::InvalidNativeObject);
+  raiseUnlisted(cx, at, i, c == Conv::Unbound, scriptClassName(typeid(T)).c_str());
+  return false;
+}
+
+}  // namespace jsb
+
+// The one reading of an array as a list of engine objects, for every native
+// that takes one: each element, in order, must be a live T (takeListed), or
+// the list is refused naming the first that is not, its refusal pending for
+// the native's report (jsb::reportBadArguments names the native before it).
+// Fails with nothing pending when the value is not an array object (the
+// native reports it as its form says), with the error pending when an
+// element cannot be read (a getter that throws; nothing pending after the
+// end's stop). Costs what the array holds, not its length.
 template <class T>
 bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out) {
   if (!v.isObject()) return false;
@@ -25,9 +54,8 @@ bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out)
   uint32_t length = 0;
   if (!JS::GetArrayLength(cx, arr, &length)) return false;
   try {
-    return jsb::forEachElement(cx, arr, length, [&](uint32_t, JS::HandleValue element) {
-      if (T* native = jsb::boundNative<T>(element)) out->pushBack(native);
-      return true;
+    return jsb::forEachElement(cx, arr, length, [&](uint32_t i, JS::HandleValue element) {
+      return jsb::takeListed(cx, jsb::ListedAt::ListElement, i, element, out);
     });
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);
@@ -35,48 +63,7 @@ bool jsval_to_Vector(JSContext* cx, JS::HandleValue v, cocos2d::Vector<T*>* out)
   }
 }
 
-// The same over a native's arguments, first to last; never fails but for
-// memory and the end's stop.
-template <class T>
-bool jsval_args_to_Vector(JSContext* cx, const JS::Value* argv, unsigned argc, cocos2d::Vector<T*>* out) {
-  JS::RootedValue arg(cx);
-  mv::EndPoll poll;
-  try {
-    for (unsigned i = 0; i < argc; ++i) {
-      if (poll.due()) return false;
-      arg = argv[i];
-      if (T* native = jsb::boundNative<T>(arg)) out->pushBack(native);
-    }
-  } catch (const std::bad_alloc&) {
-    JS_ReportOutOfMemory(cx);
-    return false;
-  }
-  return true;
-}
-
 namespace jsb {
-
-// Value i of a list of engine objects a native takes (an argument, or an
-// element of a list given in their place) as a live T, appended to out
-// (which retains it, so script a later value runs cannot release it). False,
-// reported, when it is none: a value that is no T (no object, a hole,
-// another class's engine object) as a wrong argument naming it and wanted,
-// the class the native takes; an object with no engine object behind it as
-// the bare "Invalid Native Object", raised.
-template <class T>
-bool takeListed(JSContext* cx, const Site& site, const char* wanted, ListedAt at, uint32_t i,
-                JS::HandleValue v, cocos2d::Vector<T*>* out) {
-  T* native;
-  switch (objectAs<T>(v, &native)) {
-    case Conv::Ok:
-      out->pushBack(native);
-      return true;
-    case Conv::Unbound:
-      return reportPlain(cx, Bare::InvalidNativeObject);
-    default:
-      return reportNotListed(cx, site, at, i, wanted);
-  }
-}
 
 // Whether a native takes its list as arguments only, or also as one list
 // given alone.
@@ -85,29 +72,23 @@ enum class ListForm { Arguments, ArgumentsOrList };
 // The list of engine objects a native takes, into out, in order: its
 // arguments, or the elements of a list given alone where form allows it.
 // Every value must be a live T, and the first that is not refuses the call
-// as takeListed says (false, reported); a list is refused as the same
-// values given as arguments are. False with the error pending when a list
-// cannot be read (a getter that throws), with nothing pending when the
+// as takeListed says, reported (reportUnlisted); a list is refused as the
+// same values given as arguments are. False with the error pending when a
+// list cannot be read (a getter that throws), with nothing pending when the
 // end's stop falls due.
 template <class T>
-bool listedObjects(JSContext* cx, const JS::CallArgs& args, const Site& site, const char* wanted, ListForm form,
+bool listedObjects(JSContext* cx, const JS::CallArgs& args, const Site& site, ListForm form,
                    cocos2d::Vector<T*>* out) {
   try {
     if (form == ListForm::ArgumentsOrList && args.length() == 1 && args[0].isObject()) {
-      JS::RootedObject list(cx, &args[0].toObject());
       bool isArray = false;
-      if (!JS::IsArrayObject(cx, list, &isArray)) return false;
-      if (isArray) {
-        uint32_t length = 0;
-        if (!JS::GetArrayLength(cx, list, &length)) return false;
-        return forEachElement(cx, list, length, [&](uint32_t i, JS::HandleValue element) {
-          return takeListed(cx, site, wanted, ListedAt::ListElement, i, element, out);
-        });
-      }
+      if (!JS::IsArrayObject(cx, args[0], &isArray)) return false;
+      if (isArray) return jsval_to_Vector<T>(cx, args[0], out) || reportUnlisted(cx, site);
     }
     mv::EndPoll poll;
     for (unsigned i = 0; i < args.length(); ++i) {
-      if (poll.due() || !takeListed(cx, site, wanted, ListedAt::Argument, i, args[i], out)) return false;
+      if (poll.due()) return false;
+      if (!takeListed(cx, ListedAt::Argument, i, args[i], out)) return reportUnlisted(cx, site);
     }
   } catch (const std::bad_alloc&) {
     JS_ReportOutOfMemory(cx);

@@ -49,12 +49,6 @@ void forgetNowhereSites(JSContext*) {
 }
 const OnShutdown forgetNowhereSitesAtShutdown(forgetNowhereSites, ShutdownStage::Opening);
 
-// "cc.Sprite", "ccui.Button": the UI's classes are the ones on ccui.
-std::string scriptClassName(const std::type_info& type, const JSClassRecord& record) {
-  const bool onCcui = jsb_type_name(type).rfind("cocos2d::ui::", 0) == 0;
-  return std::string(onCcui ? "ccui." : "cc.") + record.jsclass->name;
-}
-
 // Whether the class's constructor has a "create" of its own. Reads no
 // getter; a failed lookup counts as none.
 bool hasOwnCreate(JSContext* cx, const JSClassRecord& record) {
@@ -74,12 +68,12 @@ bool hasOwnCreate(JSContext* cx, const JSClassRecord& record) {
 void noteArgumentsWentNowhere(JSContext* cx, const JS::CallArgs& args, const Construction& made) {
   JSClassRecord* record = jsb_class_registry_find(made.engineType);
   if (!record || !record->jsclass) return;
-  const std::string name = scriptClassName(made.engineType, *record);
+  const std::string name = scriptClassName(made.engineType);
   JS::AutoFilename file;
   unsigned line = 0;
   std::string where;
   if (JS::DescribeScriptedCaller(cx, &file, &line) && file.get()) {
-    where = mv::shownText(file.get()) + ":" + std::to_string(line) + ": ";
+    where = std::string(file.get()) + ":" + std::to_string(line) + ": ";
   }
   NowhereSites& sites = nowhereSites();
   if (sites.full) return;

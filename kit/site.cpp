@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/class_registry.h"
 #include "host/end_interrupt.h"
 #include "host/report.h"
 
@@ -60,7 +61,13 @@ bool reportInvalidThis(JSContext* cx, const Site& site) {
 }
 
 bool reportBadArguments(JSContext* cx, const Site& site) {
+  std::string refused;
+  if (takeUnlisted(cx, &refused)) return reportNamedLogged(cx, site, refused.c_str());
   return reportNamedLogged(cx, site, bareText(Bare::BadArguments));
+}
+
+bool reportUnlisted(JSContext* cx, const Site& site) {
+  return unlistedPending(cx) ? reportBadArguments(cx, site) : false;
 }
 
 // Count reports are raised, never logged, whatever is pending.
@@ -72,17 +79,6 @@ bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned ex
 
 bool reportArgCount(JSContext* cx, const Site& site) {
   return reportNamed(cx, site, Bare::WrongCount);
-}
-
-bool reportNotListed(JSContext* cx, const Site& site, ListedAt at, uint32_t i, const char* wanted) {
-  if (at == ListedAt::Argument) {
-    jsb_report_logged(cx, site.file, site.line, site.name, "%s : %s: argument %u is not a %s", site.prefix(),
-                      bareText(Bare::BadArguments), i + 1, wanted);
-  } else {
-    jsb_report_logged(cx, site.file, site.line, site.name, "%s : %s: element %u of the list is not a %s",
-                      site.prefix(), bareText(Bare::BadArguments), i, wanted);
-  }
-  return false;
 }
 
 void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own) {
@@ -104,6 +100,8 @@ bool reportLogged(JSContext* cx, const Site& site, const char* own) {
 }
 
 bool reportLogged(JSContext* cx, const Site& site, Bare message) {
+  std::string refused;
+  if (message == Bare::BadArguments && takeUnlisted(cx, &refused)) return reportLogged(cx, site, refused.c_str());
   return reportLogged(cx, site, bareText(message));
 }
 
@@ -167,6 +165,14 @@ bool reportMisuse(JSContext* cx, Misuse use, const char* name) {
                                              : "Invalid setter call for property ";
   raiseMessage(cx, "%s%s", form, name);
   return false;
+}
+
+std::string scriptClassName(const std::type_info& type) {
+  const std::string& engine = jsb_type_name(type);
+  const JSClassRecord* record = jsb_class_registry_find(type);
+  if (!record || !record->jsclass) return engine;
+  const bool onCcui = engine.rfind("cocos2d::ui::", 0) == 0;
+  return std::string(onCcui ? "ccui." : "cc.") + record->jsclass->name;
 }
 
 bool failSilently(const Site& site) { return jsb_fail_silently(site.name); }

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <typeinfo>
 
+#include "host/conversion_end.h"
 #include "host/return_convention.h"
 
 namespace jsb {
@@ -41,7 +44,9 @@ enum class Bare {
 // ---- with the native's name: "<name> : <text>"
 // "<name> : Invalid Native Object", logged.
 bool reportInvalidThis(JSContext* cx, const Site& site);
-// "<name> : Error processing arguments", logged.
+// "<name> : Error processing arguments", logged; with a list's refusal
+// pending (raiseUnlisted), "<name> : " and the refusal's text instead, which
+// names the value not taken.
 bool reportBadArguments(JSContext* cx, const Site& site);
 // "<name> : wrong number of arguments: %d, was expecting %d", raised.
 bool reportArgCount(JSContext* cx, const Site& site, unsigned given, unsigned expected);
@@ -60,18 +65,17 @@ bool reportInvalidCall(JSContext* cx, const Site& site);
 // nothing stays pending for the script.
 void reportNamedAndComplete(JSContext* cx, const Site& site, const char* own);
 
-// Where a value stands in a list of engine objects a native takes.
-enum class ListedAt { Argument, ListElement };
-// "<name> : Error processing arguments: argument <i + 1> is not a <wanted>",
-// or "... element <i> of the list ...", logged: a value in such a list that
-// is no engine object of the class it takes.
-bool reportNotListed(JSContext* cx, const Site& site, ListedAt at, uint32_t i, const char* wanted);
+// After a list the native takes was not taken: a list's refusal pending is
+// reported by reportBadArguments; what else ended it (a getter that threw,
+// the end's stop, a message already raised) is passed on. False.
+bool reportUnlisted(JSContext* cx, const Site& site);
 
 // ---- bare
 // The bare "Invalid Native Object", logged: an argument with no engine
 // object behind it.
 bool reportInvalidArgument(JSContext* cx, const Site& site);
 // A bare message, logged from the site: a shared one or the native's own.
+// Bare::BadArguments with a list's refusal pending is the refusal's text.
 bool reportLogged(JSContext* cx, const Site& site, Bare message);
 bool reportLogged(JSContext* cx, const Site& site, const char* own);
 // A bare message, raised, not logged: a shared one or the native's own.
@@ -100,6 +104,10 @@ bool reportNotRead(JSContext* cx, const Site& site, const char* reason);
 // property <name>", "Invalid setter call for property <name>", raised.
 enum class Misuse { Method, Getter, Setter };
 bool reportMisuse(JSContext* cx, Misuse use, const char* name);
+
+// "cc.MenuItem", "ccui.Button": an engine class as scripts name it; the
+// engine's own name for a class scripts have none of.
+std::string scriptClassName(const std::type_info& type);
 
 // No message at all: the script ends uncatchably. The native is noted, so
 // the host can tell the author which native ended it.

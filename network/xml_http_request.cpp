@@ -102,8 +102,7 @@ bool isToken(const std::string& name) {
 // "[XMLHttpRequest] <method> <url>" and what follows it, one line of the
 // engine's log, which no text starts a line in; the URL keeps no secret.
 void writeRequestLine(const std::string& method, const std::string& url, const std::string& more = "") {
-  cocos2d::log("[XMLHttpRequest] %s %s%s", mv::shownText(method).c_str(),
-               cocos2d::network::shownUrl(url).c_str(), more.c_str());
+  cocos2d::logLine("[XMLHttpRequest] " + method + " " + cocos2d::network::visibleUrl(url) + more);
 }
 
 }  // namespace
@@ -287,7 +286,7 @@ void MinXmlHttpRequest::onResponseReceived(HttpClient*, HttpResponse* response) 
     invokeScriptCallback(kOnLoadEnd);
   } else {
     // The script hears status 0 alone: the log says why.
-    writeRequestLine(_method, _url, " failed: " + mv::shownText(response->getErrorBuffer()));
+    writeRequestLine(_method, _url, std::string(" failed: ") + response->getErrorBuffer());
     _errorFlag = true;
     _status = 0;
     _statusText.clear();

@@ -133,7 +133,7 @@ std::vector<std::string> invalidNumberSwitches() {
   for (const NumberSwitch& s : kNumberSwitches) {
     const char* value = std::getenv(s.name);
     if (!value || takes(s, value)) continue;
-    lines.push_back(std::string(s.name) + "=\"" + shownText(value) + "\"" +
+    lines.push_back(std::string(s.name) + "=\"" + value + "\"" +
                     " is not valid: expected a whole number from " + std::to_string(s.min) +
                     " to " + std::to_string(s.max));
   }
@@ -147,17 +147,14 @@ bool tracing() {
 
 void trace(const char* format, ...) {
   if (!tracing()) return;
-  // As the log writes a line: a name traced (an event's, a URL) shows
-  // escaped and cut before a character that does not fit, never inside one.
-  constexpr size_t kKept = 4095;
-  char line[kKept + 4];
   va_list args;
   va_start(args, format);
-  const int n = std::vsnprintf(line, sizeof line, format, args);
+  writeFormattedLine(stderr, "trace: ", kTraceLength, format, args);
   va_end(args);
-  if (n < 0) return;
-  const std::string_view traced(line, std::min(static_cast<size_t>(n), sizeof line - 1));
-  writeShownLine(stderr, "trace: ", traced, kKept);
+}
+
+void traceLine(std::string_view text) {
+  if (tracing()) writeShownLine(stderr, "trace: ", text, kTraceLength);
 }
 
 }  // namespace mv

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mv {
@@ -39,7 +41,12 @@ std::vector<std::string> invalidNumberSwitches();
 
 // True when MARROWVALE_TRACE=1.
 bool tracing();
-// Writes "trace: <text>" as one line to standard error when tracing.
+// How many bytes of a trace line's text are kept; the rest is cut.
+constexpr size_t kTraceLength = 4095;
+// Writes "trace: <text>" as one line to standard error when tracing, shown
+// and cut by the one line writer (shown.h).
 void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same of a text taken whole, raw (a name that may hold a NUL).
+void traceLine(std::string_view text);
 
 }  // namespace mv

@@ -33,7 +33,7 @@ std::string playerFolder(const char* switchName, const char* baseVariable, const
 UnnamedFolder whyNoPlayerFolder(const char* underHome) {
   const std::string home = env("HOME");
   UnnamedFolder unnamed{std::string("$HOME/") + underHome + "/marrowvale/", "HOME is not set"};
-  if (!home.empty()) unnamed.why = "HOME=\"" + shownText(home) + "\" is not an absolute path";
+  if (!home.empty()) unnamed.why = "HOME=\"" + home + "\" is not an absolute path";
   return unnamed;
 }
 

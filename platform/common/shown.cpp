@@ -1,5 +1,6 @@
 #include "shown.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -91,6 +92,18 @@ void writeShownLine(std::FILE* out, std::string_view prefix, std::string_view te
   std::fwrite(shown.data(), 1, shown.size(), out);
   std::fputc('\n', out);
   std::fflush(out);
+}
+
+void writeFormattedLine(std::FILE* out, std::string_view prefix, size_t limit, const char* format,
+                        va_list args) {
+  // Shown text is never shorter than the text, so no more than the limit is
+  // needed, and the 3 bytes past it keep a character across the limit whole:
+  // the line then ends before it.
+  std::string line(limit + 3, '\0');
+  const int n = std::vsnprintf(line.data(), line.size() + 1, format, args);
+  if (n < 0) return;
+  line.resize(std::min(static_cast<size_t>(n), line.size()));
+  writeShownLine(out, prefix, line, limit);
 }
 
 }  // namespace mv

@@ -2,6 +2,7 @@
 // text) as a log line or a message shows it.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -31,9 +32,21 @@ std::string shownText(std::string_view text);
 // its length.
 size_t shownTextInto(std::string_view text, char* out, size_t limit);
 
-// One line on out: prefix, then text as shownTextInto cuts it to limit bytes,
-// then a newline; written whole (threads log too) and flushed.
+// The one writer of a line of outside text (the log, the trace, the script
+// log's mirror, the host's own lines): on out, prefix, then text as
+// shownTextInto cuts it to limit bytes, then a newline; written whole
+// (threads log too) and flushed. It alone shows text: a caller hands it
+// the raw text, never text shown already, whose escapes a cut could split.
 void writeShownLine(std::FILE* out, std::string_view prefix, std::string_view text, size_t limit);
+
+// How much of its text a line of the host's own keeps (a switch refused,
+// a path that cannot be used).
+constexpr size_t kHostLineLength = 4095;
+
+// writeShownLine of a printf format and its arguments. A "%s" argument ends
+// at its first NUL: text that may hold one goes to writeShownLine whole.
+void writeFormattedLine(std::FILE* out, std::string_view prefix, size_t limit, const char* format,
+                        va_list args) __attribute__((format(printf, 4, 0)));
 
 // The system reads a name only up to its first NUL byte, so "x.js\0.png"
 // would open x.js: a name that holds one names no file, for every reader and

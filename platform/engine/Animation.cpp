@@ -141,7 +141,7 @@ bool delayAt(const ValueMap& dict, const char* key, float& out) {
 }
 
 // Where the animations come from and which one is read, for log lines: both
-// as a line shows them (mv::shownText).
+// raw, as the line writer shows them.
 struct Source {
   const std::string& file;
   const std::string& animation;
@@ -149,15 +149,14 @@ struct Source {
 
 SpriteFrame* frameNamed(const Value& name, const Source& at) {
   if (name.getType() != Value::Type::STRING) {
-    log("AnimationCache: %s: animation '%s': a frame name that is not text, skipped", at.file.c_str(),
-        at.animation.c_str());
+    logLine("AnimationCache: " + at.file + ": animation '" + at.animation + "': a frame name that is not text, skipped");
     return nullptr;
   }
   // Our own line names the animation too, so the cache's lookup stays quiet.
   SpriteFrame* frame = SpriteFrameCache::getInstance()->findSpriteFrame(name.asString(), nullptr);
   if (!frame) {
-    log("AnimationCache: %s: animation '%s': no sprite frame '%s', skipped", at.file.c_str(),
-        at.animation.c_str(), mv::shownText(name.asString()).c_str());
+    logLine("AnimationCache: " + at.file + ": animation '" + at.animation + "': no sprite frame '" +
+            name.asString() + "', skipped");
   }
   return frame;
 }
@@ -224,13 +223,13 @@ Animation* AnimationCache::getAnimation(const std::string& name) const { return 
 
 void AnimationCache::addAnimationsWithDictionary(const ValueMap& dictionary, const std::string& plist) {
   // A dictionary names no file unless the game says where it came from.
-  addAnimations(dictionary, plist, plist.empty() ? "<dictionary>" : mv::shownText(plist));
+  addAnimations(dictionary, plist, plist.empty() ? "<dictionary>" : plist);
 }
 
 void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string& plist, const std::string& name) {
   const Value* animations = valueAt(dictionary, "animations");
   if (!animations || animations->getType() != Value::Type::MAP) {
-    log("AnimationCache: %s: no \"animations\" dictionary", name.c_str());
+    logLine("AnimationCache: " + name + ": no \"animations\" dictionary");
     return;
   }
   int version = 1;
@@ -250,13 +249,12 @@ void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string
     }
   }
   if (version != 1 && version != 2) {
-    log("AnimationCache: %s: animations of a format we do not read", name.c_str());
+    logLine("AnimationCache: " + name + ": animations of a format we do not read");
     return;
   }
   for (const auto& entry : animations->asValueMap()) {
     Animation* animation = nullptr;
-    const std::string shownAnimation = mv::shownText(entry.first);
-    const Source at{name, shownAnimation};
+    const Source at{name, entry.first};
     if (entry.second.getType() == Value::Type::MAP) {
       animation = version == 1 ? parseVersion1(at, entry.second.asValueMap())
                                : parseVersion2(at, entry.second.asValueMap());
@@ -264,8 +262,7 @@ void AnimationCache::addAnimations(const ValueMap& dictionary, const std::string
     if (animation) {
       addAnimation(animation, entry.first);
     } else {
-      log("AnimationCache: %s: animation '%s' skipped: no usable frames or values", name.c_str(),
-          shownAnimation.c_str());
+      logLine("AnimationCache: " + name + ": animation '" + entry.first + "' skipped: no usable frames or values");
     }
   }
 }
@@ -276,10 +273,10 @@ void AnimationCache::addAnimationsWithFile(const std::string& plist) {
   std::optional<ValueMap> dictionary = files->readValueMapForLoader("AnimationCache", plist);
   if (!dictionary) return;
   if (dictionary->empty()) {
-    log("AnimationCache: %s holds no animations", mv::shownText(plist).c_str());
+    logLine("AnimationCache: " + plist + " holds no animations");
     return;
   }
-  addAnimations(*dictionary, files->fullPathForFilename(plist), mv::shownText(plist));
+  addAnimations(*dictionary, files->fullPathForFilename(plist), plist);
 }
 
 }  // namespace cocos2d

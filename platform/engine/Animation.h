@@ -117,7 +117,7 @@ class AnimationCache : public Ref, public SharedInstance<AnimationCache> {
   void addAnimationsWithFile(const std::string& plist);
 
  private:
-  // name: the file as the game named it and a line shows it (mv::shownText).
+  // name: the file as the game named it, for log lines.
   void addAnimations(const ValueMap& dictionary, const std::string& plist, const std::string& name);
 
   std::map<std::string, Animation*> _animations;  // retained

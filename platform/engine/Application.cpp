@@ -223,7 +223,7 @@ Platform Application::getTargetPlatform() { return Platform::OS_LINUX; }
 std::string Application::getVersion() { return "1.0"; }
 
 bool Application::openURL(const std::string& url) {
-  mv::trace("open-url %s", mv::shownText(url).c_str());
+  mv::traceLine("open-url " + url);
   return false;
 }
 

@@ -173,7 +173,7 @@ void Configuration::loadConfigFile(const std::string& filename) {
   const ValueMap& dict = *read;
   auto data = dict.find("data");
   if (data == dict.end() || data->second.getType() != Value::Type::MAP) {
-    log("Configuration: no \"data\" dictionary in %s", mv::shownText(filename).c_str());
+    logLine("Configuration: no \"data\" dictionary in " + filename);
     return;
   }
   for (const auto& entry : data->second.asValueMap()) setValue(entry.first, entry.second);

@@ -39,7 +39,7 @@ bool exists(const std::string& path) {
 bool refusedWithoutWritablePath(const FileUtils* files, const char* change, const std::string& path) {
   const std::string why = files->whyNoWritablePathFor(path);
   if (why.empty()) return false;
-  log("FileUtils: cannot %s %s: %s", change, mv::shownText(path).c_str(), why.c_str());
+  logLine(std::string("FileUtils: cannot ") + change + " " + path + ": " + why);
   return true;
 }
 
@@ -50,7 +50,7 @@ bool writeBytes(const FileUtils* files, const std::string& path, const void* byt
   const mv::FileWriteResult written = mv::writeWholeFile(path, bytes, size);
   // A write the end's stop ended is the stop's, which has its own line.
   if (!written.ok() && !written.givenUp()) {
-    log("FileUtils: cannot write %s: %s", mv::shownText(path).c_str(), written.reason().c_str());
+    logLine("FileUtils: cannot write " + path + ": " + written.reason());
   }
   return written.ok();
 }
@@ -64,16 +64,16 @@ bool writePlistFile(FileUtils* files, const char* call, const Root& root, const 
   PlistRefusal refused;
   if (plistWrite(root, &xml, &refused)) return files->writeStringToFile(xml, path);
   if (refused.ended) return false;
-  log("FileUtils: %s cannot write %s: key '%s' holds %s, which a property list cannot hold", call,
-      mv::shownText(path).c_str(), mv::shownText(refused.key).c_str(), refused.why.c_str());
+  logLine(std::string("FileUtils: ") + call + " cannot write " + path + ": key '" + refused.key + "' holds " +
+          refused.why + ", which a property list cannot hold");
   return false;
 }
 
 // The line for a property list nested deeper than the engine reads: `what`
 // names the file or the data.
 void logTooDeep(const char* who, const std::string& what) {
-  log("%s: %s nests deeper than %d levels, the most a property list may", who, what.c_str(),
-      kPlistMaxDepth);
+  logLine(std::string(who) + ": " + what + " nests deeper than " + std::to_string(kPlistMaxDepth) +
+          " levels, the most a property list may");
 }
 
 // Adds entry unless listed; at the front or the back.
@@ -197,7 +197,7 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) {
   std::optional<Value> root = readPlistForLoader("FileUtils", filename);
   if (!root) return ValueMap();
   if (root->getType() != Value::Type::MAP) {
-    log("FileUtils: %s is not a property list of a dictionary", mv::shownText(filename).c_str());
+    logLine("FileUtils: " + filename + " is not a property list of a dictionary");
     return ValueMap();
   }
   return std::move(root->asValueMap());
@@ -218,7 +218,7 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) {
   std::optional<Value> root = readPlistForLoader("FileUtils", filename);
   if (!root) return ValueVector();
   if (root->getType() != Value::Type::VECTOR) {
-    log("FileUtils: %s is not a property list of an array", mv::shownText(filename).c_str());
+    logLine("FileUtils: " + filename + " is not a property list of an array");
     return ValueVector();
   }
   return std::move(root->asValueVector());
@@ -252,8 +252,7 @@ void FileUtils::setWritablePath(const std::string& writablePath) {
   // getWritablePath makes the folder, which the system would name only up
   // to the NUL: the game's saves would land in another folder.
   if (mv::hasNulByte(writablePath)) {
-    log("FileUtils: cannot use %s as the writable path: %s", mv::shownText(writablePath).c_str(),
-        std::strerror(ENOENT));
+    logLine("FileUtils: cannot use " + writablePath + " as the writable path: " + std::strerror(ENOENT));
     return;
   }
   _writablePath = mv::withFinalSlash(writablePath);
@@ -355,7 +354,7 @@ void FileUtils::logUnreadFile(const char* who, const std::string& filename,
                               const mv::FileReadResult& read) const {
   // A read the end's stop ended is the stop's, which has its own line.
   if (filename.empty() || !_popupNotify || read.givenUp()) return;
-  log("%s: cannot read %s: %s", who, mv::shownText(filename).c_str(), read.reason().c_str());
+  logLine(std::string(who) + ": cannot read " + filename + ": " + read.reason());
 }
 
 bool FileUtils::readFileForLoader(const char* who, const std::string& filename, std::string* out) {
@@ -374,7 +373,7 @@ std::optional<Value> FileUtils::readPlistForLoader(const char* who, const std::s
   if (mv::endDue()) return std::nullopt;
   // More than the engine reads of it: as a file that cannot be read.
   if (tooDeep) {
-    if (_popupNotify) logTooDeep(who, mv::shownText(filename));
+    if (_popupNotify) logTooDeep(who, filename);
     return std::nullopt;
   }
   return root;

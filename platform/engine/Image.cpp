@@ -252,7 +252,7 @@ bool Image::initWithImageFile(const std::string& path) {
 void Image::logUndecoded(const std::string& path) {
   // An image the end's stop ended is the stop's, which has its own line.
   if (mv::endDue()) return;
-  log("%s: %s is not a PNG image it can read", kLoader, mv::shownText(path).c_str());
+  logLine(std::string(kLoader) + ": " + path + " is not a PNG image it can read");
 }
 
 bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen) {
@@ -315,7 +315,7 @@ std::string Image::refusedSave(const std::string& filename, Format format) {
 
 bool Image::saveFailed(const char* call, const std::string& filename, const std::string& why) {
   if (!mv::endDue()) {
-    log("%s: cannot save %s: %s", call, mv::shownText(filename).c_str(), why.c_str());
+    logLine(std::string(call) + ": cannot save " + filename + ": " + why);
   }
   return false;
 }

@@ -16,8 +16,7 @@ bool openUrl(const std::string& utf8Url) {
   if (utf8Url.empty() || utf8Url[0] == '-') return false;
   if (tracing()) {
     // Traced runs are tests and demos: they must never start a browser.
-    // Shown whole: "%s" would end at a NUL.
-    trace("open-url %s", shownText(utf8Url).c_str());
+    traceLine("open-url " + utf8Url);
     return true;
   }
 

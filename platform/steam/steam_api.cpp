@@ -105,9 +105,10 @@ void loadAchievements() {
     s.fileUnreadable = true;
     if (read.givenUp()) return;
     // The game's log: one line on standard output, as the engine writes it.
-    std::fprintf(stdout, "steam: cannot read %s: %s; it is left as it is and no achievement is stored\n",
-                 mv::shownText(path).c_str(), read.reason().c_str());
-    std::fflush(stdout);
+    mv::writeShownLine(stdout, "steam: ",
+                       "cannot read " + path + ": " + read.reason() +
+                           "; it is left as it is and no achievement is stored",
+                       mv::kHostLineLength);
     return;
   }
   std::istringstream in(text);
@@ -160,9 +161,8 @@ bool saveAchievements() {
   if (!written.ok()) {
     // Given up for the stop: the file keeps what it had, and the stop says why.
     if (written.givenUp()) return false;
-    std::fprintf(stdout, "steam: cannot write %s: %s; no achievement is stored\n", mv::shownText(path).c_str(),
-                 written.reason().c_str());
-    std::fflush(stdout);
+    mv::writeShownLine(stdout, "steam: ", "cannot write " + path + ": " + written.reason() + "; no achievement is stored",
+                       mv::kHostLineLength);
     return false;
   }
   state().fileLines = std::move(lines);

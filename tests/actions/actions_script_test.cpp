@@ -145,7 +145,9 @@ TEST_F(ActionScripts, ManagerEdgeCases) {
        "var paused = am.pauseAllRunningActions(); (paused[0] === n) + ',' + (paused[1] === m) +"
        " ',' + paused.length", "true,true,2"},
       {"am.pauseAllRunningActions().length", "0"},
-      {"am.resumeTargets([n, m, 5, {}]); am.pauseAllRunningActions().length", "2"},
+      {"am.resumeTargets([n, m, 5])",
+       "js_cocos2dx_ActionManager_resumeTargets : Error processing arguments: element 2 of the list is not a cc.Node"},
+      {"am.resumeTargets([n, m]); am.pauseAllRunningActions().length", "2"},
       {"am.resumeTargets(n)", "js_cocos2dx_ActionManager_resumeTargets : Error processing arguments"},
       {"am.resumeTargets([n]); am.pauseTarget(m); am.getNumberOfRunningActionsInTarget(m)", "1"},
       {"am.removeAllActionsByTag(-1, m); am.removeAllActionsFromTarget(m);"

@@ -289,11 +289,16 @@ TEST_F(Containers, ListsCostWhatTheyHoldNotTheirLength) {
     ASSERT_TRUE(jsval_to_Value(cx(), v, &out));
     EXPECT_EQ(out, Value(row.expected));
     if (js::IsProxy(&v.toObject())) continue;  // lists of strings are arrays only
+    // A list of strings holds nothing else: a hole (or the null) at 0 refuses it.
     std::vector<std::string> paths;
-    ASSERT_TRUE(jsval_to_string_vector(cx(), v, &paths));  // only strings: the same here
+    if (!jsval_to_string_vector(cx(), v, &paths)) {
+      EXPECT_EQ(takeError(), "Error processing arguments: element 0 of the list is not a string");
+      continue;
+    }
     EXPECT_EQ(paths.size(), row.expected.size());
   }
-  EXPECT_EQ(evalText("order.join()"), "read,read");
+  // Read as a value; as strings the list was refused at its hole before it.
+  EXPECT_EQ(evalText("order.join()"), "read");
 
   // Held whole past the edge, in order.
   value("dense(10000)", &v);

@@ -48,7 +48,7 @@ class Vectors : public Conv {
   }
 };
 
-TEST_F(Vectors, ArrayKeepsOnlyBoundElementsOfTheType) {
+TEST_F(Vectors, ArrayOfLiveObjectsOfTheTypeOnlyElseTheFirstOtherIsNamed) {
   Thing* thing = make<Thing>();
   SubThing* sub = make<SubThing>();
   Other* other = make<Other>();
@@ -59,44 +59,54 @@ TEST_F(Vectors, ArrayKeepsOnlyBoundElementsOfTheType) {
   v = scriptOf(other);
   expose("other", v);
 
-  value("[thing, 5, {}, 'x', null, other, sub]", &v);
+  value("[thing, sub]", &v);
   cocos2d::Vector<Thing*> out;
   ASSERT_TRUE(jsval_to_Vector<Thing>(cx(), v, &out));
   ASSERT_EQ(out.size(), 2);
   EXPECT_EQ(out.at(0), thing);
   EXPECT_EQ(out.at(1), sub);
   EXPECT_EQ(thing->getReferenceCount(), 2u);  // retained once by the vector
-  EXPECT_EQ(other->getReferenceCount(), 1u);
-
   value("[]", &v);
   EXPECT_TRUE(jsval_to_Vector<Thing>(cx(), v, &out));
   EXPECT_EQ(out.size(), 2);
+
+  // Nothing is skipped: the first value that is no live Thing refuses the
+  // list, its refusal pending for the native's report.
+  const struct {
+    const char* list;
+    const char* refusal;
+  } refused[] = {
+      {"[thing, 5]", "Error processing arguments: element 1 of the list is not a cc.ConvThing"},
+      {"[thing, 'x', sub]", "Error processing arguments: element 1 of the list is not a cc.ConvThing"},
+      {"[null]", "Error processing arguments: element 0 of the list is not a cc.ConvThing"},
+      {"[thing, , sub]", "Error processing arguments: element 1 of the list is not a cc.ConvThing"},
+      {"[sub, other]", "Error processing arguments: element 1 of the list is not a cc.ConvThing"},
+      {"[thing, {}]", "Invalid Native Object: element 1 of the list"},
+  };
+  for (const auto& r : refused) {
+    value(r.list, &v);
+    cocos2d::Vector<Thing*> partial;
+    EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &partial)) << r.list;
+    EXPECT_TRUE(jsb::unlistedPending(cx())) << r.list;
+    EXPECT_EQ(takeError(), r.refusal) << r.list;
+  }
+  EXPECT_EQ(other->getReferenceCount(), 1u);
+  // No list at all fails with nothing pending: the native says it its way.
   for (const char* notArray : {"({0: thing, length: 1})", "5", "null"}) {
     value(notArray, &v);
     EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &out));
+    EXPECT_FALSE(JS_IsExceptionPending(cx())) << notArray;
   }
-  // An element that cannot be read fails the list with its error: skipped,
-  // the engine would be handed a list short of what the script gave.
+  // An element that cannot be read fails the list with its error.
   value("Object.defineProperty([thing, thing], 1, {get: function () { throw new Error('boom'); }})", &v);
   cocos2d::Vector<Thing*> partial;
   EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &partial));
   EXPECT_EQ(takeError(), "boom");
-  // A list keyed by a large id costs what it holds.
+  // A list keyed by a large id costs what it holds: refused at its first hole.
   value("var owned = [thing]; owned[4294967294] = sub; owned", &v);
   cocos2d::Vector<Thing*> sparse;
-  ASSERT_TRUE(jsval_to_Vector<Thing>(cx(), v, &sparse));
-  ASSERT_EQ(sparse.size(), 2);
-  EXPECT_EQ(sparse.at(1), sub);
-
-  JS::RootedValueArray<3> args(cx());
-  args[0].set(scriptOf(other));
-  args[1].setInt32(1);
-  args[2].set(scriptOf(thing));
-  cocos2d::Vector<Thing*> fromArgs;
-  ASSERT_TRUE(jsval_args_to_Vector<Thing>(cx(), args.begin(), 3, &fromArgs));
-  ASSERT_EQ(fromArgs.size(), 1);
-  EXPECT_EQ(fromArgs.at(0), thing);
-  EXPECT_TRUE(jsval_args_to_Vector<Thing>(cx(), nullptr, 0, &fromArgs));
+  EXPECT_FALSE(jsval_to_Vector<Thing>(cx(), v, &sparse));
+  EXPECT_EQ(takeError(), "Error processing arguments: element 1 of the list is not a cc.ConvThing");
 }
 
 TEST_F(Vectors, VectorBecomesTheElementsScriptObjects) {

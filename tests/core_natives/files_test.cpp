@@ -64,24 +64,25 @@ TEST_F(Files, RegistrarPlacesEachFunctionWithItsAttributesAndLength) {
   });
 }
 
-TEST_F(Files, SearchPathsRoundTripSkippingWhatIsNoString) {
+TEST_F(Files, SearchPathsRoundTripAndAListHoldingAnythingButTextIsRefused) {
   write("x.txt", "found");
-  EXPECT_EQ(run("fu.setSearchPaths(['a', 5, root, {}, null, 'b']); fu.getSearchPaths().join()"),
-            "a/," + root + "/,b/");
+  EXPECT_EQ(run("fu.setSearchPaths(['a', root, 'b']); fu.getSearchPaths().join()"), "a/," + root + "/,b/");
   expectCases({
       {"fu.getStringFromFile('x.txt')", "found"},
-      // an element whose getter throws fails the call with its error, the
-      // paths left as they were
+      // refused whole, naming the value, the paths left as they were
+      {"fu.setSearchPaths(['c', 5, root])", "Error processing arguments: element 1 of the list is not a string"},
+      // an element whose getter throws fails the call with its error
       {"var arr = ['c']; Object.defineProperty(arr, 1, {get: function () { throw new Error('no'); }});"
        "fu.setSearchPaths(arr)",
        "no"},
       {"fu.getSearchPaths().length", "3"},
-      {"fu.setSearchResolutionsOrder(['hd', true, 'sd']); fu.getSearchResolutionsOrder().join()", "hd/,sd/"},
-      {"var holes = []; holes[2] = 'z'; fu.setSearchResolutionsOrder(holes); fu.getSearchResolutionsOrder().join()",
-       "z/"},
+      {"fu.setSearchResolutionsOrder(['hd', 'sd']); fu.getSearchResolutionsOrder().join()", "hd/,sd/"},
+      {"var holes = []; holes[2] = 'z'; fu.setSearchResolutionsOrder(holes)",
+       "Error processing arguments: element 0 of the list is not a string"},
+      {"fu.getSearchResolutionsOrder().join()", "hd/,sd/"},
       {"fu.setSearchPaths([]); fu.getSearchPaths().length", "0"},
   });
-  EXPECT_EQ(FileUtils::getInstance()->getSearchResolutionsOrder(), std::vector<std::string>{"z/"});
+  EXPECT_EQ(FileUtils::getInstance()->getSearchResolutionsOrder(), (std::vector<std::string>{"hd/", "sd/"}));
 }
 
 TEST_F(Files, SearchPathMessages) {

@@ -29,13 +29,14 @@ TEST_F(LongLists, AListKeyedByALargeIdCostsWhatItHolds) {
       {"fu.writeToFile({owned: owned(3)}, root + '/save.plist') &&"
        " JSON.stringify(fu.getValueMapFromFile(root + '/save.plist').owned)",
        "[3]"},
-      {"fu.setSearchPaths(owned('res/')); fu.getSearchPaths().join()", "res/"},
-      {"fu.setSearchResolutionsOrder(owned('hd/')); fu.getSearchResolutionsOrder().join()", "hd/"},
+      {"fu.setSearchPaths(owned('res/'))", "Error processing arguments: element 0 of the list is not a string"},
+      {"fu.setSearchResolutionsOrder(owned('hd/'))",
+       "Error processing arguments: element 0 of the list is not a string"},
       {"cc.Sequence.create(owned(cc.DelayTime.create(2)))",
        "js_cocos2dx_CCSequence_create : Error processing arguments: element 0 of the list is not a "
        "cc.FiniteTimeAction"},
-      {"var event = new cc.EventTouch(); event.setTouches(owned(new cc.Touch())); event.getTouches().length",
-       "1"},
+      {"new cc.EventTouch().setTouches(owned(new cc.Touch()))",
+       "js_cocos2dx_EventTouch_setTouches : Error processing arguments: element 0 of the list is not a cc.Touch"},
       {"var frame = new cc.AnimationFrame(); frame.setUserInfo({owned: owned(3)});"
        " JSON.stringify(frame.getUserInfo().owned)",
        "[3]"},

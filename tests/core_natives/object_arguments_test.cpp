@@ -135,10 +135,106 @@ TEST_F(ObjectArguments, ListsAreRefusedAsTheirValuesGivenAsArgumentsAre) {
       const std::string args = good + ", " + v;
       EXPECT_EQ(run(call(args).c_str()), "Invalid Native Object") << call(args);
       if (takesAList) {
-        EXPECT_EQ(run(call("[" + args + "]").c_str()), "Invalid Native Object") << n.call;
+        EXPECT_EQ(run(call("[" + args + "]").c_str()), std::string(n.name) + " : Invalid Native Object: element 1 of the list")
+            << n.call;
       }
     }
   }
+}
+
+// Every other native that takes a list, generated or hand-written, takes
+// the whole list or refuses it, naming the first value it does not take,
+// with its line: a list quietly shortened would hand the engine less than
+// the script gave.
+TEST_F(ObjectArguments, EveryListTakingNativeRefusesAListNamingTheValueItDoesNotTake) {
+  evalText("var toggle = cc.MenuItemToggle._create(new cc.MenuItem());");
+  struct Native {
+    const char* call;  // `$` stands for the list's elements
+    const char* name;
+    const char* wanted;
+    const char* good;  // a value it takes
+    const char* check = nullptr;  // after the call with two good values: "true"
+  } natives[] = {
+      {"toggle.setSubItems([$])", "js_cocos2dx_MenuItemToggle_setSubItems", "cc.MenuItem", "new cc.MenuItem()"},
+      {"new cc.Menu().initWithArray([$])", "js_cocos2dx_Menu_initWithArray", "cc.MenuItem", "new cc.MenuItem()"},
+      {"new cc.LayerMultiplex().initWithArray([$])", "js_cocos2dx_LayerMultiplex_initWithArray", "cc.Layer",
+       "new cc.Layer()"},
+      {"cc.Director.getInstance().getActionManager().resumeTargets([$])",
+       "js_cocos2dx_ActionManager_resumeTargets", "cc.Node", "new cc.Node()"},
+      {"anim.setFrames([$])", "js_cocos2dx_Animation_setFrames", "cc.AnimationFrame",
+       "new cc.AnimationFrame()", "anim.getFrames().length === 2"},
+      {"new cc.Animation().initWithAnimationFrames([$], 1, 1)", "js_cocos2dx_Animation_initWithAnimationFrames",
+       "cc.AnimationFrame", "new cc.AnimationFrame()"},
+      {"new cc.Animation().initWithSpriteFrames([$])", "js_cocos2dx_Animation_initWithSpriteFrames",
+       "cc.SpriteFrame", "new cc.SpriteFrame()"},
+      {"cc.Animation.createWithAnimationFrames([$], 1)", "js_cocos2dx_Animation_create",
+       "cc.AnimationFrame", "new cc.AnimationFrame()"},
+      {"cc.Animation.createWithSpriteFrames([$])", "js_cocos2dx_Animation_createWithSpriteFrames",
+       "cc.SpriteFrame", "new cc.SpriteFrame()"},
+      {"info.setLayers([$])", "js_cocos2dx_TMXMapInfo_setLayers", "cc.TMXLayerInfo",
+       "new cc.TMXLayerInfo()", "info.getLayers().length === 2"},
+      {"new cc.TMXMapInfo().setTilesets([$])", "js_cocos2dx_TMXMapInfo_setTilesets", "cc.TMXTilesetInfo",
+       "new cc.TMXTilesetInfo()"},
+      {"new cc.TMXMapInfo().setObjectGroups([$])", "js_cocos2dx_TMXMapInfo_setObjectGroups",
+       "cc.TMXObjectGroup", "new cc.TMXObjectGroup()"},
+      {"new cc.TMXTiledMap().setObjectGroups([$])", "js_cocos2dx_TMXTiledMap_setObjectGroups",
+       "cc.TMXObjectGroup", "new cc.TMXObjectGroup()"},
+      {"touches.setTouches([$])", "js_cocos2dx_EventTouch_setTouches", "cc.Touch",
+       "new cc.Touch()", "touches.getTouches().length === 2"},
+  };
+  evalText("var anim = new cc.Animation(), info = new cc.TMXMapInfo(), touches = new cc.EventTouch();");
+  // Of each kind a value can be that is no live engine object of the class:
+  // another class's, a number, a text, null, a hole, a plain object and an
+  // object whose engine object is gone.
+  const struct {
+    const char* value;
+    bool unbound;
+  } bad[] = {{"speed", false}, {"5", false},  {"'Sound: off'", false}, {"null", false},
+             {"", false},      {"{}", true}, {"dead", true}};
+  for (const Native& n : natives) {
+    const std::string good = n.good;
+    const std::string twoGood = std::string(n.call).replace(std::string(n.call).find('$'), 1, good + ", " + good);
+    EXPECT_EQ(logOf(twoGood.c_str()), "") << twoGood;
+    EXPECT_EQ(run(("(function () { " + twoGood + "; return 'taken'; })()").c_str()), "taken");
+    if (n.check) {
+      EXPECT_EQ(run(n.check), "true") << twoGood;
+    }
+    for (const auto& b : bad) {
+      std::string call = n.call;
+      call.replace(call.find('$'), 1, good + ", " + b.value + ", " + good);
+      const std::string expected = std::string(n.name) +
+                                   (b.unbound ? " : Invalid Native Object: element 1 of the list"
+                                              : std::string(" : Error processing arguments: element 1 of the list is "
+                                                            "not a ") + n.wanted);
+      const std::string log = logOf(call.c_str());
+      EXPECT_EQ(run(call.c_str()), expected) << call;
+      EXPECT_NE(log.find("Function: " + std::string(n.name) + "\n" + expected + "\n"), std::string::npos)
+          << call << ": " << log;
+    }
+    if (n.check) {
+      EXPECT_EQ(run(n.check), "true") << "a refused list leaves what was there: " << n.call;
+    }
+  }
+}
+
+// Lists of texts take texts only: a search path list that skipped a number
+// would search elsewhere than the game said.
+TEST_F(ObjectArguments, ListsOfTextsRefuseAnyOtherValueNamingIt) {
+  evalText("var files = cc.FileUtils.getInstance(), before = files.getSearchPaths();");
+  for (const char* set : {"setSearchPaths", "setSearchResolutionsOrder"}) {
+    for (const char* v : {"5", "null", "", "({})", "node", "['a']"}) {
+      const std::string call = std::string("files.") + set + "(['a', " + v + ", 'b'])";
+      const std::string log = logOf(call.c_str());
+      EXPECT_EQ(run(call.c_str()), "Error processing arguments: element 1 of the list is not a string") << call;
+      EXPECT_NE(log.find("Function: js_cocos2dx_CCFileUtils_" + std::string(set) +
+                         "\nError processing arguments: element 1 of the list is not a string\n"),
+                std::string::npos)
+          << log;
+    }
+  }
+  EXPECT_EQ(run("files.getSearchPaths().join() === before.join()"), "true");
+  EXPECT_EQ(run("files.setSearchPaths(['a/', 'b/']); files.getSearchPaths().length"), "2");
+  EXPECT_EQ(run("files.setSearchPaths(before)"), "undefined");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ const Writer kWriters[] = {
 struct Input {
   const char* js;     // its script text
   std::string bytes;  // its UTF-8, for a file's name
-  std::string shown;
+  std::string shown;  // as shown; past the limit, one character of it
   bool nul = false;   // ends in "\u0000y"
   bool pastLimit = false;
 };
@@ -60,8 +60,12 @@ const Input kInputs[] = {
     {"'\\x1b[2J'", "\x1b[2J", "\\u001b[2J"},
     {"'a\\u2028b'", "a\xe2\x80\xa8" "b", "a\\u2028b"},
     {"'x\\u0000y'", "", "x\\u0000y", true},
-    // 4-byte characters, far past the limit.
-    {"'\\u{1F600}'.repeat(5000)", "", "", false, true},
+    // Far past the limit: 4-byte characters, and characters each shown as
+    // an escape, which a cut never splits.
+    {"'\\u{1F600}'.repeat(5000)", "", "\xf0\x9f\x98\x80", false, true},
+    {"'\\u2028'.repeat(5000)", "", "\\u2028", false, true},
+    {"'\\x01'.repeat(5000)", "", "\\u0001", false, true},
+    {"'\\u202e'.repeat(5000)", "", "\\u202e", false, true},
 };
 
 std::string openTag(size_t id) { return "{" + std::to_string(id) + ":"; }
@@ -106,10 +110,13 @@ TEST(LogLines, NoWriterLetsAScriptTextStartALine) {
     for (const std::string& line : named) {
       const std::string from = line.substr(line.find(openTag(id)));
       if (in.pastLimit) {
-        // Cut before the first character that does not fit whole.
+        // Cut before the first character or escape that does not fit whole.
         EXPECT_LE(line.size(), w.width);
-        EXPECT_GT(line.size() + 4, w.width);
-        EXPECT_EQ((from.size() - openTag(id).size()) % 4, 0u);
+        EXPECT_GT(line.size() + in.shown.size(), w.width);
+        const std::string body = from.substr(openTag(id).size());
+        std::string whole;
+        while (whole.size() < body.size()) whole += in.shown;
+        EXPECT_EQ(body, whole) << line.substr(line.size() - 40);
       } else if (in.nul && w.cText) {
         EXPECT_EQ(from, openTag(id) + "x");
       } else {

@@ -204,14 +204,21 @@ TEST_F(Events, TouchListsOfTouchEvents) {
   expectCases({
       {"var te = new cc.EventTouch(); te.getTouches().length", "0"},
       {"var t1 = new cc.Touch(), t2 = new cc.Touch(); t1.setTouchInfo(1, 0, 0); t2.setTouchInfo(2, 0, 0);"
-       "te.setTouches([t1, 5, {}, null, t2, 'x', new cc.Node()]);"
+       "te.setTouches([t1, t2]);"
        "var got = te.getTouches(); [got.length, got[0] === t1, got[1] === t2].join()",
        "2,true,true"},
-      {"var holes = [t2]; holes[3] = t1; te.setTouches(holes); te.getTouches().map(describe).join(' ')",
-       "2@0,320 1@0,320"},
+      // A list holding anything but touches is refused, naming it; the touches stay.
+      {"te.setTouches([t1, 5, {}, null, t2, 'x', new cc.Node()])",
+       "<threw: js_cocos2dx_EventTouch_setTouches : Error processing arguments: element 1 of the list is not a "
+       "cc.Touch>"},
+      {"var holes = [t2]; holes[3] = t1; te.setTouches(holes)",
+       "<threw: js_cocos2dx_EventTouch_setTouches : Error processing arguments: element 1 of the list is not a "
+       "cc.Touch>"},
+      // an element that cannot be read fails the call with its error
       {"var sly = [t1]; Object.defineProperty(sly, 1, { get: function () { throw new Error('no'); } });"
-       "sly.push(t2); te.setTouches(sly); te.getTouches().length",
-       "2"},  // an element that cannot be read is skipped
+       "sly.push(t2); te.setTouches(sly)",
+       "<threw: no>"},
+      {"te.getTouches().map(describe).join(' ')", "1@0,320 2@0,320"},
       {"te.getTouches(1)",
        "<threw: js_cocos2dx_EventTouch_getTouches : wrong number of arguments: 1, was expecting 0>"},
       {"te.setTouches()",

@@ -71,7 +71,9 @@ TEST_F(Menus, InitNativesConvertOthersFirstAndNeverFailOnTheCallback) {
       {"s.setEnabled(false); [a.isVisible(), b.isVisible(), c.isVisible()].join()", "false,false,true"},
       {"var t = new cc.MenuItemToggle(); t.setSelectedIndex('x')",
        "js_cocos2dx_MenuItemToggle_setSelectedIndex : Error processing arguments"},
-      {"t.setSubItems([new cc.MenuItem(), {}, new cc.MenuItem()]); t.getSelectedIndex()", "0"},
+      {"t.setSubItems([new cc.MenuItem(), {}, new cc.MenuItem()])",
+       "js_cocos2dx_MenuItemToggle_setSubItems : Invalid Native Object: element 1 of the list"},
+      {"t.setSubItems([new cc.MenuItem(), new cc.MenuItem()]); t.getSelectedIndex()", "0"},
       {"t.setSubItems(5)", "js_cocos2dx_MenuItemToggle_setSubItems : Error processing arguments"},
       {"new cc.Menu().initWithArray(3)", "js_cocos2dx_Menu_initWithArray : Error processing arguments"},
   });

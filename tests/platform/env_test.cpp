@@ -113,7 +113,7 @@ TEST(EnvWholeNumber, EveryBadSwitchIsNamedWithItsValue) {
 
   env.set("MARROWVALE_FRAMES", "12x").set("MARROWVALE_STEAM_ID", "-1");
   env.set("MARROWVALE_SCREEN_HEIGHT", "").set("MARROWVALE_FOREGROUND_AT", "3\n4");
-  // shown as every outside text in a line is: nothing in it reorders or ends the line
+  // raw: the line writer shows it
   env.set("MARROWVALE_BACKGROUND_AT", "5\xe2\x80\xae\xc2\x85\xff");
   env.set("MARROWVALE_STEAM_STATS_RESULT", "-2147483648");  // valid
   EXPECT_EQ(mv::invalidNumberSwitches(),
@@ -121,9 +121,9 @@ TEST(EnvWholeNumber, EveryBadSwitchIsNamedWithItsValue) {
                 "MARROWVALE_FRAMES=\"12x\" is not valid: expected a whole number from 1 to "
                 "9223372036854775807",
                 "MARROWVALE_SCREEN_HEIGHT=\"\" is not valid: expected a whole number from 1 to 1000000",
-                "MARROWVALE_BACKGROUND_AT=\"5\\u202e\\u0085\\xff\" is not valid: expected a whole number "
+                "MARROWVALE_BACKGROUND_AT=\"5\xe2\x80\xae\xc2\x85\xff\" is not valid: expected a whole number "
                 "from 1 to 9223372036854775807",
-                "MARROWVALE_FOREGROUND_AT=\"3\\n4\" is not valid: expected a whole number from 1 to "
+                "MARROWVALE_FOREGROUND_AT=\"3\n4\" is not valid: expected a whole number from 1 to "
                 "9223372036854775807",
                 "MARROWVALE_STEAM_ID=\"-1\" is not valid: expected a whole number from 0 to "
                 "18446744073709551615",

@@ -34,8 +34,8 @@ TEST(PlayerFolders, WritablePathForEveryHomeAndDataHome) {
       {"/h", std::nullopt, "/h/.local/share/marrowvale/", ""},
       {"/h/", "data", "/h/.local/share/marrowvale/", ""},
       {"/h", "/x/data", "/x/data/marrowvale/", ""},
-      // Outside text is shown, never written raw into the line.
-      {"a\nb\x1b", std::nullopt, "", "HOME=\"a\\nb\\u001b\" is not an absolute path"},
+      // The reason quotes it raw: the line that gives it shows it.
+      {"a\nb\x1b", std::nullopt, "", "HOME=\"a\nb\x1b\" is not an absolute path"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("HOME=" + c.home.value_or("(unset)") + " XDG_DATA_HOME=" + c.dataHome.value_or("(unset)"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Utf8.h"
 #include "common/shown.h"
@@ -91,6 +93,49 @@ TEST(ShownText, NoCharacterOrByteLeavesALineBreakerOrInvalidUtf8) {
   }
 }
 
+// The one writer cuts a line between whole characters and whole escapes at
+// any limit: hostile text is never shown half, so no line ends in "\u20".
+TEST(ShownLine, ACutFallsBetweenWholeCharactersAndEscapesAtEveryLimit) {
+  const std::string hostile[] = {
+      "\xe2\x80\xa8",          // LINE SEPARATOR
+      "\x01",                  // a control
+      "\n",                    // a line break
+      "\xe2\x80\xae",          // RIGHT-TO-LEFT OVERRIDE
+      "\xed\xa0\x80",          // a lone surrogate, kept
+      "\xff",                  // a byte that is no UTF-8
+      "\xc2\x85",              // NEXT LINE
+      "\xf0\x9f\x98\x80",      // a 4-byte character, standing as itself
+      "a",
+  };
+  std::string text;
+  std::vector<std::string> units;  // each character of text as shown
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& h : hostile) {
+      text += h;
+      units.push_back(mv::shownText(h));
+    }
+  }
+  std::string whole;
+  for (const std::string& u : units) whole += u;
+  for (size_t limit = 0; limit <= whole.size() + 1; ++limit) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    mv::writeShownLine(file, "p: ", text, limit);
+    std::rewind(file);
+    char buffer[1024];
+    const size_t n = std::fread(buffer, 1, sizeof buffer, file);
+    std::fclose(file);
+    const std::string line(buffer, n);
+    // What fits of the units, in order, none cut.
+    std::string expected;
+    for (const std::string& u : units) {
+      if (expected.size() + u.size() > limit) break;
+      expected += u;
+    }
+    ASSERT_EQ(line, "p: " + expected + "\n") << "limit " << limit;
+  }
+}
+
 // Every line and message that names a URL shows it as libcurl reads it for
 // the transfer: no user name or password, query or fragment, whatever the
 // URL's form, on one line; a URL libcurl does not take shows no more than
@@ -170,6 +215,10 @@ TEST(ShownUrl, ShowsWhatTheTransferUsesAndNoSecret) {
     const std::string shown = cocos2d::network::shownUrl(c.in);
     EXPECT_EQ(shown, c.out) << mv::shownText(c.in);
     EXPECT_EQ(shown.find("SECRET"), std::string::npos) << shown;
+    // A line takes it raw, and its writer shows it so.
+    const std::string visible = cocos2d::network::visibleUrl(c.in);
+    EXPECT_EQ(mv::shownText(visible), shown);
+    EXPECT_EQ(visible.find("SECRET"), std::string::npos) << shown;
   }
 }
 

@@ -104,8 +104,11 @@ TEST_F(SceneNodesTest, MultiplexShowsOneLayerAtATime) {
            "var shown = function () { return m.getChildren().map(function (l) {"
            "  return l === a ? 'a' : l === b ? 'b' : l === c ? 'c' : '?'; }).join(); };");
   expectCases({
-      // elements that are not bound objects are skipped
-      {"m.initWithArray([a, 5, {}, b]) + ':' + shown()", "true:a"},
+      // a list holding anything but layers is refused, naming it
+      {"m.initWithArray([a, 5, {}, b])",
+       "js_cocos2dx_LayerMultiplex_initWithArray : Error processing arguments: element 1 of the list is not a "
+       "cc.Layer"},
+      {"m.initWithArray([a, b]) + ':' + shown()", "true:a"},
       {"m.initWithArray(5)", "js_cocos2dx_LayerMultiplex_initWithArray : Error processing arguments"},
       {"m.switchTo('1'); shown()", "b"},
       {"m.switchTo('one')", "js_cocos2dx_LayerMultiplex_switchTo : Error processing arguments"},

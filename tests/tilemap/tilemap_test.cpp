@@ -220,11 +220,16 @@ TEST_F(TileMaps, RecordNatives) {
       {"info.getOrientation(0)", "js_cocos2dx_TMXMapInfo_getOrientation : wrong number of arguments: 1, was expecting 0"},
       {"info.getTileProperties(0)",
        "js_cocos2dx_TMXMapInfo_getTileProperties : wrong number of arguments: 1, was expecting 0"},
-      {"var l2 = new cc.TMXLayerInfo(); info.setLayers([layerInfo, 5, l2, tileset, {}]);"
-       " var ls = info.getLayers(); [ls.length, ls[0] === layerInfo, ls[1] === l2].join()",
+      {"var l2 = new cc.TMXLayerInfo(); info.setLayers([layerInfo, 5, l2, tileset, {}])",
+       "js_cocos2dx_TMXMapInfo_setLayers : Error processing arguments: element 1 of the list is not a "
+       "cc.TMXLayerInfo"},
+      {"info.setLayers([layerInfo, l2]); var ls = info.getLayers(); [ls.length, ls[0] === layerInfo, ls[1] === l2].join()",
        "2,true,true"},
       {"info.setLayers(5)", "js_cocos2dx_TMXMapInfo_setLayers : Error processing arguments"},
-      {"info.setTilesets([layerInfo, tileset]); info.getTilesets().length", "1"},
+      {"info.setTilesets([layerInfo, tileset])",
+       "js_cocos2dx_TMXMapInfo_setTilesets : Error processing arguments: element 0 of the list is not a "
+       "cc.TMXTilesetInfo"},
+      {"info.setTilesets([tileset]); info.getTilesets().length", "1"},
       {"info.setObjectGroups([group, group]); info.getObjectGroups().length", "2"},
       {"info.setTileProperties({'3': {a: 1}}); var tp = info.getTileProperties(); [Object.keys(tp).join(), tp[3].a].join()",
        "3,1"},
@@ -279,7 +284,10 @@ TEST_F(TileMaps, MapNode) {
       {"map.setMapOrientation(NaN)", "js_cocos2dx_TMXTiledMap_setMapOrientation : Error processing arguments"},
       {"map.getMapOrientation()", "0"},
       {"map.setMapOrientation(2.9); map.getMapOrientation()", "2"},
-      {"map.setObjectGroups([group, 5, {}]); map.getObjectGroups().length", "1"},
+      {"map.setObjectGroups([group, 5, {}])",
+       "js_cocos2dx_TMXTiledMap_setObjectGroups : Error processing arguments: element 1 of the list is not a "
+       "cc.TMXObjectGroup"},
+      {"map.setObjectGroups([group]); map.getObjectGroups().length", "1"},
       {"map.setObjectGroups(5)", "js_cocos2dx_TMXTiledMap_setObjectGroups : Error processing arguments"},
       {"map.setProperties(null); Object.keys(map.getProperties()).length", "0"},
       {"map.setMapSize({width: 2, height: 2}); map.setTileSize({width: 3, height: 3});"

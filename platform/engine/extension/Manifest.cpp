@@ -115,7 +115,7 @@ bool Manifest::parseFile(const std::string& path) {
     return false;
   }
   if (!why.empty() || !parseJSONString(text, &why)) {
-    log("Manifest: %s: the manifest is not valid: %s", mv::shownText(path).c_str(), why.c_str());
+    logLine("Manifest: " + path + ": the manifest is not valid: " + why);
     return false;
   }
   return true;

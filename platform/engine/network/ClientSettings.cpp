@@ -252,7 +252,7 @@ std::string guessedSchemeAndHost(std::string_view url) {
   std::string_view hostPort = withoutUserInfo(plainAuthority(url, &end));
   // "http:///user:password@host/": the host is not where it seems.
   if (url.find('@', end) != std::string_view::npos || !plainReading(url)) hostPort = {};
-  return mv::shownText(url.substr(0, start)) + mv::shownText(hostPort);
+  return std::string(url.substr(0, start)) + std::string(hostPort);
 }
 
 // "" for a file that is missing, unreadable or no regular file.
@@ -297,14 +297,16 @@ std::string whyNotFetched(const std::string& url) {
   return "";
 }
 
-std::string shownUrl(std::string_view url) {
+std::string visibleUrl(std::string_view url) {
   const std::string text(url);
   const std::optional<UrlTarget> target = mv::hasNulByte(text) ? std::nullopt : curlReading(text);
   // A scheme libcurl guessed is not shown: the text has none.
   if (!target || !startsWithNoCase(text, target->scheme + ":")) return guessedSchemeAndHost(url);
   const std::string port = target->port.empty() ? "" : ":" + target->port;
-  return mv::shownText(target->scheme + "://" + target->host + port + target->path);
+  return target->scheme + "://" + target->host + port + target->path;
 }
+
+std::string shownUrl(std::string_view url) { return mv::shownText(visibleUrl(url)); }
 
 bool applyClientSettings(void* easy, const std::string& url, const ClientSettings& s,
                          std::string* why) {

@@ -18,11 +18,11 @@ namespace cocos2d::network {
 // libcurl once the scheme passes.
 std::string whyNotFetched(const std::string& url);
 
-// A URL as every line and message shows it: scheme://host[:port]/path as
+// What of a URL a line or message may show: scheme://host[:port]/path as
 // libcurl reads it for a transfer (an address as libcurl writes it, the one
 // the transfer connects to: "127.1" shows as 127.0.0.1), without the user
-// name and password, query and fragment, which carry tokens and passwords,
-// and escaped as mv::shownText escapes. A URL libcurl does not take (or text
+// name and password, query and fragment, which carry tokens and passwords.
+// Raw, for the line writer to show (mv::writeShownLine). A URL libcurl does not take (or text
 // with a NUL) shows its scheme, and its host and port only where they parse
 // as such (after "://" and anything up to the last '@', up to the next '/',
 // '?' or '#'), with no '@' further on: anything else could be a user name or
@@ -30,6 +30,8 @@ std::string whyNotFetched(const std::string& url);
 // with no scheme of its own ("res/card.png", "user:password@host", "") shows
 // as "(no scheme)": never the text, never an empty place in a line. Any
 // thread; opens libcurl.
+std::string visibleUrl(std::string_view url);
+// visibleUrl as a message (not a line) shows it, escaped as mv::shownText escapes.
 std::string shownUrl(std::string_view url);
 
 struct ClientSettings {

@@ -91,7 +91,7 @@ bool readCharMapConfig(const std::string& plistFile, CharMapConfig* out) {
     return it == dict.end() ? 0 : it->second.asInt();
   };
   if (dict.empty() || number("version") != 1) {
-    log("Label: %s is not a character map of version 1", mv::shownText(plistFile).c_str());
+    logLine("Label: " + plistFile + " is not a character map of version 1");
     return false;
   }
   auto texture = dict.find("textureFilename");
@@ -103,8 +103,8 @@ bool readCharMapConfig(const std::string& plistFile, CharMapConfig* out) {
   const int first = number("firstChar");
   if (name.empty() || !(width >= 1 && width <= Texture2D::kMaxSide) || !(height >= 1 && height <= Texture2D::kMaxSide) ||
       first < 0 || first > BMFontConfiguration::kMaxCodePoint) {
-    log("Label: the character map %s has no image, or an item size or first character out of range",
-        mv::shownText(plistFile).c_str());
+    logLine("Label: the character map " + plistFile +
+            " has no image, or an item size or first character out of range");
     return false;
   }
   const std::string full = files->fullPathForFilename(plistFile);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -69,17 +70,18 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::create(const std
   const std::string full = files->fullPathForFilename(fntFile);
   const size_t slash = full.find_last_of('/');
   auto font = parse(text, slash == std::string::npos ? std::string() : full.substr(0, slash + 1), fntFile);
-  if (!font) log("BMFont: %s is not a bitmap font in the text format", mv::shownText(fntFile).c_str());
+  if (!font) logLine("BMFont: " + fntFile + " is not a bitmap font in the text format");
   return font;
 }
 
 std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std::string& text,
                                                                       const std::string& dir,
                                                                       const std::string& name) {
-  const std::string shownName = mv::shownText(name);
-  const char* const shown = shownName.c_str();
   auto font = std::make_shared<BMFontConfiguration>();
-  font->_shownName = shownName;
+  font->_name = name;
+  auto logAt = [&](int lineNumber, const char* what) {
+    logLine("BMFont: " + name + ": line " + std::to_string(lineNumber) + ": " + what);
+  };
   bool common = false;
   std::istringstream in(text);
   std::string raw;
@@ -90,14 +92,14 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
     if (line.keyword == "common") {
       int pages = 1;
       if (!line.integer("lineHeight", &font->_commonHeight) || font->_commonHeight < 0) {
-        log("BMFont: %s: line %d: no usable lineHeight", shown, lineNumber);
+        logAt(lineNumber, "no usable lineHeight");
         return nullptr;
       }
       line.integer("base", &font->_base);
       if (!line.integer("scaleW", &font->_scaleW) || font->_scaleW < 0) font->_scaleW = 0;
       if (!line.integer("scaleH", &font->_scaleH) || font->_scaleH < 0) font->_scaleH = 0;
       if (line.values.count("pages") && (!line.integer("pages", &pages) || pages < 0 || pages > kMaxPages)) {
-        log("BMFont: %s: line %d: page count out of range", shown, lineNumber);
+        logAt(lineNumber, "page count out of range");
         pages = 0;
       }
       font->_pages.assign(static_cast<size_t>(pages), std::string());
@@ -107,7 +109,7 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
       auto file = line.values.find("file");
       if (!line.integer("id", &id) || id < 0 || static_cast<size_t>(id) >= font->_pages.size() ||
           file == line.values.end()) {
-        log("BMFont: %s: line %d: page outside the declared pages, skipped", shown, lineNumber);
+        logAt(lineNumber, "page outside the declared pages, skipped");
         continue;
       }
       font->_pages[static_cast<size_t>(id)] = dir + file->second;
@@ -125,8 +127,7 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
                           (font->_scaleH == 0 || static_cast<long long>(y) + h <= font->_scaleH);
       if (!read || def.charID < 0 || def.charID > kMaxCodePoint || def.page < 0 ||
           static_cast<size_t>(def.page) >= font->_pages.size() || !inPage) {
-        log("BMFont: %s: line %d: character id, page or rectangle out of range, skipped", shown,
-            lineNumber);
+        logAt(lineNumber, "character id, page or rectangle out of range, skipped");
         continue;
       }
       def.rect = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
@@ -144,8 +145,9 @@ const BMFontDef* BMFontConfiguration::find(int charID) const {
 
 void BMFontConfiguration::reportMissing(int charID, std::string_view text) const {
   if (!_reportedMissing.insert(charID).second) return;
-  log("BMFont: %s: no character U+%04X '%s', not shown", _shownName.c_str(), static_cast<unsigned>(charID),
-      mv::shownText(text).c_str());
+  char point[16];
+  std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(charID));
+  logLine("BMFont: " + _name + ": no character " + point + " '" + std::string(text) + "', not shown");
 }
 
 }  // namespace cocos2d

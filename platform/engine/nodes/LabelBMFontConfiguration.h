@@ -54,7 +54,7 @@ class BMFontConfiguration {
   void reportMissing(int charID, std::string_view text) const;
 
  private:
-  std::string _shownName;  // the file, as a line shows it
+  std::string _name;  // the file, as the game named it, for its lines
   // Missing characters already reported; only a miss reaches it.
   mutable std::unordered_set<int> _reportedMissing;
   int _commonHeight = 0;

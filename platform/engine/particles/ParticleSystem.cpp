@@ -90,7 +90,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   if (!read) return false;
   const ValueMap& dict = *read;
   if (dict.empty()) {
-    log("ParticleSystem: %s is not a particle file", mv::shownText(plistFile).c_str());
+    logLine("ParticleSystem: " + plistFile + " is not a particle file");
     return false;
   }
   std::string fullPath = files->fullPathForFilename(plistFile);
@@ -138,7 +138,7 @@ bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string&
 
   int type = intOf(dict, "emitterType");
   if (type != static_cast<int>(Mode::GRAVITY) && type != static_cast<int>(Mode::RADIUS)) {
-    log("ParticleSystem: %s: unknown emitter type %d", mv::shownText(name).c_str(), type);
+    logLine("ParticleSystem: " + name + ": unknown emitter type " + std::to_string(type));
     return false;
   }
   _emitterMode = static_cast<Mode>(type);
@@ -193,7 +193,7 @@ bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string&
     // has no file, so its texture is its own.
     std::string key = file.empty() ? std::string() : file + textureName;
     if (!loadEmbeddedTexture(data->asString(), key)) {
-      log("ParticleSystem: %s: damaged textureImageData", mv::shownText(name).c_str());
+      logLine("ParticleSystem: " + name + ": damaged textureImageData");
       return false;
     }
   }

@@ -195,20 +195,19 @@ SpriteFrameCache::~SpriteFrameCache() { releaseAll(_frames); }
 void SpriteFrameCache::addFramesFromSheet(const ValueMap& sheet, Texture2D* texture, const std::string& name) {
   const ValueMap* frames = mapAt(sheet, "frames");
   if (!frames) {
-    log("SpriteFrameCache: %s: a sheet without a \"frames\" dictionary", name.c_str());
+    logLine("SpriteFrameCache: " + name + ": a sheet without a \"frames\" dictionary");
     return;
   }
   int format = formatOf(sheet);
   if (format < 0) {
-    log("SpriteFrameCache: %s: a sheet of a format we do not read", name.c_str());
+    logLine("SpriteFrameCache: " + name + ": a sheet of a format we do not read");
     return;
   }
   for (const auto& entry : *frames) {
     if (_frames.count(entry.first)) continue;
     FrameValues values;
     if (entry.second.getType() != Value::Type::MAP || !readFrame(entry.second.asValueMap(), format, values)) {
-      log("SpriteFrameCache: %s: frame '%s' skipped: missing or malformed values", name.c_str(),
-          mv::shownText(entry.first).c_str());
+      logLine("SpriteFrameCache: " + name + ": frame '" + entry.first + "' skipped: missing or malformed values");
       continue;
     }
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, values.rect, values.rotated, values.offset,
@@ -240,7 +239,7 @@ void SpriteFrameCache::loadFile(const std::string& plist, const std::string* tex
   if (!read) return;
   ValueMap& sheet = *read;
   if (sheet.empty()) {
-    log("SpriteFrameCache: %s is not a sprite sheet", mv::shownText(plist).c_str());
+    logLine("SpriteFrameCache: " + plist + " is not a sprite sheet");
     return;
   }
   if (!texture) {
@@ -263,7 +262,7 @@ void SpriteFrameCache::loadFile(const std::string& plist, const std::string* tex
     texture = loadTexture(path);
     if (!texture) return;  // the image loader said why
   }
-  addFramesFromSheet(sheet, texture, mv::shownText(plist));
+  addFramesFromSheet(sheet, texture, plist);
   _loadedFiles.insert(fullPath);
 }
 
@@ -303,7 +302,7 @@ SpriteFrame* SpriteFrameCache::findSpriteFrame(const std::string& name, const ch
   SpriteFrame* frame = findNamed(_frames, name);
   // Nothing is drawn for a missing frame: without this line a misspelt name
   // would be silent.
-  if (!frame && who) log("%s: no sprite frame '%s'", who, mv::shownText(name).c_str());
+  if (!frame && who) logLine(std::string(who) + ": no sprite frame '" + name + "'");
   return frame;
 }
 

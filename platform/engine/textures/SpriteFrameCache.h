@@ -63,7 +63,7 @@ class SpriteFrameCache : public Ref, public SharedInstance<SpriteFrameCache> {
   void removeSpriteFramesFromTexture(Texture2D* texture);
 
  private:
-  // name: the sheet as the game named it and a line shows it (mv::shownText).
+  // name: the sheet as the game named it, for log lines.
   void addFramesFromSheet(const ValueMap& sheet, Texture2D* texture, const std::string& name);
   void removeFramesOfSheet(const ValueMap& sheet);
   void loadFile(const std::string& plist, const std::string* textureFileName, Texture2D* texture);

@@ -275,16 +275,15 @@ bool readLayerData(const XMLElement* data, size_t count, int* attribs, std::vect
 
 bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const std::string& name,
                        const std::string& shownFolder) {
-  const std::string shownName = mv::shownText(name);
-  const char* const shown = shownName.c_str();
+  auto logMap = [&](const std::string& what) { logLine("TMX: " + name + ": " + what); };
   tinyxml2::XMLDocument doc;
   if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    log("TMX: %s: the map is not well-formed XML", shown);
+    logMap("the map is not well-formed XML");
     return false;
   }
   const XMLElement* map = doc.FirstChildElement("map");
   if (!map) {
-    log("TMX: %s: no map element", shown);
+    logMap("no map element");
     return false;
   }
   _parentElement = TMXPropertyMap;
@@ -293,9 +292,9 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
   else if (orientation == "isometric") _orientation = TMXOrientationIso;
   else if (orientation == "hexagonal") _orientation = TMXOrientationHex;
   else if (orientation == "staggered") _orientation = TMXOrientationStaggered;
-  else log("TMX: %s: unsupported orientation \"%s\"", shown, mv::shownText(orientation).c_str());
+  else logMap("unsupported orientation \"" + orientation + "\"");
   if (!sizeAttrs(map, "width", "height", &_mapSize) || !sizeAttrs(map, "tilewidth", "tileheight", &_tileSize)) {
-    log("TMX: %s: bad map size", shown);
+    logMap("bad map size");
     return false;
   }
   readProperties(map, &_properties);
@@ -309,7 +308,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
       uint64_t firstGid = 1;
       if (const char* first = e->Attribute("firstgid")) {
         if (!parseUnsigned(first, kTMXFlippedMask, &firstGid)) {
-          log("TMX: %s: bad tileset", shown);
+          logMap("bad tileset");
           return false;
         }
       }
@@ -338,7 +337,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
         ok = readTileset(e, folder, info, &_tileProperties, &_parentGID);
       }
       if (!ok) {
-        log("TMX: %s: bad tileset", mv::shownText(tileset).c_str());
+        logLine("TMX: " + tileset + ": bad tileset");
         return false;
       }
     } else if (std::strcmp(element, "layer") == 0) {
@@ -348,7 +347,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
       layer->release();
       layer->_name = textAttr(e, "name");
       if (!sizeAttrs(e, "width", "height", &layer->_layerSize)) {
-        log("TMX: %s: bad layer size", shown);
+        logMap("bad layer size");
         return false;
       }
       layer->_visible = textAttr(e, "visible") != "0";
@@ -364,7 +363,7 @@ bool TMXMapInfo::parse(const std::string& text, const std::string& folder, const
       const bool ok = data && readLayerData(data, count, &_layerAttribs, &layer->_tiles);
       _storingCharacters = false;
       if (!ok) {
-        log("TMX: %s: layer data does not match the layer's size", shown);
+        logMap("layer data does not match the layer's size");
         layer->_tiles.clear();
         return false;
       }

@@ -23,7 +23,7 @@ bool TileMapAtlas::initWithTileFile(const std::string& tile, const std::string& 
   if (!FileUtils::getInstance()->readFileForLoader("TileMapAtlas", mapFile, &bytes)) return false;
   sImageTGA* info = tgaLoadBuffer(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   if (!info) {
-    log("TileMapAtlas: %s is no TGA map it can read", mv::shownText(mapFile).c_str());
+    logLine("TileMapAtlas: " + mapFile + " is no TGA map it can read");
     return false;
   }
   setTGAInfo(info);
