@@ -16,7 +16,6 @@
 #include "Log.h"
 #include "end_due.h"
 #include "file_writer.h"
-#include "shown.h"
 
 namespace cocos2d {
 
@@ -263,10 +262,10 @@ std::string& openFailureLogged() {
 
 void openFailed(const std::string& reason, std::string* error) {
   const std::string& file = storePath();
-  const std::string shown = file.empty() ? ":memory:" : mv::shownText(file);
-  std::string line = "localStorage: cannot open " + shown + ": " + reason;
+  std::string line = "localStorage: cannot open " + (file.empty() ? std::string(":memory:") : file) +
+                     ": " + reason;
   if (line != openFailureLogged()) {
-    log("%s", line.c_str());
+    logLine(line);
     openFailureLogged() = std::move(line);
   }
   setError(error, reason.c_str());
@@ -341,8 +340,8 @@ bool letGoOfFileNoLongerNamed() {
   // all there is to use.
   if (removed && errno != ENOENT) return false;
   if (!removed && mv::sameFile(st, *g_opened)) return false;
-  log("localStorage: %s %s", mv::shownText(storePath()).c_str(),
-      removed ? "was removed; the store starts anew there" : "is another file now; the store opens it");
+  logLine("localStorage: " + storePath() +
+          (removed ? " was removed; the store starts anew there" : " is another file now; the store opens it"));
   closeDb();
   return true;
 }
@@ -407,7 +406,7 @@ Stepped step(sqlite3_stmt* stmt, Use use) {
   sqlite3_reset(stmt);
   int rc = createTable(Use::Write);
   if (rc != SQLITE_DONE) return {rc, sqlite3_errmsg(g_db)};
-  log("localStorage: %s was emptied; the store starts anew there", mv::shownText(storePath()).c_str());
+  logLine("localStorage: " + storePath() + " was emptied; the store starts anew there");
   return stepOnce(stmt, use);
 }
 

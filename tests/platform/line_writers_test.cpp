@@ -82,12 +82,6 @@ TEST(LineWriters, NoSourceWritesALineButThroughTheOneWriter) {
   EXPECT_EQ(writing, kOtherWrites);
 }
 
-// Files whose lines still show a name themselves, for their owners to hand
-// it raw.
-const std::set<std::string> kShownBeforeTheWriter = {
-    "platform/engine/LocalStorage.cpp",
-};
-
 TEST(LineWriters, NoLineIsHandedTextShownAlready) {
   // A statement that writes a line (the log, the trace, the writer, the
   // script log) and shows text itself.
@@ -100,7 +94,7 @@ TEST(LineWriters, NoLineIsHandedTextShownAlready) {
       size_t end = s.text.find_first_of(";{}", start);
       if (end == std::string::npos) end = s.text.size();
       const std::string statement = s.text.substr(start, end - start);
-      if (!kShownBeforeTheWriter.count(s.path) && std::regex_search(statement, writesLine) &&
+      if (std::regex_search(statement, writesLine) &&
           std::regex_search(statement, shows)) {
         found.push_back(s.path + ": " + statement);
       }
