@@ -1,6 +1,7 @@
 // Restart soak: the real executable restarts its script runtime 50 times
-// with scenes, timers, listeners, callbacks, promises, roots and retained
-// objects alive, and its resident memory must level off.
+// with scenes, timers, listeners, callbacks, promises, roots, retained
+// objects and actions of nodes in no running scene alive, and its resident
+// memory must level off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,6 +82,23 @@ if (cc.EventListenerCustom && cc.EventListenerCustom.create && director &&
     dispatcher.addEventListenerWithFixedPriority(listener, 1);
     alive.push('listeners');
   }
+}
+
+// Holds a restart lets go of wherever their node is: a stray node's action, a
+// node removed without its cleanup, a scene prepared and never shown, a
+// manager a script made. Each node carries a name of 256 KB, so one left
+// behind by a restart shows in resident memory at once.
+if (typeof cc.ActionManager === 'function' && cc.RotateBy) {
+  var big = new Array(1 << 18).join('x');
+  var turn = function () { return cc.RotateBy.create(60, 90); };
+  var stray = new cc.Node(); stray.setName(big); stray.runAction(turn());
+  var dropped = new cc.Node(); dropped.setName(big); scene.addChild(dropped);
+  dropped.runAction(turn()); scene.removeChild(dropped, false);
+  var prepared = new cc.Scene(), inPrepared = new cc.Node(); inPrepared.setName(big);
+  prepared.addChild(inPrepared); inPrepared.runAction(turn());
+  var manager = new cc.ActionManager(), managed = new cc.Node(); managed.setName(big);
+  managed.setActionManager(manager); managed.runAction(turn());
+  alive.push('stray actions');
 }
 
 Promise.resolve(kept).then(function (k) { k.resolved = true; });
