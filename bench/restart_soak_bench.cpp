@@ -1,8 +1,6 @@
 // The game restarting its script runtime 300 times, each run leaving behind
-// what a restart must let go of (a node in no scene running an action, one
-// removed without its cleanup, a scene prepared and never shown, an action
-// manager a script made, each with a name of 256 KB): the time a restart
-// takes, and the resident memory after the 5th, 50th and 300th restart.
+// what a restart must let go of (tests/support/left_at_restart.h): the time a
+// restart takes, and the resident memory after the 5th, 50th and 300th.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "bench/bench_support.h"
 #include "bench/process.h"
+#include "tests/support/left_at_restart.h"
 
 namespace {
 
@@ -22,15 +21,7 @@ const char* kMain = R"JS(
 var director = cc.Director.getInstance();
 var scene = new cc.Scene();
 director.runWithScene(scene);
-var big = new Array(1 << 18).join('x');
-function turn() { return cc.RotateBy.create(60, 90); }
-var stray = new cc.Node(); stray.setName(big); stray.runAction(turn());
-var dropped = new cc.Node(); dropped.setName(big); scene.addChild(dropped);
-dropped.runAction(turn()); scene.removeChild(dropped, false);
-var prepared = new cc.Scene(), inPrepared = new cc.Node(); inPrepared.setName(big);
-prepared.addChild(inPrepared); inPrepared.runAction(turn());
-var manager = new cc.ActionManager(), managed = new cc.Node(); managed.setName(big);
-managed.setActionManager(manager); managed.runAction(turn());
+leaveHoldsBehind(scene);
 scene.scheduleOnce(function () { __restartVM(); }, 0);
 )JS";
 
@@ -38,7 +29,7 @@ void BM_RestartSoak300(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::path(MV_BINARY_DIR) / "bench-restart-soak";
   std::filesystem::create_directories(dir / "script");
   std::ofstream(dir / "script" / "jsb_boot.js") << "";
-  std::ofstream(dir / "main.js") << kMain;
+  std::ofstream(dir / "main.js") << gametest::kLeaveHoldsBehind << kMain;
   // A cycle takes three frames; the bound leaves room for every restart.
   const std::vector<std::string> env = bench::environment(
       {"MARROWVALE_FRAMES=" + std::to_string(kRestarts * 4), "MARROWVALE_TRACE_RSS=1",

@@ -1,7 +1,6 @@
 #include "Scheduler.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "KeepAlive.h"
 #include "Kept.h"
@@ -51,30 +50,13 @@ struct Scheduler::UpdateEntry : std::enable_shared_from_this<UpdateEntry> {
   bool removed = false;
 };
 
-namespace {
-
-// Every scheduler alive, the director's and those scripts made, so a restart
-// can empty them all.
-std::unordered_set<Scheduler*>& liveSchedulers() {
-  static auto* live = new std::unordered_set<Scheduler*>();  // may outlive statics
-  return *live;
-}
-
-}  // namespace
-
-Scheduler::Scheduler() { liveSchedulers().insert(this); }
+Scheduler::Scheduler() = default;
 
 // Everything goes while the tables still stand: what it kept may reach back.
-Scheduler::~Scheduler() {
-  liveSchedulers().erase(this);
-  unscheduleEverything();
-}
+Scheduler::~Scheduler() { unscheduleEverything(); }
 
 void Scheduler::unscheduleEverythingOfEveryScheduler() {
-  std::vector<Scheduler*> schedulers(liveSchedulers().begin(), liveSchedulers().end());
-  // Letting go of one scheduler's targets may free another scheduler.
-  KeepAlive alive(schedulers);
-  for (Scheduler* scheduler : schedulers) scheduler->unscheduleEverything();
+  EveryLive<Scheduler>::forEach([](Scheduler* scheduler) { scheduler->unscheduleEverything(); });
 }
 
 Scheduler::TargetEntry* Scheduler::findTarget(void* target) const {

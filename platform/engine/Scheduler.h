@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "EveryLive.h"
 #include "Ref.h"
 
 // A repeat count that never runs out.
@@ -150,6 +151,7 @@ class Scheduler : public Ref {
 
   std::mutex _queueLock;
   std::vector<std::function<void()>> _queued;
+  EveryLive<Scheduler> _listed{this};
 };
 
 }  // namespace cocos2d

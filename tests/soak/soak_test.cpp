@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/game_run.h"
+#include "support/left_at_restart.h"
 
 using namespace gametest;
 
@@ -84,20 +85,9 @@ if (cc.EventListenerCustom && cc.EventListenerCustom.create && director &&
   }
 }
 
-// Holds a restart lets go of wherever their node is: a stray node's action, a
-// node removed without its cleanup, a scene prepared and never shown, a
-// manager a script made. Each node carries a name of 256 KB, so one left
-// behind by a restart shows in resident memory at once.
+// Holds a restart lets go of wherever their node is (left_at_restart.h).
 if (typeof cc.ActionManager === 'function' && cc.RotateBy) {
-  var big = new Array(1 << 18).join('x');
-  var turn = function () { return cc.RotateBy.create(60, 90); };
-  var stray = new cc.Node(); stray.setName(big); stray.runAction(turn());
-  var dropped = new cc.Node(); dropped.setName(big); scene.addChild(dropped);
-  dropped.runAction(turn()); scene.removeChild(dropped, false);
-  var prepared = new cc.Scene(), inPrepared = new cc.Node(); inPrepared.setName(big);
-  prepared.addChild(inPrepared); inPrepared.runAction(turn());
-  var manager = new cc.ActionManager(), managed = new cc.Node(); managed.setName(big);
-  managed.setActionManager(manager); managed.runAction(turn());
+  leaveHoldsBehind(scene);
   alive.push('stray actions');
 }
 
@@ -120,7 +110,7 @@ std::vector<long long> rssLines(const std::string& err) {
 TEST(Soak, FiftyRestartsWithEverythingAliveLevelOffInMemory) {
   GameDir game;
   game.write("script/jsb_boot.js", "");
-  game.write("main.js", kMain);
+  game.write("main.js", std::string(kLeaveHoldsBehind) + kMain);
   // A cycle takes five frames; the frame bound leaves room for more than 50.
   RunResult r = runProgram(gameBinary(), {}, game.path(),
                            {{"MARROWVALE_FRAMES", "320"},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 
 #include "KeepAlive.h"
 #include "Kept.h"
@@ -25,29 +24,10 @@ struct ActionTargetEntry : std::enable_shared_from_this<ActionTargetEntry> {
   KeptVector<Action*> actions;
 };
 
-namespace {
-
-// Every manager alive, the director's and those scripts made, so a restart
-// can empty them all wherever their targets are.
-std::unordered_set<ActionManager*>& liveManagers() {
-  static auto* live = new std::unordered_set<ActionManager*>();  // may outlive statics
-  return *live;
-}
-
-}  // namespace
-
-ActionManager::ActionManager() { liveManagers().insert(this); }
-
-ActionManager::~ActionManager() {
-  liveManagers().erase(this);
-  removeAllActions();
-}
+ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::removeAllActionsOfEveryManager() {
-  std::vector<ActionManager*> managers(liveManagers().begin(), liveManagers().end());
-  // Letting go of one manager's targets may free another manager.
-  KeepAlive alive(managers);
-  for (ActionManager* manager : managers) manager->removeAllActions();
+  EveryLive<ActionManager>::forEach([](ActionManager* manager) { manager->removeAllActions(); });
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {

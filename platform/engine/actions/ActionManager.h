@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "EveryLive.h"
 #include "Ref.h"
 #include "Vector.h"
 
@@ -30,7 +31,7 @@ struct ActionTargetEntry;
 // per frame (at system priority, before every other update).
 class ActionManager : public Ref {
  public:
-  ActionManager();
+  ActionManager() = default;
   ~ActionManager() override;
 
   // Stops every action of every manager alive (the director's and those
@@ -88,6 +89,7 @@ class ActionManager : public Ref {
   // Actions added so far: those added after an update began wait for the next.
   unsigned long long _adds = 0;
   bool _updating = false;
+  EveryLive<ActionManager> _listed{this};
 };
 
 }  // namespace cocos2d
