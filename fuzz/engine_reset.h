@@ -97,9 +97,8 @@ class EngineReset {
     if (scheduler_) director->setScheduler(scheduler_);
     if (actions_) director->setActionManager(actions_);
     if (dispatcher_) director->setEventDispatcher(dispatcher_);
-    // Actions of nodes outside the scenes; those inside stop at their cleanup.
-    director->getActionManager()->removeAllActions();
-    // Scenes, notification node, timers and updates, listeners, the pool.
+    // Scenes, notification node, every action and timer wherever its target
+    // is, listeners, the pool.
     // No window is closed: none was opened.
     director->end();
     director->mainLoop();

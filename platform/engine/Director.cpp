@@ -15,6 +15,7 @@
 #include "ScriptSupport.h"
 #include "actions/ActionManager.h"
 #include "mv_env.h"
+#include "network/HttpClient.h"
 #include "textures/TextureCache.h"
 #include "transitions/Transition.h"
 
@@ -272,10 +273,15 @@ void Director::tearDown() {
   _sendCleanupToScene = false;
   setNotificationNode(nullptr);
 
-  // Every update goes, the engine's too; the action manager ticks again at once.
-  _scheduler->unscheduleEverything();
+  // What the scripts set going goes wherever its target is: a node in no
+  // scene, removed without its cleanup, in a scene never shown, and every
+  // manager and scheduler a script made. Then the director's action manager
+  // ticks again at once.
+  ActionManager::removeAllActionsOfEveryManager();
+  Scheduler::unscheduleEverythingOfEveryScheduler();
   _actionManager->scheduleOn(_scheduler);
   _eventDispatcher->removeAllEventListeners();
+  if (auto* client = network::HttpClient::peekInstance()) client->letGoOfRequests();
   drainPoolCompletely();
 }
 

@@ -95,8 +95,9 @@ class Director : public Ref {
   void restart();
   bool isRestarting() const { return _restartNextLoop; }
 
-  // One frame. Ending: purge and finish. Restarting: tear down (scene,
-  // timers, listeners, autorelease pool), then raise the restart event to
+  // One frame. Ending: purge and finish. Restarting: tear down (scenes,
+  // every action, timer and update of every action manager and scheduler,
+  // wherever its target is, listeners, autorelease pool), then raise the restart event to
   // the script engine. Otherwise: unless the animation is stopped, draw the
   // scene; then drain the autorelease pool.
   void mainLoop();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "KeepAlive.h"
+#include "Kept.h"
 #include "Log.h"
 
 namespace cocos2d {
@@ -16,8 +17,9 @@ constexpr double kIntervalTolerance = 1e-6;
 }  // namespace
 
 struct Scheduler::Timer {
+  explicit Timer(Scheduler* owner) : ref(owner) {}
   void* target = nullptr;
-  Ref* ref = nullptr;  // retained for selector timers
+  Kept<Ref> ref;  // a selector timer's target, kept while it is scheduled
   std::string key;
   SEL_SCHEDULE selector = nullptr;
   ccSchedulerFunc callback;
@@ -32,10 +34,6 @@ struct Scheduler::Timer {
   bool inCall = false;  // its callback is running
 
   void scheduleAgain(Timer& asked);
-
-  ~Timer() {
-    if (ref) ref->release();
-  }
 };
 
 struct Scheduler::TargetEntry : std::enable_shared_from_this<TargetEntry> {
@@ -47,7 +45,9 @@ struct Scheduler::TargetEntry : std::enable_shared_from_this<TargetEntry> {
 };
 
 struct Scheduler::UpdateEntry : std::enable_shared_from_this<UpdateEntry> {
+  explicit UpdateEntry(Scheduler* owner) : kept(owner) {}
   std::shared_ptr<TargetEntry> entry;
+  Kept<Ref> kept;  // the target of a kept update (an action manager's)
   UpdateKey key;
   ccSchedulerFunc callback;
   bool removed = false;
@@ -55,7 +55,12 @@ struct Scheduler::UpdateEntry : std::enable_shared_from_this<UpdateEntry> {
 
 Scheduler::Scheduler() = default;
 
-Scheduler::~Scheduler() { unscheduleAll(); }
+// Everything goes while the tables still stand: what it kept may reach back.
+Scheduler::~Scheduler() { unscheduleEverything(); }
+
+void Scheduler::unscheduleEverythingOfEveryScheduler() {
+  EveryLive<Scheduler>::forEach([](Scheduler* scheduler) { scheduler->unscheduleEverything(); });
+}
 
 Scheduler::TargetEntry* Scheduler::findTarget(void* target) const {
   auto it = _targetIndex.find(target);
@@ -121,7 +126,7 @@ void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float in
                          unsigned int repeat, float delay, bool paused,
                          const std::string& key) {
   if (!callback || !target) return;
-  auto timer = std::make_shared<Timer>();
+  auto timer = std::make_shared<Timer>(this);
   timer->target = target;
   timer->key = key;
   timer->callback = callback;
@@ -140,10 +145,11 @@ void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float in
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval,
                          unsigned int repeat, float delay, bool paused) {
   if (!selector || !target) return;
-  auto timer = std::make_shared<Timer>();
+  auto timer = std::make_shared<Timer>(this);
+  // Scheduled again, the timer already keeps its target: no second look.
+  const bool again = findTimer(findTarget(target), std::string(), selector) != nullptr;
+  if (!again && !timer->ref.set(target, "Scheduler::schedule")) return;
   timer->target = target;
-  timer->ref = target;
-  target->retain();
   timer->selector = selector;
   timer->callback = [target, selector](float dt) { (target->*selector)(dt); };
   timer->interval = interval > 0.0f ? interval : 0.0f;
@@ -159,9 +165,19 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, boo
 
 void Scheduler::scheduleUpdateFunction(const ccSchedulerFunc& callback, void* target,
                                        int priority, bool paused) {
+  scheduleUpdateKeeping(callback, target, nullptr, priority, paused);
+}
+
+void Scheduler::scheduleKeptUpdate(const ccSchedulerFunc& callback, Ref* target, int priority,
+                                   bool paused) {
+  scheduleUpdateKeeping(callback, target, target, priority, paused);
+}
+
+void Scheduler::scheduleUpdateKeeping(const ccSchedulerFunc& callback, void* target, Ref* kept,
+                                      int priority, bool paused) {
   if (!callback || !target) return;
-  TargetEntry* entry = findOrAddTarget(target, paused);
-  if (UpdateEntry* update = entry->update) {
+  if (TargetEntry* known = findTarget(target); known && known->update) {
+    UpdateEntry* update = known->update;
     // The target's priority is the one last asked for: the script tables sweep
     // by it too, and must never keep an update the engine dropped, or drop one
     // it still calls.
@@ -172,7 +188,9 @@ void Scheduler::scheduleUpdateFunction(const ccSchedulerFunc& callback, void* ta
     placeUpdate(moved, priority);
     return;
   }
-  auto update = std::make_shared<UpdateEntry>();
+  auto update = std::make_shared<UpdateEntry>(this);
+  if (!update->kept.set(kept, "Scheduler::scheduleUpdate")) return;
+  TargetEntry* entry = findOrAddTarget(target, paused);
   update->entry = entry->shared_from_this();
   update->callback = callback;
   entry->update = update.get();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "EveryLive.h"
 #include "Ref.h"
 
 // A repeat count that never runs out.
@@ -50,7 +51,8 @@ class Scheduler : public Ref {
                 unsigned int repeat, float delay, bool paused, const std::string& key);
   void schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,
                 const std::string& key);
-  // Selector timers retain their target while scheduled.
+  // Selector timers keep their target (Kept.h) while scheduled; a target
+  // that keeps this scheduler is refused.
   void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat,
                 float delay, bool paused);
   void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
@@ -64,6 +66,9 @@ class Scheduler : public Ref {
   }
   void scheduleUpdateFunction(const ccSchedulerFunc& callback, void* target, int priority,
                               bool paused);
+  // The same, the target kept (Kept.h) while its update is scheduled: an
+  // action manager's tick. A target that keeps this scheduler is refused.
+  void scheduleKeptUpdate(const ccSchedulerFunc& callback, Ref* target, int priority, bool paused);
 
   void unschedule(const std::string& key, void* target);
   void unschedule(SEL_SCHEDULE selector, Ref* target);
@@ -77,6 +82,9 @@ class Scheduler : public Ref {
   void unscheduleAllWithMinPriority(int minPriority);
   // Everything, system updates too: the director's teardown.
   void unscheduleEverything();
+  // Everything of every scheduler alive (the director's and those scripts
+  // made): a restart lets go of them all.
+  static void unscheduleEverythingOfEveryScheduler();
   // The stand-in makes no script entries: nothing has this id.
   void unscheduleScriptEntry(unsigned int scheduleScriptEntryID);
 
@@ -116,6 +124,8 @@ class Scheduler : public Ref {
   template <class Key, class Entry>
   using Ordered = std::map<Key, std::shared_ptr<Entry>>;
 
+  void scheduleUpdateKeeping(const ccSchedulerFunc& callback, void* target, Ref* kept,
+                             int priority, bool paused);
   TargetEntry* findTarget(void* target) const;
   TargetEntry* findOrAddTarget(void* target, bool paused);
   Timer* findTimer(const TargetEntry* entry, const std::string& key, SEL_SCHEDULE selector) const;
@@ -147,6 +157,7 @@ class Scheduler : public Ref {
 
   std::mutex _queueLock;
   std::vector<std::function<void()>> _queued;
+  EveryLive<Scheduler> _listed{this};
 };
 
 }  // namespace cocos2d

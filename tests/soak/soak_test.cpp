@@ -1,6 +1,7 @@
 // Restart soak: the real executable restarts its script runtime 50 times
-// with scenes, timers, listeners, callbacks, promises, roots and retained
-// objects alive, and its resident memory must level off.
+// with scenes, timers, listeners, callbacks, promises, roots, retained
+// objects and actions of nodes in no running scene alive, and its resident
+// memory must level off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "support/game_run.h"
+#include "support/left_at_restart.h"
 
 using namespace gametest;
 
@@ -83,6 +85,12 @@ if (cc.EventListenerCustom && cc.EventListenerCustom.create && director &&
   }
 }
 
+// Holds a restart lets go of wherever their node is (left_at_restart.h).
+if (typeof cc.ActionManager === 'function' && cc.RotateBy) {
+  leaveHoldsBehind(scene);
+  alive.push('stray actions');
+}
+
 Promise.resolve(kept).then(function (k) { k.resolved = true; });
 var never = new Promise(function () {});
 never.then(function () { kept.never = true; });
@@ -102,7 +110,7 @@ std::vector<long long> rssLines(const std::string& err) {
 TEST(Soak, FiftyRestartsWithEverythingAliveLevelOffInMemory) {
   GameDir game;
   game.write("script/jsb_boot.js", "");
-  game.write("main.js", kMain);
+  game.write("main.js", std::string(kLeaveHoldsBehind) + kMain);
   // A cycle takes five frames; the frame bound leaves room for more than 50.
   RunResult r = runProgram(gameBinary(), {}, game.path(),
                            {{"MARROWVALE_FRAMES", "320"},

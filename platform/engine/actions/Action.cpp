@@ -8,7 +8,7 @@
 #include "KeepAlive.h"
 #include "Log.h"
 #include "Node.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 
 namespace cocos2d {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Node.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 
 namespace cocos2d {
 

@@ -5,7 +5,7 @@
 
 #include "KeepAlive.h"
 #include "Node.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 
 namespace cocos2d {
 

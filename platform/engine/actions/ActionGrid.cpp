@@ -10,7 +10,7 @@
 #include "Director.h"
 #include "Log.h"
 #include "actions/ActionInterval.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 #include "nodes/NodeGrid.h"
 
 namespace cocos2d {

@@ -2,7 +2,7 @@
 
 #include "KeepAlive.h"
 #include "Node.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 #include "nodes/Sprite.h"
 
 namespace cocos2d {

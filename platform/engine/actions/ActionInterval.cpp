@@ -6,7 +6,7 @@
 #include "KeepAlive.h"
 #include "Node.h"
 #include "actions/ActionInstant.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 
 namespace cocos2d {
 

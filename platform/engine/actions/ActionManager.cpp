@@ -4,23 +4,31 @@
 #include <memory>
 
 #include "KeepAlive.h"
+#include "Kept.h"
 #include "Node.h"
 #include "Scheduler.h"
 #include "actions/Action.h"
 
 namespace cocos2d {
 
-// The manager's record of one target and the actions it runs on it.
+// The manager's record of one target and the actions it runs on it. What it
+// keeps, the manager keeps: a manager a node keeps (as its user object) may
+// not keep that node, nor an action that keeps it.
 struct ActionTargetEntry : std::enable_shared_from_this<ActionTargetEntry> {
-  ActionManager* manager = nullptr;
-  Node* target = nullptr;  // retained
+  explicit ActionTargetEntry(ActionManager* owner) : manager(owner), target(owner), actions(owner) {}
+  ActionManager* manager;
+  Kept<Node> target;
   unsigned long long place = 0;  // in the order the update steps targets
   bool paused = false;
   bool dropped = false;
-  std::vector<Action*> actions;  // each retained
+  KeptVector<Action*> actions;
 };
 
 ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::removeAllActionsOfEveryManager() {
+  EveryLive<ActionManager>::forEach([](ActionManager* manager) { manager->removeAllActions(); });
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
   auto it = _byTarget.find(target);
@@ -39,28 +47,32 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target || action->_running.entry) return;
   Entry* entry = find(target);
   if (!entry) {
-    auto made = std::make_shared<Entry>();
-    made->manager = this;
-    made->target = target;
+    auto made = std::make_shared<Entry>(this);
+    if (!made->target.set(target, "ActionManager::addAction")) return;
     made->place = ++_entriesMade;
     made->paused = paused;
     _byTarget.emplace(target, made);
     if (!paused) _stepped.emplace(made->place, made.get());
-    target->retain();
     entry = made.get();
   }
-  action->retain();
-  entry->actions.push_back(action);
+  if (!entry->actions.pushBack(action, "ActionManager::addAction")) {
+    std::vector<Ref*> dead;
+    dropIfEmpty(entry, dead);
+    releaseAll(dead);
+    return;
+  }
   action->_running.entry = entry;
   action->_running.added = ++_adds;
   action->startWithTarget(target);
 }
 
+// What leaves the entry is kept in dead until our lists are consistent.
 void ActionManager::removeAt(Entry* entry, size_t index, std::vector<Ref*>& dead) {
-  Action* action = entry->actions[index];
-  entry->actions.erase(entry->actions.begin() + static_cast<ptrdiff_t>(index));
-  action->_running.entry = nullptr;
+  Action* action = entry->actions.at(static_cast<ptrdiff_t>(index));
+  action->retain();
   dead.push_back(action);
+  entry->actions.erase(static_cast<ptrdiff_t>(index));
+  action->_running.entry = nullptr;
 }
 
 void ActionManager::dropIfEmpty(Entry* entry, std::vector<Ref*>& dead) {
@@ -68,25 +80,32 @@ void ActionManager::dropIfEmpty(Entry* entry, std::vector<Ref*>& dead) {
   auto it = _byTarget.find(entry->target);
   if (it == _byTarget.end()) return;
   entry->dropped = true;
-  dead.push_back(entry->target);
+  if (Node* target = entry->target) {
+    target->retain();
+    dead.push_back(target);
+    entry->target.set(nullptr, "ActionManager::removeAction");
+  }
   if (!entry->paused) _stepped.erase(entry->place);
   _byTarget.erase(it);
 }
 
 void ActionManager::releaseAll(std::vector<Ref*>& dead) {
-  for (Ref* r : dead) r->release();
-  dead.clear();
+  std::vector<Ref*> gone;
+  gone.swap(dead);
+  for (Ref* r : gone) r->release();
 }
 
 void ActionManager::removeAllActions() {
+  KeepAlive alive(this);  // a stop may let go of the last other reference
   std::vector<Ref*> dead;
   for (auto& e : entriesInOrder()) {
     while (!e->actions.empty()) {
-      Action* action = e->actions.back();
+      Action* action = e->actions.at(e->actions.size() - 1);
+      KeepAlive stopping(action);
       action->stop();
       // A stop may have removed it already, and the rest are still to stop.
-      if (!e->actions.empty() && e->actions.back() == action) {
-        removeAt(e.get(), e->actions.size() - 1, dead);
+      if (!e->actions.empty() && e->actions.at(e->actions.size() - 1) == action) {
+        removeAt(e.get(), static_cast<size_t>(e->actions.size() - 1), dead);
       }
     }
     dropIfEmpty(e.get(), dead);
@@ -97,12 +116,13 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
   Entry* entry = find(target);
   if (!entry) return;
+  KeepAlive alive(this);
   std::vector<Ref*> dead;
   // Keep the entry alive: stop() may reach back into the manager.
   std::shared_ptr<Entry> keep = entry->shared_from_this();
   while (!entry->actions.empty()) {
-    Action* action = entry->actions.back();
-    removeAt(entry, entry->actions.size() - 1, dead);
+    Action* action = entry->actions.at(entry->actions.size() - 1);
+    removeAt(entry, static_cast<size_t>(entry->actions.size() - 1), dead);
     action->stop();
   }
   dropIfEmpty(entry, dead);
@@ -112,6 +132,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::removeAction(Action* action) {
   Entry* entry = action ? action->_running.entry : nullptr;
   if (!entry || entry->manager != this) return;
+  KeepAlive alive(this);
   std::shared_ptr<Entry> keep = entry->shared_from_this();
   auto it = std::find(entry->actions.begin(), entry->actions.end(), action);
   if (it == entry->actions.end()) return;
@@ -189,7 +210,7 @@ void ActionManager::update(float dt) {
   for (const auto& [place, e] : _stepped) entries.push_back(e->shared_from_this());
   for (auto& e : entries) {
     if (e->dropped || e->paused) continue;
-    std::vector<Action*> actions = e->actions;
+    std::vector<Action*> actions = e->actions.get().getData();
     KeepAlive stepping(actions);
     for (Action* a : actions) {
       if (e->dropped || e->paused) break;
@@ -204,10 +225,7 @@ void ActionManager::update(float dt) {
 
 void ActionManager::scheduleOn(Scheduler* scheduler) {
   if (!scheduler) return;
-  retain();
-  std::shared_ptr<ActionManager> held(this, [](ActionManager* m) { m->release(); });
-  scheduler->scheduleUpdateFunction([held](float dt) { held->update(dt); }, this,
-                                    Scheduler::PRIORITY_SYSTEM, false);
+  scheduler->scheduleKeptUpdate([this](float dt) { update(dt); }, this, Scheduler::PRIORITY_SYSTEM, false);
 }
 
 }  // namespace cocos2d

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "EveryLive.h"
 #include "Ref.h"
 #include "Vector.h"
 
@@ -18,7 +19,8 @@ class Node;
 class Scheduler;
 struct ActionTargetEntry;
 
-// Targets and their actions are retained while the manager holds them. Each
+// Targets and their actions are kept (Kept.h) while the manager holds them:
+// a target or action that keeps the manager is refused. Each
 // update steps every action of every unpaused target in the order added, then
 // stops and removes the actions that are done. Targets step in the order they
 // got their first action since they last had none. Actions added during an
@@ -31,6 +33,10 @@ class ActionManager : public Ref {
  public:
   ActionManager() = default;
   ~ActionManager() override;
+
+  // Stops every action of every manager alive (the director's and those
+  // scripts made), wherever its target is: a restart lets go of them all.
+  static void removeAllActionsOfEveryManager();
 
   // Starts the action on the target. An action that is already running (on
   // any target of any manager) is refused.
@@ -60,7 +66,8 @@ class ActionManager : public Ref {
   void update(float dt);
 
   // Ticks this manager once per frame on scheduler, as a system update that
-  // holds the manager; scheduling again keeps the first.
+  // keeps the manager; scheduling again keeps the first. A scheduler the
+  // manager keeps (through a target) is refused.
   void scheduleOn(Scheduler* scheduler);
 
  private:
@@ -82,6 +89,7 @@ class ActionManager : public Ref {
   // Actions added so far: those added after an update began wait for the next.
   unsigned long long _adds = 0;
   bool _updating = false;
+  EveryLive<ActionManager> _listed{this};
 };
 
 }  // namespace cocos2d

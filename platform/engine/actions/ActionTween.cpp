@@ -1,7 +1,7 @@
 #include "actions/ActionTween.h"
 
 #include "Node.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 
 namespace cocos2d {
 

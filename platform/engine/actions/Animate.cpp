@@ -4,7 +4,7 @@
 
 #include "Animation.h"
 #include "KeepAlive.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 #include "nodes/Sprite.h"
 #include "textures/SpriteFrame.h"
 

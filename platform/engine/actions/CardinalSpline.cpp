@@ -4,7 +4,7 @@
 
 #include "Node.h"
 #include "PointArray.h"
-#include "actions/Retained.h"
+#include "actions/ActionMakers.h"
 
 namespace cocos2d {
 

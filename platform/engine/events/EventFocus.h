@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Event.h"
+#include "Kept.h"
 
 namespace cocos2d {
 
@@ -9,18 +10,17 @@ namespace ui {
 class Widget;
 }  // namespace ui
 
-// The widgets are retained while the event lives.
+// The widgets are kept while the event lives.
 class EventFocus : public Event {
  public:
   explicit EventFocus(ui::Widget* widgetLoseFocus = nullptr, ui::Widget* widgetGetFocus = nullptr);
-  ~EventFocus() override;
 
   ui::Widget* getWidgetLoseFocus() const { return _widgetLoseFocus; }
   ui::Widget* getWidgetGetFocus() const { return _widgetGetFocus; }
 
  protected:
-  ui::Widget* _widgetLoseFocus;
-  ui::Widget* _widgetGetFocus;
+  Kept<ui::Widget> _widgetLoseFocus{this};
+  Kept<ui::Widget> _widgetGetFocus{this};
 };
 
 }  // namespace cocos2d

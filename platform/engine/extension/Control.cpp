@@ -21,7 +21,6 @@ Control::~Control() {
     if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener);
     _touchListener->release();
   }
-  for (Ref* target : _keptTargets) target->release();
 }
 
 bool Control::init() {
@@ -86,11 +85,7 @@ void Control::removeTargetWithActionForControlEvents(Ref* target, Handler action
   }
 }
 
-void Control::keepTarget(Ref* target) {
-  if (!target) return;
-  target->retain();
-  _keptTargets.push_back(target);
-}
+void Control::keepTarget(Ref* target) { _keptTargets.pushBack(target, "Control::keepTarget"); }
 
 void Control::setEnabled(bool enabled) {
   _enabled = enabled;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Kept.h"
 #include "nodes/Layer.h"
 
 namespace cocos2d {
@@ -44,9 +45,10 @@ class Control : public Layer {
                                                    EventType controlEvents);
   virtual void removeTargetWithActionForControlEvents(Ref* target, Handler action,
                                                       EventType controlEvents);
-  // Holds target until the control dies, registered or not.
+  // Holds target until the control dies, registered or not; one that would
+  // keep the control alive is refused.
   void keepTarget(Ref* target);
-  size_t keptTargetCount() const { return _keptTargets.size(); }
+  size_t keptTargetCount() const { return static_cast<size_t>(_keptTargets.size()); }
 
   virtual void setEnabled(bool enabled);
   virtual bool isEnabled() const { return _enabled; }
@@ -89,7 +91,7 @@ class Control : public Layer {
 
  private:
   std::vector<std::vector<Invocation>> _dispatch;  // by bit index
-  std::vector<Ref*> _keptTargets;                  // retained
+  KeptVector<Ref*> _keptTargets{this};
   EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
 };
 

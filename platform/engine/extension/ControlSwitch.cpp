@@ -32,10 +32,13 @@ bool ControlSwitch::initWithMaskSprite(Sprite* maskSprite, Sprite* onSprite, Spr
                                        Sprite* thumbSprite, Label* onLabel, Label* offLabel) {
   if (!maskSprite || !onSprite || !offSprite || !thumbSprite) return false;
   if (!Control::init()) return false;
-  Sprite* given[4] = {maskSprite, onSprite, offSprite, thumbSprite};
-  for (int i = 0; i < 4; ++i) _sprites[i].set(given[i], "ControlSwitch::initWithMaskSprite");
-  _onLabel.set(onLabel, "ControlSwitch::initWithMaskSprite");
-  _offLabel.set(offLabel, "ControlSwitch::initWithMaskSprite");
+  const char* who = "ControlSwitch::initWithMaskSprite";
+  _maskSprite.set(maskSprite, who);
+  _onSprite.set(onSprite, who);
+  _offSprite.set(offSprite, who);
+  _thumbSprite.set(thumbSprite, who);
+  _onLabel.set(onLabel, who);
+  _offLabel.set(offLabel, who);
   _on = true;
   ignoreAnchorPointForPosition(false);
   setAnchorPoint(Vec2(0.5f, 0.5f));

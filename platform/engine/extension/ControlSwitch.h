@@ -30,7 +30,7 @@ class ControlSwitch : public Control {
   bool hasMoved() const { return _moved; }
   Vec2 locationFromTouch(Touch* touch);
 
-  Sprite* getMaskSprite() const { return _sprites[0]; }
+  Sprite* getMaskSprite() const { return _maskSprite; }
   Label* getOnLabel() const { return _onLabel; }
   Label* getOffLabel() const { return _offLabel; }
 
@@ -42,7 +42,10 @@ class ControlSwitch : public Control {
  private:
   bool _on = false;
   bool _moved = false;
-  Kept<Sprite> _sprites[4] = {Kept<Sprite>{this}, Kept<Sprite>{this}, Kept<Sprite>{this}, Kept<Sprite>{this}};  // mask, on, off, thumb
+  Kept<Sprite> _maskSprite{this};
+  Kept<Sprite> _onSprite{this};
+  Kept<Sprite> _offSprite{this};
+  Kept<Sprite> _thumbSprite{this};
   Kept<Label> _onLabel{this};
   Kept<Label> _offLabel{this};
 };

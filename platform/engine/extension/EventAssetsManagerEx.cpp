@@ -12,7 +12,6 @@ EventAssetsManagerEx::EventAssetsManagerEx(const std::string& eventName,
                                            const std::string& message, int curleCode,
                                            int curlmCode)
     : EventCustom(eventName),
-      _manager(manager),
       _code(code),
       _percent(percent),
       _percentByFile(percentByFile),
@@ -20,11 +19,7 @@ EventAssetsManagerEx::EventAssetsManagerEx(const std::string& eventName,
       _message(message),
       _curleCode(curleCode),
       _curlmCode(curlmCode) {
-  if (_manager) _manager->retain();
-}
-
-EventAssetsManagerEx::~EventAssetsManagerEx() {
-  if (_manager) _manager->release();
+  _manager.set(manager, "EventAssetsManagerEx::EventAssetsManagerEx");
 }
 
 }  // namespace extension

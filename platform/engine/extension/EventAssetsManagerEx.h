@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EventCustom.h"
+#include "Kept.h"
 
 namespace cocos2d {
 namespace extension {
@@ -32,7 +33,6 @@ class EventAssetsManagerEx : public EventCustom {
                        float percent = 0, float percentByFile = 0,
                        const std::string& assetId = "", const std::string& message = "",
                        int curleCode = 0, int curlmCode = 0);
-  ~EventAssetsManagerEx() override;
 
   AssetsManagerEx* getAssetsManagerEx() const { return _manager; }
   EventCode getEventCode() const { return _code; }
@@ -44,7 +44,7 @@ class EventAssetsManagerEx : public EventCustom {
   int getCURLMCode() const { return _curlmCode; }
 
  private:
-  AssetsManagerEx* _manager;
+  Kept<AssetsManagerEx> _manager{this};
   EventCode _code;
   float _percent;
   float _percentByFile;

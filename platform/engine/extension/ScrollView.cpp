@@ -66,7 +66,7 @@ ScrollView::~ScrollView() {
     getEventDispatcher()->removeEventListener(_touchListener);
     _touchListener->release();
   }
-  replaceRole(_delegate, static_cast<ScrollViewDelegate*>(nullptr));
+  replaceRole(_delegate, _delegateKeeper, static_cast<ScrollViewDelegate*>(nullptr), "ScrollView::setDelegate");
 }
 
 bool ScrollView::init() { return initWithViewSize(Size(200, 200), nullptr); }
@@ -110,7 +110,9 @@ void ScrollView::setViewSize(Size size) {
   updateInset();
 }
 
-void ScrollView::setDelegate(ScrollViewDelegate* delegate) { replaceRole(_delegate, delegate); }
+void ScrollView::setDelegate(ScrollViewDelegate* delegate) {
+  replaceRole(_delegate, _delegateKeeper, delegate, "ScrollView::setDelegate");
+}
 
 void ScrollView::setTouchEnabled(bool enabled) {
   if (enabled && _touchListener) return;

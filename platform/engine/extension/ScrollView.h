@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Geometry.h"
+#include "KeepAlive.h"
+#include "Kept.h"
 #include "Node.h"
 #include "Weak.h"
 #include "actions/ActionTween.h"
@@ -140,20 +142,19 @@ class ScrollView : public Layer, public ActionTweenDelegate {
     Ref* ref = role ? dynamic_cast<Ref*>(role) : nullptr;
     return ref == this ? nullptr : ref;
   }
-  // Installs role in slot, retaining the new keeper before releasing the old.
+  // Installs role in slot, its keeper in keeper; the old keeper goes once
+  // the slot has changed. A keeper that would keep the view alive is
+  // refused, and nothing changes.
   template <class I>
-  void replaceRole(I*& slot, I* role) {
-    if (Ref* ref = keeperOf(role)) ref->retain();
-    if (Ref* old = keeperOf(slot)) {
-      slot = role;
-      old->release();
-    } else {
-      slot = role;
-    }
+  void replaceRole(I*& slot, Kept<Ref>& keeper, I* role, const char* who) {
+    KeepAlive old(keeper.get());
+    if (!keeper.set(keeperOf(role), who)) return;
+    slot = role;
   }
 
   Weak<Node> _container;  // a child; a script may remove it
   ScrollViewDelegate* _delegate = nullptr;
+  Kept<Ref> _delegateKeeper{this};
   Size _viewSize;
   Direction _direction = Direction::BOTH;
   bool _bounceable = false;

@@ -49,8 +49,8 @@ TableView::TableView() {
 TableView::~TableView() {
   // The delegate base is gone before ~ScrollView runs.
   if (_delegate == static_cast<ScrollViewDelegate*>(this)) _delegate = nullptr;
-  replaceRole(_dataSource, static_cast<TableViewDataSource*>(nullptr));
-  replaceRole(_tableViewDelegate, static_cast<TableViewDelegate*>(nullptr));
+  setDataSource(nullptr);
+  setDelegate(static_cast<TableViewDelegate*>(nullptr));
 }
 
 bool TableView::initWithViewSize(Size size, Node* container) {
@@ -60,9 +60,13 @@ bool TableView::initWithViewSize(Size size, Node* container) {
   return true;
 }
 
-void TableView::setDataSource(TableViewDataSource* source) { replaceRole(_dataSource, source); }
+void TableView::setDataSource(TableViewDataSource* source) {
+  replaceRole(_dataSource, _dataSourceKeeper, source, "TableView::setDataSource");
+}
 
-void TableView::setDelegate(TableViewDelegate* delegate) { replaceRole(_tableViewDelegate, delegate); }
+void TableView::setDelegate(TableViewDelegate* delegate) {
+  replaceRole(_tableViewDelegate, _tableViewDelegateKeeper, delegate, "TableView::setDelegate");
+}
 
 void TableView::setVerticalFillOrder(VerticalFillOrder order) {
   if (_fillOrder == order) return;
@@ -172,9 +176,9 @@ void TableView::recycle(TableViewCell* cell) {
   _cellsUsed.eraseObject(cell);
   if (TableViewDelegate* delegate = _tableViewDelegate) delegate->tableCellWillRecycle(this, cell);
   cell->reset();
-  if (!_cellsFreed.contains(cell) && !_cellsUsed.contains(cell)) {
-    _cellsFreed.pushBack(cell);
-    if (_cellsFreed.size() > kMaxCells) _cellsFreed.erase(0);
+  if (!_cellsFreed.get().contains(cell) && !_cellsUsed.get().contains(cell) &&
+      _cellsFreed.pushBack(cell, "TableView::recycle") && _cellsFreed.size() > kMaxCells) {
+    _cellsFreed.erase(0);
   }
   if (_container && cell->getParent() == _container) _container->removeChild(cell, true);
 }
@@ -184,7 +188,7 @@ void TableView::recycleAll() {
   // Only the cells in use now: a delegate that reloads meanwhile adds others.
   Vector<TableViewCell*> used = _cellsUsed;
   for (TableViewCell* cell : used) {
-    if (_cellsUsed.contains(cell)) recycle(cell);
+    if (_cellsUsed.get().contains(cell)) recycle(cell);
   }
 }
 
@@ -203,7 +207,7 @@ void TableView::askForCell(ssize_t idx) {
   if (!cell) return;
   alive.add(cell);
   // What the question may have changed: the count, the cells in use, the container.
-  if (!_container || idx >= _count || usedPosition(idx) >= 0 || _cellsUsed.contains(cell)) return;
+  if (!_container || idx >= _count || usedPosition(idx) >= 0 || _cellsUsed.get().contains(cell)) return;
   if (cell->getParent() && cell->getParent() != _container) {
     log("TableView: the cell for index %zd belongs to another node; skipped", idx);
     return;
@@ -215,7 +219,7 @@ void TableView::askForCell(ssize_t idx) {
   if (cell->getParent() != _container) return;  // refused
   ssize_t at = 0;
   while (at < _cellsUsed.size() && _cellsUsed.at(at)->getIdx() < idx) ++at;
-  _cellsUsed.insert(at, cell);
+  _cellsUsed.insert(at, cell, "TableView::tableCellAtIndex");
 }
 
 void TableView::updateCells() {
@@ -229,7 +233,7 @@ void TableView::updateCells() {
     if (cell->getIdx() < first || cell->getIdx() > last) leaving.pushBack(cell);
   }
   for (TableViewCell* cell : leaving) {
-    if (_cellsUsed.contains(cell)) recycle(cell);
+    if (_cellsUsed.get().contains(cell)) recycle(cell);
   }
   for (ssize_t i = first; i <= last && i < _count; ++i) {
     if (!(_positions[i + 1] > _positions[i])) continue;  // no length: never in sight
@@ -298,10 +302,10 @@ void TableView::updateCellAtIndex(ssize_t idx) {
 
 TableViewCell* TableView::dequeueCell() {
   if (_cellsFreed.empty()) return nullptr;
-  TableViewCell* cell = _cellsFreed.front();
-  cell->retain();
-  _cellsFreed.erase(0);
+  TableViewCell* cell = _cellsFreed.at(0);
+  cell->retain();  // the pool's reference, given back at the frame's end
   cell->autorelease();
+  _cellsFreed.erase(0);
   return cell;
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Kept.h"
 #include "Vector.h"
 #include "extension/ScrollView.h"
 #include "extension/TableViewCell.h"
@@ -120,12 +121,14 @@ class TableView : public ScrollView, public ScrollViewDelegate {
   void unhighlight(bool touched);
 
   TableViewDataSource* _dataSource = nullptr;
+  Kept<Ref> _dataSourceKeeper{this};
   TableViewDelegate* _tableViewDelegate = nullptr;
+  Kept<Ref> _tableViewDelegateKeeper{this};
   VerticalFillOrder _fillOrder = VerticalFillOrder::BOTTOM_UP;
   ssize_t _count = 0;
   std::vector<float> _positions;  // _count + 1 starts along the table
-  Vector<TableViewCell*> _cellsUsed;   // by index
-  Vector<TableViewCell*> _cellsFreed;  // oldest first
+  KeptVector<TableViewCell*> _cellsUsed{this};   // by index
+  KeptVector<TableViewCell*> _cellsFreed{this};  // oldest first
   Weak<TableViewCell> _touchedCell;
   int _nesting = 0;
 };

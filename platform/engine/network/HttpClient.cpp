@@ -305,10 +305,7 @@ HttpClient::~HttpClient() {
   _worker->stop();
   _worker.reset();
   _refused.clear();
-  // Releasing a request may destroy its target, which may send again: the
-  // table is emptied first.
-  auto pending = std::exchange(_pending, {});
-  for (auto& [id, request] : pending) request->release();
+  letGoOfRequests();
 }
 
 void HttpClient::setTimeoutForConnect(int seconds) { _connectTimeout = std::max(seconds, 1); }
@@ -348,14 +345,25 @@ void HttpClient::refuse(std::unique_ptr<Transfer> transfer, std::string why) {
   _refused.push_back(std::move(transfer));
 }
 
+void HttpClient::letGoOfRequests() {
+  // Releasing a request may destroy its target, which may send again: the
+  // table is emptied first.
+  auto pending = std::exchange(_pending, {});
+  _letGo += pending.size();
+  for (auto& [id, request] : pending) request->release();
+}
+
 void HttpClient::deliver() {
-  if (_pending.empty()) return;
+  if (_pending.empty() && _letGo == 0) return;
   std::vector<std::unique_ptr<Transfer>> finished = std::exchange(_refused, {});
   auto done = _worker->takeFinished();
   std::move(done.begin(), done.end(), std::back_inserter(finished));
   for (auto& t : finished) {
     auto it = _pending.find(t->id);
-    if (it == _pending.end()) continue;
+    if (it == _pending.end()) {
+      if (_letGo > 0) --_letGo;
+      continue;
+    }
     HttpRequest* request = it->second;
     _pending.erase(it);
     auto* response = new HttpResponse(request);

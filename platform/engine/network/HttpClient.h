@@ -45,6 +45,11 @@ class HttpClient : public SharedInstance<HttpClient> {
   // Requests sent whose responses have not been delivered yet.
   size_t getPendingCount() const { return _pending.size(); }
 
+  // Lets go of every request sent and not answered yet, and so of its
+  // target: their transfers run on, and what they bring is dropped. The
+  // director's teardown (a restart, the end) does this.
+  void letGoOfRequests();
+
  private:
   friend class SharedInstance<HttpClient>;
   struct Transfer;
@@ -62,6 +67,7 @@ class HttpClient : public SharedInstance<HttpClient> {
 
   std::shared_ptr<Worker> _worker;
   std::unordered_map<uint64_t, HttpRequest*> _pending;  // retained
+  size_t _letGo = 0;  // transfers let go of whose end has not come back yet
   std::vector<std::unique_ptr<Transfer>> _refused;      // finished on the main thread
   uint64_t _nextId = 0;
   int _connectTimeout = 30;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Kept.h"
 #include "Ref.h"
 
 namespace cocos2d::network {
@@ -24,7 +25,6 @@ class HttpRequest : public Ref {
   enum class Type { GET, POST, PUT, DELETE, UNKNOWN };
 
   HttpRequest() = default;
-  ~HttpRequest() override;
 
   void setRequestType(Type type) { _type = type; }
   Type getRequestType() const { return _type; }
@@ -44,8 +44,9 @@ class HttpRequest : public Ref {
   void setUserData(void* data) { _userData = data; }
   void* getUserData() const { return _userData; }
 
-  // The target is retained until the request is destroyed (or the callback
-  // replaced), so it lives until its response has been delivered.
+  // The target is kept until the request is destroyed (or the callback
+  // replaced), so it lives until its response has been delivered; one that
+  // would keep the request alive is refused, and nothing changes.
   void setResponseCallback(Ref* target, SEL_HttpResponse selector);
   void setResponseCallback(const ccHttpRequestCallback& callback) { _callback = callback; }
   Ref* getTarget() const { return _target; }
@@ -62,7 +63,7 @@ class HttpRequest : public Ref {
   std::vector<char> _data;
   std::string _tag;
   void* _userData = nullptr;
-  Ref* _target = nullptr;
+  Kept<Ref> _target{this};
   SEL_HttpResponse _selector = nullptr;
   ccHttpRequestCallback _callback;
   std::vector<std::string> _headers;
@@ -70,11 +71,10 @@ class HttpRequest : public Ref {
 
 class HttpResponse : public Ref {
  public:
-  // Retains the request for the response's life.
+  // Keeps the request for the response's life.
   explicit HttpResponse(HttpRequest* request);
-  ~HttpResponse() override;
 
-  HttpRequest* getHttpRequest() const { return _request; }
+  HttpRequest* getHttpRequest() const { return _request.get(); }
 
   // True only when the transfer completed (whatever the status code).
   bool isSucceed() const { return _succeed; }
@@ -92,7 +92,7 @@ class HttpResponse : public Ref {
   void setErrorBuffer(const std::string& error) { _error = error; }
 
  private:
-  HttpRequest* _request;
+  Kept<HttpRequest> _request{this};
   bool _succeed = false;
   long _code = -1;
   std::vector<char> _header;

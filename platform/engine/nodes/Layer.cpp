@@ -133,8 +133,8 @@ bool LayerMultiplex::initWithArray(const Vector<Layer*>& layers) {
 }
 
 void LayerMultiplex::addLayer(Layer* layer) {
-  if (!layer || !mayKeep(this, layer, "LayerMultiplex::addLayer")) return;
-  _layers.emplace_back(this).set(layer, "LayerMultiplex::addLayer");
+  if (!layer) return;
+  if (!_layers.emplace_back(this).set(layer, "LayerMultiplex::addLayer")) _layers.pop_back();
 }
 
 void LayerMultiplex::switchTo(int n) { switchLayer(n, false, "switchTo"); }

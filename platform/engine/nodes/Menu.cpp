@@ -55,7 +55,6 @@ Menu::~Menu() {
     if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListener(_listener);
     _listener->release();
   }
-  if (_selectedItem) _selectedItem->release();
 }
 
 bool Menu::init() { return initWithArray(Vector<MenuItem*>()); }
@@ -115,15 +114,12 @@ MenuItem* Menu::itemForTouch(Touch* touch) {
 
 void Menu::select(MenuItem* item) {
   if (item == _selectedItem) return;
-  if (_selectedItem) {
-    _selectedItem->unselected();
-    _selectedItem->release();
+  if (MenuItem* old = _selectedItem) {
+    KeepAlive alive(old);
+    old->unselected();
+    _selectedItem.set(nullptr, "Menu::select");
   }
-  _selectedItem = item;
-  if (_selectedItem) {
-    _selectedItem->retain();
-    _selectedItem->selected();
-  }
+  if (item && _selectedItem.set(item, "Menu::select")) item->selected();
 }
 
 bool Menu::touchBegan(Touch* touch) {

@@ -54,7 +54,7 @@ class Menu : public Layer {
 
   bool _enabled = true;
   bool _tracking = false;
-  MenuItem* _selectedItem = nullptr;  // retained while tracked
+  Kept<MenuItem> _selectedItem{this};  // while tracked
   EventListenerTouchOneByOne* _listener = nullptr;  // retained
 };
 

@@ -322,14 +322,13 @@ void MenuItemToggle::addSubItem(MenuItem* item) {
 }
 
 void MenuItemToggle::setSubItems(const Vector<MenuItem*>& items) {
-  for (MenuItem* item : items) {
-    if (!mayKeep(this, item, "MenuItemToggle::setSubItems")) return;
-  }
+  // The sub-item shown may have been held by the old list alone.
+  KeepAlive alive(this, _shown);
+  if (!_subItems.assign(items, "MenuItemToggle::setSubItems")) return;
   if (_shown) {
     removeChild(_shown, true);
     _shown = nullptr;
   }
-  _subItems.assign(items, "MenuItemToggle::setSubItems");
   _selectedIndex = UINT32_MAX;
   setSelectedIndex(0);
 }

@@ -32,8 +32,17 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, ssize_t 
       [&](SpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
 }
 
+std::vector<Sprite*> SpriteBatchNode::getDescendants() const {
+  std::vector<Sprite*> all;
+  all.reserve(static_cast<size_t>(_descendants.size()));
+  for (Node* sprite : _descendants) all.push_back(static_cast<Sprite*>(sprite));
+  return all;
+}
+
+Sprite* SpriteBatchNode::descendant(ptrdiff_t index) const { return static_cast<Sprite*>(_descendants.at(index)); }
+
 SpriteBatchNode::~SpriteBatchNode() {
-  clearDescendants();
+  _descendants.clear();
   if (_textureAtlas) _textureAtlas->release();
 }
 
@@ -111,22 +120,6 @@ void SpriteBatchNode::increaseAtlasCapacity() {
   a->resizeCapacity(std::max(capacity + 1, (capacity + 1) * 4 / 3));
 }
 
-void SpriteBatchNode::insertDescendant(size_t position, Sprite* sprite) {
-  sprite->retain();
-  _descendants.insert(_descendants.begin() + static_cast<ptrdiff_t>(position), sprite);
-}
-
-void SpriteBatchNode::eraseDescendant(size_t position) {
-  Sprite* sprite = _descendants[position];
-  _descendants.erase(_descendants.begin() + static_cast<ptrdiff_t>(position));
-  sprite->release();
-}
-
-void SpriteBatchNode::clearDescendants() {
-  std::vector<Sprite*> gone;
-  gone.swap(_descendants);
-  for (Sprite* sprite : gone) sprite->release();
-}
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
   if (!child || !admits(child, "SpriteBatchNode::addChild")) return;
@@ -145,7 +138,7 @@ void SpriteBatchNode::takeAdded(Node* parent, Node* child, const char* who) {
   if (child->getParent() != parent) return;
   // Judged again: an enter callback may have put below it what this batch
   // node cannot draw, and then it goes out again.
-  if (admits(child, who)) appendTree(static_cast<Sprite*>(child));
+  if (admits(child, who)) appendTree(static_cast<Sprite*>(child), who);
   else parent->Node::removeChild(child, false);
 }
 
@@ -158,8 +151,8 @@ void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
 }
 
 void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
-  for (Sprite* sprite : _descendants) sprite->setBatchNode(nullptr);
-  clearDescendants();
+  for (Node* sprite : _descendants) static_cast<Sprite*>(sprite)->setBatchNode(nullptr);
+  _descendants.clear();
   if (_textureAtlas) _textureAtlas->removeAllQuads();
   Node::removeAllChildrenWithCleanup(cleanup);
 }
@@ -173,18 +166,18 @@ void SpriteBatchNode::removeChildAtIndex(ssize_t index, bool doCleanup) {
 }
 
 void SpriteBatchNode::appendChild(Sprite* sprite) {
-  if (sprite && admits(sprite, "SpriteBatchNode::appendChild")) appendTree(sprite);
+  if (sprite && admits(sprite, "SpriteBatchNode::appendChild")) appendTree(sprite, "SpriteBatchNode::appendChild");
 }
 
-void SpriteBatchNode::appendTree(Sprite* sprite) {
+void SpriteBatchNode::appendTree(Sprite* sprite, const char* who) {
   if (std::find(_descendants.begin(), _descendants.end(), sprite) != _descendants.end()) return;
   TextureAtlas* a = atlas();
   if (!a) return;
+  if (!_descendants.pushBack(sprite, who)) return;
   _reorderChildDirty = true;
-  insertDescendant(_descendants.size(), sprite);
-  drawAt(sprite, static_cast<ssize_t>(_descendants.size()) - 1);
+  drawAt(sprite, _descendants.size() - 1);
   Vector<Node*> children = sprite->getChildren();  // a copy: the walk must not see changes
-  for (Node* child : children) appendTree(static_cast<Sprite*>(child));
+  for (Node* child : children) appendTree(static_cast<Sprite*>(child), who);
 }
 
 void SpriteBatchNode::removeSpriteFromAtlas(Sprite* sprite) {
@@ -192,22 +185,21 @@ void SpriteBatchNode::removeSpriteFromAtlas(Sprite* sprite) {
     log("SpriteBatchNode::removeSpriteFromAtlas: the sprite is not in this batch");
     return;
   }
-  sprite->retain();
+  KeepAlive alive(sprite);
   if (_textureAtlas) _textureAtlas->removeQuadAtIndex(sprite->getAtlasIndex());
   sprite->setBatchNode(nullptr);
   auto found = std::find(_descendants.begin(), _descendants.end(), sprite);
   if (found != _descendants.end()) {
-    size_t position = static_cast<size_t>(found - _descendants.begin());
-    eraseDescendant(position);
-    for (size_t i = position; i < _descendants.size(); ++i) {
-      _descendants[i]->setAtlasIndex(_descendants[i]->getAtlasIndex() - 1);
+    const ptrdiff_t position = found - _descendants.begin();
+    _descendants.erase(position);
+    for (ptrdiff_t i = position; i < _descendants.size(); ++i) {
+      descendant(i)->setAtlasIndex(descendant(i)->getAtlasIndex() - 1);
     }
   }
   Vector<Node*> children = sprite->getChildren();
   for (Node* child : children) {
     if (auto* s = dynamic_cast<Sprite*>(child)) removeSpriteFromAtlas(s);
   }
-  sprite->release();
 }
 
 ssize_t SpriteBatchNode::rebuildIndexInOrder(Sprite* parent, ssize_t index) {
@@ -302,9 +294,9 @@ SpriteBatchNode* SpriteBatchNode::addSpriteWithoutQuad(Sprite* child, int z, int
   }
   child->setAtlasIndex(z);
   if (std::find(_descendants.begin(), _descendants.end(), child) == _descendants.end()) {
-    size_t position = 0;
-    while (position < _descendants.size() && _descendants[position]->getAtlasIndex() < z) ++position;
-    insertDescendant(position, child);
+    ptrdiff_t position = 0;
+    while (position < _descendants.size() && descendant(position)->getAtlasIndex() < z) ++position;
+    _descendants.insert(position, child, "SpriteBatchNode::addSpriteWithoutQuad");
   }
   reorderBatch(false);
   return this;

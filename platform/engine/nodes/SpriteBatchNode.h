@@ -8,6 +8,7 @@
 
 #include "Autoreleased.h"
 #include "Color.h"
+#include "Kept.h"
 #include "Node.h"
 
 namespace cocos2d {
@@ -63,7 +64,7 @@ class SpriteBatchNode : public Node {
   virtual void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
 
   // The sprites with quads, in atlas-index order.
-  const std::vector<Sprite*>& getDescendants() const { return _descendants; }
+  std::vector<Sprite*> getDescendants() const;
 
   // By a third, at least one more.
   void increaseAtlasCapacity();
@@ -99,20 +100,20 @@ class SpriteBatchNode : public Node {
   // only while it holds no sprite.
   bool admitsTexture(const Texture2D* texture, const char* who) const;
   // appendChild of a sprite already judged.
-  void appendTree(Sprite* sprite);
+  void appendTree(Sprite* sprite, const char* who);
+  Sprite* descendant(ptrdiff_t index) const;
   // Draws child, which Node::addChild has just put below parent (this or a
   // sprite it draws), when it is still admitted, else takes it out again.
   friend class Sprite;
   void takeAdded(Node* parent, Node* child, const char* who);
   // Draws sprite (judged) at index of the atlas.
   void drawAt(Sprite* sprite, ssize_t index);
-  void insertDescendant(size_t position, Sprite* sprite);
-  void eraseDescendant(size_t position);
-  void clearDescendants();
 
   TextureAtlas* _textureAtlas = nullptr;  // retained
   BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-  std::vector<Sprite*> _descendants;  // retained
+  // Children and their sprites below, and sprites appended on their own:
+  // every one a Sprite (Node here, where Sprite is not yet complete).
+  KeptVector<Node*> _descendants{this};
   bool _reorderChildDirty = false;
 };
 

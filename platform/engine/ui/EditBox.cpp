@@ -18,13 +18,10 @@ EditBox::~EditBox() {
   // Going away while editing tells nobody: the delegate may be going too.
   _delegate = nullptr;
   if (_editing) closeKeyboard();
-  if (_delegateKeeper) _delegateKeeper->release();
 }
 
 void EditBox::setDelegate(EditBoxDelegate* delegate, Ref* keeper) {
-  if (keeper) keeper->retain();
-  if (_delegateKeeper) _delegateKeeper->release();
-  _delegateKeeper = keeper;
+  if (!_delegateKeeper.set(keeper, "EditBox::setDelegate")) return;
   _delegate = delegate;
 }
 
@@ -44,7 +41,7 @@ void EditBox::releaseUpEvent() {
 
 void EditBox::didAttachWithIME() {
   // A delegate may drop the edit box, or replace itself.
-  KeepAlive alive(this, _delegateKeeper);
+  KeepAlive alive(this, _delegateKeeper.get());
   _editing = true;
   if (!_keyboardListener && _eventDispatcher) {
     _keyboardListener = EventListenerKeyboard::create();
@@ -59,7 +56,7 @@ void EditBox::didAttachWithIME() {
 }
 
 void EditBox::didDetachWithIME() {
-  KeepAlive alive(this, _delegateKeeper);
+  KeepAlive alive(this, _delegateKeeper.get());
   _editing = false;
   if (_keyboardListener) {
     if (_eventDispatcher) _eventDispatcher->removeEventListener(_keyboardListener);
@@ -71,7 +68,7 @@ void EditBox::didDetachWithIME() {
 }
 
 void EditBox::insertText(const char* text, size_t len) {
-  KeepAlive alive(this, _delegateKeeper);
+  KeepAlive alive(this, _delegateKeeper.get());
   if (!_editing || !text || len == 0) return;
   std::string typed(text, len);
   const size_t newline = typed.find('\n');
@@ -84,7 +81,7 @@ void EditBox::insertText(const char* text, size_t len) {
 }
 
 void EditBox::deleteBackward() {
-  KeepAlive alive(this, _delegateKeeper);
+  KeepAlive alive(this, _delegateKeeper.get());
   if (!_editing || _text.empty()) return;
   // One whole UTF-8 character: continuation bytes go with their lead byte.
   size_t cut = _text.size() - 1;
@@ -94,7 +91,7 @@ void EditBox::deleteBackward() {
 }
 
 void EditBox::returnAndEnd() {
-  KeepAlive alive(this, _delegateKeeper);
+  KeepAlive alive(this, _delegateKeeper.get());
   if (_delegate) _delegate->editBoxReturn(this);
   closeKeyboard();
 }
@@ -140,9 +137,10 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* no
 
 void EditBox::setBackground(Scale9Sprite* normal, Scale9Sprite* pressed, Scale9Sprite* disabled) {
   if (normal != _backgroundSprite) {
-    if (!mayKeep(this, normal, "EditBox::setBackground")) return;
-    if (_backgroundSprite && _backgroundSprite->getParent() == this) removeProtectedChild(_backgroundSprite);
-    _backgroundSprite.set(normal, "EditBox::setBackground");
+    Scale9Sprite* old = _backgroundSprite;
+    KeepAlive alive(old);  // to leave the protected children once let go of
+    if (!_backgroundSprite.set(normal, "EditBox::setBackground")) return;
+    if (old && old->getParent() == this) removeProtectedChild(old);
     // A sprite already in another tree stays there.
     if (normal && !normal->getParent()) addProtectedChild(normal, -1, -1);
   }

@@ -107,8 +107,9 @@ class EditBox : public Widget, public IMEDelegate {
   void setMaxLength(int maxLength) { _maxLength = maxLength; }
   int getMaxLength() const { return _maxLength; }
 
-  // The delegate is not retained; keeper, when given, is retained for as long
-  // as delegate stays the delegate (an object that owns the delegate).
+  // The delegate is not retained; keeper, when given, is kept for as long
+  // as delegate stays the delegate (an object that owns the delegate). A
+  // keeper that would keep this box alive is refused, and nothing changes.
   void setDelegate(EditBoxDelegate* delegate, Ref* keeper = nullptr);
   EditBoxDelegate* getDelegate() const { return _delegate; }
 
@@ -139,7 +140,7 @@ class EditBox : public Widget, public IMEDelegate {
 
   std::string _text;
   EditBoxDelegate* _delegate = nullptr;
-  Ref* _delegateKeeper = nullptr;  // retained
+  Kept<Ref> _delegateKeeper{this};
   bool _editing = false;
   EventListenerKeyboard* _keyboardListener = nullptr;  // retained while editing
 

@@ -12,14 +12,12 @@ namespace cocos2d {
 namespace ui {
 
 ImageView::ImageView() {
-  _renderer = Sprite::create();
-  _renderer->retain();
+  _renderer.set(Sprite::create(), "ImageView::ImageView");
   addProtectedChild(_renderer, -1, -1);
 }
 
 ImageView::~ImageView() {
   removeProtectedChild(_renderer);
-  _renderer->release();
 }
 
 ImageView* ImageView::create(const std::string& imageFileName, TextureResType texType) {

@@ -51,7 +51,7 @@ class ImageView : public Widget {
   void copyProperties(Widget* model) override;
 
  private:
-  Sprite* _renderer = nullptr;  // protected child, retained
+  Kept<Sprite> _renderer{this};  // a protected child too
   std::string _textureFile;
   TextureResType _textureType = TextureResType::LOCAL;
   bool _textureLoaded = false;

@@ -4,6 +4,7 @@
 
 #include "KeepAlive.h"
 #include "ui/LayoutParameter.h"
+#include "ui/ScrollView.h"
 #include "ui/TextureSize.h"
 
 namespace cocos2d {
@@ -191,6 +192,25 @@ void Layout::placeRelatively() {
       }
     }
   }
+}
+
+void Layout::removeChild(Node* child, bool cleanup) {
+  if (!child || child->getParent() != this) return;
+  KeepAlive alive(this, child);
+  childLeaving(child);
+  Widget::removeChild(child, cleanup);
+}
+
+void Layout::removeAllChildrenWithCleanup(bool cleanup) {
+  KeepAlive alive(this);
+  for (Node* child : Vector<Node*>(getChildren())) {
+    if (child->getParent() == this) childLeaving(child);
+  }
+  Widget::removeAllChildrenWithCleanup(cleanup);
+}
+
+void Layout::childLeaving(Node* child) {
+  if (ScrollView* view = _containerOf) view->containerChildLeaving(child);
 }
 
 void Layout::copyProperties(Widget* model) {

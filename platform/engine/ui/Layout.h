@@ -31,6 +31,8 @@ namespace cocos2d {
 namespace ui {
 
 // What a layout runs to place its children.
+class ScrollView;
+
 class LayoutProtocol {
  public:
   virtual ~LayoutProtocol() = default;
@@ -99,6 +101,11 @@ class Layout : public Widget, public LayoutProtocol {
   void setPassFocusToChild(bool pass) { _passFocusToChild = pass; }
   bool isPassFocusToChild() const { return _passFocusToChild; }
 
+  // Every way a child leaves ends in one of these two: the scroll view whose
+  // inner container this is hears of each child first.
+  void removeChild(Node* child, bool cleanup = true) override;
+  void removeAllChildrenWithCleanup(bool cleanup) override;
+
  protected:
   Widget* createCloneInstance() override { return Layout::create(); }
   void copyProperties(Widget* model) override;
@@ -111,10 +118,17 @@ class Layout : public Widget, public LayoutProtocol {
   // one was out of date, asks for this layout again.
   void updateChildrenContent();
   virtual void requestLayoutForChildren() { requestDoLayout(); }
+  // A child is leaving, whichever way (still a child here); a scroll view's
+  // inner container tells its view.
+  virtual void childLeaving(Node* child);
 
  private:
+  friend class ScrollView;
   void placeLinearly(bool vertical);
   void placeRelatively();
+
+  // The view this is the inner container of; cleared when the view goes.
+  ScrollView* _containerOf = nullptr;
 
   BackGroundColorType _colorType = BackGroundColorType::NONE;
   Color3B _color{255, 255, 255};

@@ -183,7 +183,7 @@ void RichText::formatText() {
     // A custom node placed elsewhere, or one that would make a cycle, is skipped.
     if (renderer->getParent() != this) continue;
     renderer->setAnchorPoint(Vec2::ZERO);
-    _renderers.pushBack(renderer);
+    _renderers.pushBack(renderer, "RichText::formatText");
   }
 
   // Left to right, a new line when the next renderer passes the widget's width.

@@ -146,7 +146,7 @@ class RichText : public Widget {
   };
 
   KeptVector<RichElement*> _elements{this};
-  Vector<Node*> _renderers;
+  KeptVector<Node*> _renderers{this};
   float _verticalSpace = 0.0f;
   bool _formatted = false;
   std::vector<FormattedElement> _formattedFrom;

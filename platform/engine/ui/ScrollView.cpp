@@ -49,15 +49,16 @@ DragTracker::Stage DragTracker::follow(const Widget* view, Widget::TouchEventTyp
 ScrollView::ScrollView() {
   setClippingEnabled(true);
   setTouchEnabled(true);
-  _innerContainer = Layout::create();
-  if (!_innerContainer) return;
-  _innerContainer->retain();
-  _innerContainer->setAnchorPoint(Vec2(0, 0));
-  addProtectedChild(_innerContainer);
+  Layout* inner = Layout::create();
+  if (!inner || !_innerContainer.set(inner, "ScrollView::ScrollView")) return;
+  inner->_containerOf = this;
+  inner->setAnchorPoint(Vec2(0, 0));
+  addProtectedChild(inner);
 }
 
 ScrollView::~ScrollView() {
-  if (_innerContainer) _innerContainer->release();
+  // A script may keep the container past the view.
+  if (_innerContainer) _innerContainer->_containerOf = nullptr;
 }
 
 const Size& ScrollView::getInnerContainerSize() const {
@@ -317,20 +318,13 @@ void ListView::insertCustomItem(Widget* item, ssize_t index) {
   requestRefreshView();
 }
 
-void ListView::removeChild(Node* child, bool cleanup) {
-  auto* item = dynamic_cast<Widget*>(child);
-  const ssize_t index = item ? _items.getIndex(item) : -1;
-  if (index >= 0) {
-    // Its exit callbacks may let go of the item or of this list.
-    KeepAlive alive(this, item);
-    _items.erase(index);
-    if (_curSelectedIndex == index) _curSelectedIndex = -1;
-    else if (_curSelectedIndex > index) --_curSelectedIndex;
-    requestRefreshView();
-    ScrollView::removeChild(item, cleanup);
-    return;
-  }
-  ScrollView::removeChild(child, cleanup);
+void ListView::containerChildLeaving(Node* child) {
+  const ssize_t index = _items.getIndex(child);
+  if (index < 0) return;
+  _items.erase(index);
+  if (_curSelectedIndex == index) _curSelectedIndex = -1;
+  else if (_curSelectedIndex > index) --_curSelectedIndex;
+  requestRefreshView();
 }
 
 void ListView::removeItem(ssize_t index) {
@@ -345,20 +339,7 @@ void ListView::removeLastItem() {
 void ListView::removeAllItems() {
   // An item's exit callbacks may let go of this list while others are still to go.
   KeepAlive alive(this);
-  const Vector<Widget*> items(_items);
-  _items.clear();
-  _curSelectedIndex = -1;
-  for (Widget* item : items) ScrollView::removeChild(item, true);
-  requestRefreshView();
-}
-
-void ListView::removeAllChildrenWithCleanup(bool cleanup) {
-  // A child's exit callbacks may let go of this list.
-  KeepAlive alive(this);
-  _items.clear();
-  _curSelectedIndex = -1;
-  ScrollView::removeAllChildrenWithCleanup(cleanup);
-  requestRefreshView();
+  for (Widget* item : getItems()) removeChild(item, true);
 }
 
 Widget* ListView::getItem(ssize_t index) const {
@@ -386,7 +367,7 @@ void ListView::refreshView() {
   updateChildrenContent();
   _refreshViewDirty = false;
   const bool horizontal = getDirection() == Direction::HORIZONTAL;
-  const Vector<Widget*> items(_items);
+  const Vector<Widget*> items = getItems();
   float length = 0;
   for (Widget* item : items) {
     const Size& s = item->getContentSize();
@@ -432,8 +413,7 @@ void ListView::forceDoLayout() {
 ssize_t ListView::itemIndexOf(Node* node) const {
   const Node* inner = getInnerContainer();
   while (node && node->getParent() != inner) node = node->getParent();
-  auto* item = dynamic_cast<Widget*>(node);
-  return item ? _items.getIndex(item) : -1;
+  return _items.getIndex(node);
 }
 
 void ListView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
@@ -465,7 +445,7 @@ void ListView::copyClonedWidgetChildren(ScrollView* model) {
     ScrollView::copyClonedWidgetChildren(model);
     return;
   }
-  for (Widget* item : Vector<Widget*>(list->_items)) {
+  for (Widget* item : list->getItems()) {
     if (Widget* copy = item->clone()) pushBackCustomItem(copy);
   }
 }
@@ -512,19 +492,18 @@ void PageView::insertPage(Layout* page, int index) {
   placePages();
 }
 
-void PageView::removeChild(Node* child, bool cleanup) {
-  auto* page = dynamic_cast<Layout*>(child);
-  const ssize_t index = page ? _pages.getIndex(page) : -1;
-  if (index < 0) {
-    Layout::removeChild(child, cleanup);
-    return;
-  }
-  // Its exit callbacks may let go of the page or of this view.
-  KeepAlive alive(this, page);
+void PageView::childLeaving(Node* child) {
+  const ssize_t index = _pages.getIndex(child);
+  if (index < 0) return;
   _pages.erase(index);
   if (_pages.empty()) _curPageIdx = -1;
   else if (_curPageIdx > index || _curPageIdx >= _pages.size()) --_curPageIdx;
-  Layout::removeChild(page, cleanup);
+}
+
+void PageView::removeChild(Node* child, bool cleanup) {
+  // Its exit callbacks may let go of this view.
+  KeepAlive alive(this);
+  Layout::removeChild(child, cleanup);
   placePages();
 }
 
@@ -539,10 +518,7 @@ void PageView::removePageAtIndex(ssize_t index) {
 void PageView::removeAllPages() {
   // A page's exit callbacks may let go of this view while others are still to go.
   KeepAlive alive(this);
-  const Vector<Layout*> pages(_pages);
-  _pages.clear();
-  _curPageIdx = -1;
-  for (Layout* page : pages) Layout::removeChild(page, true);
+  for (Layout* page : getPages()) Layout::removeChild(page, true);
 }
 
 void PageView::addWidgetToPage(Widget* widget, ssize_t pageIndex, bool forceCreate) {

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "Kept.h"
 #include "Vector.h"
 #include "Weak.h"
 #include "ui/Layout.h"
@@ -60,6 +62,37 @@ using SEL_ListViewEvent = void (Ref::*)(Ref*, ListViewEventType);
 enum PageViewEventType { PAGEVIEW_EVENT_TURNING };
 using SEL_PageViewEvent = void (Ref::*)(Ref*, PageViewEventType);
 
+// Some of a node's children in an order of their own, without a reference:
+// the parent holds each, and its owner takes each out before it leaves.
+template <class T>
+class ChildOrder {
+ public:
+  ssize_t size() const { return static_cast<ssize_t>(_order.size()); }
+  bool empty() const { return _order.empty(); }
+  T* at(ssize_t index) const { return _order[static_cast<size_t>(index)]; }
+  // -1 for a node not listed.
+  ssize_t getIndex(const Node* node) const {
+    for (size_t i = 0; i < _order.size(); ++i) {
+      if (_order[i] == node) return static_cast<ssize_t>(i);
+    }
+    return -1;
+  }
+  bool contains(const Node* node) const { return node && getIndex(node) >= 0; }
+  void pushBack(T* child) { _order.push_back(child); }
+  void insert(ssize_t index, T* child) { _order.insert(_order.begin() + index, child); }
+  void erase(ssize_t index) { _order.erase(_order.begin() + index); }
+  void clear() { _order.clear(); }
+  // A snapshot that keeps each until it goes.
+  Vector<T*> kept() const {
+    Vector<T*> all(size());
+    for (T* child : _order) all.pushBack(child);
+    return all;
+  }
+
+ private:
+  std::vector<T*> _order;
+};
+
 class ScrollView : public Layout {
  public:
   enum class EventType {
@@ -88,7 +121,7 @@ class ScrollView : public Layout {
 
   virtual void setDirection(Direction direction) { _direction = direction; }
   Direction getDirection() const { return _direction; }
-  Layout* getInnerContainer() const { return _innerContainer; }
+  Layout* getInnerContainer() const { return _innerContainer.get(); }
   // Never smaller than the view; the container's top edge stays in view.
   void setInnerContainerSize(const Size& size);
   const Size& getInnerContainerSize() const;
@@ -155,8 +188,12 @@ class ScrollView : public Layout {
   virtual void copyClonedWidgetChildren(ScrollView* model);
   const Vector<Node*>& layoutChildren() const override;
   Size layoutBoxSize() const override { return getInnerContainerSize(); }
+  // A child of the inner container is leaving it, whichever way (its
+  // removeFromParent() too); it is still a child.
+  virtual void containerChildLeaving(Node* child) { (void)child; }
 
  private:
+  friend class Layout;
   enum Edge { TOP = 1, BOTTOM = 2, LEFT = 4, RIGHT = 8 };
   // Moves the container to (x, y), kept in range, and raises the events.
   void moveTo(float x, float y, int edges);
@@ -173,7 +210,7 @@ class ScrollView : public Layout {
     _scrollAttenuated = attenuated;
   }
 
-  Layout* _innerContainer = nullptr;  // retained, and a protected child
+  Kept<Layout> _innerContainer{this};  // a protected child too
   Direction _direction = Direction::VERTICAL;
   bool _bounceEnabled = false;
   bool _inertiaScrollEnabled = true;
@@ -209,7 +246,9 @@ class ListView : public ScrollView {
   void removeItem(ssize_t index);
   void removeAllItems();
   Widget* getItem(ssize_t index) const;
-  Vector<Widget*>& getItems() { return _items; }
+  // The items in their order; each is a child of the inner container, and
+  // leaves the list whenever it leaves the container.
+  Vector<Widget*> getItems() const { return _items.kept(); }
   // -1 for an item not in the list.
   ssize_t getIndex(Widget* item) const;
   void setGravity(Gravity gravity);
@@ -229,8 +268,6 @@ class ListView : public ScrollView {
   using ScrollView::addChild;
   void addChild(Node* child, int localZOrder, int tag) override;
   void addChild(Node* child, int localZOrder, const std::string& name) override;
-  void removeChild(Node* child, bool cleanup = true) override;
-  void removeAllChildrenWithCleanup(bool cleanup) override;
   void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
 
   // A list view also tells the scroll view's events.
@@ -253,6 +290,7 @@ class ListView : public ScrollView {
     requestRefreshView();
     ScrollView::requestLayoutForChildren();
   }
+  void containerChildLeaving(Node* child) override;
 
  private:
   // After the child went into the container: an item when it is a widget.
@@ -262,7 +300,8 @@ class ListView : public ScrollView {
   ssize_t itemIndexOf(Node* node) const;
 
   Kept<Widget> _model{this};
-  Vector<Widget*> _items;
+  // Each leaves the list as it leaves the inner container, which holds it.
+  ChildOrder<Widget> _items;
   Gravity _gravity = Gravity::CENTER_VERTICAL;
   float _itemsMargin = 0;
   ssize_t _curSelectedIndex = -1;
@@ -294,7 +333,9 @@ class PageView : public Layout {
   // forceCreate says so.
   void addWidgetToPage(Widget* widget, ssize_t pageIndex, bool forceCreate);
   Layout* getPage(ssize_t index) const;
-  Vector<Layout*>& getPages() { return _pages; }
+  // The pages in their order; each is a child of the view, and leaves the
+  // list whenever it leaves the view.
+  Vector<Layout*> getPages() const { return _pages.kept(); }
   ssize_t getCurPageIndex() const { return _curPageIdx; }
   // Makes the page current at once and raises TURNING.
   void scrollToPage(ssize_t index);
@@ -321,6 +362,7 @@ class PageView : public Layout {
   }
   Widget* createCloneInstance() override { return PageView::create(); }
   void copyProperties(Widget* model) override;
+  void childLeaving(Node* child) override;
 
  private:
   void placePages();
@@ -328,7 +370,8 @@ class PageView : public Layout {
   // The page a drag that ends now turns to.
   ssize_t releasedPage() const;
 
-  Vector<Layout*> _pages;
+  // Each leaves the list as it leaves the view, which holds it.
+  ChildOrder<Layout> _pages;
   ssize_t _curPageIdx = -1;
   float _dragOffset = 0;  // how far a drag has moved the pages sideways
   DragTracker _drag;

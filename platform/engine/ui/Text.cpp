@@ -9,18 +9,13 @@ namespace ui {
 
 namespace {
 
+// Shows renderer (a new one) in place of the one kept so far: kept, and a
+// protected child. The old one leaves while it is still kept.
 template <class T>
-T* retainedChild(Widget* owner, T* renderer) {
-  renderer->retain();
-  owner->addProtectedChild(renderer, -1, -1);
-  return renderer;
-}
-
-void dropChild(Widget* owner, Node*& renderer) {
-  if (!renderer) return;
-  owner->removeProtectedChild(renderer);
-  renderer->release();
-  renderer = nullptr;
+void showRenderer(Widget* owner, Kept<T>& kept, T* renderer) {
+  if (T* old = kept.get()) owner->removeProtectedChild(old);
+  kept.set(renderer, "Text::showRenderer");
+  if (renderer) owner->addProtectedChild(renderer, -1, -1);
 }
 
 }  // namespace
@@ -28,15 +23,12 @@ void dropChild(Widget* owner, Node*& renderer) {
 // ---- Text --------------------------------------------------------------------------------
 
 Text::Text() {
-  _renderer = retainedChild(this, Label::create());
+  showRenderer(this, _renderer, Label::create());
   _renderer->setSystemFontName(_fontName);
   _renderer->setSystemFontSize(static_cast<float>(_fontSize));
 }
 
-Text::~Text() {
-  Node* r = _renderer;
-  dropChild(this, r);
-}
+Text::~Text() { showRenderer<Label>(this, _renderer, nullptr); }
 
 Text* Text::create(const std::string& text, const std::string& fontName, int fontSize) {
   Text* widget = create();
@@ -142,12 +134,9 @@ void Text::copyProperties(Widget* model) {
 
 // ---- TextAtlas ---------------------------------------------------------------------------
 
-TextAtlas::TextAtlas() { _renderer = retainedChild(this, LabelAtlas::create()); }
+TextAtlas::TextAtlas() { showRenderer(this, _renderer, LabelAtlas::create()); }
 
-TextAtlas::~TextAtlas() {
-  Node* r = _renderer;
-  dropChild(this, r);
-}
+TextAtlas::~TextAtlas() { showRenderer<LabelAtlas>(this, _renderer, nullptr); }
 
 TextAtlas* TextAtlas::create(const std::string& stringValue, const std::string& charMapFile, int itemWidth,
                              int itemHeight, const std::string& startCharMap) {
@@ -181,9 +170,7 @@ void TextAtlas::setProperty(const std::string& stringValue, const std::string& c
     }
     atlas = LabelAtlas::create();
   }
-  Node* old = _renderer;
-  dropChild(this, old);
-  _renderer = retainedChild(this, atlas);
+  showRenderer(this, _renderer, atlas);
   adaptRenderers();
 }
 
@@ -214,12 +201,9 @@ void TextAtlas::copyProperties(Widget* model) {
 
 // ---- TextBMFont --------------------------------------------------------------------------
 
-TextBMFont::TextBMFont() { _renderer = retainedChild(this, LabelBMFont::create()); }
+TextBMFont::TextBMFont() { showRenderer(this, _renderer, LabelBMFont::create()); }
 
-TextBMFont::~TextBMFont() {
-  Node* r = _renderer;
-  dropChild(this, r);
-}
+TextBMFont::~TextBMFont() { showRenderer<LabelBMFont>(this, _renderer, nullptr); }
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& filename) {
   TextBMFont* widget = create();
@@ -237,9 +221,7 @@ void TextBMFont::setFntFile(const std::string& fileName) {
     if (fileName.empty()) log("TextBMFont: the font \"\" does not load");
     label = LabelBMFont::create();
   }
-  Node* old = _renderer;
-  dropChild(this, old);
-  _renderer = retainedChild(this, label);
+  showRenderer(this, _renderer, label);
   if (isIgnoreContentAdaptWithSize()) setContentSize(getVirtualRendererSize());
 }
 

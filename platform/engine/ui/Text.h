@@ -72,7 +72,7 @@ class Text : public Widget {
  private:
   void labelChanged();
 
-  Label* _renderer = nullptr;  // protected child, retained
+  Kept<Label> _renderer{this};  // a protected child too
   std::string _fontName = "Thonburi";
   int _fontSize = 10;
   Type _type = Type::SYSTEM;
@@ -115,7 +115,7 @@ class TextAtlas : public Widget {
   void copyProperties(Widget* model) override;
 
  private:
-  LabelAtlas* _renderer = nullptr;  // protected child, retained
+  Kept<LabelAtlas> _renderer{this};  // a protected child too
   std::string _stringValue;
   std::string _charMapFile;
   int _itemWidth = 0;
@@ -151,7 +151,7 @@ class TextBMFont : public Widget {
   void copyProperties(Widget* model) override;
 
  private:
-  LabelBMFont* _renderer = nullptr;  // protected child, retained
+  Kept<LabelBMFont> _renderer{this};  // a protected child too
   std::string _fntFileName;
   std::string _stringValue;
   bool _fontLoaded = false;

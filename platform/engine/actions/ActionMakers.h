@@ -1,4 +1,4 @@
-// Small helpers the actions share: making them.
+// How the actions are made: a new one set up by its init, autoreleased.
 #pragma once
 
 #include <type_traits>
