@@ -229,11 +229,29 @@ TEST_F(TransitionEngine, RefusalsSayWhyInOneLine) {
        "TransitionScene::initWithDuration: refused, the transition is a scene of another transition"},
       {"nested past the limit", [&] { return TransitionFlipY::create(1.0f, deepest) != nullptr; },
        "TransitionFlipY::create: refused, transitions would nest deeper than 128"},
+      // A transition and its scene would keep each other alive, freed by nothing.
+      {"a transition made a child of the scene it brings in",
+       [&] {
+         c->addChild(idle);
+         return idle->getParent() == c;
+       },
+       "Node::addChild: refused, the object would keep itself alive"},
+      {"a scene that holds the transition as a child brought in",
+       [&] {
+         auto* adopted = new TransitionCrossFade();
+         adopted->autorelease();
+         auto* parent = Scene::create();
+         parent->addChild(adopted);
+         return adopted->initWithDuration(1.0f, parent);
+       },
+       "TransitionCrossFade::initWithDuration: refused, the object would keep itself alive"},
   };
   for (const Row& row : rows) {
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(row.made()) << row.what;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(row.line) + "\n") << row.what;
+    const bool made = row.made();
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(made) << row.what;
+    EXPECT_EQ(logged, std::string(row.line) + "\n") << row.what;
   }
   EXPECT_EQ(idle->getInScene(), c);
   EXPECT_EQ(running->getInScene(), b);

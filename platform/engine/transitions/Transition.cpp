@@ -11,6 +11,7 @@
 
 #include "Director.h"
 #include "KeepAlive.h"
+#include "Kept.h"
 #include "Log.h"
 #include "Scheduler.h"
 #include "actions/ActionAppearance.h"
@@ -111,10 +112,14 @@ bool TransitionScene::initWithDuration(float t, Scene* scene) {
     out = Scene::create();
     if (!out) why = "no memory for an empty outgoing scene";
   }
+  const std::string who = classOf(this) + (_creating ? "::create" : "::initWithDuration");
   if (why) {
-    log("%s::%s: refused, %s", classOf(this).c_str(), _creating ? "create" : "initWithDuration", why);
+    log("%s: refused, %s", who.c_str(), why);
     return false;
   }
+  // The gate every keeping hold passes: a scene that keeps this transition
+  // (as a child, say) would make a cycle nothing frees.
+  if (!mayKeep(this, scene, who.c_str()) || !mayKeep(this, out, who.c_str())) return false;
   _duration = t;
   setScene(_inScene, scene);
   setScene(_outScene, out);
@@ -128,6 +133,12 @@ void TransitionScene::setScene(Scene*& slot, Scene* scene) {
   if (auto* t = dynamic_cast<TransitionScene*>(slot)) --t->_holders;
   // Through the director, which keeps what a transition it keeps holds.
   Director::getInstance()->setTransitionScene(this, slot, scene);
+}
+
+void TransitionScene::listKeptBesideHolds(KeptRefs& out) const {
+  Scene::listKeptBesideHolds(out);
+  if (_inScene) out.push_back(_inScene);
+  if (_outScene) out.push_back(_outScene);
 }
 
 bool TransitionScene::takesOutgoing(const Scene* running) const {

@@ -57,8 +57,9 @@ class TransitionScene : public Scene {
   // out, when scene is the same). Refuses (false, nothing changed, one line
   // "<class>::create: refused, <why>", "::initWithDuration" when called as
   // that) a null scene, the running scene, the transition itself, a change
-  // while it runs or while it is another transition's scene, and nesting
-  // past MAX_NESTING.
+  // while it runs or while it is another transition's scene, a scene that
+  // keeps the transition alive ("…: refused, the object would keep itself
+  // alive"), and nesting past MAX_NESTING.
   bool initWithDuration(float t, Scene* scene);
 
   Scene* getInScene() const { return _inScene; }
@@ -89,6 +90,10 @@ class TransitionScene : public Scene {
   bool handsOverTo(Scene* next);
 
  protected:
+  // Its two scenes beside its children: the walk of what keeps what sees
+  // them, so no scene of a transition can hold it (as a child, say).
+  void listKeptBesideHolds(KeptRefs& out) const override;
+
   // The engine's create(...) of a transition class T: a new T that init sets
   // up, autoreleased; null when init refuses, the line naming T's create.
   template <class T, class Init>
