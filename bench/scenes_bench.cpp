@@ -1,6 +1,8 @@
 // A scene switch on a deep stack (a game that pushes a scene and never pops
 // it) should cost what the switch changes, as it does on a stack of one: a
 // push with its frame and the pop with its own, and a replace of the top.
+// A fade cut short by the next, as a player who taps faster than it lasts,
+// should cost the same after thousands of taps as after none.
 #include <cstdint>
 
 #include "Director.h"
@@ -10,6 +12,7 @@
 #include "actions/ActionInterval.h"
 #include "actions/ActionTransform.h"
 #include "bench/bench_support.h"
+#include "transitions/Transition.h"
 
 namespace {
 
@@ -107,8 +110,38 @@ void BM_ReplaceTopScene(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceTopScene)->Arg(0)->Arg(6000);
 
+// A half-second fade to a new moving scene, replaced by the next 2 frames
+// later, after n such taps.
+void BM_FadeCutShortByTheNext(benchmark::State& state) {
+  Director* director = Director::getInstance();
+  DeepStack stack(0);
+  if (!stack.ok()) return state.SkipWithError("no scene runs");
+  auto tap = [director] {
+    auto* fade = cocos2d::TransitionFade::create(0.5f, movingScene());
+    if (!fade) return false;
+    director->replaceScene(fade);
+    director->mainLoop();
+    director->mainLoop();
+    return true;
+  };
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    if (!tap()) return state.SkipWithError("a fade was refused");
+  }
+  bench::alternate(state, kSwitches, [&] {
+    for (int64_t i = 0; i < kSwitches; ++i) {
+      if (!tap()) return false;
+    }
+    return true;
+  });
+  // Back to a plain scene for the next row.
+  director->replaceScene(movingScene());
+  director->mainLoop();
+}
+BENCHMARK(BM_FadeCutShortByTheNext)->Arg(0)->Arg(5000);
+
 bench::RatioPair r1("BM_PushAndPopScene/6000", "BM_PushAndPopScene/0");
 bench::RatioPair r2("BM_ReplaceTopScene/6000", "BM_ReplaceTopScene/0");
 bench::RatioPair r3("BM_PushAndPopTimedScene/6000", "BM_PushAndPopTimedScene/0");
+bench::RatioPair r4("BM_FadeCutShortByTheNext/5000", "BM_FadeCutShortByTheNext/0");
 
 }  // namespace

@@ -463,8 +463,7 @@ void Director::keep(Scene* scene) {
     scene->_owedCleanup = true;
     scene->retain();
   }
-  // A transition refuses to be made deeper than its containment budget, so
-  // this ends.
+  // Transitions nest no deeper than their budget, so this ends.
   if (auto* t = dynamic_cast<TransitionScene*>(scene)) {
     keep(t->getOutScene());
     keep(t->getInScene());

@@ -123,11 +123,12 @@ class Director : public Ref {
 
   // A scene change takes effect at the next frame's switch. A scene the
   // switch stops showing (the running one, or a transition's incoming or
-  // outgoing scene) exits. The director keeps the scenes of its stack, its
-  // running scene, and the scenes a transition it keeps holds (shown or
-  // not). Every scene it has kept is cleaned up once, after it left: at the
-  // first frame after which nothing keeps it, or at the director's end or
-  // restart.
+  // outgoing scene) exits, but for one the scene coming in goes on with (a
+  // leaving transition's scene, handed over). The director keeps the scenes
+  // of its stack, its running scene, and the scenes a transition it keeps
+  // holds (shown or not). Every scene it has kept is cleaned up once, after
+  // it left: at the first frame after which nothing keeps it, or at the
+  // director's end or restart.
   Scene* getRunningScene() { return _runningScene; }
   // Runs the first scene; with a scene already running it replaces it.
   void runWithScene(Scene* scene);
@@ -144,6 +145,9 @@ class Director : public Ref {
   // (a replace or a pop, not a push).
   bool isSendCleanupToScene() const { return _sendCleanupToScene; }
   size_t getSceneStackSize() const { return _scenesStack.size(); }
+  // The scene the stack shows once the pending change is made (the running
+  // one when none is); null on an empty stack.
+  Scene* getSceneOnTop() const { return _scenesStack.empty() ? nullptr : _scenesStack.back(); }
 
   // For a transition, whose scene `slot` becomes `scene` (retained, the old
   // one released): a transition the director keeps has it keep the new one

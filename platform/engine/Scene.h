@@ -8,6 +8,7 @@ namespace cocos2d {
 class Camera;
 class EventCustom;
 class Renderer;
+class TransitionScene;
 
 // A scene's content size is the window's when it is made (zero without a
 // window), or the size it is made with. Its default camera is its own (made
@@ -35,6 +36,7 @@ class Scene : public Node {
 
  private:
   friend class Director;
+  friend class TransitionScene;
 
   Camera* _defaultCamera = nullptr;  // retained
   bool _cameraOrderDirty = true;
@@ -43,6 +45,10 @@ class Scene : public Node {
   // and whether it owes this scene a cleanup (holding a reference until then).
   unsigned _keptByDirector = 0;
   bool _owedCleanup = false;
+  // The transitions': the one that keeps this scene entered as its outgoing
+  // scene after telling it its exit started, and so owes it its onExit.
+  // One at most, so no scene hears either event twice.
+  TransitionScene* _exitOwedBy = nullptr;
 };
 
 }  // namespace cocos2d

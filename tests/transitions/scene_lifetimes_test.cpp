@@ -64,6 +64,17 @@ int count(const std::vector<int>& calls, int action) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), action));
 }
 
+const char* eventName(int action) {
+  switch (action) {
+    case kNodeOnEnter: return "enter";
+    case kNodeOnEnterTransitionDidFinish: return "shown";
+    case kNodeOnExitTransitionDidStart: return "leaving";
+    case kNodeOnExit: return "exit";
+    case kNodeOnCleanup: return "cleanup";
+    default: return "other";
+  }
+}
+
 class SceneLifetimes : public ::testing::Test {
  protected:
   void SetUp() override { fresh(); }
@@ -72,6 +83,7 @@ class SceneLifetimes : public ::testing::Test {
   void fresh() {
     mvtest::resetEngine();
     records.clear();
+    heard.clear();
     engine = new mvtest::FakeEngine();
     engine->onEvent = [this](ScriptEvent* e) {
       if (e->type != kNodeEvent) return 0;
@@ -82,6 +94,7 @@ class SceneLifetimes : public ::testing::Test {
       Record& r = records[named->name];
       const int action = *static_cast<int*>(data->value);
       r.calls.push_back(action);
+      heard += (heard.empty() ? "" : " ") + named->name + "." + eventName(action);
       if (auto hook = r.once.find(action); hook != r.once.end()) {
         auto run = std::move(hook->second);
         r.once.erase(hook);
@@ -130,6 +143,26 @@ class SceneLifetimes : public ::testing::Test {
     for (int i = 0; i < n; ++i) director->mainLoop();
   }
 
+  // A fresh engine running "a"; then play, heard from its start, until
+  // every transition ended and the pool drained.
+  void playFromA(const std::function<void()>& play) {
+    fresh();
+    director->runWithScene(scene("a"));
+    frames(1);
+    heard.clear();
+    play();
+    frames(60);
+  }
+
+  // The director's end, which lets go of whatever the stack still keeps;
+  // then ready to run again.
+  void endAndStartAgain() {
+    director->end();
+    frames(1);
+    director->startAnimation();
+    director->resume();
+  }
+
   // What the stack keeps (names; the rest must be gone) against what the
   // engine holds and what each scene heard.
   void expectKept(const std::vector<std::string>& kept) {
@@ -166,6 +199,7 @@ class SceneLifetimes : public ::testing::Test {
   Director* director = Director::getInstance();
   mvtest::FakeEngine* engine = nullptr;
   std::map<std::string, Record> records;
+  std::string heard;  // "name.event" of every named scene, in order
   size_t actionTargets = 0, schedulerTargets = 0;
 };
 
@@ -344,19 +378,149 @@ TEST_F(SceneLifetimes, EveryWayTheDirectorLetsGoOfASceneCleansItUpOnce) {
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    fresh();
-    d->runWithScene(scene("a"));
-    frames(1);
-    row.play();
-    frames(60);  // every transition ends; the pool drains
+    playFromA(row.play);
     expectKept(row.kept);
-    // The end lets go of whatever the stack still keeps.
-    d->end();
-    frames(1);
-    d->startAnimation();
-    d->resume();
+    endAndStartAgain();
     expectKept({});
   }
+}
+
+// A transition replaced while it runs hands the scene it brings in to the
+// next one, which takes it as its outgoing scene: no transition nests in the
+// next, and each scene hears the events it would hear nested, each once and
+// in its order, the one cut short and its outgoing scene when it goes.
+TEST_F(SceneLifetimes, TransitionsCutShortHandOverTheirScenes) {
+  Director* d = director;
+  // Three fades, each replacing the last `every` frames later.
+  auto taps = [&](int every) {
+    d->replaceScene(fade("t1", "b1"));
+    frames(every);
+    d->replaceScene(fade("t2", "b2"));
+    frames(every);
+    d->replaceScene(fade("t3", "b3"));
+  };
+  const std::string tapped =
+      "t1.enter a.leaving b1.enter t1.shown "
+      "t1.leaving t1.exit a.exit t1.cleanup a.cleanup t2.enter b1.leaving b2.enter t2.shown "
+      "t2.leaving t2.exit b1.exit t2.cleanup b1.cleanup t3.enter b2.leaving b3.enter t3.shown "
+      "t3.leaving t3.exit b2.exit t3.cleanup b2.cleanup b3.shown";
+  struct Row {
+    std::string what;
+    std::function<void()> play;  // once "a" runs
+    std::string heard;           // until everything settled
+    std::vector<std::string> kept;
+  };
+  const Row rows[] = {
+      {"a tap every frame", [&] { taps(1); }, tapped, {"b3"}},
+      {"a tap every 2 frames", [&] { taps(2); }, tapped, {"b3"}},
+      {"a tap every 10 frames", [&] { taps(10); }, tapped, {"b3"}},
+      {"a tap every 20 frames, past each fade's half", [&] { taps(20); }, tapped, {"b3"}},
+      {"push and pop mixed in",
+       [&] {
+         d->replaceScene(fade("t1", "b1"));
+         frames(2);
+         d->pushScene(fade("t2", "b2"));
+         frames(2);
+         d->popScene();
+         frames(2);
+         d->replaceScene(fade("t3", "b3"));
+       },
+       "t1.enter a.leaving b1.enter t1.shown "
+       "t1.leaving t1.exit a.exit t2.enter b1.leaving b2.enter t2.shown "
+       "t2.leaving t2.exit b1.exit b2.leaving b2.exit t2.cleanup b2.cleanup t1.enter b1.enter t1.shown "
+       "t1.leaving t1.exit t1.cleanup a.cleanup t3.enter b1.leaving b3.enter t3.shown "
+       "t3.leaving t3.exit b1.exit t3.cleanup b1.cleanup b3.shown",
+       {"b3"}},
+      {"a transition replaced by a plain scene",
+       [&] { d->replaceScene(fade("t1", "b1")); frames(2); d->replaceScene(scene("c")); },
+       "t1.enter a.leaving b1.enter t1.shown "
+       "t1.leaving t1.exit a.exit b1.leaving b1.exit t1.cleanup a.cleanup b1.cleanup c.enter c.shown",
+       {"c"}},
+      {"a plain scene replaced by a transition",
+       [&] { d->replaceScene(scene("c")); frames(1); d->replaceScene(fade("t1", "b1")); },
+       "a.leaving a.exit a.cleanup c.enter c.shown t1.enter c.leaving b1.enter t1.shown "
+       "t1.leaving t1.exit c.exit t1.cleanup c.cleanup b1.shown",
+       {"b1"}},
+      {"the same scene brought in again: the fade starts over from the outgoing scene",
+       [&] { d->replaceScene(fade("t1", "b")); frames(2); d->replaceScene(fade("t2", "b")); },
+       "t1.enter a.leaving b.enter t1.shown "
+       "t1.leaving t1.exit b.leaving b.exit t1.cleanup t2.enter b.enter t2.shown "
+       "t2.leaving t2.exit a.exit t2.cleanup a.cleanup b.shown",
+       {"b"}},
+      {"a tap in the frame the transition finished stands",
+       [&] {
+         d->replaceScene(fade("t1", "b"));
+         frames(2);
+         static_cast<TransitionScene*>(records["t1"].scene)->finish();
+         d->replaceScene(fade("t2", "c"));
+       },
+       "t1.enter a.leaving b.enter t1.shown "
+       "t1.leaving t1.exit a.exit t1.cleanup a.cleanup t2.enter b.leaving c.enter t2.shown "
+       "t2.leaving t2.exit b.exit t2.cleanup b.cleanup c.shown",
+       {"c"}},
+      {"a transition given a transition to bring in, on purpose",
+       [&] {
+         fade("inner", "s");
+         d->replaceScene(fade("outer", "inner"));
+       },
+       "outer.enter a.leaving inner.enter s.enter outer.shown "
+       "outer.leaving outer.exit outer.cleanup inner.shown "
+       "inner.leaving inner.exit a.exit inner.cleanup a.cleanup s.shown",
+       {"s"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    playFromA(row.play);
+    EXPECT_EQ(heard, row.heard);
+    expectKept(row.kept);
+    endAndStartAgain();
+  }
+}
+
+// A player who taps faster than a transition lasts: 300 transitions, every
+// kind in turn, each replacing the last 2 frames after it. None is refused,
+// none nests in the next, and what the engine holds stays flat.
+TEST_F(SceneLifetimes, TransitionsReplacedEvery2FramesNeverNestNorPileUp) {
+  Director* d = director;
+  using Make = TransitionScene* (*)(Scene*);
+  const Make kinds[] = {
+      [](Scene* s) -> TransitionScene* { return TransitionFade::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionCrossFade::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionPageTurn::create(0.5f, s, false); },
+      [](Scene* s) -> TransitionScene* { return TransitionPageTurn::create(0.5f, s, true); },
+      [](Scene* s) -> TransitionScene* { return TransitionProgressRadialCW::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionProgressInOut::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionZoomFlipAngular::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionFlipX::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionSlideInB::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionMoveInT::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionSplitRows::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionFadeDown::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionJumpZoom::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionTurnOffTiles::create(0.5f, s); },
+      [](Scene* s) -> TransitionScene* { return TransitionScene::create(0.5f, s); },
+  };
+  auto alive = [&] {
+    return std::count_if(records.begin(), records.end(), [](const auto& r) { return !r.second.sceneGone; });
+  };
+  playFromA([&] {
+    for (int i = 0; i < 300; ++i) {
+      SCOPED_TRACE(i);
+      TransitionScene* t = kinds[i % std::size(kinds)](scene("s" + std::to_string(i)));
+      ASSERT_NE(t, nullptr);
+      d->replaceScene(t);
+      frames(2);
+      ASSERT_EQ(d->getRunningScene(), t);
+      EXPECT_EQ(dynamic_cast<TransitionScene*>(t->getOutScene()), nullptr);
+      EXPECT_EQ(d->getSceneStackSize(), 1u);
+      // The scene shown and the one coming in.
+      EXPECT_LE(alive(), 2);
+      // Their busy children, the effect's actions and the transition's timers.
+      EXPECT_LE(d->getActionManager()->getTargetCount(), actionTargets + 5);
+      EXPECT_LE(d->getScheduler()->getTargetCount(), schedulerTargets + 3);
+    }
+  });
+  expectKept({"s299"});
 }
 
 // An action that notes its target's name at each step.

@@ -2,6 +2,7 @@
 // cleaned up when, and what the progress timer and the actions do.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -192,20 +193,71 @@ TEST_F(TransitionEngine, TransitionWithoutScenesReplacesNothing) {
   a->release();
 }
 
-TEST_F(TransitionEngine, InitRefusesScenesThatWouldContainTheTransition) {
+// What a create or an init still refuses, each with one line that says why;
+// nothing of the transition changes.
+TEST_F(TransitionEngine, RefusalsSayWhyInOneLine) {
   Scene* a = runFirst();
-  auto* t = new TransitionScene();
-  t->autorelease();
-  EXPECT_FALSE(t->initWithDuration(1.0f, nullptr));
-  EXPECT_FALSE(t->initWithDuration(1.0f, a)) << "the running scene cannot come in";
-  EXPECT_FALSE(t->initWithDuration(1.0f, t)) << "nor the transition itself";
-  auto* inner = new TransitionScene();
-  inner->autorelease();
   auto* b = Scene::create();
-  ASSERT_TRUE(t->initWithDuration(1.0f, b));
-  EXPECT_TRUE(inner->initWithDuration(1.0f, t));
-  EXPECT_FALSE(t->initWithDuration(1.0f, inner)) << "two transitions cannot bring each other in";
-  EXPECT_EQ(t->getDuration(), 1.0f);
+  auto* running = TransitionFade::create(1.0f, b);
+  director->replaceScene(running);
+  director->mainLoop();
+  ASSERT_EQ(director->getRunningScene(), running);
+  auto* c = Scene::create();
+  auto* idle = TransitionScene::create(1.0f, c);
+  auto* holder = TransitionCrossFade::create(1.0f, idle);
+  // Transitions given on purpose as the scene to bring in, 128 deep.
+  TransitionScene* deepest = TransitionFade::create(1.0f, Scene::create());
+  for (int i = 1; i < TransitionScene::MAX_NESTING; ++i) deepest = TransitionFade::create(1.0f, deepest);
+  ASSERT_NE(deepest, nullptr);
+  struct Row {
+    const char* what;
+    std::function<bool()> made;
+    const char* line;
+  };
+  const Row rows[] = {
+      {"the running transition brought in", [&] { return TransitionFade::create(1.0f, running) != nullptr; },
+       "TransitionFade::create: refused, the scene to bring in is the running scene"},
+      {"no scene", [&] { return TransitionPageTurn::create(1.0f, nullptr, true) != nullptr; },
+       "TransitionPageTurn::create: refused, no scene to bring in"},
+      {"itself", [&] { return idle->initWithDuration(1.0f, idle); },
+       "TransitionScene::initWithDuration: refused, a transition cannot bring itself in"},
+      {"a running transition given another scene", [&] { return running->initWithDuration(1.0f, c); },
+       "TransitionFade::initWithDuration: refused, the transition is running"},
+      {"a transition another one brings in, given another scene", [&] { return idle->initWithDuration(1.0f, a); },
+       "TransitionScene::initWithDuration: refused, the transition is a scene of another transition"},
+      {"two transitions bringing in each other", [&] { return idle->initWithDuration(1.0f, holder); },
+       "TransitionScene::initWithDuration: refused, the transition is a scene of another transition"},
+      {"nested past the limit", [&] { return TransitionFlipY::create(1.0f, deepest) != nullptr; },
+       "TransitionFlipY::create: refused, transitions would nest deeper than 128"},
+      // A transition and its scene would keep each other alive, freed by nothing.
+      {"a transition made a child of the scene it brings in",
+       [&] {
+         c->addChild(idle);
+         return idle->getParent() == c;
+       },
+       "Node::addChild: refused, the object would keep itself alive"},
+      {"a scene that holds the transition as a child brought in",
+       [&] {
+         auto* adopted = new TransitionCrossFade();
+         adopted->autorelease();
+         auto* parent = Scene::create();
+         parent->addChild(adopted);
+         return adopted->initWithDuration(1.0f, parent);
+       },
+       "TransitionCrossFade::initWithDuration: refused, the object would keep itself alive"},
+  };
+  for (const Row& row : rows) {
+    testing::internal::CaptureStdout();
+    const bool made = row.made();
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(made) << row.what;
+    EXPECT_EQ(logged, std::string(row.line) + "\n") << row.what;
+  }
+  EXPECT_EQ(idle->getInScene(), c);
+  EXPECT_EQ(running->getInScene(), b);
+  EXPECT_EQ(holder->getInScene(), idle);
+  EXPECT_EQ(idle->getDuration(), 1.0f);
+  EXPECT_NE(TransitionFade::create(1.0f, holder), nullptr) << "nested on purpose within the limit";
 }
 
 TEST_F(TransitionEngine, ConcreteActionsComeFromTheObjectsOwnClass) {

@@ -3,6 +3,8 @@
 // casts, and a transition run by the director over frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Director.h"
 #include "Scene.h"
 #include "Scheduler.h"
@@ -345,6 +347,36 @@ TEST_F(DirectorScripts, ReplaceSceneOverFrames) {
   EXPECT_EQ(run("[b.isRunning(), b.isVisible(), xy(b.getPosition())].join()"), "true,true,0,0");
   EXPECT_EQ(run("a.isRunning()"), "js_cocos2dx_Node_isRunning : Invalid Native Object")
       << "the outgoing scene went with the transition";
+}
+
+// A player who taps faster than a half-second fade lasts: a new fade every
+// 2 frames, 300 times. Every create makes one, nothing is logged, the stack
+// stays one scene and the scenes alive stay the shown and the coming one.
+// The one create still refused, the running scene's, says why in one line.
+TEST_F(DirectorScripts, APlayerTappingFasterThanAFadeIsNeverRefused) {
+  evalText("var d = cc.Director.getInstance(); d.runWithScene(new cc.Scene()); var nulls = 0;"
+           "var tap = function () {"
+           "  var t = cc.TransitionFade.create(0.5, new cc.Scene()); if (t) d.replaceScene(t); else nulls++; };");
+  director->mainLoop();
+  const size_t scenes = roots("cocos2d::Scene");
+  size_t mostStacked = 0, mostScenes = 0;
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 300; ++i) {
+    evalText("tap();");
+    director->mainLoop();
+    director->mainLoop();
+    mostStacked = std::max(mostStacked, director->getSceneStackSize());
+    mostScenes = std::max(mostScenes, roots("cocos2d::Scene"));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(run("nulls"), "0");
+  EXPECT_EQ(mostStacked, 1u);
+  EXPECT_LE(mostScenes, scenes + 1);
+  for (int i = 0; i < 60; ++i) director->mainLoop();
+  EXPECT_EQ(roots("cocos2d::Scene"), scenes);
+  EXPECT_EQ(runAndLog("cc.TransitionFade.create(0.5, d.getRunningScene())"),
+            std::make_pair(std::string("null"),
+                           std::string("TransitionFade::create: refused, the scene to bring in is the running scene\n")));
 }
 
 // The example game's round as a quick player plays it: the title, whose

@@ -1,10 +1,17 @@
 #include "transitions/Transition.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <new>
-#include <vector>
+#include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "Director.h"
 #include "KeepAlive.h"
+#include "Kept.h"
 #include "Log.h"
 #include "Scheduler.h"
 #include "actions/ActionAppearance.h"
@@ -28,9 +35,6 @@ const char* const kFinishKey = "TransitionScene.finish";
 const char* const kHalfwayKey = "TransitionScene.halfway";
 const char* const kNewSceneKey = "TransitionScene.newScene";
 
-// How many scenes a containment check looks at before it refuses.
-constexpr int kContainmentBudget = 256;
-
 Size winSize() { return Director::getInstance()->getWinSize(); }
 
 FiniteTimeAction* sequence(FiniteTimeAction* one, FiniteTimeAction* two) {
@@ -41,60 +45,119 @@ FiniteTimeAction* spawn(FiniteTimeAction* one, FiniteTimeAction* two) {
   return one && two ? Spawn::createWithTwoActions(one, two) : nullptr;
 }
 
+// The class of a transition as its lines name it ("TransitionFade").
+std::string classOf(const TransitionScene* t) {
+  const char* mangled = typeid(*t).name();
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : mangled;
+  std::free(demangled);
+  constexpr std::string_view kSpace = "cocos2d::";
+  if (name.starts_with(kSpace)) name.erase(0, kSpace.size());
+  return name;
+}
+
 }  // namespace
 
 // ---- TransitionScene ------------------------------------------------------------
 
-TransitionScene* TransitionScene::create(float t, Scene* scene) { return makeTransition<TransitionScene>(t, scene); }
+TransitionScene* TransitionScene::create(float t, Scene* scene) {
+  return make<TransitionScene>([&](TransitionScene* x) { return x->initWithDuration(t, scene); });
+}
 
 TransitionScene::TransitionScene() = default;
 
 TransitionScene::~TransitionScene() {
   // Its timers call into this transition.
   getScheduler()->unscheduleAllForTarget(this);
+  if (_outScene && _outScene->_exitOwedBy == this) _outScene->_exitOwedBy = nullptr;
+  for (Scene* scene : {_inScene, _outScene}) {
+    if (auto* t = dynamic_cast<TransitionScene*>(scene)) --t->_holders;
+  }
   if (_inScene) _inScene->release();
   if (_outScene) _outScene->release();
 }
 
-bool TransitionScene::wouldContain(const Scene* scene) const {
-  // Whether bringing scene in would put this transition inside itself
-  // (drawn or entered through its own scenes). Too deep counts as yes.
-  int budget = kContainmentBudget;
-  std::vector<const Scene*> pending{scene};
-  while (!pending.empty()) {
-    const Scene* s = pending.back();
-    pending.pop_back();
-    if (!s) continue;
-    if (s == this || --budget < 0) return true;
-    if (auto* t = dynamic_cast<const TransitionScene*>(s)) {
-      pending.push_back(t->_inScene);
-      pending.push_back(t->_outScene);
-    }
+int TransitionScene::nestingOf(const Scene* scene) {
+  auto* t = dynamic_cast<const TransitionScene*>(scene);
+  return t ? t->_nesting : 0;
+}
+
+const char* TransitionScene::refusal(const Scene* scene, const Scene* running, const Scene* out) const {
+  if (!scene) return "no scene to bring in";
+  if (scene == this) return "a transition cannot bring itself in";
+  // Its scenes are entered (or its holder counted its nesting).
+  if (isRunning()) return "the transition is running";
+  if (_holders > 0) return "the transition is a scene of another transition";
+  if (scene == running) return "the scene to bring in is the running scene";
+  if (std::max(nestingOf(scene), nestingOf(out)) >= MAX_NESTING) {
+    return "transitions would nest deeper than 128";
   }
-  return false;
+  return nullptr;
 }
 
 bool TransitionScene::initWithDuration(float t, Scene* scene) {
-  if (!scene || isRunning()) return false;
+  static_assert(MAX_NESTING == 128, "the refusal's line says 128");
   Scene* running = Director::getInstance()->getRunningScene();
-  if (scene == running || wouldContain(scene) || (running && wouldContain(running))) return false;
-  Scene* out = running ? running : Scene::create();
-  if (!out) return false;
+  // Made while a transition runs, this one goes on from the scene that one
+  // brings in (from the one it takes out, when this one brings in the same
+  // again), not from the transition: however fast one replaces the other,
+  // none nests in the next.
+  Scene* out = running;
+  if (auto* cut = dynamic_cast<TransitionScene*>(running); cut && cut->_inScene) {
+    out = scene == cut->_inScene ? cut->_outScene : cut->_inScene;
+  }
+  const char* why = refusal(scene, running, out);
+  if (!out && !why) {
+    out = Scene::create();
+    if (!out) why = "no memory for an empty outgoing scene";
+  }
+  const std::string who = classOf(this) + (_creating ? "::create" : "::initWithDuration");
+  if (why) {
+    log("%s: refused, %s", who.c_str(), why);
+    return false;
+  }
+  // The gate every keeping hold passes: a scene that keeps this transition
+  // (as a child, say) would make a cycle nothing frees.
+  if (!mayKeep(this, scene, who.c_str()) || !mayKeep(this, out, who.c_str())) return false;
   _duration = t;
-  // Through the director, which keeps what a transition it keeps holds.
-  Director* director = Director::getInstance();
-  director->setTransitionScene(this, _inScene, scene);
-  director->setTransitionScene(this, _outScene, out);
+  setScene(_inScene, scene);
+  setScene(_outScene, out);
+  _nesting = 1 + std::max(nestingOf(scene), nestingOf(out));
   return true;
+}
+
+void TransitionScene::setScene(Scene*& slot, Scene* scene) {
+  if (slot == scene) return;
+  if (auto* t = dynamic_cast<TransitionScene*>(scene)) ++t->_holders;
+  if (auto* t = dynamic_cast<TransitionScene*>(slot)) --t->_holders;
+  // Through the director, which keeps what a transition it keeps holds.
+  Director::getInstance()->setTransitionScene(this, slot, scene);
+}
+
+void TransitionScene::listKeptBesideHolds(KeptRefs& out) const {
+  Scene::listKeptBesideHolds(out);
+  if (_inScene) out.push_back(_inScene);
+  if (_outScene) out.push_back(_outScene);
 }
 
 bool TransitionScene::takesOutgoing(const Scene* running) const {
   return running && _inScene && _outScene == running;
 }
 
-bool TransitionScene::handsOverTo(const Scene* next) {
-  _handedOver = _enteredIn && next == _inScene;
-  return _handedOver;
+bool TransitionScene::handsOverTo(Scene* next) {
+  auto* after = dynamic_cast<TransitionScene*>(next);
+  if (after && _outScene && after->_outScene == _outScene && _outScene->_exitOwedBy == this) {
+    _outScene->_exitOwedBy = after;
+  }
+  if (!_enteredIn) return false;
+  if (next == _inScene) {
+    _enteredIn = false;
+    return true;
+  }
+  // It stays entered; the next transition tells it its exit started.
+  if (after && after->_outScene == _inScene) _enteredIn = false;
+  return false;
 }
 
 TransitionScene::Look TransitionScene::lookOf(const Node* node) {
@@ -127,8 +190,13 @@ void TransitionScene::onEnter() {
     log("TransitionScene: no incoming scene; the transition shows nothing and replaces nothing");
     return;
   }
-  _tookOut = _outScene->isRunning();
-  if (_tookOut) _outScene->onExitTransitionDidStart();
+  // A running outgoing scene is taken: told its exit started, and owed its
+  // onExit, unless another transition took it (one that brings this one
+  // in, or the one that handed it over).
+  if (_outScene->isRunning() && !_outScene->_exitOwedBy) {
+    _outScene->_exitOwedBy = this;
+    _outScene->onExitTransitionDidStart();
+  }
   if (!_inScene->isRunning()) {
     _enteredIn = true;
     _inScene->onEnter();
@@ -168,15 +236,18 @@ void TransitionScene::finish() {
   stopEffect();
   _inScene->setVisible(true);
   _outScene->setVisible(false);
-  scheduler->schedule([this](float) { setNewScene(); }, this, 0.0f, 0, 0.0f, !isRunning(), kNewSceneKey);
+  // Tried each frame until it exits: one finished while another transition
+  // brought it in replaces itself once it runs.
+  scheduler->schedule([this](float) { setNewScene(); }, this, 0.0f, CC_REPEAT_FOREVER, 0.0f, !isRunning(),
+                      kNewSceneKey);
 }
 
 void TransitionScene::setNewScene() {
-  getScheduler()->unschedule(kNewSceneKey, this);
   Director* director = Director::getInstance();
-  // Only the running transition replaces itself (one finished while it
-  // was another transition's outgoing scene does not).
-  if (director->getRunningScene() != this || !_inScene) return;
+  // Only the running transition replaces itself, and only while nothing
+  // else is to take its place: a scene change asked for since stands.
+  if (director->getRunningScene() != this || director->getSceneOnTop() != this || !_inScene) return;
+  getScheduler()->unschedule(kNewSceneKey, this);
   director->replaceScene(_inScene);
 }
 
@@ -192,23 +263,21 @@ void TransitionScene::onExit() {
   Scheduler* scheduler = getScheduler();
   scheduler->unschedule(kHalfwayKey, this);
   scheduler->unschedule(kFinishKey, this);
+  scheduler->unschedule(kNewSceneKey, this);
   stopEffect();
-  if (_tookOut) {
-    _tookOut = false;
+  if (_outScene && _outScene->_exitOwedBy == this) {
+    _outScene->_exitOwedBy = nullptr;
     _outScene->onExit();
   }
   // Shown again for a scene that runs later (one below on the stack).
   if (_outScene) _outScene->setVisible(true);
   if (_enteredIn) {
-    _enteredIn = false;
-    // Cut short before the hand-over: the incoming scene leaves as a running
+    // Cut short, not handed over: the incoming scene leaves as a running
     // scene does.
-    if (!_handedOver) {
-      _inScene->onExitTransitionDidStart();
-      _inScene->onExit();
-    }
+    _enteredIn = false;
+    _inScene->onExitTransitionDidStart();
+    _inScene->onExit();
   }
-  _handedOver = false;
 }
 
 void TransitionScene::draw(Renderer* renderer, const Mat4& transform, unsigned int flags) {
@@ -226,7 +295,7 @@ void TransitionScene::draw(Renderer* renderer, const Mat4& transform, unsigned i
 // ---- TransitionSceneOriented ------------------------------------------------------
 
 TransitionSceneOriented* TransitionSceneOriented::create(float t, Scene* scene, Orientation orientation) {
-  return makeAutoreleasedWith<TransitionSceneOriented>(
+  return make<TransitionSceneOriented>(
       [&](TransitionSceneOriented* x) { return x->initWithDuration(t, scene, orientation); });
 }
 
@@ -317,10 +386,12 @@ void TransitionShrinkGrow::startEffect() {
 // ---- fades -------------------------------------------------------------------------
 
 TransitionFade* TransitionFade::create(float t, Scene* scene, const Color3B& color) {
-  return makeAutoreleasedWith<TransitionFade>([&](TransitionFade* x) { return x->initWithDuration(t, scene, color); });
+  return make<TransitionFade>([&](TransitionFade* x) { return x->initWithDuration(t, scene, color); });
 }
 
-TransitionFade* TransitionFade::create(float t, Scene* scene) { return makeTransition<TransitionFade>(t, scene); }
+TransitionFade* TransitionFade::create(float t, Scene* scene) {
+  return make<TransitionFade>([&](TransitionFade* x) { return x->initWithDuration(t, scene); });
+}
 
 bool TransitionFade::initWithDuration(float t, Scene* scene, const Color3B& color) {
   if (!TransitionScene::initWithDuration(t, scene)) return false;
@@ -388,7 +459,7 @@ void TransitionFadeTR::startEffect() { runEffect(getOutScene(), easeActionWithAc
 // ---- page turn ---------------------------------------------------------------------
 
 TransitionPageTurn* TransitionPageTurn::create(float t, Scene* scene, bool backwards) {
-  return makeAutoreleasedWith<TransitionPageTurn>(
+  return make<TransitionPageTurn>(
       [&](TransitionPageTurn* x) { return x->initWithDuration(t, scene, backwards); });
 }
 

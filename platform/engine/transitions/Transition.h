@@ -6,10 +6,14 @@
 // duration, then finish() shows the incoming scene, hides the outgoing one
 // and, on the next frame, has the director replace the transition by the
 // incoming scene: the outgoing scene exits and the incoming one gets
-// onEnterTransitionDidFinish. A transition that exits before that (replaced,
-// popped, pushed over) exits both. Cleaning them up is the director's: it
-// keeps the scenes a transition it keeps holds, shown or not, and cleans
-// each up once nothing keeps it.
+// onEnterTransitionDidFinish. A transition made while another one runs goes
+// on from the scene that one brings in: it is its outgoing scene, handed
+// over entered when the new one replaces the running one, so transitions
+// cut short, however fast, never nest. A transition that exits before it
+// finished (replaced, popped, pushed over) exits both its scenes, but for
+// the ones it hands over. Cleaning them up is the director's: it keeps the
+// scenes a transition it keeps holds, shown or not, and cleans each up once
+// nothing keeps it.
 //
 // The effects are our own choice of engine actions (each class says which);
 // headless, they change the two scenes' position, scale, rotation, opacity
@@ -37,6 +41,10 @@ class TransitionScene : public Scene {
     DOWN_OVER = 1,
   };
 
+  // Transitions nest only when a script gives a transition as the scene to
+  // bring in: at most this deep, so every walk of them fits the stack.
+  static constexpr int MAX_NESTING = 128;
+
   // Autoreleased; null when initWithDuration refuses.
   static TransitionScene* create(float duration, Scene* scene);
 
@@ -44,9 +52,14 @@ class TransitionScene : public Scene {
   ~TransitionScene() override;
 
   // Retains the incoming scene and takes the director's running scene as
-  // the outgoing one (an empty scene when none runs). Refuses (false,
-  // nothing changed) a null scene, the running scene itself, a scene that
-  // would bring this transition in again, and any change while it runs.
+  // the outgoing one (an empty scene when none runs), or, when the running
+  // scene is a transition, the scene that one brings in (the one it takes
+  // out, when scene is the same). Refuses (false, nothing changed, one line
+  // "<class>::create: refused, <why>", "::initWithDuration" when called as
+  // that) a null scene, the running scene, the transition itself, a change
+  // while it runs or while it is another transition's scene, a scene that
+  // keeps the transition alive ("…: refused, the object would keep itself
+  // alive"), and nesting past MAX_NESTING.
   bool initWithDuration(float duration, Scene* scene);
 
   Scene* getInScene() const { return _inScene; }
@@ -68,12 +81,32 @@ class TransitionScene : public Scene {
   // For the director: whether this transition, run now, takes running as its
   // outgoing scene (the director then leaves running entered).
   bool takesOutgoing(const Scene* running) const;
-  // For the director, as this transition leaves: true when next is the
-  // incoming scene this transition entered (it then exits only the outgoing
-  // scene, and the director gives next only onEnterTransitionDidFinish).
-  bool handsOverTo(const Scene* next);
+  // For the director, as this transition leaves for next: the scenes next
+  // goes on with stay entered. True when next is the incoming scene this
+  // transition entered (the director then gives it only
+  // onEnterTransitionDidFinish); a transition next takes as its outgoing
+  // scene this one's incoming scene, or its outgoing scene, whose exit has
+  // started and which it then owes its onExit.
+  bool handsOverTo(Scene* next);
 
  protected:
+  // Its two scenes beside its children: the walk of what keeps what sees
+  // them, so no scene of a transition can hold it (as a child, say).
+  void listKeptBesideHolds(KeptRefs& out) const override;
+
+  // The engine's create(...) of a transition class T: a new T that init sets
+  // up, autoreleased; null when init refuses, the line naming T's create.
+  template <class T, class Init>
+  static T* make(Init init) {
+    return makeAutoreleasedWith<T>([&](T* made) {
+      TransitionScene* t = made;
+      t->_creating = true;
+      const bool ok = init(made);
+      t->_creating = false;
+      return ok;
+    });
+  }
+
   // Whether the incoming scene is drawn over the outgoing one.
   virtual bool inSceneOnTop() const { return true; }
   // Starts the effect, both scenes entered and their looks saved; none here.
@@ -103,27 +136,32 @@ class TransitionScene : public Scene {
   };
   static Look lookOf(const Node* node);
   static void restore(Node* node, const Look& look);
+  static int nestingOf(const Scene* scene);
+  // Why bringing scene in over out is refused now; null when it is not.
+  const char* refusal(const Scene* scene, const Scene* running, const Scene* out) const;
+  // A scene slot changes only here: the director keeps what a transition it
+  // keeps holds, and a transition counts the transitions that hold it.
+  void setScene(Scene*& slot, Scene* scene);
   void stopEffect();
   void setNewScene();
-  bool wouldContain(const Scene* scene) const;
 
   Look _inLook, _outLook;
   bool _looksSaved = false;
   bool _started = false;      // entered as a transition (effect started)
-  bool _tookOut = false;      // the outgoing scene stays entered under this transition
-  bool _enteredIn = false;    // this transition entered the incoming scene
-  bool _handedOver = false;
+  bool _enteredIn = false;    // this transition entered the incoming scene and owes it its exit
   bool _drawing = false;
+  bool _creating = false;     // initialised by a create, which its line names
+  // Transitions nested in this one and itself, and how many scene slots of
+  // transitions hold it: a held transition's scenes never change, so its
+  // nesting stays what its holders counted.
+  int _nesting = 1;
+  int _holders = 0;
 };
 
-// The engine's create(t, scene) of a transition class.
-template <class T>
-T* makeTransition(float t, Scene* scene) {
-  return makeAutoreleasedWith<T>([&](T* x) { return x->initWithDuration(t, scene); });
-}
-
-#define CC_TRANSITION_CREATE(T) \
-  static T* create(float duration, Scene* scene) { return makeTransition<T>(duration, scene); }
+#define CC_TRANSITION_CREATE(T)                                                   \
+  static T* create(float duration, Scene* scene) {                                \
+    return make<T>([&](T* x) { return x->initWithDuration(duration, scene); });   \
+  }
 
 // A transition with an orientation.
 class TransitionSceneOriented : public TransitionScene {
@@ -143,8 +181,7 @@ class TransitionSceneOriented : public TransitionScene {
 
 #define CC_TRANSITION_ORIENTED_CREATE(T, byDefault)                                       \
   static T* create(float duration, Scene* scene, Orientation orientation) {               \
-    return makeAutoreleasedWith<T>(                                                       \
-        [&](T* x) { return x->initWithDuration(duration, scene, orientation); });         \
+    return make<T>([&](T* x) { return x->initWithDuration(duration, scene, orientation); }); \
   }                                                                                       \
   static T* create(float duration, Scene* scene) {                                        \
     return create(duration, scene, Orientation::byDefault);                               \
