@@ -139,8 +139,8 @@ bool formValue(JSContext* cx, const Form& form, JS::MutableHandleValue out) {
 
 }  // namespace
 
-FormsEntry::FormsEntry(JSNative native, const FormList* forms)
-    : native_(native), forms_(forms), next_(gFirstFormsEntry) {
+FormsEntry::FormsEntry(JSNative native, const FormList* forms, const char* name)
+    : native_(native), forms_(forms), name_(name), next_(gFirstFormsEntry) {
   gFirstFormsEntry = this;
 }
 
