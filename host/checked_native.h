@@ -7,9 +7,11 @@
 // script (defineNative below; the kit's tables, class rows and registrar
 // rows) takes a CheckedNative, which only `jsb::checked<fn>` makes.
 //
-// The forms a native takes (host/forms.h) are declared once: a kit shape's
-// with the native it defines (`jsb::checked<fn, Shape>`), a hand-written
-// native's beside its definition, with its parameters' names:
+// The forms a native takes (host/forms.h) are declared once, beside its
+// definition: a kit shape's by the declaration that defines the native, a
+// hand-written native's by hand, with its parameters' names; a class's
+// constructor and "ctor" by the row that checks them
+// (`jsb::checked<fn, Forms>`):
 //
 //   bool js_cocos2dx_retain(JSContext* cx, unsigned argc, JS::Value* vp) { … }
 //   JSB_FORMS(js_cocos2dx_retain, void());
@@ -68,9 +70,9 @@ struct CheckedOf<fn, NoForms> {
 };
 
 // fn as script may call it. F gives the forms of a native the kit defines
-// with it (a shape, RefusedForms); a hand-written native's are its
-// JSB_FORMS, and an accessor or a base method an override is told from has
-// none.
+// with it (a constructor's, RefusedForms); a shape's and a hand-written
+// native's are their JSB_FORMS, and an accessor or a base method an override
+// is told from has none.
 template <JSNative fn, class F = NoForms>
 inline constexpr CheckedNative checked = CheckedOf<fn, F>::value;
 
@@ -84,7 +86,7 @@ template <class Sig>
 inline constexpr bool namesItsParameters = false;
 template <class R>
 inline constexpr bool namesItsParameters<R()> = true;
-template <class Sig, ParamName... names>
+template <class Sig, FixedText... names>
 inline constexpr bool namesItsParameters<form::Named<Sig, names...>> = true;
 
 // The forms a JSB_FORMS gives: the signatures of a hand-written native, each
@@ -114,9 +116,9 @@ inline JSFunction* defineNative(JSContext* cx, JS::HandleObject obj, const char*
 // namespace: its signatures, each named where it takes arguments, in the
 // order it tries them, or one type whose `forms` the kit deduced.
 //
-//   JSB_FORMS(js_cocos2dx_CCNode_setPosition, form::Named<void(Vec2), "point">,
+//   JSB_FORMS(js_Lamp_moveTo, form::Named<void(Vec2), "place">,
 //             form::Named<void(float, float), "x", "y">);
-#define JSB_FORMS(fn, ...)                                  \
-  template <>                                               \
-  jsb::FormsEntry jsb::declaredForms<fn>{jsb::stopChecked<fn>, \
-                                         &jsb::DeclaredForms<__VA_ARGS__>::forms}
+#define JSB_FORMS(fn, ...)                                                \
+  template <>                                                             \
+  jsb::FormsEntry jsb::declaredForms<fn>{jsb::stopChecked<fn>,            \
+                                         &jsb::DeclaredForms<__VA_ARGS__>::forms, #fn}

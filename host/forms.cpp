@@ -158,8 +158,8 @@ bool scriptTypeValue(JSContext* cx, const ScriptType& type, JS::MutableHandleVal
   return typeValue(cx, type, out);
 }
 
-FormsEntry::FormsEntry(JSNative native, const FormList* forms)
-    : native_(native), forms_(forms), next_(gFirstFormsEntry) {
+FormsEntry::FormsEntry(JSNative native, const FormList* forms, const char* name)
+    : native_(native), forms_(forms), name_(name), next_(gFirstFormsEntry) {
   gFirstFormsEntry = this;
 }
 

@@ -7,8 +7,8 @@
 // of C++ types and the markers below, each with its parameters' names
 // (JSB_FORMS, host/checked_native.h):
 //
-//   JSB_FORMS(js_CCNode_schedule, form::Named<void(form::Function), "callback">,
-//             form::Named<void(form::Function, float), "callback", "interval">);
+//   JSB_FORMS(js_Lamp_setColour, form::Named<void(form::Text), "colourName">,
+//             form::Named<void(float, float, float), "red", "green", "blue">);
 //
 // The reference (docs/api.md) and the declarations for editors
 // (docs/marrowvale.d.ts) are made from them, and a test calls every form and
@@ -23,6 +23,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "host/fixed_text.h"
 #include "host/return_convention.h"
 
 namespace jsb {
@@ -94,12 +95,12 @@ struct FormParam {
 
 struct Form {
   const ScriptType* result;
-  const FormParam* params;
-  unsigned count;
-  bool nullable = false;               // the result may be null
+  bool nullable = false;     // the result may be null
+  bool undefinable = false;  // the result may be undefined
+  const FormParam* params = nullptr;
+  unsigned count = 0;
   const char* const* names = nullptr;  // each parameter's name, beside params; a null
                                        // array or entry where none is known
-  bool undefinable = false;            // the result may be undefined
 };
 
 // A native's forms. A constructor that `new` cannot call has none and is
@@ -114,15 +115,6 @@ struct FormList {
 // defines the template) or a marker's.
 template <class T>
 struct ScriptTypeOf;
-
-// A parameter's name as a template argument: form::Named<void(float), "x">.
-template <size_t N>
-struct ParamName {
-  char text[N];
-  constexpr ParamName(const char (&s)[N]) {
-    for (size_t i = 0; i < N; ++i) text[i] = s[i];
-  }
-};
 
 // Markers for what no C++ type a native converts stands for: the forms of
 // hand-written natives, below the conversions too.
@@ -151,7 +143,7 @@ struct OrNull {};     // a result of T, or null; an argument the engine gives th
 template <class T>
 struct OrUndefined {};  // a result of T, or undefined
 // Signature Sig with its parameters' names, in order.
-template <class Sig, ParamName... names>
+template <class Sig, FixedText... names>
 struct Named {};
 }  // namespace form
 
@@ -251,28 +243,33 @@ struct ParamOf<form::OrNull<T>> {
   static constexpr FormParam value{ScriptTypeOf<T>::value, Arity::One, /*nullable*/ true};
 };
 
+// A form whose result is of C++ type R: every form is made here, so none
+// leaves out what its result may be.
+template <class R>
+constexpr Form formReturning(const FormParam* params, unsigned count,
+                             const char* const* names = nullptr) {
+  return {.result = ResultOf<R>::type,
+          .nullable = ResultOf<R>::nullable,
+          .undefinable = ResultOf<R>::undefinable,
+          .params = params,
+          .count = count,
+          .names = names};
+}
+
 // The form of one signature R(A...), or of form::Named<R(A...), names...>.
 template <class Sig>
 struct FormOf;
 template <class R, class... A>
 struct FormOf<R(A...)> {
   static constexpr std::array<FormParam, sizeof...(A)> params{ParamOf<A>::value...};
-  static constexpr Form value{.result = ResultOf<R>::type,
-                              .params = params.data(),
-                              .count = sizeof...(A),
-                              .nullable = ResultOf<R>::nullable,
-                              .undefinable = ResultOf<R>::undefinable};
+  static constexpr Form value = formReturning<R>(params.data(), sizeof...(A));
 };
-template <class R, class... A, ParamName... names>
+template <class R, class... A, FixedText... names>
 struct FormOf<form::Named<R(A...), names...>> {
   static_assert(sizeof...(names) == sizeof...(A), "one name for each parameter, in order");
   static constexpr std::array<const char*, sizeof...(A)> list{names.text...};
-  static constexpr Form value{.result = ResultOf<R>::type,
-                              .params = FormOf<R(A...)>::params.data(),
-                              .count = sizeof...(A),
-                              .nullable = ResultOf<R>::nullable,
-                              .names = list.data(),
-                              .undefinable = ResultOf<R>::undefinable};
+  static constexpr Form value =
+      formReturning<R>(FormOf<R(A...)>::params.data(), sizeof...(A), list.data());
 };
 
 template <class Sig>
@@ -300,20 +297,24 @@ struct RefusedForms {
 struct NoForms {};
 
 // Every native as script reaches it, with its forms (null where none were
-// declared), linked at start-up by jsb::checked and JSB_FORMS
-// (host/checked_native.h).
+// declared), linked at start-up by JSB_FORMS and jsb::checked
+// (host/checked_native.h): a native the kit's declarations define, or one
+// written by hand, with its name in C++ (js_cocos2dx_Node_setPosition); one
+// the kit checks with its forms (a class's constructor or "ctor"), without.
 class FormsEntry {
  public:
-  FormsEntry(JSNative native, const FormList* forms);
+  FormsEntry(JSNative native, const FormList* forms, const char* name = nullptr);
   FormsEntry(const FormsEntry&) = delete;
   FormsEntry& operator=(const FormsEntry&) = delete;
   JSNative native() const { return native_; }
   const FormList* forms() const { return forms_; }
+  const char* name() const { return name_; }
   const FormsEntry* next() const { return next_; }
 
  private:
   const JSNative native_;
   const FormList* const forms_;
+  const char* const name_;
   const FormsEntry* const next_;
 };
 

@@ -1,24 +1,28 @@
 // Where a native's forms get its parameters' names: the declaration of the
-// engine member it calls. The lookups are declared here and defined, with a
-// specialisation per member of the engine, by kit/engine_names.h: every
-// source that makes a generated native's forms has it, and a form made
-// without it does not compile, so no form of a member is made without its
-// names.
+// engine member it calls. The lookups are declared here, light enough for
+// every source; their names are defined once, for every public member of the
+// engine with parameters and every constructor, in engine_param_names.cpp,
+// which the build makes from clang's parse of the engine's headers
+// (tools/param_names.py). So a form whose member has no names there does not
+// link, and a native's source depends on no engine header it does not include.
 #pragma once
 
 #include <type_traits>
 
 namespace jsb {
 
-// The names of member (a member or static function pointer): `names`, one
-// per parameter, null where the declaration names none; a null `names`
-// where the engine declares no such public member.
+// The names of member (a member or static function pointer), one per
+// parameter, null where the declaration names none.
 template <auto member>
-struct ParamNamesOf;
+struct ParamNamesOf {
+  static const char* const names[];
+};
 
 // The same for a constructor, by its plain signature.
 template <class Sig>
-struct ConstructorParamNamesOf;
+struct ConstructorParamNamesOf {
+  static const char* const names[];
+};
 
 // A constructor's signature T(P...) by its parameters' plain types: a
 // converting constructor declares the types its arguments convert to, which
@@ -32,4 +36,19 @@ struct PlainSignatureOf<T(P...)> {
 template <class Sig>
 using PlainSignature = typename PlainSignatureOf<Sig>::type;
 
+// How the definitions name an overloaded member's exact signature.
+template <class C, class Sig>
+using MemberOf = Sig C::*;
+template <class Sig>
+using FunctionOf = Sig*;
+
 }  // namespace jsb
+
+// The definitions, outside every namespace and before the first form that
+// uses them in the same source.
+#define JSB_PARAM_NAMES(member, ...) \
+  template <>                        \
+  const char* const jsb::ParamNamesOf<member>::names[] = {__VA_ARGS__}
+#define JSB_CONSTRUCTOR_PARAM_NAMES(Sig, ...) \
+  template <>                                 \
+  const char* const jsb::ConstructorParamNamesOf<jsb::PlainSignature<Sig>>::names[] = {__VA_ARGS__}

@@ -16,19 +16,6 @@
 namespace jsb {
 
 namespace {
-// Constant-initialised, so natives linked in during start-up find it whatever
-// their order.
-const GeneratedNative* gFirstGeneratedNative = nullptr;
-}  // namespace
-
-GeneratedNative::GeneratedNative(const char* n, const FormList& f)
-    : name(n), forms(&f), next(gFirstGeneratedNative) {
-  gFirstGeneratedNative = this;
-}
-
-const GeneratedNative* firstGeneratedNative() { return gFirstGeneratedNative; }
-
-namespace {
 
 // The classes and call sites whose line was written. Bounded: past the bound
 // one last line says the rest go unwritten. A new runtime starts afresh.

@@ -47,10 +47,6 @@
 #include "kit/hand_native.h"
 #include "kit/param_names.h"
 #include "kit/traits.h"
-#ifdef JSB_ENGINE_NAMES
-// The generated natives' library: its forms name their parameters.
-#include "kit/engine_names.h"
-#endif
 
 namespace jsb {
 
@@ -83,6 +79,13 @@ struct Method<R (*)(A...)> {
 template <class R, class... A>
 struct Method<R (*)(A...) noexcept> : Method<R (*)(A...)> {};
 
+// The names are defined in the one source the build makes (kit/param_names.h);
+// clang would warn at every use that their definition is not in sight.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wundefined-var-template"
+#endif
+
 // The names the engine's declaration gives the parameters of the member a
 // shape calls: a wrapper of an engine call (a names native, an adapted call)
 // gives the member it stands for as its Method's `engine`.
@@ -91,24 +94,25 @@ constexpr const char* const* paramNamesOf() {
   using M = Method<decltype(method)>;
   if constexpr (requires { M::engine; }) {
     return paramNamesOf<M::engine>();
+  } else if constexpr (M::arity == 0) {
+    return nullptr;  // nothing to name, and no names are made for it
   } else {
-    static_assert(requires { ParamNamesOf<method>::names; },
-                  "a native's forms are made where the engine's names are: include kit/engine_names.h");
     return ParamNamesOf<method>::names;
   }
 }
 
-constexpr Form withParamNames(Form form, const char* const* names) {
-  form.names = names;
-  return form;
-}
-
-template <class Sig>
+// The names of the constructor T(P...).
+template <class T, class... P>
 constexpr const char* const* constructorParamNamesOf() {
-  static_assert(requires { ConstructorParamNamesOf<PlainSignature<Sig>>::names; },
-                "a native's forms are made where the engine's names are: include kit/engine_names.h");
-  return ConstructorParamNamesOf<PlainSignature<Sig>>::names;
+  if constexpr (sizeof...(P) == 0) {
+    return nullptr;
+  } else {
+    return ConstructorParamNamesOf<PlainSignature<T(P...)>>::names;
+  }
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 // One overload of a method by its signature: pick<void(Node*, int)>(&Node::addChild).
 template <class Sig, class C>
@@ -120,23 +124,14 @@ constexpr Sig* pick(Sig* f) {
   return f;
 }
 
-// A default text value, usable as a template argument.
-template <size_t N>
-struct Text {
-  char value[N];
-  constexpr Text(const char (&s)[N]) {
-    for (size_t i = 0; i < N; ++i) value[i] = s[i];
-  }
-};
-
 template <class Storage, class D>
 void setDefault(Storage& out, const D& d) {
   if constexpr (std::is_null_pointer_v<D> && !std::is_assignable_v<Storage&, D>) {
     // An engine-object parameter defaulting to null: its storage starts empty.
   } else if constexpr (std::is_invocable_v<const D&>) {
     out = d();
-  } else if constexpr (requires { d.value; }) {
-    out = d.value;
+  } else if constexpr (requires { d.text; }) {
+    out = d.text;  // a FixedText
   } else {
     out = static_cast<Storage>(d);
   }
@@ -206,7 +201,8 @@ struct Block {
 
   static constexpr bool accepts(unsigned argc) { return argc >= minArgs && argc <= maxArgs; }
 
-  // The form it takes in script terms: a defaulted argument may be left out.
+  // The form it takes in script terms, each parameter named as the engine's
+  // declaration names it: a defaulted argument may be left out.
   template <size_t... I>
   static constexpr std::array<FormParam, M::arity> paramsOf(std::index_sequence<I...>) {
     return {FormParam{ScriptTypeOf<std::tuple_element_t<I, Args>>::value,
@@ -214,8 +210,8 @@ struct Block {
   }
   static constexpr std::array<FormParam, M::arity> params =
       paramsOf(std::make_index_sequence<M::arity>());
-  static constexpr Form form{ResultOf<typename M::Ret>::type, params.data(), M::arity,
-                             ResultOf<typename M::Ret>::nullable};
+  static constexpr Form form =
+      formReturning<typename M::Ret>(params.data(), M::arity, paramNamesOf<method>());
 
   // Converts the arguments (all of them, or up to the first failure) and
   // calls the engine method with them and the defaults of missing ones. A
@@ -224,9 +220,6 @@ struct Block {
   static Conv run(const CallInfo& ci, Self* self, JS::MutableHandleValue rval) {
     return runWith<convertAll>(ci, self, rval, std::make_index_sequence<M::arity>());
   }
-
-  // The form with each parameter named as the engine's declaration names it.
-  static constexpr Form named = withParamNames(form, paramNamesOf<method>());
 
  private:
   template <size_t K>
@@ -287,7 +280,7 @@ struct Instance {
   using B = Block<method, defaults...>;
   static constexpr bool isStatic = false;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::named, 1};
+  static constexpr FormList forms{&B::form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -307,7 +300,7 @@ struct Static {
   using B = Block<function, defaults...>;
   static constexpr bool isStatic = true;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::named, 1};
+  static constexpr FormList forms{&B::form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -353,7 +346,7 @@ template <class C, class Selector, class... Sigs>
 struct Overloaded {
   static constexpr bool isStatic = (BlockOf<Selector, Sigs>::type::M::isStatic && ...);
   static constexpr unsigned nargs = std::min({BlockOf<Selector, Sigs>::type::minArgs...});
-  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::named...};
+  static constexpr std::array<Form, sizeof...(Sigs)> all{BlockOf<Selector, Sigs>::type::form...};
   static constexpr FormList forms{all.data(), sizeof...(Sigs)};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -386,7 +379,7 @@ struct Overloaded<C, Selector, Sig> {
   using B = typename BlockOf<Selector, Sig>::type;
   static constexpr bool isStatic = B::M::isStatic;
   static constexpr unsigned nargs = B::minArgs;
-  static constexpr FormList forms{&B::named, 1};
+  static constexpr FormList forms{&B::form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
     JS::CallArgs args = JS::CallArgsFromVp(argc, vp);
@@ -503,8 +496,8 @@ template <class T, class... P>
 struct Converting {
   // Its form is the engine constructor's signature, every argument given,
   // named as the constructor's declaration names them.
-  static constexpr Form form =
-      withParamNames(FormOf<T*(P...)>::value, constructorParamNamesOf<T(EngineParam<P>...)>());
+  static constexpr Form form = formReturning<T*>(FormOf<T*(P...)>::params.data(), sizeof...(P),
+                                                  constructorParamNamesOf<T, EngineParam<P>...>());
   static constexpr FormList forms{&form, 1};
 
   static bool call(const Site& site, JSContext* cx, unsigned argc, JS::Value* vp) {
@@ -610,17 +603,6 @@ struct TableRow {
   }
 };
 
-// Every native a declaration of the kit defined, with its forms: the test of
-// the engine's parameter names walks them.
-struct GeneratedNative {
-  GeneratedNative(const char* name, const FormList& forms);
-  const char* name;  // js_cocos2dx_Node_setPosition
-  const FormList* forms;
-  const GeneratedNative* next;
-};
-// The natives linked in, in no fixed order; null when there are none.
-const GeneratedNative* firstGeneratedNative();
-
 }  // namespace jsb
 
 // ---- declarations -------------------------------------------------------------------
@@ -628,17 +610,16 @@ const GeneratedNative* firstGeneratedNative();
 #define JSB_CONCAT_(a, b) a##b
 #define JSB_CONCAT(a, b) JSB_CONCAT_(a, b)
 
-// Defines native fn of engine type Type from a shape and appends its row.
-#define JSB_DEFINE_NATIVE(fn, Type, script, ...)                                       \
-  bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                               \
-    static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                          \
-    return __VA_ARGS__::call(site, cx, argc, vp);                                      \
-  }                                                                                    \
-  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(           \
-      #fn, __VA_ARGS__::forms);                                                        \
-  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                        \
-      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn, __VA_ARGS__>, \
-      __VA_ARGS__::nargs)
+// Defines native fn of engine type Type from a shape, declares the shape's
+// forms as a hand-written native's are, and appends its row.
+#define JSB_DEFINE_NATIVE(fn, Type, script, ...)                                           \
+  bool fn(JSContext* cx, unsigned argc, JS::Value* vp) {                                   \
+    static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                              \
+    return __VA_ARGS__::call(site, cx, argc, vp);                                          \
+  }                                                                                        \
+  JSB_FORMS(fn, __VA_ARGS__);                                                              \
+  static const jsb::TableRow JSB_CONCAT(jsb_row_, __COUNTER__)(                            \
+      jsb::tableFor<Type, __VA_ARGS__::isStatic>(), script, jsb::checked<fn>, __VA_ARGS__::nargs)
 
 // Selects the overload of Type::method whose signature is given.
 #define JSB_SELECTOR(Type, method) \
@@ -678,8 +659,6 @@ const GeneratedNative* firstGeneratedNative();
     static constexpr jsb::Site site{#fn, __FILE__, __LINE__};                  \
     return jsb::Converting<Type, __VA_ARGS__>::call(site, cx, argc, vp);       \
   }                                                                            \
-  static const jsb::GeneratedNative JSB_CONCAT(jsb_generated_, __COUNTER__)(   \
-      #fn, jsb::Converting<Type, __VA_ARGS__>::forms);                         \
   JSB_FORMS(fn, jsb::Converting<Type, __VA_ARGS__>)
 #define JSB_CONVERTING_CTOR_T(prefix, Type, Name, ...) \
   JSB_CONVERTING_CTOR_FN(prefix##Name##_constructor, Type, __VA_ARGS__)

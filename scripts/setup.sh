@@ -8,8 +8,10 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libtinyxml2-dev zlib1g-dev libpng-dev libre2-dev
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev lld
-  python3 openssl
+  # every build reads the engine's parameter names with clang++ and Python 3; clang's
+  # runtime serves the sanitizer and fuzz builds, lld links
+  clang libclang-rt-14-dev lld python3
+  openssl
   # the TypeScript compiler: docs/marrowvale.d.ts compiles, and the example game checks against it
   node-typescript
   # a font file for the TTF labels of the guide and the example game

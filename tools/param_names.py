@@ -1,19 +1,22 @@
 #!/usr/bin/env python3
 """Reads the parameter names of the engine's public member functions and
 constructors from clang's own parse of the headers, and writes them as a
-header of specialisations the compiler matches to the engine members the
-natives call (kit/engine_names.h): keyed by the member itself (its pointer,
-cast to its exact signature where the name is overloaded) or, for a
-constructor, by its signature.
+source of definitions the linker matches to the lookups of the natives'
+forms (kit/param_names.h): keyed by the member itself (its pointer, cast to
+its exact signature where the name is overloaded) or, for a constructor, by
+its signature.
 
-  param_names.py --out <header> --namespace <ns>... --header <h>... -- <clang++> <flags>...
+  param_names.py --out <source> --namespace <ns>... --header <h>... -- <clang++> <flags>...
 
-The clang command gets the dump switches and a source, <header>.cpp, that
-includes each --header; only the top-level namespaces named are read.
+The clang command gets the dump switches and a source, <source>.headers.cpp,
+that includes each --header; only the top-level namespaces named are read.
+The source is replaced only when what it says changed, so an engine header's
+edit that changes no name recompiles nothing for it.
 """
 import argparse
 import copy
 import json
+import os
 import subprocess
 import sys
 
@@ -163,10 +166,10 @@ def constructor_signature(m, count):
     return m.owner + "(" + ", ".join(m.param_types[:count]) + ")"
 
 
-def header(headers, members):
+def source(headers, members):
     out = ["// Made by tools/param_names.py from clang's parse of these headers; the build",
            "// makes it again when one changes.",
-           "#pragma once", ""]
+           '#include "kit/param_names.h"', ""]
     out += ["#include " + quoted(h) for h in headers]
     out.append("")
     # The signatures are spelled as the headers wrote them, so they are named
@@ -226,11 +229,10 @@ def main():
     if not clang:
         parser.error("no clang command after --")
 
-    source = options.out + ".cpp"
-    with open(source, "w") as f:
-        f.write("".join("#include %s\n" % quoted(h) for h in options.header))
+    parsed = options.out + ".headers.cpp"
+    write_if_changed(parsed, "".join("#include %s\n" % quoted(h) for h in options.header))
     command = clang + ["-fsyntax-only", "-Xclang", "-ast-dump=json", "-Xclang", "-ast-dump-filter",
-                       "-Xclang", filter_for(options.namespace), source]
+                       "-Xclang", filter_for(options.namespace), parsed]
     run = subprocess.run(command, stdout=subprocess.PIPE)
     if run.returncode != 0:
         sys.exit("%s failed on the headers" % clang[0])
@@ -240,8 +242,22 @@ def main():
         walk.top(value, options.namespace)
     if not walk.members:
         sys.exit("no member of %s found in the headers" % ", ".join(options.namespace))
-    with open(options.out, "w") as f:
-        f.write(header(options.header, walk.members))
+    write_if_changed(options.out, source(options.header, walk.members))
+
+
+def write_if_changed(path, text):
+    """Replaces path with text, whole, unless it already says that: its time
+    stays, and nothing built from it is built again."""
+    try:
+        with open(path) as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    temporary = path + ".tmp"
+    with open(temporary, "w") as f:
+        f.write(text)
+    os.replace(temporary, path)
 
 
 if __name__ == "__main__":

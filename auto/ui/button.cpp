@@ -21,14 +21,14 @@ JSB_UI_METHOD   (Button, setTitleColor);
 JSB_UI_METHOD   (Button, setCapInsetsDisabledRenderer);
 JSB_UI_METHOD   (Button, setCapInsets);
 JSB_UI_DEFAULTS (Button, loadTextureDisabled, void(Str, Res), Res::LOCAL);
-JSB_UI_DEFAULTS (Button, init, bool(Str, Str, Str, Res), jsb::Text{""}, jsb::Text{""}, Res::LOCAL);
+JSB_UI_DEFAULTS (Button, init, bool(Str, Str, Str, Res), jsb::FixedText{""}, jsb::FixedText{""}, Res::LOCAL);
 JSB_UI_METHOD   (Button, setTitleText);
 JSB_UI_METHOD   (Button, setCapInsetsNormalRenderer);
 JSB_UI_DEFAULTS (Button, loadTexturePressed, void(Str, Res), Res::LOCAL);
 JSB_UI_METHOD   (Button, setTitleFontName);
 JSB_UI_METHOD   (Button, getCapInsetsNormalRenderer);
 JSB_UI_METHOD   (Button, getCapInsetsPressedRenderer);
-JSB_UI_DEFAULTS (Button, loadTextures, void(Str, Str, Str, Res), jsb::Text{""}, Res::LOCAL);
+JSB_UI_DEFAULTS (Button, loadTextures, void(Str, Str, Str, Res), jsb::FixedText{""}, Res::LOCAL);
 JSB_UI_METHOD   (Button, isScale9Enabled);
 JSB_UI_DEFAULTS (Button, loadTextureNormal, void(Str, Res), Res::LOCAL);
 JSB_UI_METHOD   (Button, setCapInsetsPressedRenderer);
@@ -40,7 +40,7 @@ JSB_UI_METHOD   (Button, setZoomScale);
 
 // Statics.
 JSB_UI_OVERLOAD (Button, create,
-                 sig<Button*(Str, Str, Str, Res), jsb::Text{""}, jsb::Text{""}, Res::LOCAL>,
+                 sig<Button*(Str, Str, Str, Res), jsb::FixedText{""}, jsb::FixedText{""}, Res::LOCAL>,
                  sig<Button*()>);
 JSB_UI_METHOD   (Button, createInstance);
 

@@ -14,7 +14,7 @@ JSB_UI_DEFAULTS (Slider, loadSlidBallTextureDisabled, void(Str, Res), Res::LOCAL
 JSB_UI_DEFAULTS (Slider, loadSlidBallTextureNormal, void(Str, Res), Res::LOCAL);
 JSB_UI_DEFAULTS (Slider, loadBarTexture, void(Str, Res), Res::LOCAL);
 JSB_UI_DEFAULTS (Slider, loadProgressBarTexture, void(Str, Res), Res::LOCAL);
-JSB_UI_DEFAULTS (Slider, loadSlidBallTextures, void(Str, Str, Str, Res), jsb::Text{""}, jsb::Text{""}, Res::LOCAL);
+JSB_UI_DEFAULTS (Slider, loadSlidBallTextures, void(Str, Str, Str, Res), jsb::FixedText{""}, jsb::FixedText{""}, Res::LOCAL);
 JSB_UI_METHOD   (Slider, setCapInsetProgressBarRebderer);
 JSB_UI_METHOD   (Slider, setCapInsetsBarRenderer);
 JSB_UI_METHOD   (Slider, getCapInsetsProgressBarRebderer);

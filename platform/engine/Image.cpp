@@ -313,7 +313,7 @@ std::string Image::refusedSave(const std::string& filename, Format format) {
   return "";
 }
 
-bool Image::saveFailed(const char* call, const std::string& filename, const std::string& why) {
+bool Image::reportFailedSave(const char* call, const std::string& filename, const std::string& why) {
   if (!mv::endDue()) {
     logLine(std::string(call) + ": cannot save " + filename + ": " + why);
   }
@@ -322,7 +322,7 @@ bool Image::saveFailed(const char* call, const std::string& filename, const std:
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB) {
   const std::string why = saveOrSayWhyNot(filename, isToRGB);
-  return why.empty() || saveFailed("Image::saveToFile", filename, why);
+  return why.empty() || reportFailedSave("Image::saveToFile", filename, why);
 }
 
 std::string Image::saveOrSayWhyNot(const std::string& filename, bool isToRGB) {

@@ -87,7 +87,7 @@ class Image : public Ref {
   static std::string refusedSave(const std::string& filename, Format format = Format::PNG);
   // A failed save's one line, "<call>: cannot save <file>: <why>", and false;
   // no line for a save the end's stop ended, which the stop's line explains.
-  static bool saveFailed(const char* call, const std::string& filename, const std::string& why);
+  static bool reportFailedSave(const char* call, const std::string& filename, const std::string& why);
 
  private:
   std::vector<unsigned char> _data;

@@ -92,13 +92,13 @@ void beginUse(Use use) {
 
 // A use the end's stop gave up: the stop is its cause, not the lock nor the
 // file.
-bool givenUpForEnd(int rc) {
+bool givenUp(int rc) {
   if (rc == SQLITE_ROW || rc == SQLITE_DONE) return false;
   return g_gaveUp || (rc == SQLITE_BUSY && mv::endDue());
 }
 
 void endUse(Use use, int rc) {
-  if (givenUpForEnd(rc)) return;
+  if (givenUp(rc)) return;
   if (rc == SQLITE_BUSY) {
     g_writeWaitRanOut = true;
     if (use == Use::Read) g_readWaitRanOut = true;
@@ -445,7 +445,7 @@ void rollBackNowWhenSmall() {
 bool endStep(sqlite3_stmt* stmt, const Stepped& stepped, const char* what, std::string* error) {
   resetForNextUse(stmt);
   if (stepped.ok()) return true;
-  if (givenUpForEnd(stepped.rc)) {
+  if (givenUp(stepped.rc)) {
     rollBackNowWhenSmall();
     setError(error, "the game is ending");
     return false;

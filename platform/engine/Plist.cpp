@@ -43,11 +43,13 @@ Value integerValue(const std::string& text) {
 static_assert(kPlistMaxDepth == TINYXML2_MAX_ELEMENT_DEPTH - 4,
               "kPlistMaxDepth is the nesting tinyxml2 takes whatever the leaves");
 
-// Dicts and arrays nest at most kPlistMaxDepth deep; a deeper one fails the
-// whole parse rather than being dropped, as the document has more than we
-// read of it. depth: the dicts and arrays around e.
+// What reading an element gave: a value, nothing (an element no property
+// list holds, passed over), or a nesting too deep. Dicts and arrays nest at
+// most kPlistMaxDepth deep; a deeper one fails the whole parse rather than
+// being dropped, as the document has more than we read of it.
 enum class Parsed { kValue, kSkipped, kTooDeep };
 
+// Element e read into *out; depth: the dicts and arrays around e.
 Parsed parseElement(const XMLElement* e, Value* out, int depth);
 
 Parsed parseDict(const XMLElement* dict, ValueMap* out, int depth) {
@@ -98,10 +100,9 @@ Parsed parseElement(const XMLElement* e, Value* out, int depth) {
 
 // What a property list cannot hold: XML has no way to write a NUL, and a
 // lone surrogate (kept by the script conversion as its own 3-byte sequence)
-// has no character to stand for.
-// Written anyway, a key or text would read back cut or changed. Null, with
-// *ended set, when the stop fell due while it looked (it looks a chunk at a
-// time).
+// has no character to stand for. Written anyway, a key or text would read
+// back cut or changed. Null, with *ended set, when the stop fell due while
+// it looked (it looks a chunk at a time).
 const char* unholdable(const std::string& text, bool* ended) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   for (size_t i = 0, next = mv::kEndChunk; i < text.size();) {

@@ -1,19 +1,20 @@
 // Every parameter of a generated native carries the name the engine's header
 // gives it: tools/param_names.py reads them from clang's parse of the
-// headers, and the compiler matches each form to the member it calls.
+// headers, and the linker matches each form to the member it calls.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "kit/shapes.h"
+#include "host/forms.h"
 
 namespace {
 
-const jsb::GeneratedNative* generatedNative(const std::string& name) {
-  for (const jsb::GeneratedNative* n = jsb::firstGeneratedNative(); n; n = n->next) {
-    if (name == n->name) return n;
+// The forms of the native of that name in C++, from its one declaration.
+const jsb::FormList* formsOfNative(const std::string& name) {
+  for (const jsb::FormsEntry* e = jsb::firstFormsEntry(); e; e = e->next()) {
+    if (e->name() && name == e->name()) return e->forms();
   }
   return nullptr;
 }
@@ -68,36 +69,38 @@ TEST(ParamNames, EachFormHasTheNamesOfTheMemberItCalls) {
       {"js_cocos2dx_extension_EventAssetsManagerEx_constructor", {"eventName, manager, code"}},
   };
   for (const Case& c : cases) {
-    const jsb::GeneratedNative* n = generatedNative(c.native);
-    ASSERT_NE(n, nullptr) << c.native;
+    const jsb::FormList* list = formsOfNative(c.native);
+    ASSERT_NE(list, nullptr) << c.native;
     std::vector<std::string> forms;
-    for (unsigned f = 0; f < n->forms->count; ++f) forms.push_back(namesOf(n->forms->forms[f]));
+    for (unsigned f = 0; f < list->count; ++f) forms.push_back(namesOf(list->forms[f]));
     EXPECT_EQ(forms, c.forms) << c.native;
   }
 }
 
-// Each form of a generated native with parameters has its declaration's
-// names: a form without them is one whose engine member the names were not
-// matched to.
-TEST(ParamNames, EveryGeneratedFormNamesItsParameters) {
+// Each form with parameters, of every native linked in, has names: a
+// generated native's from its member's declaration, a hand-written one's
+// from its own.
+TEST(ParamNames, EveryFormNamesItsParameters) {
   size_t natives = 0, params = 0, unnamed = 0;
-  for (const jsb::GeneratedNative* n = jsb::firstGeneratedNative(); n; n = n->next) {
+  for (const jsb::FormsEntry* e = jsb::firstFormsEntry(); e; e = e->next()) {
+    if (!e->forms()) continue;
     ++natives;
-    for (unsigned f = 0; f < n->forms->count; ++f) {
-      const jsb::Form& form = n->forms->forms[f];
+    const char* native = e->name() ? e->name() : "a constructor checked by its class's row";
+    for (unsigned f = 0; f < e->forms()->count; ++f) {
+      const jsb::Form& form = e->forms()->forms[f];
       if (form.count == 0) continue;
-      EXPECT_NE(form.names, nullptr) << n->name << ", form " << f + 1 << " of " << n->forms->count
-                                     << ": no declaration of the engine's names its parameters";
+      EXPECT_NE(form.names, nullptr) << native << ", form " << f + 1 << " of " << e->forms()->count
+                                     << ": its parameters have no names";
       params += form.count;
       for (unsigned i = 0; form.names && i < form.count; ++i) {
-        if (form.names[i]) EXPECT_GT(std::strlen(form.names[i]), 0u) << n->name;
+        if (form.names[i]) EXPECT_GT(std::strlen(form.names[i]), 0u) << native;
         else ++unnamed;
       }
     }
   }
   EXPECT_GT(natives, 2000u);
-  std::printf("%zu generated natives, %zu parameters, %zu unnamed in the engine's headers\n", natives,
-              params, unnamed);
+  std::printf("%zu natives, %zu parameters, %zu unnamed in the engine's headers\n", natives, params,
+              unnamed);
 }
 
 }  // namespace

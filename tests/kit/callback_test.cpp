@@ -9,7 +9,7 @@
 #include "host/root_registry.h"
 #include "kit/call_script.h"
 #include "kit/class_rows.h"
-#include "kit/engine_names.h"
+#include "kit/param_names.h"
 #include "support/js_fixture.h"
 
 namespace probe {
@@ -26,6 +26,11 @@ struct Keeper : cocos2d::Ref {
 };
 
 }  // namespace probe
+
+// The probe's parameter names, as the build reads the engine's.
+JSB_PARAM_NAMES(&probe::Keeper::setHandler, "handler");
+JSB_PARAM_NAMES(&probe::Keeper::fire, "n");
+JSB_PARAM_NAMES(&probe::Keeper::setLimit, "limit");
 
 jsb::ProtoSlot& js_probe_none_prototype = js_cocos2dx_none_prototype;
 JSB_CLASS_T(js_probe_, "Keeper", probe::Keeper, Keeper, none, generated)

@@ -158,7 +158,7 @@ bool RenderTexture::saveToFile(const std::string& fileName, Image::Format format
     why = Image::refusedSave(fileName, format);
   }
   if (why.empty()) why = saveOrSayWhyNot(path, isRGBA);
-  if (!why.empty()) return Image::saveFailed("RenderTexture::saveToFile", path, why);
+  if (!why.empty()) return Image::reportFailedSave("RenderTexture::saveToFile", path, why);
   if (callback) {
     // Kept until the call, or until the queue is dropped without it.
     retain();
