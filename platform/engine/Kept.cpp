@@ -1,5 +1,7 @@
 #include "Kept.h"
 
+#include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -104,15 +106,45 @@ bool Ref::keepsAny() const {
 
 namespace {
 
+// The objects a walk has listed past: searched in place while few, in a
+// hash set once many. A walk up a line of ancestors allocates nothing.
+class Seen {
+ public:
+  bool contains(const Ref* ref) const {
+    if (_many) return _many->count(ref) != 0;
+    return std::find(_few, _few + _count, ref) != _few + _count;
+  }
+  // False when ref was seen already.
+  bool insert(const Ref* ref) {
+    if (contains(ref)) return false;
+    if (!_many && _count < kFew) {
+      _few[_count++] = ref;
+      return true;
+    }
+    if (!_many) _many = std::make_unique<std::unordered_set<const Ref*>>(_few, _few + _count);
+    _many->insert(ref);
+    return true;
+  }
+
+ private:
+  static constexpr size_t kFew = 32;
+  const Ref* _few[kFew];
+  size_t _count = 0;
+  std::unique_ptr<std::unordered_set<const Ref*>> _many;
+};
+
 // One direction of the walk: down through what objects keep, or up through
-// what keeps them.
+// what keeps them. pending is the caller's, empty, so that its storage
+// serves walk after walk.
 class Reach {
  public:
-  Reach(const Ref* from, bool down) : _pending{from}, _down(down) {}
+  Reach(const Ref* from, bool down, KeptRefs& pending) : _pending(pending), _down(down) {
+    _pending.push_back(from);
+  }
 
   bool finished() const { return _pending.empty(); }
   size_t work() const { return _work; }
-  bool reached(const Ref* ref) const { return _seen.count(ref) != 0; }
+  bool reached(const Ref* ref) const { return _seen.contains(ref); }
 
   // Takes the next object, true when it is target or one the other
   // direction reached (the two walks meet); else lists past it.
@@ -121,7 +153,7 @@ class Reach {
     _pending.pop_back();
     if (ref == target || other.reached(ref)) return true;
     // What is kept may be shared: each object is listed once.
-    if (!_seen.insert(ref).second) return false;
+    if (!_seen.insert(ref)) return false;
     const size_t before = _pending.size();
     if (_down) ref->listKept(_pending);
     else ref->listKeepers(_pending);
@@ -130,8 +162,8 @@ class Reach {
   }
 
  private:
-  KeptRefs _pending;
-  std::unordered_set<const Ref*> _seen;
+  KeptRefs& _pending;
+  Seen _seen;
   size_t _work = 0;
   bool _down;
 };
@@ -140,6 +172,10 @@ class Reach {
 // from an object is mostly a short line of ancestors, while one step down
 // from a layer lists all its children.
 constexpr size_t kUpFirst = 64;
+
+// The walks' lists, kept from one check to the next (a check calls nothing
+// that checks again).
+thread_local KeptRefs pendingDown, pendingUp;
 
 }  // namespace
 
@@ -151,7 +187,9 @@ bool keepsAlive(const Ref* held, const Ref* holder) {
   if (!holder->isKept() || !held->keepsAny()) return false;
   // Either walk alone answers once it has reached all it can; the one that
   // has listed less takes the next step.
-  Reach down(held, true), up(holder, false);
+  pendingDown.clear();
+  pendingUp.clear();
+  Reach down(held, true, pendingDown), up(holder, false, pendingUp);
   while (true) {
     const bool goDown = down.work() + kUpFirst < up.work();
     Reach& walk = goDown ? down : up;
