@@ -107,7 +107,7 @@ bool Ref::keepsAny() const {
 namespace {
 
 // The objects a walk has listed past: searched in place while few, in a
-// hash set once many. A walk up a line of ancestors allocates nothing.
+// hash set once many.
 class Seen {
  public:
   bool contains(const Ref* ref) const {
@@ -134,13 +134,10 @@ class Seen {
 };
 
 // One direction of the walk: down through what objects keep, or up through
-// what keeps them. pending is the caller's, empty, so that its storage
-// serves walk after walk.
+// what keeps them.
 class Reach {
  public:
-  Reach(const Ref* from, bool down, KeptRefs& pending) : _pending(pending), _down(down) {
-    _pending.push_back(from);
-  }
+  Reach(const Ref* from, bool down) : _pending{from}, _down(down) {}
 
   bool finished() const { return _pending.empty(); }
   size_t work() const { return _work; }
@@ -162,7 +159,7 @@ class Reach {
   }
 
  private:
-  KeptRefs& _pending;
+  KeptRefs _pending;
   Seen _seen;
   size_t _work = 0;
   bool _down;
@@ -172,10 +169,6 @@ class Reach {
 // from an object is mostly a short line of ancestors, while one step down
 // from a layer lists all its children.
 constexpr size_t kUpFirst = 64;
-
-// The walks' lists, kept from one check to the next (a check calls nothing
-// that checks again).
-thread_local KeptRefs pendingDown, pendingUp;
 
 }  // namespace
 
@@ -187,9 +180,7 @@ bool keepsAlive(const Ref* held, const Ref* holder) {
   if (!holder->isKept() || !held->keepsAny()) return false;
   // Either walk alone answers once it has reached all it can; the one that
   // has listed less takes the next step.
-  pendingDown.clear();
-  pendingUp.clear();
-  Reach down(held, true, pendingDown), up(holder, false, pendingUp);
+  Reach down(held, true), up(holder, false);
   while (true) {
     const bool goDown = down.work() + kUpFirst < up.work();
     Reach& walk = goDown ? down : up;

@@ -9,12 +9,13 @@ namespace cocos2d {
 
 namespace {
 
-// The destructions under way on this thread, nested, and the objects let go
-// too deep inside them, deleted in the order they were let go once the
-// outermost ends.
+// The destructions under way on this thread, nested, and the list the
+// outermost keeps of the objects let go too deep inside them. Nothing to
+// destroy at thread exit: a release during the statics' destruction finds it
+// whole.
 struct Destructions {
   unsigned depth = 0;
-  std::vector<Ref*> putOff;
+  std::vector<Ref*>* putOff = nullptr;
 };
 thread_local Destructions destructions;
 
@@ -63,24 +64,30 @@ void Ref::destroy() {
     _putOff = 1;
     // Nothing finds it through the engine's weak pointers while it waits.
     cutWeakLink();
-    under.putOff.push_back(this);
+    under.putOff->push_back(this);
     return;
   }
-  const bool outermost = under.depth == 0;
-  ++under.depth;
-  delete this;
-  if (outermost && !under.putOff.empty()) {
-    // By index: each deletion may put off more.
-    for (size_t i = 0; i < under.putOff.size(); ++i) {
-      Ref* next = under.putOff[i];
-      next->_putOff = 0;
-      // Taken back while it waited (a destructor retained it): it lives on.
-      if (next->_referenceCount == 0) delete next;
-    }
-    under.putOff.clear();
-    under.putOff.shrink_to_fit();
+  if (under.depth > 0) {
+    ++under.depth;
+    delete this;
+    --under.depth;
+    return;
   }
-  --under.depth;
+  // The outermost: what is put off inside is deleted here, in the order it
+  // was let go, each deletion nesting afresh.
+  std::vector<Ref*> putOff;
+  under.putOff = &putOff;
+  under.depth = 1;
+  delete this;
+  // By index: each deletion may put off more.
+  for (size_t i = 0; i < putOff.size(); ++i) {
+    Ref* next = putOff[i];
+    next->_putOff = 0;
+    // Taken back while it waited (a destructor retained it): it lives on.
+    if (next->_referenceCount == 0) delete next;
+  }
+  under.putOff = nullptr;
+  under.depth = 0;
 }
 
 Ref* Ref::autorelease() {

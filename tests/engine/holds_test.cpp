@@ -183,21 +183,38 @@ TEST_F(Holds, EveryKindOfHoldLetsGoAChainOfAMillionLinks) {
   }
 }
 
-// What the script engine hears as a chain is freed: each object after what
-// it let go, as destructors nest; objects deeper than the nesting allows
-// after the outermost, each followed by what it let go.
+// What a game hears as a chain is freed: each destructor begins before
+// those of what it lets go, and the object is forgotten after them, as
+// destructors nest; links deeper than they may nest only once the outermost
+// has ended, each again followed by what it lets go.
 TEST_F(Holds, AChainIsFreedInTheOrderNestingGivesAndDeeperLinksAfterTheOutermost) {
   for (size_t count : {size_t(5), size_t(Ref::kNestedDestructions + 3)}) {
     SCOPED_TRACE(count);
     engine->forgotten.clear();
     std::vector<Link*> links = chainOf(count);
-    std::vector<Ref*> expected;
+    // Each link's destructor notes how many objects were forgotten as it began.
+    std::vector<size_t> begun;
+    for (Link* link : links) link->onDestroy = [&] { begun.push_back(engine->forgotten.size()); };
     const size_t nested = std::min(count, size_t(Ref::kNestedDestructions));
-    for (size_t i = nested; i-- > 0;) expected.push_back(links[i]);
-    for (size_t i = count; i-- > nested;) expected.push_back(links[i]);
+    std::vector<Ref*> forgotten;
+    for (size_t i = nested; i-- > 0;) forgotten.push_back(links[i]);
+    for (size_t i = count; i-- > nested;) forgotten.push_back(links[i]);
+    std::vector<size_t> forgottenAtBegin(nested, 0);
+    forgottenAtBegin.resize(count, nested);
     links[0]->release();
-    EXPECT_EQ(engine->forgotten, expected);
+    EXPECT_EQ(engine->forgotten, forgotten);
+    EXPECT_EQ(begun, forgottenAtBegin);
   }
+  // Two chains let go side by side: their deep ends go in the same order.
+  std::vector<Link*> first = chainOf(Ref::kNestedDestructions), second = chainOf(Ref::kNestedDestructions);
+  auto* both = new Link();
+  both->holds = {first[0], second[0]};
+  engine->forgotten.clear();
+  both->release();
+  auto at = [&](Ref* ref) { return std::find(engine->forgotten.begin(), engine->forgotten.end(), ref); };
+  EXPECT_LT(at(first.back()), at(second.back()));
+  EXPECT_LT(at(both), at(first.back())) << "after the outermost";
+  EXPECT_EQ(engine->forgotten.size(), 2 * Ref::kNestedDestructions + 1);
 }
 
 // An object put off waits with a count of zero: what a destructor does to
