@@ -1,11 +1,13 @@
 // Starting, stopping and pausing one node's actions from script while other
 // nodes of the running scene move: the cost should not grow with the crowd.
 // And a frame of the action manager beside paused nodes: it costs what it
-// steps.
+// steps. And a cut-scene of steps aimed at a big layer, made and cloned: it
+// costs what it holds, not what the layer holds.
 #include <vector>
 
 #include "AutoreleasePool.h"
 #include "Director.h"
+#include "nodes/Layer.h"
 #include "Node.h"
 #include "Scene.h"
 #include "actions/ActionInterval.h"
@@ -110,9 +112,107 @@ void BM_ActionFrameBesidePaused(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionFrameBesidePaused)->Arg(0)->Arg(10000);
 
+// A layer of n nodes: itself and n - 1 children.
+cocos2d::Layer* layerOf(int64_t n) {
+  actionsHost();  // the director the nodes take their scheduler from
+  auto* layer = new cocos2d::Layer();
+  for (int64_t i = 1; i < n; ++i) {
+    auto* node = new cocos2d::Node();
+    layer->addChild(node);
+    node->release();
+  }
+  return layer;
+}
+
+constexpr int kSteps = 1000;
+
+// kSteps steps, each aimed at layer by a targeted action, joined by a
+// sequence or a spawn.
+cocos2d::FiniteTimeAction* stepsAt(cocos2d::Node* layer, bool spawn) {
+  cocos2d::Vector<cocos2d::FiniteTimeAction*> steps;
+  for (int i = 0; i < kSteps; ++i) {
+    auto* move = cocos2d::MoveBy::create(0.01f, cocos2d::Vec2(1, 0));
+    steps.pushBack(cocos2d::TargetedAction::create(layer, move));
+  }
+  if (spawn) return cocos2d::Spawn::create(steps);
+  return cocos2d::Sequence::create(steps);
+}
+
+// Made (or cloned) and freed again, on a layer of range(0) nodes; range(1)
+// picks a sequence (0) or a spawn (1).
+void targetedSteps(benchmark::State& state, bool clone) {
+  auto* layer = layerOf(state.range(0));
+  const bool spawn = state.range(1) != 0;
+  auto* pool = cocos2d::PoolManager::getInstance()->getCurrentPool();
+  cocos2d::FiniteTimeAction* kept = stepsAt(layer, spawn);
+  kept->retain();
+  pool->clear();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(clone ? kept->clone() : stepsAt(layer, spawn));
+    pool->clear();
+  }
+  kept->release();
+  layer->release();
+}
+
+void BM_TargetedStepsMade(benchmark::State& state) { targetedSteps(state, false); }
+BENCHMARK(BM_TargetedStepsMade)->Args({1, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
+void BM_TargetedStepsCloned(benchmark::State& state) { targetedSteps(state, true); }
+BENCHMARK(BM_TargetedStepsCloned)->Args({1, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
+// A node of a scene's tree given such a layer as its user object, and then
+// none: a layer the steps above aim at, or one alone (range(1) 0).
+void BM_SetUserObjectToLayer(benchmark::State& state) {
+  auto* layer = layerOf(state.range(0));
+  auto* pool = cocos2d::PoolManager::getInstance()->getCurrentPool();
+  cocos2d::FiniteTimeAction* steps = state.range(1) ? stepsAt(layer, false) : nullptr;
+  if (steps) steps->retain();
+  auto* root = new cocos2d::Node();
+  cocos2d::Node* node = root;
+  for (int i = 0; i < 8; ++i) {
+    auto* child = new cocos2d::Node();
+    node->addChild(child);
+    child->release();
+    node = child;
+  }
+  pool->clear();
+  for (auto _ : state) {
+    node->setUserObject(layer);
+    node->setUserObject(nullptr);
+  }
+  root->release();
+  if (steps) steps->release();
+  layer->release();
+}
+BENCHMARK(BM_SetUserObjectToLayer)->Args({1, 0})->Args({10000, 0})->Args({10000, 1});
+
+// A leaf added to such a layer and removed again, while the steps above aim
+// at it (range(1) 1) or nothing does.
+void BM_AddChildToLayer(benchmark::State& state) {
+  auto* layer = layerOf(state.range(0));
+  auto* pool = cocos2d::PoolManager::getInstance()->getCurrentPool();
+  cocos2d::FiniteTimeAction* steps = state.range(1) ? stepsAt(layer, false) : nullptr;
+  if (steps) steps->retain();
+  auto* leaf = new cocos2d::Node();
+  pool->clear();
+  for (auto _ : state) {
+    layer->addChild(leaf);
+    layer->removeChild(leaf, false);
+  }
+  leaf->release();
+  if (steps) steps->release();
+  layer->release();
+}
+BENCHMARK(BM_AddChildToLayer)->Args({1, 0})->Args({10000, 0})->Args({10000, 1});
+
 bench::RatioPair r1("BM_RunAndStopAction/2000", "BM_RunAndStopAction/0");
 bench::RatioPair r2("BM_RunAndStopAction/10000", "BM_RunAndStopAction/0");
 bench::RatioPair r3("BM_PauseAndResumeNode/10000", "BM_PauseAndResumeNode/0");
 bench::RatioPair r4("BM_ActionFrameBesidePaused/10000", "BM_ActionFrameBesidePaused/0");
+bench::RatioPair r5("BM_TargetedStepsMade/10000/0", "BM_TargetedStepsMade/1/0");
+bench::RatioPair r6("BM_TargetedStepsCloned/10000/0", "BM_TargetedStepsCloned/1/0");
+bench::RatioPair r7("BM_SetUserObjectToLayer/10000/1", "BM_SetUserObjectToLayer/1/0");
+bench::RatioPair r8("BM_AddChildToLayer/10000/1", "BM_AddChildToLayer/1/0");
 
 }  // namespace

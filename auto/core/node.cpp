@@ -42,7 +42,7 @@ JSB_METHOD   (Node, updateTransformFromPhysics);
 JSB_METHOD   (Node, getDescription);
 JSB_METHOD   (Node, setOpacityModifyRGB);
 JSB_METHOD   (Node, setCascadeOpacityEnabled);
-JSB_OVERLOAD (Node, getChildren, sig<Vector<Node*>&()>);
+JSB_OVERLOAD (Node, getChildren, sig<const Vector<Node*>&() const>);
 JSB_METHOD   (Node, setOnExitCallback);
 JSB_METHOD   (Node, isIgnoreAnchorPointForPosition);
 JSB_NAMES    (Node, getChildByName);

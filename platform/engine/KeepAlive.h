@@ -25,8 +25,9 @@ namespace cocos2d {
 class KeepAlive {
  public:
   KeepAlive() = default;
+  // Engine objects, or members that convert to one (a Kept member).
   template <class... R>
-  explicit KeepAlive(R*... objects) {
+  explicit KeepAlive(const R&... objects) {
     (add(objects), ...);
   }
   template <class R>

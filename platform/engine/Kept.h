@@ -3,6 +3,7 @@
 // through what it keeps, or it and all it keeps would never be freed.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "Ref.h"
@@ -11,7 +12,9 @@
 namespace cocos2d {
 
 // True when held is holder or keeps it, directly or through what it keeps
-// (children, user objects, every Kept member, an action's inner actions).
+// (children, user objects, inner actions: every Kept member). Exact; it costs
+// about twice the smaller of what held keeps and what keeps holder, as it
+// walks down from held and up from holder at once.
 bool keepsAlive(const Ref* held, const Ref* holder);
 
 // Whether owner may keep value: false when value is owner or keeps it, with
@@ -19,8 +22,9 @@ bool keepsAlive(const Ref* held, const Ref* holder);
 bool mayKeep(const Ref* owner, const Ref* value, const char* who);
 
 // A member through which its owner keeps others. It links itself into the
-// owner's list of holds when made, so the walk above sees every hold there
-// is, and every value it takes passes mayKeep.
+// owner's list of holds when made, and enters the owner among the keepers of
+// each value it holds, so the walks above see every hold there is, both
+// ways; every value it takes passes mayKeep.
 class KeptHold {
  public:
   KeptHold(const KeptHold&) = delete;
@@ -31,9 +35,15 @@ class KeptHold {
   ~KeptHold();
   Ref* owner() const { return _owner; }
 
+  // The owner among value's keepers, and out again; the caller retains and
+  // releases.
+  void enter(Ref* value) const { value->_keepers.add(_owner); }
+  void leave(Ref* value) const { value->_keepers.remove(_owner); }
+
  private:
   friend class Ref;
   virtual void listKept(KeptRefs& out) const = 0;
+  virtual bool holdsNone() const = 0;
 
   Ref* _owner;
   KeptHold* _prev = nullptr;
@@ -49,6 +59,7 @@ class Kept final : public KeptHold {
     if (Ref* old = _ref) {
       _value = nullptr;
       _ref = nullptr;
+      leave(old);
       old->release();
     }
   }
@@ -70,16 +81,23 @@ class Kept final : public KeptHold {
   void set(T* value) {
     if (value == _value) return;
     Ref* ref = value;
-    if (ref) ref->retain();
+    if (ref) {
+      enter(ref);
+      ref->retain();
+    }
     Ref* old = _ref;
     _value = value;
     _ref = ref;
     // Released last: its destructor may reach this owner again.
-    if (old) old->release();
+    if (old) {
+      leave(old);
+      old->release();
+    }
   }
   void listKept(KeptRefs& out) const override {
     if (_ref) out.push_back(_ref);
   }
+  bool holdsNone() const override { return !_ref; }
 
   T* _value = nullptr;
   // The same object as a Ref, so that letting go needs no complete T.
@@ -91,17 +109,20 @@ template <class T>
 class KeptVector final : public KeptHold {
  public:
   explicit KeptVector(Ref* owner) : KeptHold(owner) {}
+  ~KeptVector() { clear(); }
 
   const Vector<T>& get() const { return _items; }
   operator const Vector<T>&() const { return _items; }
   ptrdiff_t size() const { return _items.size(); }
   bool empty() const { return _items.empty(); }
   T at(ptrdiff_t index) const { return _items.at(index); }
+  bool contains(T value) const { return _items.contains(value); }
   auto begin() const { return _items.begin(); }
   auto end() const { return _items.end(); }
 
   bool pushBack(T value, const char* who) {
     if (!value || !mayKeep(owner(), value, who)) return false;
+    enter(value);
     _items.pushBack(value);
     return true;
   }
@@ -111,25 +132,42 @@ class KeptVector final : public KeptHold {
     for (T value : items) {
       if (!mayKeep(owner(), value, who)) return false;
     }
-    _items = items;
-    return true;
+    Vector<T> gone(items);
+    for (T value : gone) enter(value);
+    std::swap(gone, _items);
+    for (T value : gone) leave(value);
+    return true;  // the old items are released last
   }
   bool insert(ptrdiff_t index, T value, const char* who) {
     if (!value || !mayKeep(owner(), value, who)) return false;
+    enter(value);
     _items.insert(index, value);
     return true;
   }
-  void erase(ptrdiff_t index) { _items.erase(_items.begin() + index); }
-  void eraseObject(T value) { _items.eraseObject(value); }
+  void erase(ptrdiff_t index) {
+    leave(_items.at(index));
+    _items.erase(index);
+  }
+  void eraseObject(T value) {
+    const ptrdiff_t index = _items.getIndex(value);
+    if (index >= 0) erase(index);
+  }
   void clear() {
     Vector<T> gone;
-    std::swap(gone, _items);  // released after the list is empty
+    std::swap(gone, _items);
+    for (T value : gone) leave(value);
+  }  // released after the list is empty
+  // Puts the items in the order less gives, keeping equal ones in theirs.
+  template <class Less>
+  void stableSort(Less less) {
+    std::stable_sort(_items.begin(), _items.end(), less);
   }
 
  private:
   void listKept(KeptRefs& out) const override {
     for (T value : _items) out.push_back(value);
   }
+  bool holdsNone() const override { return _items.empty(); }
 
   Vector<T> _items;
 };

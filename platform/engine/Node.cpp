@@ -24,6 +24,8 @@
 
 namespace cocos2d {
 
+static_assert(Ref::kNestedDestructions >= Node::MAX_TREE_DEPTH, "a tree at its deepest is freed in nesting order");
+
 namespace {
 
 // A copy runs: the callback may replace itself while it runs.
@@ -125,11 +127,6 @@ bool Node::mayAdopt(Node* child, const char* caller) const {
   return false;
 }
 
-void Node::listKeptBesideHolds(KeptRefs& out) const {
-  out.insert(out.end(), _children.begin(), _children.end());
-  if (const Vector<Node*>* apart = getChildrenKeptApart()) out.insert(out.end(), apart->begin(), apart->end());
-}
-
 void Node::setParent(Node* parent) {
   if (parent && parent->isSelfOrDescendantOf(this)) return;
   _parent = parent;
@@ -142,7 +139,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
   if (!mayAdopt(child, "Node::addChild")) return;
   child->_localZOrder = localZOrder;
   child->_tag = tag;
-  insertChild(_children, child);
+  insertChild(_children, child, "Node::addChild");
   child->setParent(this);
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
@@ -366,10 +363,10 @@ constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180.0f;
 
 }  // namespace
 
-void Node::insertChild(Vector<Node*>& list, Node* child) {
+void Node::insertChild(KeptVector<Node*>& list, Node* child, const char* caller) {
   child->_orderOfArrival = g_orderOfArrival++;
   auto pos = std::upper_bound(list.begin(), list.end(), child, drawsBefore);
-  list.insert(pos - list.begin(), child);
+  list.insert(pos - list.begin(), child, caller);
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
@@ -380,7 +377,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::sortAllChildren() {
-  std::stable_sort(_children.begin(), _children.end(), drawsBefore);
+  _children.stableSort(drawsBefore);
 }
 
 void Node::setLocalZOrder(int z) {

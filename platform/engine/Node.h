@@ -91,7 +91,6 @@ class Node : public Ref {
   virtual void removeFromParent();
   virtual void removeFromParentAndCleanup(bool cleanup);
 
-  Vector<Node*>& getChildren() { return _children; }
   const Vector<Node*>& getChildren() const { return _children; }
   ssize_t getChildrenCount() const { return static_cast<ssize_t>(_children.size()); }
   // The children and those a subclass keeps apart (protected children):
@@ -333,8 +332,6 @@ class Node : public Ref {
   // a hold beside the tree (a user object, a class's kept nodes), which would
   // make a cycle nothing frees. A refusal is logged under caller's name.
   bool mayAdopt(Node* child, const char* caller) const;
-  // Children, children kept apart and what the node's classes keep.
-  void listKeptBesideHolds(KeptRefs& out) const override;
   // Children kept apart from the public list; a plain node has none.
   virtual const Vector<Node*>* getChildrenKeptApart() const { return nullptr; }
   // True when a script override took the event (the native part is skipped).
@@ -345,8 +342,9 @@ class Node : public Ref {
   void scheduleComponentUpdate(bool paused);
   // Stamps child with a fresh order of arrival and puts it in its drawing
   // place in list: after every child it does not draw before, so adding
-  // costs a search, never a sort of the whole list.
-  static void insertChild(Vector<Node*>& list, Node* child);
+  // costs a search, never a sort of the whole list. The caller has asked
+  // mayAdopt.
+  static void insertChild(KeptVector<Node*>& list, Node* child, const char* caller);
   void transformChanged() { _customTransform = false; }
   void updateRotationQuat();
   void updateCascadeColor();
@@ -354,7 +352,7 @@ class Node : public Ref {
   // The position, recomputed from the normalized one while that is in use.
   void syncNormalizedPosition() const;
 
-  Vector<Node*> _children;
+  KeptVector<Node*> _children{this};
   Weak<Node> _parent;
   int _tag = INVALID_TAG;
   int _localZOrder = 0;

@@ -12,6 +12,8 @@
 
 namespace cocos2d {
 
+static_assert(Ref::kNestedDestructions >= Action::MAX_NESTING, "composites at their deepest are freed in nesting order");
+
 namespace {
 
 // min/max rather than std::clamp: a boundary pair may be unordered or NaN.
@@ -40,14 +42,6 @@ struct Action::HolderDepths {
   std::unordered_map<const Action*, int> depths;
   std::vector<Action*> changed;  // in the order reached; one may come again
 };
-
-void Action::listKeptBesideHolds(KeptRefs& out) const {
-  const Action* inner[2] = {nullptr, nullptr};
-  const int count = innerActions(inner);
-  for (int i = 0; i < count; ++i) {
-    if (inner[i]) out.push_back(inner[i]);
-  }
-}
 
 bool Action::admit(const Action* one, const Action* two, const char* who) const {
   // Only an action some composite holds can be inside another.

@@ -75,13 +75,11 @@ class Action : public Ref {
   // any composite holding it may then nest deeper than MAX_NESTING. A
   // refusal writes one line naming who.
   bool admit(const Action* one, const Action* two, const char* who) const;
-  // An action keeps its inner actions.
-  void listKeptBesideHolds(KeptRefs& out) const override;
-  // Puts inner in slot, retained, in place of what was there, which is
-  // released; inner learns that this composite holds it. The caller then
-  // calls nestAround.
+  // Puts inner in slot in place of what was there, which is released; inner
+  // learns that this composite holds it. The caller has asked admit, and
+  // then calls nestAround.
   template <class T>
-  void holdInner(T*& slot, T* inner);
+  void holdInner(Kept<T>& slot, T* inner);
   // Takes the depth of the inner actions now held, and passes the change on
   // to every composite holding this one.
   void nestAround();
@@ -116,18 +114,16 @@ class Action : public Ref {
 };
 
 template <class T>
-void Action::holdInner(T*& slot, T* inner) {
-  if (inner == slot) return;
-  if (inner) {
-    inner->retain();
-    static_cast<Action*>(inner)->_holders.list.push_back(this);
-  }
-  if (T* old = slot) {
-    slot = nullptr;
-    static_cast<Action*>(old)->dropHolder(this);
-    old->release();
-  }
-  slot = inner;
+void Action::holdInner(Kept<T>& slot, T* inner) {
+  Action* old = slot.get();
+  if (inner == slot.get()) return;
+  if (old) old->dropHolder(this);
+  if (inner) static_cast<Action*>(inner)->_holders.list.push_back(this);
+  // The slot releases the old one last, as its destructor may reach this
+  // composite again. Its gate allows what admit allowed.
+  if (slot.set(inner, "Action::holdInner")) return;
+  static_cast<Action*>(inner)->dropHolder(this);
+  if (old) old->_holders.list.push_back(this);
 }
 
 // An action with a known duration in seconds.
@@ -203,7 +199,7 @@ class Speed : public Action {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  ActionInterval* _innerAction = nullptr;  // retained
+  Kept<ActionInterval> _innerAction{this};
   float _speed = 0.0f;
 };
 

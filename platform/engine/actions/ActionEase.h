@@ -27,7 +27,7 @@ class ActionEase : public ActionInterval {
   virtual float ease(float time) const { return time; }
 
  protected:
-  ActionInterval* _inner = nullptr;  // retained
+  Kept<ActionInterval> _inner{this};
 };
 
 // Easings with a rate: the power of the curve.

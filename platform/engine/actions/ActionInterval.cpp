@@ -51,7 +51,7 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-  for (FiniteTimeAction*& action : _actions) holdInner(action, static_cast<FiniteTimeAction*>(nullptr));
+  for (Kept<FiniteTimeAction>& action : _actions) holdInner(action, static_cast<FiniteTimeAction*>(nullptr));
 }
 
 bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {

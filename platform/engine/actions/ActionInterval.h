@@ -31,7 +31,7 @@ class Sequence : public ActionInterval {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  FiniteTimeAction* _actions[2] = {nullptr, nullptr};
+  Kept<FiniteTimeAction> _actions[2] = {Kept<FiniteTimeAction>{this}, Kept<FiniteTimeAction>{this}};
   float _split = 0.0f;
   int _last = -1;  // the action updated last, -1 before the first update
 };
@@ -55,8 +55,8 @@ class Spawn : public ActionInterval {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  FiniteTimeAction* _one = nullptr;
-  FiniteTimeAction* _two = nullptr;
+  Kept<FiniteTimeAction> _one{this};
+  Kept<FiniteTimeAction> _two{this};
 };
 
 // Runs an action a number of times in a row: the duration is the inner
@@ -84,7 +84,7 @@ class Repeat : public ActionInterval {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  FiniteTimeAction* _innerAction = nullptr;
+  Kept<FiniteTimeAction> _innerAction{this};
   unsigned int _times = 0;
   unsigned int _total = 0;  // iterations finished
 };
@@ -110,7 +110,7 @@ class RepeatForever : public ActionInterval {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  ActionInterval* _innerAction = nullptr;
+  Kept<ActionInterval> _innerAction{this};
 };
 
 // Runs an action backwards in time.
@@ -131,7 +131,7 @@ class ReverseTime : public ActionInterval {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  FiniteTimeAction* _other = nullptr;
+  Kept<FiniteTimeAction> _other{this};
 };
 
 // Runs an action on a target other than the one running it. The forced
@@ -155,7 +155,7 @@ class TargetedAction : public ActionInterval {
   int innerActions(const Action* (&out)[2]) const override;
 
  private:
-  FiniteTimeAction* _action = nullptr;
+  Kept<FiniteTimeAction> _action{this};
   Kept<Node> _forcedTarget{this};
 };
 

@@ -16,9 +16,12 @@ bool drawsBefore(const Node* a, const Node* b) {
 }
 
 // Searched from the back: a widget that removes what it added, last first
-// (a rich text's renderers), finds each at once and shifts nothing.
-Vector<Node*>::reverse_iterator findProtectedChildFromBack(Vector<Node*>& list, Node* child) {
-  return std::find(list.rbegin(), list.rend(), child);
+// (a rich text's renderers), finds each at once and shifts nothing. -1 when
+// child is not in list.
+ptrdiff_t findProtectedChildFromBack(const KeptVector<Node*>& list, Node* child) {
+  const Vector<Node*>& nodes = list;
+  auto found = std::find(nodes.rbegin(), nodes.rend(), child);
+  return found == nodes.rend() ? -1 : nodes.rend() - found - 1;
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ void ProtectedNode::addProtectedChild(Node* child, int localZOrder, int tag) {
   child->setTag(tag);
   // In its place at once, with a fresh order of arrival, as ordinary children
   // are: a widget adding thousands (a rich text's renderers) sorts nothing.
-  insertChild(_protectedChildren, child);
+  insertChild(_protectedChildren, child, "ProtectedNode::addProtectedChild");
   child->setParent(this);
   if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
   if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
@@ -72,12 +75,12 @@ void ProtectedNode::detachProtectedChild(Node* child, bool cleanup) {
   }
   if (cleanup) child->cleanup();
   if (child->getParent() == this) child->setParent(nullptr);
-  auto at = findProtectedChildFromBack(_protectedChildren, child);
-  if (at != _protectedChildren.rend()) _protectedChildren.erase(std::next(at).base());
+  const ptrdiff_t at = findProtectedChildFromBack(_protectedChildren, child);
+  if (at >= 0) _protectedChildren.erase(at);
 }
 
 void ProtectedNode::removeProtectedChild(Node* child, bool cleanup) {
-  if (!child || findProtectedChildFromBack(_protectedChildren, child) == _protectedChildren.rend()) return;
+  if (!child || findProtectedChildFromBack(_protectedChildren, child) < 0) return;
   detachProtectedChild(child, cleanup);
 }
 
@@ -108,7 +111,7 @@ void ProtectedNode::reorderChild(Node* child, int localZOrder) {
 }
 
 void ProtectedNode::sortAllProtectedChildren() {
-  std::stable_sort(_protectedChildren.begin(), _protectedChildren.end(), drawsBefore);
+  _protectedChildren.stableSort(drawsBefore);
 }
 
 void ProtectedNode::disableCascadeColor() {

@@ -27,7 +27,7 @@ class ProtectedNode : public Node {
   virtual void removeAllProtectedChildrenWithCleanup(bool cleanup);
   virtual void reorderProtectedChild(Node* child, int localZOrder);
   virtual void sortAllProtectedChildren();
-  const Vector<Node*>& getProtectedChildren() const { return _protectedChildren; }
+  const Vector<Node*>& getProtectedChildren() const { return _protectedChildren.get(); }
 
   // A protected child's setLocalZOrder reaches here.
   void reorderChild(Node* child, int localZOrder) override;
@@ -38,10 +38,10 @@ class ProtectedNode : public Node {
   virtual void disableCascadeOpacity();
 
  protected:
-  const Vector<Node*>* getChildrenKeptApart() const override { return &_protectedChildren; }
+  const Vector<Node*>* getChildrenKeptApart() const override { return &_protectedChildren.get(); }
   void detachProtectedChild(Node* child, bool cleanup);
 
-  Vector<Node*> _protectedChildren;
+  KeptVector<Node*> _protectedChildren{this};
 };
 
 }  // namespace cocos2d
