@@ -446,15 +446,15 @@ void Director::setNextScene() {
   next->onEnterTransitionDidFinish();
 }
 
-void Director::setTransitionScene(Scene* transition, Scene*& slot, Scene* scene) {
-  if (slot == scene) return;
+bool Director::setTransitionScene(Scene* transition, Kept<Scene>& slot, Scene* scene, const char* who) {
+  Scene* const was = slot.get();
+  if (was == scene) return true;
   const bool kept = transition->_keptByDirector > 0;
+  if (!slot.set(scene, who)) return false;
   if (kept && scene) keep(scene);
-  if (scene) scene->retain();
-  Scene* was = slot;
-  slot = scene;
+  // Alive though the slot let go: the director keeps it until its cleanup.
   if (kept && was) letGo(was);
-  if (was) was->release();
+  return true;
 }
 
 void Director::keep(Scene* scene) {

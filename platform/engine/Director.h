@@ -9,6 +9,7 @@
 
 #include "Color.h"
 #include "Geometry.h"
+#include "Kept.h"
 #include "Ref.h"
 #include "math/Mat4.h"
 
@@ -149,10 +150,11 @@ class Director : public Ref {
   // one when none is); null on an empty stack.
   Scene* getSceneOnTop() const { return _scenesStack.empty() ? nullptr : _scenesStack.back(); }
 
-  // For a transition, whose scene `slot` becomes `scene` (retained, the old
-  // one released): a transition the director keeps has it keep the new one
-  // in place of the old.
-  void setTransitionScene(Scene* transition, Scene*& slot, Scene* scene);
+  // For a transition, whose scene `slot` becomes `scene` (false, nothing
+  // changed, when scene would keep the transition alive; who names the caller
+  // in the line): a transition the director keeps has it keep the new one in
+  // place of the old.
+  bool setTransitionScene(Scene* transition, Kept<Scene>& slot, Scene* scene, const char* who);
 
   // Matrix stacks: each always holds at least one matrix (a pop of the last
   // one is ignored). An unknown stack type changes nothing and reads as the

@@ -38,9 +38,6 @@ enum class Why {
   // Kept by what nothing keeps (the director, a cache, the HTTP client while
   // a request is out): no cycle can run through it.
   Root,
-  // Listed by the walk beside the Kept members: a node's children and
-  // protected children, a composite action's inner actions.
-  Walked,
 };
 
 struct Hold {
@@ -83,10 +80,6 @@ const Hold kHolds[] = {
     {"GLProgramState.cpp", "state->retain()", Why::Root},
     {"network/HttpClient.cpp", "request->retain()", Why::Root},
     {"textures/TextureCache.cpp", "_loader->scheduler->retain()", Why::Root},
-
-    {"Node.h", "Vector<Node*> _children;", Why::Walked},
-    {"nodes/ProtectedNode.h", "Vector<Node*> _protectedChildren;", Why::Walked},
-    {"actions/Action.h", "inner->retain()", Why::Walked},
 
     {"Node.cpp", "assignRetained(_glProgram,", Why::Leaf},
     {"Node.cpp", "assignRetained(_glProgramState,", Why::Leaf},

@@ -71,11 +71,9 @@ TransitionScene::~TransitionScene() {
   // Its timers call into this transition.
   getScheduler()->unscheduleAllForTarget(this);
   if (_outScene && _outScene->_exitOwedBy == this) _outScene->_exitOwedBy = nullptr;
-  for (Scene* scene : {_inScene, _outScene}) {
+  for (Scene* scene : {_inScene.get(), _outScene.get()}) {
     if (auto* t = dynamic_cast<TransitionScene*>(scene)) --t->_holders;
   }
-  if (_inScene) _inScene->release();
-  if (_outScene) _outScene->release();
 }
 
 int TransitionScene::nestingOf(const Scene* scene) {
@@ -117,28 +115,31 @@ bool TransitionScene::initWithDuration(float t, Scene* scene) {
     log("%s: refused, %s", who.c_str(), why);
     return false;
   }
-  // The gate every keeping hold passes: a scene that keeps this transition
-  // (as a child, say) would make a cycle nothing frees.
-  if (!mayKeep(this, scene, who.c_str()) || !mayKeep(this, out, who.c_str())) return false;
+  // All or nothing: the outgoing scene is checked first, and keeping the
+  // incoming one adds no way back to this transition, so once that is kept
+  // the outgoing one passes its slot's check too.
+  if (!mayKeep(this, out, who.c_str()) || !setScene(_inScene, scene, who.c_str()) ||
+      !setScene(_outScene, out, who.c_str())) {
+    return false;
+  }
   _duration = t;
-  setScene(_inScene, scene);
-  setScene(_outScene, out);
   _nesting = 1 + std::max(nestingOf(scene), nestingOf(out));
   return true;
 }
 
-void TransitionScene::setScene(Scene*& slot, Scene* scene) {
-  if (slot == scene) return;
-  if (auto* t = dynamic_cast<TransitionScene*>(scene)) ++t->_holders;
-  if (auto* t = dynamic_cast<TransitionScene*>(slot)) --t->_holders;
+bool TransitionScene::setScene(Kept<Scene>& slot, Scene* scene, const char* who) {
+  Scene* const was = slot.get();
+  if (was == scene) return true;
+  // Counted out before the slot lets go of it, which may free it.
+  auto* before = dynamic_cast<TransitionScene*>(was);
+  if (before) --before->_holders;
   // Through the director, which keeps what a transition it keeps holds.
-  Director::getInstance()->setTransitionScene(this, slot, scene);
-}
-
-void TransitionScene::listKeptBesideHolds(KeptRefs& out) const {
-  Scene::listKeptBesideHolds(out);
-  if (_inScene) out.push_back(_inScene);
-  if (_outScene) out.push_back(_outScene);
+  if (!Director::getInstance()->setTransitionScene(this, slot, scene, who)) {
+    if (before) ++before->_holders;
+    return false;
+  }
+  if (auto* t = dynamic_cast<TransitionScene*>(scene)) ++t->_holders;
+  return true;
 }
 
 bool TransitionScene::takesOutgoing(const Scene* running) const {

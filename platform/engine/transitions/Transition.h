@@ -22,6 +22,7 @@
 
 #include "Autoreleased.h"
 #include "Color.h"
+#include "Kept.h"
 #include "Scene.h"
 
 namespace cocos2d {
@@ -62,8 +63,8 @@ class TransitionScene : public Scene {
   // alive"), and nesting past MAX_NESTING.
   bool initWithDuration(float duration, Scene* scene);
 
-  Scene* getInScene() const { return _inScene; }
-  Scene* getOutScene() const { return _outScene; }
+  Scene* getInScene() const { return _inScene.get(); }
+  Scene* getOutScene() const { return _outScene.get(); }
   float getDuration() const { return _duration; }
 
   // Ends the effect and asks for the replacement on the next frame. Nothing
@@ -90,10 +91,6 @@ class TransitionScene : public Scene {
   bool handsOverTo(Scene* next);
 
  protected:
-  // Its two scenes beside its children: the walk of what keeps what sees
-  // them, so no scene of a transition can hold it (as a child, say).
-  void listKeptBesideHolds(KeptRefs& out) const override;
-
   // The engine's create(...) of a transition class T: a new T that init sets
   // up, autoreleased; null when init refuses, the line naming T's create.
   template <class T, class Init>
@@ -121,10 +118,10 @@ class TransitionScene : public Scene {
   float _duration = 0.0f;
 
  private:
-  // Retained; set only through the director, which keeps what a transition
-  // it keeps holds.
-  Scene* _inScene = nullptr;
-  Scene* _outScene = nullptr;
+  // Kept, so no scene of a transition can hold it (as a child, say); set
+  // only through the director, which keeps what a transition it keeps holds.
+  Kept<Scene> _inScene{this};
+  Kept<Scene> _outScene{this};
   struct Look {
     Vec2 position;
     float scaleX = 1.0f;
@@ -140,8 +137,9 @@ class TransitionScene : public Scene {
   // Why bringing scene in over out is refused now; null when it is not.
   const char* refusal(const Scene* scene, const Scene* running, const Scene* out) const;
   // A scene slot changes only here: the director keeps what a transition it
-  // keeps holds, and a transition counts the transitions that hold it.
-  void setScene(Scene*& slot, Scene* scene);
+  // keeps holds, and a transition counts the transitions that hold it. False,
+  // nothing changed, when scene would keep this transition alive.
+  bool setScene(Kept<Scene>& slot, Scene* scene, const char* who);
   void stopEffect();
   void setNewScene();
 
