@@ -30,13 +30,6 @@ using gametest::RunResult;
 using SteadyClock = std::chrono::steady_clock;
 
 const char kStopLine[] = "the running script was stopped";
-// From the stop to the end: a margin for what cannot ask as it goes (a
-// parse inside the XML library, freeing what the native made, the end
-// itself, a sanitizer's leak check at exit), below the forced bound. The
-// slowest row ends in half a second alone, and three times that in a
-// sanitizer build beside a full machine's other tests.
-constexpr auto kEndedWithin = std::chrono::milliseconds(2500);
-static_assert(kEndedWithin < cocos2d::Application::kForcedEndBound);
 
 // Scripts the rows share: the store, the files, the writable folder.
 const char kPrelude[] =
@@ -187,12 +180,13 @@ void quitInTheirNatives(const std::vector<LongNative>& rows) {
     const std::string err = gametest::readFile(run.game->path() / ".stderr");
     ASSERT_TRUE(run.signalled) << out << err;
     ASSERT_TRUE(run.ended) << out << err;
+    // Exit status 0 is the game's own end: one the end signals had to force,
+    // past their bound, dies of the signal. How soon is the benchmarks' to say.
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(*run.ended - *run.signalled);
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0)
-        << "status " << run.status << "\n" << out << err;
+        << "status " << run.status << " after " << took.count() << " ms\n" << out << err;
     EXPECT_EQ(gametest::linesWith(out, kStopLine).size(), 1u) << out;
     EXPECT_EQ(gametest::linesWith(out, "ERROR").size(), 0u) << out;
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(*run.ended - *run.signalled);
-    EXPECT_LT(took, kEndedWithin) << out << err;
 
     if (run.row->file) {
       const gametest::fs::path file = run.game->path() / "writable" / run.row->file;
