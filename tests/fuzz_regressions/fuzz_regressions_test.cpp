@@ -15,6 +15,7 @@
 #include "Director.h"
 #include "FileUtils.h"
 #include "Ref.h"
+#include "keeping_rows.h"
 #include "fuzz/engine_reset.h"
 #include "fuzz/every_native.h"
 #include "support/game_host.h"
@@ -26,7 +27,7 @@ using cocos2d::PoolManager;
 using cocos2d::Ref;
 
 // The natives the fuzzer calls: those the game registers.
-class FuzzRegressions : public jstest::GameHostTest {
+class FuzzRegressions : public KeepingRowsTest {
  protected:
   template <class Seen>
   uint32_t sweepEveryNative(const char* valuesSource, Seen&& seen);
@@ -431,12 +432,6 @@ TEST(FuzzTarget, InputsRunAgainAddNoStacks) {
 // objects' roots. Each is refused with one line, the old value kept, and
 // every object the script made is freed after the pool drains.
 TEST_F(FuzzRegressions, NoObjectIsMadeToKeepItselfAlive) {
-  struct Row {
-    const char* what;
-    const char* script;  // sets objs to what it made
-    const char* kept;    // true when the old value was kept
-    const char* line;    // the refusal's, after "<who>: "
-  };
   const Row rows[] = {
       {"a toggle as its own sub-item", "var t = new cc.MenuItemToggle(); objs = [t]; t.addSubItem(t);",
        "t.getSelectedItem() === null", "MenuItemToggle::addSubItem"},
@@ -508,14 +503,7 @@ TEST_F(FuzzRegressions, NoObjectIsMadeToKeepItselfAlive) {
        "s.addChild(l);",
        "l.getParent() === null", "Node::addChild"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
-    auto [value, log] = runAndLog((std::string("var objs = []; ") + r.script + "(" + r.kept + ")").c_str());
-    EXPECT_EQ(value, "true");
-    EXPECT_EQ(log, std::string(r.line) + ": refused, the object would keep itself alive\n");
-    drainPool();
-    EXPECT_EQ(run("objs.filter(function (o) { return __isObjectValid(o); }).length"), "0");
-  }
+  checkRows(rows);
 }
 
 // The forms that make no cycle still keep what they are given.

@@ -3,21 +3,13 @@
 // line, or the objects are freed at the end of the frame.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "support/game_host.h"
+#include "keeping_rows.h"
 
 namespace {
 
-class KeepingHolds : public jstest::GameHostTest {};
+class KeepingHolds : public KeepingRowsTest {};
 
 TEST_F(KeepingHolds, EveryHoldOfWhatKeepsItsHolderIsRefusedOrLetGo) {
-  struct Row {
-    const char* what;
-    const char* script;  // sets objs to what it made
-    const char* kept;    // true when the hold refused left things as they were
-    const char* line;    // the refusal's, after "<who>: "; null for none
-  };
   const Row rows[] = {
       {"a list view item taken out by removeFromParent, given the list",
        "var l = new ccui.ListView(), w = new ccui.Widget(); objs = [l, w]; l.pushBackCustomItem(w);"
@@ -87,14 +79,7 @@ TEST_F(KeepingHolds, EveryHoldOfWhatKeepsItsHolderIsRefusedOrLetGo) {
        "v.removeProtectedChild(c); c.setUserObject(v);",
        "true", "Node::setUserObject"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
-    auto [value, log] = runAndLog((std::string("var objs = []; ") + r.script + "(" + r.kept + ")").c_str());
-    EXPECT_EQ(value, "true");
-    EXPECT_EQ(log, r.line ? std::string(r.line) + ": refused, the object would keep itself alive\n" : "");
-    drainPool();
-    EXPECT_EQ(run("objs.filter(function (o) { return __isObjectValid(o); }).length"), "0");
-  }
+  checkRows(rows);
 }
 
 }  // namespace
